@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// Base of everything that lives in the scene (game objects and components). Each object holds a slot in
+// a global table with a generation number, so that a Ref<T> can tell whether its target still exists.
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    uint32_t refSlot() const { return slot_; }
+    uint32_t refGeneration() const { return generation_; }
+
+    // The live object in a slot with the given generation, or nullptr once it is destroyed.
+    static Object* Resolve(uint32_t slot, uint32_t generation);
+
+private:
+    uint32_t slot_ = 0;
+    uint32_t generation_ = 0;
+};
+
+// A weak, generation-checked reference: reads as none once its target has been destroyed, the way a
+// destroyed object compares equal to null. Cheap to copy; never owns.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* p) {
+        if (p) {
+            slot_ = static_cast<const Object*>(p)->refSlot();
+            generation_ = static_cast<const Object*>(p)->refGeneration();
+        }
+    }
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& o) : Ref(o.get()) {}
+
+    T* get() const {
+        if (generation_ == 0) return nullptr;
+        return static_cast<T*>(Object::Resolve(slot_, generation_));
+    }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const Ref& o) const { return get() == o.get(); }
+    bool operator==(const T* p) const { return get() == p; }
+    void reset() { slot_ = generation_ = 0; }
+
+private:
+    uint32_t slot_ = 0;
+    uint32_t generation_ = 0;
+};

@@ -1,0 +1,102 @@
+#include "platform/Options.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace {
+template <class T>
+bool ParseNumber(const char* s, T& out) {
+    const char* end = s + std::strlen(s);
+    auto r = std::from_chars(s, end, out);
+    return r.ec == std::errc() && r.ptr == end && end != s;
+}
+}  // namespace
+
+const char* UsageText() {
+    return "Usage: flakstorm [options]\n"
+           "  --headless            run without a window or sound device\n"
+           "  --frames N            run N frames, then exit with a one-line summary\n"
+           "  --seed S              seed of the random generator (default 1)\n"
+           "  --data-dir DIR        folder for settings and progress (default: the user's data folder)\n"
+           "  --scene NAME          game (default), gallery or effects\n"
+           "  --screenshot FILE     write a PNG of the frame given by the following --at\n"
+           "  --at FRAME            frame number for the preceding --screenshot\n"
+           "  --autoplay            let the bot play through the real screens and controls\n"
+           "  --script FILE         press the game's buttons from a script file, one per line\n"
+           "  --bench               run the built-in benchmark and print its figures\n"
+           "  --help                show this text\n"
+           "  --version             show the version\n";
+}
+
+bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char*& v) {
+            if (i + 1 >= argc) {
+                error = "missing value for " + a;
+                return false;
+            }
+            v = argv[++i];
+            return true;
+        };
+        const char* v = nullptr;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--frames") {
+            if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0) {
+                if (error.empty()) error = "bad value for --frames: " + std::string(v ? v : "");
+                return false;
+            }
+        } else if (a == "--seed") {
+            if (!value(v) || !ParseNumber(v, o.seed)) {
+                if (error.empty()) error = "bad value for --seed: " + std::string(v ? v : "");
+                return false;
+            }
+            o.seedGiven = true;
+        } else if (a == "--data-dir") {
+            if (!value(v) || !*v) {
+                if (error.empty()) error = "bad value for --data-dir";
+                return false;
+            }
+            o.dataDir = v;
+        } else if (a == "--scene") {
+            if (!value(v)) return false;
+            o.scene = v;
+            if (o.scene != "game" && o.scene != "gallery" && o.scene != "effects") {
+                error = "unknown scene: " + o.scene;
+                return false;
+            }
+        } else if (a == "--screenshot") {
+            if (!value(v) || !*v) {
+                if (error.empty()) error = "bad value for --screenshot";
+                return false;
+            }
+            o.screenshots.push_back({v, 0});
+        } else if (a == "--at") {
+            long f = 0;
+            if (!value(v) || !ParseNumber(v, f) || f < 0 || o.screenshots.empty()) {
+                if (error.empty()) error = "--at needs a frame number after a --screenshot";
+                return false;
+            }
+            o.screenshots.back().frame = f;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--script") {
+            if (!value(v) || !*v) {
+                if (error.empty()) error = "bad value for --script";
+                return false;
+            }
+            o.script = v;
+        } else if (a == "--bench") {
+            o.bench = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else {
+            error = "unknown option: " + a;
+            return false;
+        }
+    }
+    return true;
+}

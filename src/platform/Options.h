@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The command line of the executable.
+struct Options {
+    bool headless = false;
+    long frames = -1;  // -1: run until quit
+    uint64_t seed = 1;
+    bool seedGiven = false;
+    std::string dataDir;
+    std::string scene = "game";  // "game", "gallery", "effects"
+    struct Shot {
+        std::string file;
+        long frame = 0;
+    };
+    std::vector<Shot> screenshots;
+    bool autoplay = false;
+    bool bench = false;
+    std::string script;
+    bool help = false;
+    bool version = false;
+};
+
+// Parses argv. On a bad option or value returns false and sets `error`.
+bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
+const char* UsageText();

@@ -1,0 +1,219 @@
+#include "platform/Scene.h"
+
+#include <algorithm>
+
+#include "platform/Time.h"
+#include "platform/physics/Physics2D.h"
+
+Scene::Scene() : physics_(std::make_unique<Physics2D>(this)) {
+    current_ = this;
+    objects_.reserve(1024);
+    components_.reserve(4096);
+    destroyQueue_.reserve(256);
+}
+
+Scene::~Scene() {
+    // Free everything without running hooks: the scene is going away as a whole.
+    physics_->Shutdown();
+    for (Component* c : components_)
+        if (c) c->live_ = false;
+    objects_.clear();
+    physics_.reset();
+    if (current_ == this) current_ = nullptr;
+}
+
+GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
+    auto owned = std::make_unique<GameObject>(this, std::move(name));
+    GameObject* g = owned.get();
+    g->ownerIndex_ = objects_.size();
+    objects_.push_back(std::move(owned));
+    if (IsBuilding()) {
+        g->inBuild_ = true;
+        buildObjects_.push_back(g);
+    }
+    roots_.push_back(g);
+    if (parent) g->transform->SetParent(parent, false);
+    return g;
+}
+
+void Scene::RegisterComponent(Component* c) {
+    c->sceneIndex_ = components_.size();
+    components_.push_back(c);
+}
+
+void Scene::BeginBuild() { ++buildDepth_; }
+
+void Scene::EndBuild() {
+    if (--buildDepth_ > 0) return;
+    // Clear the flags first so that hooks running below behave as outside a build.
+    std::vector<GameObject*> built;
+    built.swap(buildObjects_);
+    for (GameObject* g : built) g->inBuild_ = false;
+    for (GameObject* g : built) {
+        if (g->destroyQueued_) continue;
+        g->activeInHierarchy_ = g->activeSelf_ &&
+                                (!g->transform->parent() || g->transform->parent()->gameObject->activeInHierarchy_);
+        if (g->activeInHierarchy_) g->RefreshComponents();
+    }
+}
+
+void Scene::Destroy(GameObject* g, float delay) {
+    if (!g || g->destroyQueued_) return;
+    if (delay > 0) {
+        delayed_.push_back({Ref<GameObject>(g), delay});
+        return;
+    }
+    g->destroyQueued_ = true;
+    destroyQueue_.push_back(g);
+    destroyRefs_.push_back(Ref<GameObject>(g));
+}
+
+void Scene::Destroy(Component* c) {
+    if (!c || c->destroyQueued_) return;
+    c->destroyQueued_ = true;
+    componentDestroyQueue_.push_back(c);
+}
+
+void Scene::RemoveRoot(GameObject* g) { roots_.erase(std::remove(roots_.begin(), roots_.end(), g), roots_.end()); }
+
+int Scene::RootIndexOf(const GameObject* g) const {
+    auto it = std::find(roots_.begin(), roots_.end(), g);
+    return it == roots_.end() ? -1 : int(it - roots_.begin());
+}
+
+void Scene::SetRootIndex(GameObject* g, int index) {
+    RemoveRoot(g);
+    index = std::clamp(index, 0, int(roots_.size()));
+    roots_.insert(roots_.begin() + index, g);
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    // Breadth-first over active objects.
+    std::vector<const Transform*> stack;
+    for (GameObject* r : roots_)
+        if (r->activeInHierarchy()) stack.push_back(r->transform);
+    for (size_t i = 0; i < stack.size(); ++i) {
+        if (stack[i]->gameObject->name == name) return stack[i]->gameObject;
+        for (Transform* c : stack[i]->children())
+            if (c->gameObject->activeInHierarchy()) stack.push_back(c);
+    }
+    return nullptr;
+}
+
+template <class Fn>
+void Scene::ForEachLive(Fn fn) {
+    // Index loop over a growing list: components added during the pass were born this frame and wait.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c || !c->live_ || !c->started_ || c->bornFrame_ >= frameIndex_) continue;
+        fn(c);
+    }
+}
+
+void Scene::RunStarts() {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c || c->started_ || !c->live_ || c->bornFrame_ >= frameIndex_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void Scene::Frame(float frameSeconds) {
+    ++frameIndex_;
+    Time::BeginFrame(frameSeconds);
+    for (auto& h : frameBeginHooks) h();
+
+    RunStarts();
+    while (Time::BeginFixedStep()) {
+        ForEachLive([](Component* c) { c->FixedUpdate(); });
+        physics_->Step(Time::fixedDeltaTime());
+        Time::EndFixedStep();
+    }
+    RunStarts();
+    ForEachLive([](Component* c) { c->Update(); });
+    ForEachLive([](Component* c) { c->LateUpdate(); });
+
+    if (!delayed_.empty()) {
+        float dt = Time::deltaTime();
+        for (size_t i = 0; i < delayed_.size();) {
+            GameObject* g = delayed_[i].object.get();
+            delayed_[i].remaining -= dt;
+            if (!g || delayed_[i].remaining <= 0) {
+                if (g) Destroy(g);
+                delayed_[i] = delayed_.back();
+                delayed_.pop_back();
+            } else {
+                ++i;
+            }
+        }
+    }
+    FlushDestruction();
+    for (auto& h : frameEndHooks) h();
+}
+
+void Scene::FlushDestruction() {
+    // OnDestroy may queue further destruction; keep going until both queues are empty.
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        for (size_t i = 0; i < componentDestroyQueue_.size(); ++i) DestroyComponentNow(componentDestroyQueue_[i]);
+        componentDestroyQueue_.clear();
+        for (size_t i = 0; i < destroyQueue_.size(); ++i) {
+            GameObject* g = destroyQueue_[i];
+            // A child freed with its parent earlier in this pass reads as gone through its Ref.
+            if (destroyRefs_[i]) DestroyNow(g);
+        }
+        destroyQueue_.clear();
+        destroyRefs_.clear();
+    }
+    if (holes_) Compact();
+}
+
+void Scene::DestroyComponentNow(Component* c) {
+    if (!c->gameObject) return;
+    GameObject* g = c->gameObject;
+    if (c->live_) {
+        c->live_ = false;
+        c->OnDisable();
+    }
+    if (c->awoken_) c->OnDestroy();
+    components_[c->sceneIndex_] = nullptr;
+    holes_ = true;
+    auto& v = g->components_;
+    v.erase(std::remove_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; }), v.end());
+}
+
+void Scene::DestroyNow(GameObject* g) {
+    g->destroyQueued_ = true;
+    // Children first, last child first.
+    while (!g->transform->children().empty()) DestroyNow(g->transform->children().back()->gameObject);
+    for (auto& c : g->components_) {
+        c->destroyQueued_ = true;
+        if (c->live_) {
+            c->live_ = false;
+            c->OnDisable();
+        }
+    }
+    for (auto& c : g->components_)
+        if (c->awoken_) c->OnDestroy();
+    for (auto& c : g->components_) components_[c->sceneIndex_] = nullptr;
+    holes_ = true;
+    g->transform->DetachFromParent();
+    size_t idx = g->ownerIndex_;
+    std::unique_ptr<GameObject> doomed = std::move(objects_[idx]);
+    if (idx + 1 != objects_.size()) {
+        objects_[idx] = std::move(objects_.back());
+        objects_[idx]->ownerIndex_ = idx;
+    }
+    objects_.pop_back();
+}
+
+void Scene::Compact() {
+    size_t w = 0;
+    for (size_t r = 0; r < components_.size(); ++r) {
+        if (!components_[r]) continue;
+        components_[r]->sceneIndex_ = w;
+        components_[w++] = components_[r];
+    }
+    components_.resize(w);
+    holes_ = false;
+}

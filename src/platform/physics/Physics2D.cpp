@@ -1,0 +1,433 @@
+#include "platform/physics/Physics2D.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/Rigidbody2D.h"
+
+// Solid collisions obey the layer matrix too.
+class ContactFilter : public b2ContactFilter {
+public:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        auto* ca = reinterpret_cast<Collider2D*>(a->GetUserData().pointer);
+        auto* cb = reinterpret_cast<Collider2D*>(b->GetUserData().pointer);
+        if (!ca || !cb) return true;
+        return Layers::Interact(ca->gameObject->layer, cb->gameObject->layer);
+    }
+};
+
+Transform* RaycastHit2D::transform() const { return collider ? collider->transform : nullptr; }
+
+namespace {
+b2Vec2 B2(Vector2 v) { return {v.x, v.y}; }
+
+b2AABB AabbOf(const Collider2D::WorldShape& s) {
+    b2AABB box;
+    if (s.circle) {
+        box.lowerBound = {s.center.x - s.radius, s.center.y - s.radius};
+        box.upperBound = {s.center.x + s.radius, s.center.y + s.radius};
+        return box;
+    }
+    float r = s.angle * Mathf::Deg2Rad;
+    float cs = std::fabs(std::cos(r)), sn = std::fabs(std::sin(r));
+    float ex = cs * s.halfExtents.x + sn * s.halfExtents.y;
+    float ey = sn * s.halfExtents.x + cs * s.halfExtents.y;
+    box.lowerBound = {s.center.x - ex, s.center.y - ey};
+    box.upperBound = {s.center.x + ex, s.center.y + ey};
+    return box;
+}
+
+// The shape in world coordinates, for Box2D's exact queries (identity transform).
+struct ShapeHolder {
+    b2PolygonShape poly;
+    b2CircleShape circle;
+    const b2Shape* shape = nullptr;
+    explicit ShapeHolder(const Collider2D::WorldShape& s) {
+        if (s.circle) {
+            circle.m_p = B2(s.center);
+            circle.m_radius = std::max(s.radius, 1e-4f);
+            shape = &circle;
+        } else {
+            poly.SetAsBox(std::max(s.halfExtents.x, 1e-4f), std::max(s.halfExtents.y, 1e-4f), B2(s.center),
+                          s.angle * Mathf::Deg2Rad);
+            shape = &poly;
+        }
+    }
+};
+
+bool Overlap(const Collider2D::WorldShape& a, const Collider2D::WorldShape& b) {
+    if (a.circle && b.circle) {
+        float r = a.radius + b.radius;
+        return (a.center - b.center).sqrMagnitude() < r * r;
+    }
+    ShapeHolder sa(a), sb(b);
+    b2Transform id;
+    id.SetIdentity();
+    return b2TestOverlap(sa.shape, 0, sb.shape, 0, id, id);
+}
+
+uint64_t KeyOf(const Collider2D* a, uint32_t sa, const Collider2D* b, uint32_t sb) {
+    (void)a;
+    (void)b;
+    return sa < sb ? (uint64_t(sa) << 32) | sb : (uint64_t(sb) << 32) | sa;
+}
+}  // namespace
+
+Physics2D::Physics2D(Scene* scene)
+    : scene_(scene),
+      world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))),
+      tree_(std::make_unique<b2DynamicTree>()),
+      filter_(std::make_unique<ContactFilter>()) {
+    world_->SetContactFilter(filter_.get());
+    colliders_.reserve(4096);
+    pairs_.reserve(4096);
+    newPairs_.reserve(4096);
+    events_.reserve(4096);
+}
+
+Physics2D::~Physics2D() = default;
+
+void Physics2D::Shutdown() { shutdown_ = true; }
+
+Vector2 Physics2D::gravity() const {
+    b2Vec2 g = world_->GetGravity();
+    return {g.x, g.y};
+}
+
+void Physics2D::SetGravity(Vector2 g) { world_->SetGravity(B2(g)); }
+
+bool Physics2D::Participates(const Collider2D* c) {
+    if (!c->isActiveAndEnabled()) return false;
+    Rigidbody2D* rb = c->attachedRigidbody();
+    return !rb || rb->simulated();
+}
+
+bool Physics2D::CanTouch(const Collider2D* a, const Collider2D* b) {
+    if (!a->isTrigger && !b->isTrigger) return false;  // solid pairs are Box2D's business
+    if (!a->attachedRigidbody() && !b->attachedRigidbody()) return false;
+    Rigidbody2D* ra = a->attachedRigidbody();
+    if (ra && ra == b->attachedRigidbody()) return false;  // parts of one body never touch each other
+    return Layers::Interact(a->gameObject->layer, b->gameObject->layer);
+}
+
+void Physics2D::AddCollider(Collider2D* c) {
+    if (shutdown_ || c->listIndex_ >= 0) return;
+    c->serial_ = nextSerial_++;
+    c->listIndex_ = int(colliders_.size());
+    colliders_.push_back(c);
+    c->world_ = c->ComputeWorldShape();
+    b2AABB box = AabbOf(c->world_);
+    c->proxyId_ = tree_->CreateProxy(box, reinterpret_cast<void*>(c));
+}
+
+void Physics2D::RemoveCollider(Collider2D* c) {
+    if (shutdown_ || c->listIndex_ < 0) return;
+    DestroyFixture(c);
+    tree_->DestroyProxy(c->proxyId_);
+    c->proxyId_ = -1;
+    int idx = c->listIndex_;
+    colliders_[size_t(idx)] = colliders_.back();
+    colliders_[size_t(idx)]->listIndex_ = idx;
+    colliders_.pop_back();
+    c->listIndex_ = -1;
+    // Every contact it had ends now; both sides hear of it (the other side's handler may run at once).
+    size_t first = events_.size();
+    for (size_t i = 0; i < pairs_.size();) {
+        if (pairs_[i].a == c || pairs_[i].b == c) {
+            events_.push_back({Ref<Collider2D>(pairs_[i].a), Ref<Collider2D>(pairs_[i].b), Phase::Exit});
+            pairs_.erase(pairs_.begin() + long(i));
+        } else {
+            ++i;
+        }
+    }
+    if (!dispatching_ && events_.size() > first) {
+        // Outside a dispatch: deliver right away, while both colliders still exist.
+        dispatching_ = true;
+        for (size_t i = first; i < events_.size(); ++i) {
+            Collider2D* a = events_[i].a.get();
+            Collider2D* b = events_[i].b.get();
+            if (a && b) {
+                Deliver(a, b, Phase::Exit);
+                Deliver(b, a, Phase::Exit);
+            }
+        }
+        events_.resize(first);
+        dispatching_ = false;
+    }
+}
+
+void Physics2D::ForgetFixtures(b2Body* body) {
+    for (Collider2D* c : colliders_)
+        if (c->fixtureBody_ == body) {
+            c->fixture_ = nullptr;
+            c->fixtureBody_ = nullptr;
+        }
+}
+
+void Physics2D::DestroyFixture(Collider2D* c) {
+    if (c->fixture_ && c->fixtureBody_) c->fixtureBody_->DestroyFixture(c->fixture_);
+    c->fixture_ = nullptr;
+    c->fixtureBody_ = nullptr;
+    if (c->ownStaticBody_) world_->DestroyBody(c->ownStaticBody_);
+    c->ownStaticBody_ = nullptr;
+}
+
+void Physics2D::ReconcileFixture(Collider2D* c) {
+    Rigidbody2D* rb = c->attachedRigidbody();
+    bool want = !c->isTrigger && Participates(c);
+    if (!want) {
+        if (c->fixture_) DestroyFixture(c);
+        return;
+    }
+    b2Body* body = rb ? rb->body() : nullptr;
+    // The shape relative to the body it hangs on: the attached body, or a static body of its own.
+    Transform* frame = rb ? rb->transform : c->transform;
+    Vector2 framePos = frame->position();
+    float frameAngle = frame->rotationZ();
+    const auto& w = c->world_;
+    Vector2 rel = w.center - framePos;
+    float r = -frameAngle * Mathf::Deg2Rad;
+    Vector2 localCenter{std::cos(r) * rel.x - std::sin(r) * rel.y, std::sin(r) * rel.x + std::cos(r) * rel.y};
+    Vector2 key[3] = {localCenter, w.circle ? Vector2{w.radius, -1} : w.halfExtents,
+                      {w.angle - frameAngle, float(reinterpret_cast<uintptr_t>(body) & 0xFFFFF)}};
+    auto near = [](Vector2 a, Vector2 b) { return std::fabs(a.x - b.x) < 1e-4f && std::fabs(a.y - b.y) < 1e-4f; };
+    if (c->fixture_ && near(key[0], c->fixtureShapeKey_[0]) && near(key[1], c->fixtureShapeKey_[1]) &&
+        near(key[2], c->fixtureShapeKey_[2])) {
+        if (c->ownStaticBody_) {
+            b2Vec2 p = c->ownStaticBody_->GetPosition();
+            if (std::fabs(p.x - framePos.x) > 1e-5f || std::fabs(p.y - framePos.y) > 1e-5f ||
+                std::fabs(c->ownStaticBody_->GetAngle() - frameAngle * Mathf::Deg2Rad) > 1e-5f)
+                c->ownStaticBody_->SetTransform(B2(framePos), frameAngle * Mathf::Deg2Rad);
+        }
+        return;
+    }
+    DestroyFixture(c);
+    if (!body) {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position = B2(framePos);
+        def.angle = frameAngle * Mathf::Deg2Rad;
+        c->ownStaticBody_ = world_->CreateBody(&def);
+        body = c->ownStaticBody_;
+    }
+    b2FixtureDef fd;
+    b2PolygonShape poly;
+    b2CircleShape circle;
+    if (w.circle) {
+        circle.m_p = B2(localCenter);
+        circle.m_radius = std::max(w.radius, 1e-3f);
+        fd.shape = &circle;
+    } else {
+        poly.SetAsBox(std::max(w.halfExtents.x, 1e-3f), std::max(w.halfExtents.y, 1e-3f), B2(localCenter),
+                      (w.angle - frameAngle) * Mathf::Deg2Rad);
+        fd.shape = &poly;
+    }
+    fd.density = 0;  // a dynamic body keeps Box2D's default mass of 1
+    fd.friction = 0.4f;
+    fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
+    c->fixture_ = body->CreateFixture(&fd);
+    c->fixtureBody_ = body;
+    for (int i = 0; i < 3; ++i) c->fixtureShapeKey_[i] = key[i];
+}
+
+void Physics2D::SyncBodiesBeforeStep() {
+    // Colliders first (their world shapes feed the fixtures), then bodies teleported by code.
+    for (Collider2D* c : colliders_) c->world_ = c->ComputeWorldShape();
+    for (Collider2D* c : colliders_) ReconcileFixture(c);
+    for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
+        auto* rb = reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer);
+        if (!rb || !rb->participates()) continue;
+        Vector2 p = rb->transform->position();
+        float a = rb->transform->rotationZ();
+        if (!(p == rb->syncedPosition_) || a != rb->syncedAngle_) {
+            b->SetTransform(B2(p), a * Mathf::Deg2Rad);
+            rb->syncedPosition_ = p;
+            rb->syncedAngle_ = a;
+        }
+    }
+}
+
+void Physics2D::SyncBodiesAfterStep() {
+    for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
+        auto* rb = reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer);
+        if (!rb || !rb->participates() || rb->bodyType() == RigidbodyType2D::Static) continue;
+        b2Vec2 p = b->GetPosition();
+        Vector2 np{p.x, p.y};
+        float na = b->GetAngle() * Mathf::Rad2Deg;
+        if (np == rb->syncedPosition_ && na == rb->syncedAngle_) continue;
+        Vector3 old = rb->transform->position();
+        rb->transform->SetPosition({np.x, np.y, old.z});
+        if (na != rb->syncedAngle_) rb->transform->SetRotationZ(na);
+        rb->syncedPosition_ = np;
+        rb->syncedAngle_ = na;
+    }
+}
+
+void Physics2D::UpdateProxies() {
+    for (Collider2D* c : colliders_) {
+        c->world_ = c->ComputeWorldShape();
+        b2AABB box = AabbOf(c->world_);
+        const b2AABB& fat = tree_->GetFatAABB(c->proxyId_);
+        if (!fat.Contains(box)) tree_->MoveProxy(c->proxyId_, box, b2Vec2(0, 0));
+    }
+}
+
+void Physics2D::FindPairs() {
+    newPairs_.clear();
+    struct Query {
+        Physics2D* self;
+        Collider2D* a;
+        bool QueryCallback(int32 proxyId) {
+            auto* b = static_cast<Collider2D*>(self->tree_->GetUserData(proxyId));
+            if (b->listIndex_ <= a->listIndex_) return true;  // each pair once
+            if (!Participates(b) || !CanTouch(a, b)) return true;
+            if (!Overlap(a->world_, b->world_)) return true;
+            self->newPairs_.push_back({KeyOf(a, a->serial_, b, b->serial_), a->serial_ < b->serial_ ? a : b,
+                                       a->serial_ < b->serial_ ? b : a});
+            return true;
+        }
+    };
+    for (Collider2D* a : colliders_) {
+        if (!Participates(a)) continue;
+        Query q{this, a};
+        tree_->Query(&q, AabbOf(a->world_));
+    }
+    std::sort(newPairs_.begin(), newPairs_.end());
+}
+
+void Physics2D::Step(float dt) {
+    if (shutdown_) return;
+    SyncBodiesBeforeStep();
+    world_->Step(dt, 8, 3);
+    SyncBodiesAfterStep();
+    UpdateProxies();
+    FindPairs();
+    // Merge the sorted old and new pair lists into enter / stay / exit events.
+    size_t i = 0, j = 0;
+    while (i < pairs_.size() || j < newPairs_.size()) {
+        if (j == newPairs_.size() || (i < pairs_.size() && pairs_[i].key < newPairs_[j].key)) {
+            events_.push_back({Ref<Collider2D>(pairs_[i].a), Ref<Collider2D>(pairs_[i].b), Phase::Exit});
+            ++i;
+        } else if (i == pairs_.size() || newPairs_[j].key < pairs_[i].key) {
+            events_.push_back({Ref<Collider2D>(newPairs_[j].a), Ref<Collider2D>(newPairs_[j].b), Phase::Enter});
+            ++j;
+        } else {
+            events_.push_back({Ref<Collider2D>(newPairs_[j].a), Ref<Collider2D>(newPairs_[j].b), Phase::Stay});
+            ++i;
+            ++j;
+        }
+    }
+    pairs_.swap(newPairs_);
+    Dispatch();
+}
+
+void Physics2D::Dispatch() {
+    dispatching_ = true;
+    // Index loop: a handler that disables a collider appends its exits, delivered in this same pass.
+    for (size_t k = 0; k < events_.size(); ++k) {
+        Collider2D* a = events_[k].a.get();
+        Collider2D* b = events_[k].b.get();
+        if (!a || !b) continue;
+        Phase ph = events_[k].phase;
+        if (ph != Phase::Exit) {
+            // A collider switched off earlier in this pass no longer touches anything.
+            if (a->listIndex_ < 0 || b->listIndex_ < 0) continue;
+        }
+        Deliver(a, b, ph);
+        if (ph != Phase::Exit && (a->listIndex_ < 0 || b->listIndex_ < 0)) continue;
+        Deliver(b, a, ph);
+    }
+    events_.clear();
+    dispatching_ = false;
+}
+
+void Physics2D::Deliver(Collider2D* self, Collider2D* other, Phase phase) {
+    // The collider's own object, then the object of its body when that is an ancestor.
+    GameObject* targets[2] = {self->gameObject, nullptr};
+    if (Rigidbody2D* rb = self->attachedRigidbody(); rb && rb->gameObject != self->gameObject)
+        targets[1] = rb->gameObject;
+    for (GameObject* g : targets) {
+        if (!g) continue;
+        auto& comps = g->components();
+        for (size_t i = 0; i < comps.size(); ++i) {
+            Component* c = comps[i].get();
+            if (!c->isActiveAndEnabled()) continue;
+            switch (phase) {
+                case Phase::Enter: c->OnTriggerEnter2D(other); break;
+                case Phase::Stay: c->OnTriggerStay2D(other); break;
+                case Phase::Exit: c->OnTriggerExit2D(other); break;
+            }
+        }
+    }
+}
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+    static thread_local std::vector<RaycastHit2D> hits;
+    RaycastAll(origin, direction, distance, layerMask, hits);
+    return hits.empty() ? RaycastHit2D{} : hits.front();
+}
+
+int Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask,
+                          std::vector<RaycastHit2D>& out) {
+    out.clear();
+    Vector2 dir = direction.normalized();
+    if (dir.sqrMagnitude() == 0 || distance <= 0) return 0;
+    // Shapes as of now: code may have moved objects since the last step.
+    b2RayCastInput input;
+    input.p1 = B2(origin);
+    input.p2 = B2(origin + dir * distance);
+    input.maxFraction = 1;
+    struct Cast {
+        Physics2D* self;
+        int mask;
+        float distance;
+        std::vector<RaycastHit2D>* out;
+        float RayCastCallback(const b2RayCastInput& in, int32 proxyId) {
+            auto* c = static_cast<Collider2D*>(self->tree_->GetUserData(proxyId));
+            if (!Participates(c) || !((uint32_t(mask) >> c->gameObject->layer) & 1u)) return in.maxFraction;
+            Collider2D::WorldShape ws = c->ComputeWorldShape();
+            ShapeHolder sh(ws);
+            b2Transform id;
+            id.SetIdentity();
+            b2RayCastOutput o;
+            b2RayCastInput full = in;
+            full.maxFraction = 1;
+            bool inside = false;
+            {
+                b2Transform t;
+                t.SetIdentity();
+                inside = sh.shape->TestPoint(t, in.p1);
+            }
+            if (inside) {
+                out->push_back({c, {in.p1.x, in.p1.y}, {0, 0}, 0, 0});
+            } else if (sh.shape->RayCast(&o, full, id, 0)) {
+                b2Vec2 p = in.p1 + o.fraction * (in.p2 - in.p1);
+                out->push_back({c, {p.x, p.y}, {o.normal.x, o.normal.y}, o.fraction * distance, o.fraction});
+            }
+            return in.maxFraction;  // keep going: we want every hit
+        }
+    };
+    for (Collider2D* c : colliders_) {
+        c->world_ = c->ComputeWorldShape();
+        b2AABB box = AabbOf(c->world_);
+        if (!tree_->GetFatAABB(c->proxyId_).Contains(box)) tree_->MoveProxy(c->proxyId_, box, b2Vec2(0, 0));
+    }
+    Cast cast{this, layerMask, distance, &out};
+    tree_->RayCast(&cast, input);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
+    return int(out.size());
+}
+
+int Physics2D::OverlapPoint(Vector2 point, int layerMask, std::vector<Collider2D*>& out) {
+    out.clear();
+    for (Collider2D* c : colliders_)
+        if (Participates(c) && ((uint32_t(layerMask) >> c->gameObject->layer) & 1u) && c->OverlapPoint(point))
+            out.push_back(c);
+    return int(out.size());
+}
