@@ -1,1 +1,55 @@
-int main() { return 0; }
+#include <cstdio>
+#include <string>
+
+#include "content/SceneBuilder.h"
+#include "platform/Application.h"
+#include "platform/Assets.h"
+#include "platform/Options.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/Storage.h"
+#include "platform/Time.h"
+
+#include <SDL.h>
+
+int main(int argc, char** argv) {
+    Options options;
+    std::string error;
+    if (!ParseOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "flakstorm: %s\n%s", error.c_str(), UsageText());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(UsageText(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("flakstorm %s\n", FLAKSTORM_VERSION);
+        return 0;
+    }
+    if (!Assets::Locate(argc > 0 ? argv[0] : "")) {
+        std::fprintf(stderr,
+                     "flakstorm: the asset folder is missing: looked for assets/ (with config/ and lang/) next to "
+                     "the executable and at %s\n",
+                     FLAKSTORM_ASSET_DIR);
+        return 1;
+    }
+    if (!options.dataDir.empty()) Storage::SetDataFolder(options.dataDir);
+    Random::InitState(options.seed);
+
+    Application app;
+    if (!app.Init(options)) return 1;
+    int code;
+    {
+        Scene scene;
+        BuildGameScene(scene);
+        Uint64 start = SDL_GetTicks64();
+        code = app.Run(scene, options);
+        if (options.frames >= 0)
+            std::printf("flakstorm: %llu frames, %.2f s of game time, %llu ms, %zu objects\n",
+                        (unsigned long long)Time::frameCount(), Time::time(),
+                        (unsigned long long)(SDL_GetTicks64() - start), scene.objectCount());
+    }
+    app.Shutdown();
+    return code;
+}

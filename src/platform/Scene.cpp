@@ -13,10 +13,10 @@ Scene::Scene() : physics_(std::make_unique<Physics2D>(this)) {
 }
 
 Scene::~Scene() {
-    // Free everything without running hooks: the scene is going away as a whole.
+    // Destroy every object the normal way, so OnDisable/OnDestroy run and singletons clear their slots.
+    FlushDestruction();
+    while (!roots_.empty()) DestroyNow(roots_.back());
     physics_->Shutdown();
-    for (Component* c : components_)
-        if (c) c->live_ = false;
     objects_.clear();
     physics_.reset();
     if (current_ == this) current_ = nullptr;

@@ -242,6 +242,15 @@ void Physics2D::SyncBodiesBeforeStep() {
     for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
         auto* rb = reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer);
         if (!rb || !rb->participates()) continue;
+        // Every dynamic body weighs 1 whatever its shapes (fixtures carry no density), and contacts
+        // don't spin it.
+        if (b->GetType() == b2_dynamicBody && b->GetMass() != 1.f) {
+            b2MassData md;
+            md.mass = 1;
+            md.center = {0, 0};
+            md.I = 0;
+            b->SetMassData(&md);
+        }
         Vector2 p = rb->transform->position();
         float a = rb->transform->rotationZ();
         if (!(p == rb->syncedPosition_) || a != rb->syncedAngle_) {

@@ -1,0 +1,49 @@
+#include "content/SceneBuilder.h"
+
+#include "content/SceneValues.h"
+#include "core/BorderScreenColliderSet.h"
+#include "core/CameraInstance.h"
+#include "core/GameController.h"
+#include "platform/Camera.h"
+#include "platform/Scene.h"
+#include "platform/physics/Collider2D.h"
+
+namespace {
+BoxCollider2D* AddBorder(Scene& scene, Transform* parent, const char* name, Vector2 size, bool trigger) {
+    GameObject* g = scene.CreateGameObject(name, parent);
+    auto* box = g->AddComponent<BoxCollider2D>();
+    box->size = size;
+    box->isTrigger = trigger;
+    return box;
+}
+}  // namespace
+
+void BuildGameScene(Scene& scene) {
+    scene.BeginBuild();
+
+    GameObject* cam = scene.CreateGameObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform->localPosition = {0, 0, -10};
+    auto* camera = cam->AddComponent<Camera>();
+    camera->orthographicSize = SceneValues::kCameraHalfHeight;
+    cam->AddComponent<CameraInstance>()->mainCamera = camera;
+
+    GameObject* gcObject = scene.CreateGameObject("GameController");
+    auto* gc = gcObject->AddComponent<GameController>();
+
+    // Far borders catch whatever leaves the screen; the near ones keep the tank on it.
+    GameObject* borders = scene.CreateGameObject("Borders");
+    const float tall = 2 * SceneValues::kCameraHalfHeight + 20, wide = 40;
+    gc->borderLeft = AddBorder(scene, borders->transform, "BorderLeft", {10, tall}, true)->gameObject;
+    gc->borderRight = AddBorder(scene, borders->transform, "BorderRight", {10, tall}, true)->gameObject;
+    gc->borderTop = AddBorder(scene, borders->transform, "BorderTop", {wide, 10}, true)->gameObject;
+    gc->borderBottom = AddBorder(scene, borders->transform, "BorderBottom", {wide, 1}, false)->gameObject;
+    gc->borderLeftNear = AddBorder(scene, borders->transform, "BorderLeftNear", {1, tall}, false);
+    gc->borderRightNear = AddBorder(scene, borders->transform, "BorderRightNear", {1, tall}, false);
+
+    // A trigger exactly covering the visible area: enemies notice when they have come on screen.
+    BoxCollider2D* screen = AddBorder(scene, borders->transform, "BorderScreen", {1, 1}, true);
+    screen->gameObject->AddComponent<BorderScreenColliderSet>()->collider = screen;
+
+    scene.EndBuild();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/MyBehaviour.h"
+#include "platform/Object.h"
+
+// Base of every enemy and boss controller. The enemy issue fills in health, damage and death.
+class EnemyController : public MyBehaviour {};
+
+// Sits on a sub-part of a multi-part enemy or boss and points to the controller that owns the part,
+// so that a weapon touching the part finds the owner.
+class EnemyControllerFinder : public MyBehaviour {
+public:
+    Ref<EnemyController> enemyController;
+};

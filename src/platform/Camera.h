@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+// Orthographic 2D camera looking down -z at its object's position. orthographicSize is the half-height
+// of the view in world units; aspect is width / height of the view (9:16 portrait by default).
+// Screen coordinates are pixels of the letterboxed view, origin bottom-left, y up.
+class Camera : public Component {
+public:
+    float orthographicSize = 10;
+    Color backgroundColor{0.11f, 0.13f, 0.2f, 1};
+
+    float aspect() const;
+    int pixelWidth() const;
+    int pixelHeight() const;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ScreenToViewportPoint(Vector3 screen) const;
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+
+    // The scene's main camera: the first enabled camera tagged "MainCamera", else the first enabled one.
+    static Camera* main();
+
+    // View size in pixels used when no renderer is present (the portrait reference resolution).
+    static constexpr int kDefaultPixelWidth = 1080;
+    static constexpr int kDefaultPixelHeight = 1920;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "platform/physics/Layers.h"
+
+// A fresh scene with headless time for each test, and a capture of log lines.
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        Time::SetHeadless(true);
+        Layers::Reset();
+        scene = std::make_unique<Scene>();
+        Log::SetSink([this](std::string_view l) { logs.emplace_back(l); });
+    }
+    void TearDown() override {
+        Log::SetSink(nullptr);
+        scene.reset();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) scene->Frame(Time::headlessFrameTime);
+    }
+    bool Logged(std::string_view text) const {
+        for (auto& l : logs)
+            if (l.find(text) != std::string::npos) return true;
+        return false;
+    }
+    std::unique_ptr<Scene> scene;
+    std::vector<std::string> logs;
+};

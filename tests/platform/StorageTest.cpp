@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/MyBehaviour.h"
+#include "platform/JsonRecord.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Storage.h"
+
+namespace {
+enum class Kind { A = 0, B = 1, C = 2 };
+
+struct Inner {
+    float speed = 1.5f;
+    std::string label = "x";
+    template <class V>
+    void Fields(V& v) {
+        v("speed", speed);
+        v("label", label);
+    }
+    bool operator==(const Inner&) const = default;
+};
+
+// Shaped like the stored progress: a level counter, six skills, nested records.
+struct Record {
+    int unlockedLevelId = 0;
+    std::vector<int> skills = std::vector<int>(6, 0);
+    bool flag = true;
+    Kind kind = Kind::B;
+    Inner inner;
+    std::vector<Inner> list;
+    template <class V>
+    void Fields(V& v) {
+        v("unlockedLevelId", unlockedLevelId);
+        v("skills", skills);
+        v("flag", flag);
+        v("kind", kind);
+        v("inner", inner);
+        v("list", list);
+    }
+    bool operator==(const Record&) const = default;
+};
+
+class Store : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("flakstorm-store-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        Storage::SetDataFolder(dir.string());
+        PlayerPrefs::Reload();
+        Log::SetSink([this](std::string_view l) { logs.emplace_back(l); });
+    }
+    void TearDown() override {
+        Log::SetSink(nullptr);
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::path dir;
+    std::vector<std::string> logs;
+};
+}  // namespace
+
+TEST_F(Store, WritesMembersInDeclarationOrderIndented) {
+    Record r;
+    r.unlockedLevelId = 3;
+    r.kind = Kind::C;
+    std::string text = JsonRecord::Write(r);
+    size_t a = text.find("\"unlockedLevelId\""), b = text.find("\"skills\""), c = text.find("\"flag\""),
+           d = text.find("\"kind\": 2"), e = text.find("\"inner\"");
+    ASSERT_NE(d, std::string::npos);  // enumerations as integers
+    EXPECT_TRUE(a < b && b < c && c < d && d < e);
+    EXPECT_NE(text.find("\n    \"unlockedLevelId\": 3"), std::string::npos);
+}
+
+TEST_F(Store, ReadKeepsDefaultsIgnoresUnknownAndWrongTypes) {
+    Record r;
+    ASSERT_TRUE(JsonRecord::Read(R"({"unlockedLevelId": 4, "extra": [1,2], "flag": "yes",
+                                     "inner": {"speed": 3}, "list": [{"label": "q"}, 5]})",
+                                 r));
+    EXPECT_EQ(r.unlockedLevelId, 4);
+    EXPECT_EQ(r.skills, std::vector<int>(6, 0));  // missing: constructor's six zeros
+    EXPECT_TRUE(r.flag);                          // wrong type: ignored
+    EXPECT_FLOAT_EQ(r.inner.speed, 3);
+    EXPECT_EQ(r.inner.label, "x");
+    ASSERT_EQ(r.list.size(), 2u);
+    EXPECT_EQ(r.list[0].label, "q");
+    EXPECT_EQ(r.list[1], Inner{});
+    EXPECT_FALSE(logs.empty());
+    Record untouched;
+    EXPECT_FALSE(JsonRecord::Read("{not json", untouched));
+    EXPECT_EQ(untouched, Record{});
+}
+
+TEST_F(Store, SaveThenLoadGivesAnEqualRecord) {
+    Record r;
+    r.unlockedLevelId = 7;
+    r.skills = {1, 2, 3, 0, 0, 5};
+    r.flag = false;
+    r.list = {Inner{2.5f, "éư Việt"}};
+    MyBehaviour::SaveJson("record.json", r);
+    auto back = MyBehaviour::LoadJson<Record>("record.json");
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, r);
+}
+
+TEST_F(Store, MissingFileGivesDefaultAndCreatesNothing) {
+    EXPECT_FALSE(MyBehaviour::LoadJson<Record>("none.json").has_value());
+    EXPECT_EQ(MyBehaviour::LoadOrNewJson<Record>("none.json"), Record{});
+    EXPECT_FALSE(std::filesystem::exists(dir / "none.json"));
+}
+
+TEST_F(Store, CorruptFileGivesDefaultsAndIsKept) {
+    std::string path = MyBehaviour::FilePathOf("progress.json");
+    ASSERT_TRUE(Storage::WriteFile(path, "{\"unlockedLevelId\": 3,,,"));
+    EXPECT_EQ(MyBehaviour::LoadOrNewJson<Record>("progress.json"), Record{});
+    EXPECT_TRUE(std::filesystem::exists(path + ".corrupt"));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(logs.empty());
+}
+
+TEST_F(Store, WriteInterruptedBeforeRenameKeepsOldFile) {
+    std::string path = MyBehaviour::FilePathOf("progress.json");
+    ASSERT_TRUE(Storage::WriteFile(path, "old"));
+    Storage::SimulateCrashBeforeRenameOnce();
+    EXPECT_FALSE(Storage::WriteFile(path, "new"));
+    std::string text;
+    ASSERT_TRUE(Storage::ReadFile(path, text));
+    EXPECT_EQ(text, "old");
+}
+
+TEST_F(Store, UnwritableFolderLogsOnceAndSavesNothing) {
+    std::filesystem::create_directories(dir);
+    std::string blocker = (dir / "file").string();
+    ASSERT_TRUE(Storage::WriteFile(blocker, "x"));
+    logs.clear();
+    EXPECT_FALSE(Storage::SetDataFolder(blocker + "/sub"));  // a file stands where the folder should be
+    Record r;
+    MyBehaviour::SaveJson("a.json", r);
+    MyBehaviour::SaveJson("b.json", r);
+    EXPECT_EQ(logs.size(), 1u);
+    EXPECT_FALSE(MyBehaviour::LoadJson<Record>("a.json").has_value());
+}
+
+TEST_F(Store, StoredIntegerSettingsPersist) {
+    EXPECT_EQ(PlayerPrefs::GetInt("openCount", 5), 5);
+    PlayerPrefs::SetInt("openCount", 2);
+    PlayerPrefs::SetInt("GPSignInSilence", 1);
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("openCount"), 2);
+    EXPECT_TRUE(PlayerPrefs::HasKey("GPSignInSilence"));
+    PlayerPrefs::DeleteKey("openCount");
+    PlayerPrefs::Reload();
+    EXPECT_FALSE(PlayerPrefs::HasKey("openCount"));
+}
