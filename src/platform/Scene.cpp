@@ -74,7 +74,14 @@ void Scene::Destroy(Component* c) {
     componentDestroyQueue_.push_back(c);
 }
 
-void Scene::RemoveRoot(GameObject* g) { roots_.erase(std::remove(roots_.begin(), roots_.end(), g), roots_.end()); }
+void Scene::RemoveRoot(GameObject* g) {
+    // From the back: destruction and re-parenting mostly touch recent objects.
+    for (size_t i = roots_.size(); i-- > 0;)
+        if (roots_[i] == g) {
+            roots_.erase(roots_.begin() + long(i));
+            return;
+        }
+}
 
 int Scene::RootIndexOf(const GameObject* g) const {
     auto it = std::find(roots_.begin(), roots_.end(), g);

@@ -156,6 +156,34 @@ TEST_F(Physics, HandlerThatDestroysOrPoolsDuringDispatchIsSafe) {
     }
 }
 
+TEST_F(Physics, DragForceAndSimulatedSwitch) {
+    GameObject* g = Make("g", {0, 0}, Body::Dynamic, true);
+    auto* rb = g->GetComponent<Rigidbody2D>();
+    rb->SetGravityScale(0);
+    rb->SetVelocity({10, 0});
+    rb->SetDrag(5);
+    Frames(60);
+    EXPECT_LT(rb->velocity().x, 0.1f);  // drag has all but stopped it
+    float x = g->transform->position().x;
+    EXPECT_GT(x, 1.5f);
+    rb->SetDrag(0);
+    rb->SetSimulated(false);
+    rb->SetVelocity({10, 0});
+    Frames(30);
+    EXPECT_FLOAT_EQ(g->transform->position().x, x);  // not simulated: no motion
+    rb->SetSimulated(true);
+    rb->SetVelocity({0, 0});
+    for (int i = 0; i < 50; ++i) {
+        rb->AddForce({1, 0});  // 1 unit of force on mass 1 for one second
+        Frames(1);
+    }
+    EXPECT_NEAR(rb->velocity().x, 1.0f, 0.15f);
+    rb->SetBodyType(RigidbodyType2D::Kinematic);
+    rb->SetVelocity({0, 2});
+    Frames(30);
+    EXPECT_NEAR(rb->velocity().y, 2, 1e-4);
+}
+
 TEST_F(Physics, LayerMatrixFiltersContacts) {
     Layers::SetLayerName(8, "Player");
     Layers::SetLayerName(9, "PlayerBullet");
@@ -178,9 +206,14 @@ TEST_F(Physics, DynamicBodyLandsOnSolidGround) {
     auto* box = ground->AddComponent<BoxCollider2D>();
     box->size = {20, 1};
     GameObject* crate = Make("crate", {0, 0}, Body::Dynamic, false, 0.5f);
+    // A trigger-only body is not stopped by the ground: it falls through and reports the contact.
+    GameObject* ghost = Make("ghost", {3, 0}, Body::Dynamic, true, 0.5f);
     Frames(240);
     EXPECT_NEAR(crate->transform->position().y, -9.5f, 0.05f);
     EXPECT_NEAR(crate->GetComponent<Rigidbody2D>()->velocity().y, 0, 0.1f);
+    EXPECT_LT(ghost->transform->position().y, -20.f);
+    EXPECT_EQ(LogOf(ghost)->enters, 1);
+    EXPECT_EQ(LogOf(ghost)->exits, 1);
 }
 
 TEST_F(Physics, RaycastOrderMaskTriggersAndDistance) {

@@ -51,7 +51,6 @@ protected:
 
 private:
     friend class Physics2D;
-    int proxyId_ = -1;
     int listIndex_ = -1;
     uint32_t serial_ = 0;
     WorldShape world_;

@@ -81,13 +81,13 @@ uint64_t KeyOf(const Collider2D* a, uint32_t sa, const Collider2D* b, uint32_t s
 Physics2D::Physics2D(Scene* scene)
     : scene_(scene),
       world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))),
-      tree_(std::make_unique<b2DynamicTree>()),
       filter_(std::make_unique<ContactFilter>()) {
     world_->SetContactFilter(filter_.get());
     colliders_.reserve(4096);
     pairs_.reserve(4096);
     newPairs_.reserve(4096);
     events_.reserve(4096);
+    sweep_.reserve(4096);
 }
 
 Physics2D::~Physics2D() = default;
@@ -121,15 +121,11 @@ void Physics2D::AddCollider(Collider2D* c) {
     c->listIndex_ = int(colliders_.size());
     colliders_.push_back(c);
     c->world_ = c->ComputeWorldShape();
-    b2AABB box = AabbOf(c->world_);
-    c->proxyId_ = tree_->CreateProxy(box, reinterpret_cast<void*>(c));
 }
 
 void Physics2D::RemoveCollider(Collider2D* c) {
     if (shutdown_ || c->listIndex_ < 0) return;
     DestroyFixture(c);
-    tree_->DestroyProxy(c->proxyId_);
-    c->proxyId_ = -1;
     int idx = c->listIndex_;
     colliders_[size_t(idx)] = colliders_.back();
     colliders_[size_t(idx)]->listIndex_ = idx;
@@ -162,8 +158,8 @@ void Physics2D::RemoveCollider(Collider2D* c) {
 }
 
 void Physics2D::ForgetFixtures(b2Body* body) {
-    for (Collider2D* c : colliders_)
-        if (c->fixtureBody_ == body) {
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+        if (auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer)) {
             c->fixture_ = nullptr;
             c->fixtureBody_ = nullptr;
         }
@@ -251,6 +247,8 @@ void Physics2D::SyncBodiesBeforeStep() {
             md.I = 0;
             b->SetMassData(&md);
         }
+        bool solid = b->GetFixtureList() != nullptr;
+        if (b->IsEnabled() != solid) b->SetEnabled(solid);
         Vector2 p = rb->transform->position();
         float a = rb->transform->rotationZ();
         if (!(p == rb->syncedPosition_) || a != rb->syncedAngle_) {
@@ -258,6 +256,25 @@ void Physics2D::SyncBodiesBeforeStep() {
             rb->syncedPosition_ = p;
             rb->syncedAngle_ = a;
         }
+    }
+}
+
+void Physics2D::IntegrateTriggerBodies(float dt) {
+    // Bodies without solid shapes never collide, so they are moved here rather than by Box2D (whose
+    // per-island bookkeeping would cost more than the motion itself). Same integration as Box2D's.
+    b2Vec2 g = world_->GetGravity();
+    for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
+        auto* rb = reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer);
+        if (!rb || !rb->participates() || b->IsEnabled() || b->GetType() == b2_staticBody) continue;
+        b2Vec2 v = b->GetLinearVelocity();
+        if (b->GetType() == b2_dynamicBody) {
+            v += dt * (b->GetGravityScale() * g + b2Vec2(rb->pendingForce_.x, rb->pendingForce_.y));
+            v *= 1.0f / (1.0f + dt * b->GetLinearDamping());
+            b->SetLinearVelocity(v);
+            rb->pendingForce_ = {};
+        }
+        float w = b->GetAngularVelocity();
+        if (v.x != 0 || v.y != 0 || w != 0) b->SetTransform(b->GetPosition() + dt * v, b->GetAngle() + dt * w);
     }
 }
 
@@ -277,34 +294,27 @@ void Physics2D::SyncBodiesAfterStep() {
     }
 }
 
-void Physics2D::UpdateProxies() {
+void Physics2D::FindPairs() {
+    // Sort and sweep along x: after sorting by the left edge, each box only meets the boxes that start
+    // before its right edge. With the game's objects spread over the screen that is a handful each.
+    newPairs_.clear();
+    sweep_.clear();
     for (Collider2D* c : colliders_) {
         c->world_ = c->ComputeWorldShape();
+        if (!Participates(c)) continue;
         b2AABB box = AabbOf(c->world_);
-        const b2AABB& fat = tree_->GetFatAABB(c->proxyId_);
-        if (!fat.Contains(box)) tree_->MoveProxy(c->proxyId_, box, b2Vec2(0, 0));
+        sweep_.push_back({box.lowerBound.x, box.upperBound.x, box.lowerBound.y, box.upperBound.y, c});
     }
-}
-
-void Physics2D::FindPairs() {
-    newPairs_.clear();
-    struct Query {
-        Physics2D* self;
-        Collider2D* a;
-        bool QueryCallback(int32 proxyId) {
-            auto* b = static_cast<Collider2D*>(self->tree_->GetUserData(proxyId));
-            if (b->listIndex_ <= a->listIndex_) return true;  // each pair once
-            if (!Participates(b) || !CanTouch(a, b)) return true;
-            if (!Overlap(a->world_, b->world_)) return true;
-            self->newPairs_.push_back({KeyOf(a, a->serial_, b, b->serial_), a->serial_ < b->serial_ ? a : b,
-                                       a->serial_ < b->serial_ ? b : a});
-            return true;
+    std::sort(sweep_.begin(), sweep_.end(), [](const SweepBox& a, const SweepBox& b) { return a.minX < b.minX; });
+    for (size_t i = 0; i < sweep_.size(); ++i) {
+        const SweepBox& a = sweep_[i];
+        for (size_t j = i + 1; j < sweep_.size() && sweep_[j].minX <= a.maxX; ++j) {
+            const SweepBox& b = sweep_[j];
+            if (b.minY > a.maxY || b.maxY < a.minY) continue;
+            if (!CanTouch(a.c, b.c) || !Overlap(a.c->world_, b.c->world_)) continue;
+            bool aFirst = a.c->serial_ < b.c->serial_;
+            newPairs_.push_back({KeyOf(a.c, a.c->serial_, b.c, b.c->serial_), aFirst ? a.c : b.c, aFirst ? b.c : a.c});
         }
-    };
-    for (Collider2D* a : colliders_) {
-        if (!Participates(a)) continue;
-        Query q{this, a};
-        tree_->Query(&q, AabbOf(a->world_));
     }
     std::sort(newPairs_.begin(), newPairs_.end());
 }
@@ -313,8 +323,8 @@ void Physics2D::Step(float dt) {
     if (shutdown_) return;
     SyncBodiesBeforeStep();
     world_->Step(dt, 8, 3);
+    IntegrateTriggerBodies(dt);
     SyncBodiesAfterStep();
-    UpdateProxies();
     FindPairs();
     // Merge the sorted old and new pair lists into enter / stay / exit events.
     size_t i = 0, j = 0;
@@ -391,43 +401,27 @@ int Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int
     input.p1 = B2(origin);
     input.p2 = B2(origin + dir * distance);
     input.maxFraction = 1;
-    struct Cast {
-        Physics2D* self;
-        int mask;
-        float distance;
-        std::vector<RaycastHit2D>* out;
-        float RayCastCallback(const b2RayCastInput& in, int32 proxyId) {
-            auto* c = static_cast<Collider2D*>(self->tree_->GetUserData(proxyId));
-            if (!Participates(c) || !((uint32_t(mask) >> c->gameObject->layer) & 1u)) return in.maxFraction;
-            Collider2D::WorldShape ws = c->ComputeWorldShape();
-            ShapeHolder sh(ws);
-            b2Transform id;
-            id.SetIdentity();
-            b2RayCastOutput o;
-            b2RayCastInput full = in;
-            full.maxFraction = 1;
-            bool inside = false;
-            {
-                b2Transform t;
-                t.SetIdentity();
-                inside = sh.shape->TestPoint(t, in.p1);
-            }
-            if (inside) {
-                out->push_back({c, {in.p1.x, in.p1.y}, {0, 0}, 0, 0});
-            } else if (sh.shape->RayCast(&o, full, id, 0)) {
-                b2Vec2 p = in.p1 + o.fraction * (in.p2 - in.p1);
-                out->push_back({c, {p.x, p.y}, {o.normal.x, o.normal.y}, o.fraction * distance, o.fraction});
-            }
-            return in.maxFraction;  // keep going: we want every hit
-        }
-    };
+    b2Transform id;
+    id.SetIdentity();
+    Vector2 end = origin + dir * distance;
+    Vector2 lo{std::min(origin.x, end.x), std::min(origin.y, end.y)};
+    Vector2 hi{std::max(origin.x, end.x), std::max(origin.y, end.y)};
     for (Collider2D* c : colliders_) {
-        c->world_ = c->ComputeWorldShape();
-        b2AABB box = AabbOf(c->world_);
-        if (!tree_->GetFatAABB(c->proxyId_).Contains(box)) tree_->MoveProxy(c->proxyId_, box, b2Vec2(0, 0));
+        if (!Participates(c) || !((uint32_t(layerMask) >> c->gameObject->layer) & 1u)) continue;
+        // Shapes as of now: code may have moved objects since the last step.
+        Collider2D::WorldShape ws = c->ComputeWorldShape();
+        b2AABB box = AabbOf(ws);
+        if (box.lowerBound.x > hi.x || box.upperBound.x < lo.x || box.lowerBound.y > hi.y || box.upperBound.y < lo.y)
+            continue;
+        ShapeHolder sh(ws);
+        b2RayCastOutput o;
+        if (sh.shape->TestPoint(id, input.p1)) {
+            out.push_back({c, origin, {0, 0}, 0, 0});
+        } else if (sh.shape->RayCast(&o, input, id, 0)) {
+            Vector2 p = origin + dir * (o.fraction * distance);
+            out.push_back({c, p, {o.normal.x, o.normal.y}, o.fraction * distance, o.fraction});
+        }
     }
-    Cast cast{this, layerMask, distance, &out};
-    tree_->RayCast(&cast, input);
     std::stable_sort(out.begin(), out.end(),
                      [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
     return int(out.size());

@@ -13,7 +13,6 @@ class Rigidbody2D;
 class Transform;
 class b2World;
 class b2Body;
-class b2DynamicTree;
 class ContactFilter;
 
 struct RaycastHit2D {
@@ -76,21 +75,24 @@ private:
     };
     void SyncBodiesBeforeStep();
     void SyncBodiesAfterStep();
+    void IntegrateTriggerBodies(float dt);
     void ReconcileFixture(Collider2D* c);
     void DestroyFixture(Collider2D* c);
-    void UpdateProxies();
     void FindPairs();
     void Dispatch();
     static void Deliver(Collider2D* self, Collider2D* other, Phase phase);
 
     Scene* scene_;
     std::unique_ptr<b2World> world_;
-    std::unique_ptr<b2DynamicTree> tree_;
     std::unique_ptr<ContactFilter> filter_;
     std::vector<Collider2D*> colliders_;
     std::vector<Pair> pairs_, newPairs_;
     std::vector<Event> events_;
-    std::vector<Collider2D*> solids_;
+    struct SweepBox {
+        float minX, maxX, minY, maxY;
+        Collider2D* c;
+    };
+    std::vector<SweepBox> sweep_;
     uint32_t nextSerial_ = 1;
     uint64_t bodyEpoch_ = 1;
     bool dispatching_ = false;

@@ -37,7 +37,8 @@ void Rigidbody2D::EnsureBody() {
 }
 
 void Rigidbody2D::ApplyEnabled() {
-    if (body_) body_->SetEnabled(simulated_ && isActiveAndEnabled());
+    // Box2D only simulates bodies with solid shapes; the physics step moves trigger-only bodies itself.
+    if (body_) body_->SetEnabled(simulated_ && isActiveAndEnabled() && body_->GetFixtureList() != nullptr);
 }
 
 void Rigidbody2D::OnEnable() {
@@ -113,10 +114,13 @@ void Rigidbody2D::SetSimulated(bool simulated) {
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     if (!body_ || type_ != RigidbodyType2D::Dynamic) return;
-    if (mode == ForceMode2D::Impulse)
-        body_->ApplyLinearImpulseToCenter({force.x, force.y}, true);
-    else
+    if (mode == ForceMode2D::Impulse) {
+        SetVelocity(velocity() + force * (1.f / mass()));
+    } else if (body_->IsEnabled()) {
         body_->ApplyForceToCenter({force.x, force.y}, true);
+    } else {
+        pendingForce_ += force;
+    }
 }
 
 Vector2 Rigidbody2D::position() const {

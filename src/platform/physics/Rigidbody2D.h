@@ -47,6 +47,7 @@ private:
     b2Body* body_ = nullptr;
     RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
     Vector2 velocity_;
+    Vector2 pendingForce_;  // forces on a body the physics step moves itself
     float angularVelocity_ = 0;
     float drag_ = 0;
     float gravityScale_ = 1;
