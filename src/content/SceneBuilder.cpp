@@ -4,6 +4,10 @@
 #include "core/BorderScreenColliderSet.h"
 #include "core/CameraInstance.h"
 #include "core/GameController.h"
+#include "backgrounds/BackgroundsController.h"
+#include "player/PlayerController.h"
+#include "ui/InGameScreenController.h"
+#include "ui/UIController.h"
 #include "platform/Camera.h"
 #include "platform/Scene.h"
 #include "platform/physics/Collider2D.h"
@@ -30,6 +34,20 @@ void BuildGameScene(Scene& scene) {
 
     GameObject* gcObject = scene.CreateGameObject("GameController");
     auto* gc = gcObject->AddComponent<GameController>();
+    gc->cloneObjectsParent = scene.CreateGameObject("CloneObjects")->transform;
+    gc->fxParent = scene.CreateGameObject("FX")->transform;
+    gc->trailFxParent = scene.CreateGameObject("TrailFX")->transform;
+    gc->enemiesParent = scene.CreateGameObject("Enemies")->transform;
+    gc->enemyBulletsParent = scene.CreateGameObject("EnemyBullets")->transform;
+    gc->backgroundController = scene.CreateGameObject("Backgrounds")->AddComponent<BackgroundsController>();
+
+    GameObject* player = scene.CreateGameObject("Player");
+    player->tag = "Player";
+    player->AddComponent<PlayerController>();
+
+    GameObject* ui = scene.CreateGameObject("UIController");
+    auto* uiController = ui->AddComponent<UIController>();
+    uiController->inGameScreen = scene.CreateGameObject("InGameScreen", ui->transform)->AddComponent<InGameScreenController>();
 
     // Far borders catch whatever leaves the screen; the near ones keep the tank on it.
     GameObject* borders = scene.CreateGameObject("Borders");

@@ -1,14 +1,33 @@
 #include "core/GameController.h"
 
+#include "backgrounds/BackgroundsController.h"
 #include "core/CameraInstance.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/Time.h"
 #include "platform/physics/Collider2D.h"
+#include "player/PlayerController.h"
+#include "services/Analytics.h"
+#include "services/OrvoSDK.h"
+#include "ui/UIController.h"
+
+const char* GameController::StateName(State s) {
+    static const char* names[] = {"MENU",   "CONTINUEPOPUP",  "TUTORIAL", "SHOP",     "SHOP_WARNING",
+                                  "BRIEFING", "INGAME",       "PAUSE",    "OPTION_IN_MENU", "OPTION",
+                                  "GAMEOVER", "FINISHLEVEL",  "END"};
+    int i = int(s);
+    return i >= 0 && i < 13 ? names[i] : "?";
+}
 
 void GameController::Start() {
     BaseGameController::Start();
     MeasurePlayZone();
+    if (backgroundController) backgroundController->ManualStart(true);
+    if (playerController()) playerController()->ManualStart();
+    if (uiController()) uiController()->ManualStart();
     PlaceBorders();
+    if (playerController()) playerController()->OnPlayerOutGame();
+    OnGameMenu();
 }
 
 void GameController::MeasurePlayZone() {
@@ -35,4 +54,67 @@ void GameController::PlaceBorders() {
         float w = borderRightNear->size.x * std::fabs(borderRightNear->transform->lossyScale().x);
         borderRightNear->transform->SetPosition({z.right + w / 2, 0, 0});
     }
+}
+
+void GameController::OnGameMenu() {
+    SetState(State::MENU);
+    if (uiController()) uiController()->OnUIMenu();
+}
+
+void GameController::OnGameContinuePopUp() {
+    SetState(State::CONTINUEPOPUP);
+    if (uiController()) uiController()->OnUIContinuePopUp();
+}
+
+void GameController::OnGameTutorial() {
+    SetState(State::TUTORIAL);
+    if (uiController()) uiController()->OnUITutorial();
+    if (backgroundController) {
+        backgroundController->SetSpriteId(1);
+        backgroundController->SetSpeed(0.2f);
+    }
+    if (tutorialControllerPrefab) {
+        GameObject* t = Instantiate(tutorialControllerPrefab, cloneObjectsParent);
+        tutorialController = t ? t->GetComponent<TutorialController>() : nullptr;
+    }
+    if (playerController()) playerController()->OnPlayerInGame();
+}
+
+void GameController::OnGameShop() {
+    SetState(State::SHOP);
+    if (uiController()) uiController()->OnUIShop();
+}
+
+void GameController::OnGameShopWarning() {
+    SetState(State::SHOP_WARNING);
+    if (uiController()) uiController()->OnUIShopWarning();
+}
+
+void GameController::OnGamePause() {
+    Time::SetTimeScale(0);
+    SetState(State::PAUSE);
+    if (uiController()) uiController()->OnUIPause();
+}
+
+void GameController::OnGameOption() {
+    SetState(state == State::MENU ? State::OPTION_IN_MENU : State::OPTION);
+    if (uiController()) uiController()->OnUIOption();
+}
+
+void GameController::OnGameResume() {
+    Time::SetTimeScale(1);
+    SetState(State::INGAME);
+    if (uiController()) uiController()->OnUIInGame();
+}
+
+void GameController::OnGameQuit() {
+    Time::SetTimeScale(1);
+    SetState(State::MENU);
+    if (playerController()) playerController()->OnPlayerOutGame();
+    if (uiController()) uiController()->OnUIMenu();
+}
+
+void GameController::OnGameEnd() {
+    SetState(State::END);
+    if (uiController()) uiController()->OnUIEnd();
 }

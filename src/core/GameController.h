@@ -1,32 +1,99 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/BaseGameController.h"
 #include "core/PlayZone.h"
 #include "level/LevelController.h"
+#include "level/TutorialController.h"
 #include "platform/Object.h"
+#include "platform/Template.h"
 
 class BoxCollider2D;
 class GameObject;
+class BackgroundsController;
 
-// The root of the game: measures the play zone and places the screen borders at start-up.
+// The root of the game: runs the start-up in a fixed order, then is the screen-state machine. Every
+// button of every screen ends in one of its OnClick… handlers; every change of screen passes through an
+// OnGame… entry operation. Also the registry of shared parents and templates.
 class GameController : public BaseGameController {
 public:
     using PlayZone = ::PlayZone;
+    enum class State {
+        MENU = 0,
+        CONTINUEPOPUP = 1,
+        TUTORIAL = 2,
+        SHOP = 3,
+        SHOP_WARNING = 4,
+        BRIEFING = 5,
+        INGAME = 6,
+        PAUSE = 7,
+        OPTION_IN_MENU = 8,
+        OPTION = 9,
+        GAMEOVER = 10,
+        FINISHLEVEL = 11,
+        END = 12,
+    };
+    enum class Mode { SURVIVAL = 0, NORMAL = 1 };
+    static const char* StateName(State s);
 
+    Transform* cloneObjectsParent = nullptr;
+    Transform* fxParent = nullptr;
+    Transform* trailFxParent = nullptr;
+    Transform* enemiesParent = nullptr;
+    Transform* enemyBulletsParent = nullptr;
+    float waitAnnounceTime = 2;
+    float warningTime = 3;
+    float gameOverStopMusicTime = 1;
+    float missionCompleteTime = 3;
+    std::string currentMode = "NORMAL";
+    BackgroundsController* backgroundController = nullptr;
     GameObject* borderLeft = nullptr;
     GameObject* borderRight = nullptr;
     GameObject* borderTop = nullptr;
     GameObject* borderBottom = nullptr;
     BoxCollider2D* borderLeftNear = nullptr;
     BoxCollider2D* borderRightNear = nullptr;
-
+    Prefab tutorialControllerPrefab;
+    Prefab levelPrefab;
+    Prefab survivalLevelPrefab;
+    State state = State::MENU;
+    Mode mode = Mode::NORMAL;
     PlayZone playZone;
     Ref<LevelController> levelController;
+    Ref<TutorialController> tutorialController;
+    int levelCount = 20;  // number of campaign levels (the loaded levels list once data is read)
 
     void Start() override;
+
+    bool IsTutorial() const { return state == State::TUTORIAL; }
+    bool IsInGame() const { return state == State::INGAME; }
+    bool IsInNormalGame() const { return state == State::INGAME && mode == Mode::NORMAL; }
+    bool IsSurvival() const { return state == State::INGAME && mode == Mode::SURVIVAL; }
+
+    // Entry operations.
+    void OnGameMenu();
+    void OnGameContinuePopUp();
+    void OnGameTutorial();
+    void OnGameShop();
+    void OnGameShopWarning();
+    void OnGameBriefing();
+    void OnGameInGame();
+    void OnGamePause();
+    void OnGameOption();
+    void OnGameResume();
+    void OnGameQuit();
+    void OnGameOver();
+    void OnGameFinishLevel();
+    void OnGameEnd();
+    void CurrentLevelFinished() { OnGameFinishLevel(); }
 
     // Measures the visible edges from the camera (centre plus or minus half its size).
     void MeasurePlayZone();
     // Puts the far and near border colliders around the play zone.
     void PlaceBorders();
+
+private:
+    void SetState(State s) { state = s; }
 };

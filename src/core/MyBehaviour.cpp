@@ -5,6 +5,8 @@
 #include "platform/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "player/PlayerController.h"
+#include "ui/InGameScreenController.h"
+#include "ui/UIController.h"
 
 namespace {
 // "Root/Child/Object": where the object sits in the scene, for log lines.
@@ -18,6 +20,13 @@ std::string ScenePath(const GameObject* g) {
 GameController* MyBehaviour::gameController() { return static_cast<GameController*>(BaseGameController::instance); }
 
 PlayZone& MyBehaviour::playZone() { return gameController()->playZone; }
+
+UIController* MyBehaviour::uiController() { return static_cast<UIController*>(BaseUIController::instance); }
+
+InGameScreenController* MyBehaviour::inGameScreen() {
+    UIController* ui = uiController();
+    return ui ? ui->inGameScreen : nullptr;
+}
 
 PlayerController* MyBehaviour::playerController() { return PlayerController::instance; }
 

@@ -2,5 +2,15 @@
 
 #include "core/MyBehaviour.h"
 
-// A running campaign level. The level issue fills in its states, waves and registries.
-class LevelController : public MyBehaviour {};
+// A running campaign level. The level issue fills in its states, waves and registries; for now it is
+// started, and a forced quit clears it and returns to the menu through the game controller.
+class LevelController : public MyBehaviour {
+public:
+    bool started = false;
+    virtual void ManualStart() { started = true; }
+    // Ends the level at once and tells the game controller (OnGameQuit).
+    virtual void ForceQuit_GameController();
+};
+
+// The endless survival level.
+class SurvivalLevelController : public LevelController {};

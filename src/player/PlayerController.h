@@ -6,7 +6,17 @@
 // life cycle, movement and weapons.
 class PlayerController : public MyBehaviour {
 public:
+    enum class PlayerState { INGAME_STARTING, PREPARING, READY, ACTION, DIE, NO_LIVE_LEFT, OUTGAME };
+
     static inline PlayerController* instance = nullptr;
+    PlayerState playerState = PlayerState::OUTGAME;
+    int bombsUsed = 0;
+
+    void ManualStart() {}
+    void OnPlayerInGame() { playerState = PlayerState::INGAME_STARTING; }
+    void OnPlayerOutGame() { playerState = PlayerState::OUTGAME; }
+    void OnPlayerFinishLevel() {}
+    void OnClickBomb() { ++bombsUsed; }
 
     void Awake() override { instance = this; }
     void OnDestroy() override {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/MyBehaviour.h"
+#include "platform/Object.h"
+
+class InGameScreenController;
+
+// Base of the UI controller: registers the singleton at creation.
+class BaseUIController : public MyBehaviour {
+public:
+    static inline BaseUIController* instance = nullptr;
+    void Awake() override { instance = this; }
+    void OnDestroy() override {
+        if (instance == this) instance = nullptr;
+    }
+};
+
+// Shows the full screens and pop-ups the game controller asks for. The screens issue gives each
+// entry its choreography; until then the calls only record which screen is up.
+class UIController : public BaseUIController {
+public:
+    InGameScreenController* inGameScreen = nullptr;
+    // Name of the screen last asked for ("Menu", "Shop", ...), for the debug overlay and tests.
+    const char* currentScreen = "";
+
+    void ManualStart() {}
+    void OnUIMenu() { currentScreen = "Menu"; }
+    void OnUIContinuePopUp() { currentScreen = "ContinuePopUp"; }
+    void OnUITutorial() { currentScreen = "Tutorial"; }
+    void OnUIShop() { currentScreen = "Shop"; }
+    void OnUIShopWarning() { currentScreen = "ShopWarning"; }
+    void OnUIBriefing() { currentScreen = "Briefing"; }
+    void OnUIInGame() { currentScreen = "InGame"; }
+    void OnUIPause() { currentScreen = "Pause"; }
+    void OnUIOption() { currentScreen = "Option"; }
+    void OnUIGameOver() { currentScreen = "GameOver"; }
+    void OnUIFinishLevel() { currentScreen = "FinishLevel"; }
+    void OnUIRating() { currentScreen = "Rating"; }
+    void OnUIEnd() { currentScreen = "End"; }
+};
