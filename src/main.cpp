@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/SceneBuilder.h"
+#include "core/GameController.h"
 #include "platform/Application.h"
 #include "platform/Assets.h"
 #include "platform/Options.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
         BuildGameScene(scene);
         Uint64 start = SDL_GetTicks64();
         code = app.Run(scene, options);
+        if (GameController::configInvalid) code = 1;  // the packed data is broken: logged at start-up
         if (options.frames >= 0)
             std::printf("flakstorm: %llu frames, %.2f s of game time, %llu ms, %zu objects\n",
                         (unsigned long long)Time::frameCount(), Time::time(),

@@ -4,6 +4,7 @@
 #include "core/BorderScreenColliderSet.h"
 #include "core/CameraInstance.h"
 #include "core/GameController.h"
+#include "data/GameStatsController.h"
 #include "backgrounds/BackgroundsController.h"
 #include "player/PlayerController.h"
 #include "ui/InGameScreenController.h"
@@ -31,6 +32,8 @@ void BuildGameScene(Scene& scene) {
     auto* camera = cam->AddComponent<Camera>();
     camera->orthographicSize = SceneValues::kCameraHalfHeight;
     cam->AddComponent<CameraInstance>()->mainCamera = camera;
+
+    scene.CreateGameObject("GameStatsController")->AddComponent<GameStatsController>();
 
     GameObject* gcObject = scene.CreateGameObject("GameController");
     auto* gc = gcObject->AddComponent<GameController>();

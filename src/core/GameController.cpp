@@ -2,6 +2,8 @@
 
 #include "backgrounds/BackgroundsController.h"
 #include "core/CameraInstance.h"
+#include "data/GameStatsController.h"
+#include "platform/Application.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -22,12 +24,39 @@ const char* GameController::StateName(State s) {
 void GameController::Start() {
     BaseGameController::Start();
     MeasurePlayZone();
+    if (!LoadData()) {
+        configInvalid = true;
+        Application::Quit();
+        return;
+    }
     if (backgroundController) backgroundController->ManualStart(true);
     if (playerController()) playerController()->ManualStart();
     if (uiController()) uiController()->ManualStart();
     PlaceBorders();
     if (playerController()) playerController()->OnPlayerOutGame();
     OnGameMenu();
+}
+
+bool GameController::LoadData() {
+    ConfigData data;
+    if (!ConfigAssets::ReadAll(configAssets) || !ConfigData::Load(configAssets, data)) return false;
+    levelsJson = data.levelsJson.levels;
+    enemyJson = data.enemyJson;
+    survivalJson = data.survivalJson;
+    bossesJson = data.bossesJson;
+    GameStatsController* stats = gameStatsController();
+    if (stats) {
+        stats->playerStatsData = data.playerStatsData;
+        stats->campaignLevelCount = int(levelsJson.size());
+        stats->LoadGameProgress();
+        stats->LoadGameConfig();
+    }
+    // Every wave of every level, for the level designers; nothing reads them back.
+    LevelJson all = data.levelsJson.AllWaves();
+    SaveJson("temp.json", all);
+    SaveJson("tempwaves.json", all.waves);
+    if (stats) stats->SetLanguage(stats->config.language);
+    return true;
 }
 
 void GameController::MeasurePlayZone() {

@@ -5,6 +5,7 @@
 
 #include "core/BaseGameController.h"
 #include "core/PlayZone.h"
+#include "data/ConfigData.h"
 #include "level/LevelController.h"
 #include "level/TutorialController.h"
 #include "platform/Object.h"
@@ -63,7 +64,15 @@ public:
     PlayZone playZone;
     Ref<LevelController> levelController;
     Ref<TutorialController> tutorialController;
-    int levelCount = 20;  // number of campaign levels (the loaded levels list once data is read)
+
+    // The five packed configuration texts and what was loaded from them.
+    ConfigAssets configAssets;
+    BossesJson bossesJson;
+    std::vector<LevelJson> levelsJson;
+    EnemyDataJson enemyJson;
+    LevelJson survivalJson;
+    // Set when the packed configuration is invalid: the game stops and the executable exits with 1.
+    static inline bool configInvalid = false;
 
     void Start() override;
 
@@ -88,6 +97,36 @@ public:
     void OnGameFinishLevel();
     void OnGameEnd();
     void CurrentLevelFinished() { OnGameFinishLevel(); }
+    // Called by the tutorial at its end: remembers it is done, then starts the chosen mode.
+    void TutorialEnded();
+
+    // Button handlers of the screens.
+    void OnClickMission_MenuScreen();
+    void OnClickSurvival_MenuScreen();
+    void OnClickOption_MenuScreen() { OnGameOption(); }
+    void OnClickContinue_ContinuePopUpScreen();
+    void OnClickNewGame_ContinuePopUpScreen();
+    void OnClickCancel_ContinuePopUpScreen() { OnGameMenu(); }
+    void OnClickSkip_InGameScreen();
+    void OnClickGo_ShopScreen();
+    void OnClickMain_ShopScreen() { OnGameMenu(); }
+    void OnClickOk_ShopWarningScreen() { OnGameShop(); }
+    void OnClickGo_BriefingScreen() { OnGameInGame(); }
+    void OnClickMenu_InGameScreen() { OnGamePause(); }
+    void OnClickBomb_InGameScreen();
+    void OnClickOption_PauseScreen() { OnGameOption(); }
+    void OnClickMenu_PauseScreen();
+    void OnClickResume_PauseScreen() { OnGameResume(); }
+    void OnClickOk_OptionScreen();
+    void OnClickRate_OptionScreen();
+    void OnClickChangeTouch_OptionScreen(int id);
+    void OnClickChangeLanguage_OptionScreen(int id);
+    void OnClickQuit_GameOverScreen() { OnGameMenu(); }
+    void OnClickRetry_GameOverScreen();
+    void OnClickContinue_FinishLevelScreen();
+    void OnClickMain_EndScreen() { OnGameMenu(); }
+    void OnClickLater_RatingScreen();
+    void OnClickRate_RatingScreen();
 
     // Measures the visible edges from the camera (centre plus or minus half its size).
     void MeasurePlayZone();
@@ -96,4 +135,12 @@ public:
 
 private:
     void SetState(State s) { state = s; }
+    // Start-up steps 4 to 7: configuration, stored progress and settings, wave exports, language.
+    bool LoadData();
+    void NewNormalGame();
+    void NewSurvivalGame();
+    void InitLevel(int id);
+    void InitSurvivalLevel();
+    void PlayInGameMusic();
+    bool finishLevelContinued_ = false;
 };

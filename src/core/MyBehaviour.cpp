@@ -1,6 +1,7 @@
 #include "core/MyBehaviour.h"
 
 #include "core/GameController.h"
+#include "data/GameStatsController.h"
 #include "enemies/EnemyController.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Collider2D.h"
@@ -26,6 +27,15 @@ UIController* MyBehaviour::uiController() { return static_cast<UIController*>(Ba
 InGameScreenController* MyBehaviour::inGameScreen() {
     UIController* ui = uiController();
     return ui ? ui->inGameScreen : nullptr;
+}
+
+GameStatsController* MyBehaviour::gameStatsController() {
+    return static_cast<GameStatsController*>(BaseGameStatsController::instance);
+}
+
+Progress* MyBehaviour::tempProgress() {
+    GameStatsController* s = gameStatsController();
+    return s ? &s->tempProgress : nullptr;
 }
 
 PlayerController* MyBehaviour::playerController() { return PlayerController::instance; }

@@ -1,5 +1,6 @@
 #include "platform/Localization.h"
 
+#include <SDL.h>
 #include <nlohmann/json.hpp>
 
 #include <unordered_map>
@@ -11,6 +12,7 @@ namespace {
 std::string g_language = "English";
 std::unordered_map<std::string, std::string> g_table;
 bool g_loaded = false;
+std::string g_systemOverride;
 
 void LoadTable() {
     g_loaded = true;
@@ -48,3 +50,15 @@ const std::string& Localization::Get(const std::string& key) {
     auto it = g_table.find(key);
     return it == g_table.end() ? key : it->second;
 }
+
+std::string Localization::SystemLanguage() {
+    if (!g_systemOverride.empty()) return g_systemOverride;
+    std::string language = "English";
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales[0].language && std::string_view(locales[0].language) == "vi") language = "Vietnamese";
+        SDL_free(locales);
+    }
+    return language;
+}
+
+void Localization::OverrideSystemLanguage(std::string_view language) { g_systemOverride = std::string(language); }

@@ -1,0 +1,215 @@
+#include "core/GameController.h"
+
+#include "data/GameStatsController.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "player/PlayerActivator.h"
+#include "player/PlayerController.h"
+#include "services/Analytics.h"
+#include "services/OrvoSDK.h"
+#include "backgrounds/BackgroundsController.h"
+#include "platform/Scene.h"
+#include "ui/UIController.h"
+
+// The flow operations that touch the progress and settings: new games, levels, results and every
+// button handler of the screens.
+
+void GameController::NewNormalGame() {
+    gameStatsController()->NewTempProgress();
+    OnGameBriefing();
+}
+
+void GameController::NewSurvivalGame() {
+    gameStatsController()->NewTempProgress();
+    SetState(State::INGAME);
+    if (uiController()) uiController()->OnUIInGame();
+    PlayInGameMusic();
+    if (playerController()) playerController()->OnPlayerInGame();
+    InitSurvivalLevel();
+    Analytics::LevelStart(0, "endless");
+}
+
+void GameController::InitLevel(int id) {
+    if (backgroundController && id >= 0 && id < int(levelsJson.size())) backgroundController->SetSpriteId(levelsJson[size_t(id)].map);
+    GameObject* level = levelPrefab ? Instantiate(levelPrefab, cloneObjectsParent) : nullptr;
+    levelController = level ? level->GetComponent<LevelController>() : nullptr;
+    if (levelController) levelController->ManualStart();
+}
+
+void GameController::InitSurvivalLevel() {
+    if (backgroundController) backgroundController->SetSpriteId(0);
+    GameObject* level = survivalLevelPrefab ? Instantiate(survivalLevelPrefab, cloneObjectsParent) : nullptr;
+    levelController = level ? level->GetComponent<LevelController>() : nullptr;
+    if (levelController) levelController->ManualStart();
+}
+
+void GameController::OnGameBriefing() {
+    SetState(State::BRIEFING);
+    if (uiController()) uiController()->OnUIBriefing();
+    Analytics::LevelStart(tempProgress()->unlockedLevelId + 1, "level");
+}
+
+void GameController::OnGameInGame() {
+    SetState(State::INGAME);
+    if (uiController()) uiController()->OnUIInGame();
+    if (playerController()) playerController()->OnPlayerInGame();
+    PlayInGameMusic();
+    InitLevel(tempProgress()->unlockedLevelId);
+}
+
+void GameController::OnGameOver() {
+    SetState(State::GAMEOVER);
+    if (uiController()) uiController()->OnUIGameOver();
+    OrvoSDK::ShowFullScreen();
+    if (currentMode == "NORMAL")
+        Analytics::LevelFailed(tempProgress()->unlockedLevelId + 1, "level");
+    else
+        Analytics::LevelFailed(0, "endless");
+}
+
+void GameController::OnGameFinishLevel() {
+    SetState(State::FINISHLEVEL);
+    finishLevelContinued_ = false;
+    if (playerController()) playerController()->OnPlayerFinishLevel();
+    if (uiController()) uiController()->OnUIFinishLevel();
+    if (tempProgress()->unlockedLevelId == 1 && !gameStatsController()->config.ratingShown && uiController())
+        uiController()->OnUIRating();
+    OrvoSDK::ShowFullScreen();
+    if (currentMode == "NORMAL")
+        Analytics::LevelCompleted(tempProgress()->unlockedLevelId + 1, "level");
+    else
+        Analytics::LevelCompleted(0, "endless");
+}
+
+void GameController::TutorialEnded() {
+    gameStatsController()->config.hideTutorial = true;
+    gameStatsController()->SaveGameConfig();
+    if (tutorialController) Scene::current()->Destroy(tutorialController->gameObject);
+    if (mode == Mode::NORMAL)
+        NewNormalGame();
+    else
+        NewSurvivalGame();
+}
+
+void GameController::OnClickMission_MenuScreen() {
+    mode = Mode::NORMAL;
+    currentMode = "NORMAL";
+    if (!gameStatsController()->config.hideTutorial)
+        OnGameTutorial();
+    else if (gameStatsController()->progress.unlockedLevelId != 0)
+        OnGameContinuePopUp();
+    else
+        NewNormalGame();
+}
+
+void GameController::OnClickSurvival_MenuScreen() {
+    mode = Mode::SURVIVAL;
+    currentMode = "SURVIVAL";
+    if (gameStatsController()->config.hideTutorial)
+        NewSurvivalGame();
+    else
+        OnGameTutorial();
+}
+
+void GameController::OnClickContinue_ContinuePopUpScreen() {
+    gameStatsController()->LoadTempProgressFromMainProgress();
+    OnGameShop();
+}
+
+void GameController::OnClickNewGame_ContinuePopUpScreen() {
+    if (gameStatsController()->config.hideTutorial)
+        NewNormalGame();
+    else
+        OnGameTutorial();
+}
+
+void GameController::OnClickSkip_InGameScreen() {
+    if (tutorialController) tutorialController->Skip();
+}
+
+void GameController::OnClickGo_ShopScreen() {
+    gameStatsController()->CheckSkillBeforeGo();
+    gameStatsController()->SaveTempSkills();
+    OnGameBriefing();
+}
+
+void GameController::OnClickMenu_PauseScreen() {
+    if (levelController) {
+        levelController->ForceQuit_GameController();
+        return;
+    }
+    // The tutorial has no level to end: close it and go back to the menu the same way.
+    if (tutorialController) Scene::current()->Destroy(tutorialController->gameObject);
+    tutorialController.reset();
+    OnGameQuit();
+}
+
+void GameController::OnClickOk_OptionScreen() {
+    if (state == State::OPTION_IN_MENU)
+        OnGameMenu();
+    else if (state == State::OPTION)
+        OnGamePause();
+}
+
+void GameController::OnClickRate_OptionScreen() {
+    OrvoSDK::Rate();
+    Log::Line("Rate");
+}
+
+void GameController::OnClickChangeTouch_OptionScreen(int id) { PlayerActivator::OnClickChangeTouch(id); }
+
+void GameController::OnClickChangeLanguage_OptionScreen(int id) {
+    auto* stats = gameStatsController();
+    stats->config.language = id == int(Language::VI) ? Language::VI : Language::EN;
+    stats->SetLanguage(stats->config.language);
+    stats->SaveGameConfig();
+}
+
+void GameController::OnClickRetry_GameOverScreen() {
+    if (mode == Mode::SURVIVAL) {
+        NewSurvivalGame();
+        return;
+    }
+    auto* stats = gameStatsController();
+    if (stats->tempProgress.unlockedLevelId != 0) {
+        stats->LoadTempProgressFromMainProgress();
+        stats->RetryLoadTempSkills();
+    } else {
+        stats->NewTempProgress();
+    }
+    OnGameBriefing();
+}
+
+void GameController::OnClickContinue_FinishLevelScreen() {
+    // A second press before the screen changes would skip a mission: act once, and only here.
+    if (state != State::FINISHLEVEL || finishLevelContinued_) return;
+    finishLevelContinued_ = true;
+    if (playerController()) playerController()->OnPlayerOutGame();
+    auto* stats = gameStatsController();
+    stats->tempProgress.unlockedLevelId += 1;
+    if (stats->tempProgress.unlockedLevelId == int(levelsJson.size())) {
+        stats->tempProgress.unlockedLevelId -= 1;
+        OnGameEnd();
+        return;
+    }
+    stats->SaveGameProgress();
+    OnGameShop();
+}
+
+void GameController::OnClickRate_RatingScreen() {
+    OrvoSDK::Rate();
+    if (uiController()) uiController()->OnUIFinishLevel();
+}
+
+void GameController::OnClickLater_RatingScreen() {
+    if (uiController()) uiController()->OnUIFinishLevel();
+}
+
+void GameController::OnClickBomb_InGameScreen() {
+    if (playerController()) playerController()->OnClickBomb();
+}
+
+void GameController::PlayInGameMusic() {
+    // The audio manager arrives with the audio issue; until then play is silent.
+}

@@ -1,0 +1,69 @@
+#include "data/BaseGameStatsController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Localization.h"
+#include "platform/Log.h"
+
+namespace {
+bool ClampVolume(float& v) {
+    float c = std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f;
+    bool changed = c != v;
+    v = c;
+    return changed;
+}
+}  // namespace
+
+bool BaseGameStatsController::Config::Clamp() {
+    bool changed = ClampVolume(masterVolume);
+    changed |= ClampVolume(musicVolume);
+    changed |= ClampVolume(soundVolume);
+    if (touchId < 1 || touchId > kTouchSchemes) {
+        touchId = 1;
+        changed = true;
+    }
+    if (language != Language::EN && language != Language::VI) {
+        language = Language::EN;
+        changed = true;
+    }
+    return changed;
+}
+
+void BaseGameStatsController::Awake() {
+    instance = this;
+}
+
+void BaseGameStatsController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void BaseGameStatsController::LoadGameProgress() {
+    progress = LoadOrNewJson<Progress>(kProgressFile);
+    if (progress.Clamp(ProgressLimits()))
+        Log::Line(std::string("Stored ") + kProgressFile + " out of range, clamped");
+}
+
+void BaseGameStatsController::SaveGameProgress() {
+    progress.Apply(tempProgress);
+    SaveJson(kProgressFile, progress);
+}
+
+void BaseGameStatsController::LoadGameConfig() {
+    if (auto stored = LoadJson<Config>(kConfigFile)) {
+        config = *stored;
+        if (config.Clamp()) Log::Line(std::string("Stored ") + kConfigFile + " out of range, clamped");
+    } else {
+        config = Config{};
+        config.language = Localization::SystemLanguage() == "Vietnamese" ? Language::VI : Language::EN;
+    }
+}
+
+void BaseGameStatsController::SaveGameConfig() {
+    SaveJson(kConfigFile, config);
+}
+
+void BaseGameStatsController::SetLanguage(Language language) {
+    if (languageApplied) languageApplied(language);
+    Localization::SetLanguage(LanguageName(language));
+}

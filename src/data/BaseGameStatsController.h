@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+
+#include "core/MyBehaviour.h"
+#include "data/Language.h"
+#include "data/Progress.h"
+
+// Holds what the game remembers and loads and saves it: the settings ("config.json") and the campaign
+// progress ("progress.json") in the data folder, and the working progress of the game in play.
+// Both stored files are outside input: after loading they are brought into range.
+class BaseGameStatsController : public MyBehaviour {
+  public:
+    // Settings: the layout of "config.json".
+    struct Config {
+        static constexpr int kTouchSchemes = 3;  // control schemes 1..3
+
+        float masterVolume = 1;  // 0..1, applied to all audio
+        float musicVolume = 1;   // 0..1
+        float soundVolume = 1;   // 0..1
+        int touchId = 1;         // control scheme 1..3
+        Language language = Language::EN;
+        bool hideTutorial = false;  // the tutorial has been completed or skipped
+        bool ratingShown = false;   // the rating pop-up has been shown once
+
+        template <class V>
+        void Fields(V& v) {
+            v("masterVolume", masterVolume);
+            v("musicVolume", musicVolume);
+            v("soundVolume", soundVolume);
+            v("touchId", touchId);
+            v("language", language);
+            v("hideTutorial", hideTutorial);
+            v("ratingShown", ratingShown);
+        }
+        bool operator==(const Config&) const = default;
+
+        // Volumes into 0..1 (a non-number becomes 1), an unknown scheme to 1, an unknown language to
+        // EN. Answers whether anything changed.
+        bool Clamp();
+    };
+
+    static constexpr const char* kProgressFile = "progress.json";
+    static constexpr const char* kConfigFile = "config.json";
+
+    // The one statistics controller, set at creation.
+    static inline BaseGameStatsController* instance = nullptr;
+
+    Progress progress;      // the stored progress
+    Progress tempProgress;  // the progress of the game being played
+    Config config;
+
+    // Called with the language each time one is applied, so the options screen can mark its choice
+    // (the options screen sets it).
+    std::function<void(Language)> languageApplied;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // progress := the stored file, or an all-zero record when it is missing; then clamped.
+    void LoadGameProgress();
+    // progress := tempProgress, then written. A failed write logs and keeps the old file.
+    void SaveGameProgress();
+    // config := the stored file, clamped; when missing, the defaults with the device's language
+    // (not written until a setting changes).
+    void LoadGameConfig();
+    void SaveGameConfig();
+    void NewTempProgress() { tempProgress.Reset(); }
+    void LoadTempProgressFromMainProgress() { tempProgress.Apply(progress); }
+    // Marks the options screen's choice, then switches the translation tables.
+    void SetLanguage(Language language);
+
+  protected:
+    // The ranges a stored progress is clamped to; the game rules know the tables.
+    virtual Progress::Limits ProgressLimits() const { return {}; }
+};

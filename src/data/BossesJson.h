@@ -1,0 +1,132 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// Per-level boss healths, read from config/bosses.json. Each list is indexed by a level's `tier`; all
+// values are health points in the units of the player's damage.
+
+struct BossEachLevelJson {
+    // Health of the boss's main body.
+    float health = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v("health", health);
+    }
+    bool operator==(const BossEachLevelJson&) const = default;
+};
+
+struct BossHelicopterEachLevelJson : BossEachLevelJson {
+    float missileHealth = 0;  // each missile launcher
+
+    template <class V>
+    void Fields(V& v) {
+        BossEachLevelJson::Fields(v);
+        v("missileHealth", missileHealth);
+    }
+    bool operator==(const BossHelicopterEachLevelJson&) const = default;
+};
+
+struct BossShipEachLevelJson : BossEachLevelJson {
+    float gunHealth = 0;      // each gun turret
+    float missileHealth = 0;  // each missile launcher
+
+    template <class V>
+    void Fields(V& v) {
+        BossEachLevelJson::Fields(v);
+        v("gunHealth", gunHealth);
+        v("missileHealth", missileHealth);
+    }
+    bool operator==(const BossShipEachLevelJson&) const = default;
+};
+
+struct BossOctopusEachLevelJson : BossEachLevelJson {
+    float handHealth = 0;  // each hand
+
+    template <class V>
+    void Fields(V& v) {
+        BossEachLevelJson::Fields(v);
+        v("handHealth", handHealth);
+    }
+    bool operator==(const BossOctopusEachLevelJson&) const = default;
+};
+
+struct BossWormEachLevelJson : BossEachLevelJson {
+    float middleHealth = 0;  // each middle segment
+
+    template <class V>
+    void Fields(V& v) {
+        BossEachLevelJson::Fields(v);
+        v("middleHealth", middleHealth);
+    }
+    bool operator==(const BossWormEachLevelJson&) const = default;
+};
+
+struct BossJumperEachLevelJson : BossEachLevelJson {
+    float missileHealth = 0;  // each missile launcher
+    float handHealth = 0;     // each hand
+
+    template <class V>
+    void Fields(V& v) {
+        BossEachLevelJson::Fields(v);
+        v("missileHealth", missileHealth);
+        v("handHealth", handHealth);
+    }
+    bool operator==(const BossJumperEachLevelJson&) const = default;
+};
+
+// The boss families. Each has one template; the final boss has no health table (its template holds it).
+enum class BossKind { BLIMP, AIRSHIP, WORM, WRECKER, JUMPER, OCTOPUS, GUNTANK, HELICOPTER, SHIP, FINAL };
+
+struct BossesJson {
+    std::vector<BossHelicopterEachLevelJson> helicopter;
+    std::vector<BossShipEachLevelJson> ship;
+    std::vector<BossEachLevelJson> blimp;
+    std::vector<BossEachLevelJson> wrecker;
+    std::vector<BossEachLevelJson> airship;
+    std::vector<BossEachLevelJson> guntank;
+    std::vector<BossOctopusEachLevelJson> octopus;
+    std::vector<BossWormEachLevelJson> worm;
+    std::vector<BossJumperEachLevelJson> jumper;
+
+    template <class V>
+    void Fields(V& v) {
+        v("helicopter", helicopter);
+        v("ship", ship);
+        v("blimp", blimp);
+        v("wrecker", wrecker);
+        v("airship", airship);
+        v("guntank", guntank);
+        v("octopus", octopus);
+        v("worm", worm);
+        v("jumper", jumper);
+    }
+    bool operator==(const BossesJson&) const = default;
+
+    struct KindInfo {
+        BossKind kind;
+        const char* templateName;  // the boss template, and a level's `boss` value
+        const char* listName;      // its list in this file; empty for the final boss
+    };
+    static constexpr std::array<KindInfo, 10> kKinds{{
+        {BossKind::BLIMP, "Boss-Blimp", "blimp"},
+        {BossKind::AIRSHIP, "Boss-Airship", "airship"},
+        {BossKind::WORM, "Boss-Worm", "worm"},
+        {BossKind::WRECKER, "Boss-Wrecker", "wrecker"},
+        {BossKind::JUMPER, "Boss-Jumper", "jumper"},
+        {BossKind::OCTOPUS, "Boss-Octopus", "octopus"},
+        {BossKind::GUNTANK, "Boss-GunTank", "guntank"},
+        {BossKind::HELICOPTER, "Boss-Helicopter", "helicopter"},
+        {BossKind::SHIP, "Boss-Ship", "ship"},
+        {BossKind::FINAL, "Boss-Final", ""},
+    }};
+
+    // The kind whose template is named `templateName`, or none.
+    static std::optional<BossKind> KindOf(std::string_view templateName);
+    static const KindInfo& Info(BossKind kind);
+    // Rows in the kind's list (the tiers it supports); 0 for the final boss, which has no list.
+    size_t TierCount(BossKind kind) const;
+};
