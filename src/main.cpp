@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/SceneBuilder.h"
+#include "content/ScriptRunner.h"
 #include "core/GameController.h"
 #include "platform/Application.h"
 #include "platform/Assets.h"
@@ -44,9 +45,17 @@ int main(int argc, char** argv) {
     {
         Scene scene;
         BuildGameScene(scene);
+        if (!options.script.empty()) {
+            auto* runner = scene.CreateGameObject("ScriptRunner")->AddComponent<ScriptRunner>();
+            if (!runner->Load(options.script)) {
+                std::fprintf(stderr, "flakstorm: can't read the script %s\n", options.script.c_str());
+                return 1;
+            }
+        }
         Uint64 start = SDL_GetTicks64();
         code = app.Run(scene, options);
         if (GameController::configInvalid) code = 1;  // the packed data is broken: logged at start-up
+        if (ScriptRunner::failed) code = 1;
         if (options.frames >= 0)
             std::printf("flakstorm: %llu frames, %.2f s of game time, %llu ms, %zu objects\n",
                         (unsigned long long)Time::frameCount(), Time::time(),

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/MyBehaviour.h"
+
+// Plays a script against the game controller, one line per frame once the start-up has run:
+//   OnClickMission_MenuScreen        press a handler (see GameControllerCommands)
+//   wait 30                          let 30 frames pass
+//   expect BRIEFING                  stop with exit code 1 unless the screen state is BRIEFING
+//   # a comment                      blank lines and comments are skipped
+// At the end of the script (or at the first failure) the game quits. The script is only read.
+class ScriptRunner : public MyBehaviour {
+public:
+    // Reads the script; false after a log line when it can't be read.
+    bool Load(const std::string& path);
+    void Update() override;
+
+    static inline bool failed = false;
+
+private:
+    std::vector<std::string> lines_;
+    size_t next_ = 0;
+    int waitFrames_ = 1;  // the game controller starts on the first frame
+};

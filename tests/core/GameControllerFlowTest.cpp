@@ -1,0 +1,180 @@
+#include <filesystem>
+
+#include "../platform/SceneFixture.h"
+#include "content/SceneBuilder.h"
+#include "core/GameController.h"
+#include "data/GameStatsController.h"
+#include "platform/Storage.h"
+#include "ui/UIController.h"
+
+namespace {
+using State = GameController::State;
+
+class GameFlow : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        dir = std::filesystem::temp_directory_path() /
+              ("flakstorm-flow-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir);
+        Storage::SetDataFolder(dir.string());
+    }
+    void TearDown() override {
+        SceneTest::TearDown();
+        std::filesystem::remove_all(dir);
+    }
+    // Builds the game scene over whatever the data folder holds and runs its start-up.
+    void Start() {
+        BuildGameScene(*scene);
+        Frames(2);
+        gc = scene->FindObjectOfType<GameController>();
+        stats = scene->FindObjectOfType<GameStatsController>();
+        ui = scene->FindObjectOfType<UIController>();
+        ASSERT_TRUE(gc && stats && ui);
+    }
+    void Store(const char* name, const std::string& json) {
+        ASSERT_TRUE(Storage::WriteFile((dir / name).string(), json));
+    }
+    std::string Read(const char* name) {
+        std::string text;
+        Storage::ReadFile((dir / name).string(), text);
+        return text;
+    }
+    std::filesystem::path dir;
+    GameController* gc = nullptr;
+    GameStatsController* stats = nullptr;
+    UIController* ui = nullptr;
+};
+}  // namespace
+
+TEST_F(GameFlow, FirstRunGoesThroughTheTutorialToMissionOne) {
+    Start();
+    EXPECT_EQ(gc->state, State::MENU);
+    EXPECT_FALSE(std::filesystem::exists(dir / "config.json"));  // nothing written at start-up
+    gc->OnClickMission_MenuScreen();
+    EXPECT_EQ(gc->state, State::TUTORIAL);
+    gc->TutorialEnded();
+    EXPECT_EQ(gc->state, State::BRIEFING);
+    EXPECT_EQ(stats->tempProgress.unlockedLevelId, 0);
+    EXPECT_NE(Read("config.json").find("\"hideTutorial\": true"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(dir / "temp.json"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "tempwaves.json"));
+}
+
+TEST_F(GameFlow, MissionAtLevelZeroSkipsTheContinuePopUp) {
+    Store("config.json", R"({"hideTutorial": true})");
+    Store("progress.json", R"({"unlockedLevelId": 0})");
+    Start();
+    gc->OnClickMission_MenuScreen();
+    EXPECT_EQ(gc->state, State::BRIEFING);
+}
+
+TEST_F(GameFlow, StoredProgressOffersToContinue) {
+    Store("config.json", R"({"hideTutorial": true})");
+    Store("progress.json", R"({"unlockedLevelId": 3, "skills": [1, 1, 1, 0, 0, 0]})");
+    Start();
+    gc->OnClickMission_MenuScreen();
+    EXPECT_EQ(gc->state, State::CONTINUEPOPUP);
+    gc->OnClickContinue_ContinuePopUpScreen();
+    EXPECT_EQ(gc->state, State::SHOP);
+    EXPECT_EQ(stats->tempProgress.unlockedLevelId, 3);
+}
+
+TEST_F(GameFlow, OptionsReturnWhereTheyWereOpened) {
+    Start();
+    gc->OnClickOption_MenuScreen();
+    EXPECT_EQ(gc->state, State::OPTION_IN_MENU);
+    gc->OnClickOk_OptionScreen();
+    EXPECT_EQ(gc->state, State::MENU);
+
+    stats->config.hideTutorial = true;
+    gc->OnClickSurvival_MenuScreen();
+    EXPECT_EQ(gc->state, State::INGAME);
+    gc->OnClickMenu_InGameScreen();
+    EXPECT_EQ(gc->state, State::PAUSE);
+    EXPECT_EQ(Time::timeScale(), 0);
+    gc->OnClickOption_PauseScreen();
+    EXPECT_EQ(gc->state, State::OPTION);
+    gc->OnClickOk_OptionScreen();
+    EXPECT_EQ(gc->state, State::PAUSE);
+    EXPECT_EQ(Time::timeScale(), 0);  // still stopped
+    gc->OnClickResume_PauseScreen();
+    EXPECT_EQ(Time::timeScale(), 1);
+    gc->OnClickOk_OptionScreen();  // outside the option states: nothing
+    EXPECT_EQ(gc->state, State::INGAME);
+}
+
+TEST_F(GameFlow, FinishingTheLastLevelShowsTheEndAndLeavesProgressAlone) {
+    Start();
+    int last = int(gc->levelsJson.size()) - 1;
+    ASSERT_GT(last, 1);
+    std::string stored = "{\"unlockedLevelId\": " + std::to_string(last) + "}";
+    Store("progress.json", stored);
+    Store("config.json", R"({"hideTutorial": true})");
+    stats->LoadGameProgress();
+    stats->LoadGameConfig();
+    gc->OnClickMission_MenuScreen();
+    gc->OnClickContinue_ContinuePopUpScreen();
+    gc->OnClickGo_ShopScreen();
+    gc->OnClickGo_BriefingScreen();
+    gc->CurrentLevelFinished();
+    gc->OnClickContinue_FinishLevelScreen();
+    EXPECT_EQ(gc->state, State::END);
+    EXPECT_EQ(stats->tempProgress.unlockedLevelId, last);
+    EXPECT_EQ(Read("progress.json"), stored);
+}
+
+TEST_F(GameFlow, ContinueTwiceAdvancesOneMission) {
+    Store("config.json", R"({"hideTutorial": true})");
+    Start();
+    gc->OnClickMission_MenuScreen();
+    gc->OnClickGo_BriefingScreen();
+    gc->CurrentLevelFinished();
+    gc->OnClickContinue_FinishLevelScreen();
+    gc->OnClickContinue_FinishLevelScreen();
+    EXPECT_EQ(gc->state, State::SHOP);
+    EXPECT_EQ(stats->tempProgress.unlockedLevelId, 1);
+    EXPECT_EQ(stats->progress.unlockedLevelId, 1);
+}
+
+TEST_F(GameFlow, RatingPopUpAfterTheSecondMission) {
+    Store("config.json", R"({"hideTutorial": true})");
+    Store("progress.json", R"({"unlockedLevelId": 1})");
+    Start();
+    gc->OnClickMission_MenuScreen();
+    gc->OnClickContinue_ContinuePopUpScreen();
+    gc->OnClickGo_ShopScreen();
+    gc->OnClickGo_BriefingScreen();
+    gc->CurrentLevelFinished();
+    EXPECT_STREQ(ui->currentScreen, "Rating");
+    gc->OnClickLater_RatingScreen();
+    EXPECT_STREQ(ui->currentScreen, "FinishLevel");
+    EXPECT_EQ(gc->state, State::FINISHLEVEL);
+}
+
+TEST_F(GameFlow, RetryKeepsTheShopsSkills) {
+    Store("config.json", R"({"hideTutorial": true})");
+    Store("progress.json", R"({"unlockedLevelId": 2, "skills": [0, 0, 0, 0, 0, 0]})");
+    Start();
+    gc->OnClickMission_MenuScreen();
+    gc->OnClickContinue_ContinuePopUpScreen();
+    ASSERT_TRUE(stats->OnClickIncrease(1));
+    ASSERT_TRUE(stats->OnClickIncrease(2));
+    gc->OnClickGo_ShopScreen();
+    gc->OnClickGo_BriefingScreen();
+    stats->tempProgress.skills[1] = 3;  // a pick-up during play
+    gc->OnGameOver();
+    gc->OnClickRetry_GameOverScreen();
+    EXPECT_EQ(gc->state, State::BRIEFING);
+    EXPECT_EQ(stats->tempProgress.skills, (std::vector<int>{0, 1, 1, 0, 0, 0}));
+}
+
+TEST_F(GameFlow, MenuFromPauseDuringTheTutorialReturnsToTheMenu) {
+    Start();
+    gc->OnClickMission_MenuScreen();
+    ASSERT_EQ(gc->state, State::TUTORIAL);
+    gc->OnClickMenu_InGameScreen();
+    gc->OnClickMenu_PauseScreen();
+    EXPECT_EQ(gc->state, State::MENU);
+    EXPECT_EQ(Time::timeScale(), 1);
+}
