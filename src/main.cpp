@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "content/GalleryScene.h"
 #include "content/SceneBuilder.h"
 #include "content/ScriptRunner.h"
 #include "core/GameController.h"
@@ -44,7 +45,10 @@ int main(int argc, char** argv) {
     int code;
     {
         Scene scene;
-        BuildGameScene(scene);
+        if (options.scene == "gallery")
+            BuildGalleryScene(scene);
+        else
+            BuildGameScene(scene);
         if (!options.script.empty()) {
             auto* runner = scene.CreateGameObject("ScriptRunner")->AddComponent<ScriptRunner>();
             if (!runner->Load(options.script)) {

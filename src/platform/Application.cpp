@@ -1,19 +1,37 @@
 #include "platform/Application.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/render/Fonts.h"
+#include "platform/render/RenderPass.h"
+#include "platform/render/SpriteLibrary.h"
 
 namespace {
 bool g_quit = false;
+
+double Seconds(Uint64 from, Uint64 to) {
+    return double(to - from) / double(SDL_GetPerformanceFrequency());
 }
 
-void Application::Quit() { g_quit = true; }
-bool Application::quitRequested() { return g_quit; }
+// A change of pixel scale beyond this rasterises the sprites again (after the resizing has settled).
+constexpr float kRerasteriseRatio = 0.15f;
+constexpr double kResizeSettleSeconds = 0.25;
+}  // namespace
+
+void Application::Quit() {
+    g_quit = true;
+}
+bool Application::quitRequested() {
+    return g_quit;
+}
 
 std::vector<std::function<void(const SDL_Event&)>>& Application::eventHandlers() {
     static std::vector<std::function<void(const SDL_Event&)>> handlers;
@@ -21,44 +39,232 @@ std::vector<std::function<void(const SDL_Event&)>>& Application::eventHandlers()
 }
 
 bool Application::Init(const Options& options) {
+    initStart_ = SDL_GetPerformanceCounter();
+    started_ = false;
+    startupMs_ = 0;
+    headless_ = options.headless;
     Time::SetHeadless(options.headless);
-    if (options.headless) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (headless_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        std::string first = SDL_GetError();
+        bool ok = false;
+        if (headless_) {
+            // No offscreen driver: the dummy driver still gives the software renderer.
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+            ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+        }
+        if (!ok) {
+            std::fprintf(stderr, "flakstorm: cannot start SDL video: %s\n", first.c_str());
+            return false;
+        }
     }
-    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        std::fprintf(stderr, "flakstorm: cannot start SDL: %s\n", SDL_GetError());
+    IMG_Init(IMG_INIT_PNG);
+    if (!(headless_ ? OpenHeadless() : OpenWindow())) {
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        renderer_ = nullptr;
+        window_ = nullptr;
+        IMG_Quit();
+        SDL_Quit();
+        return false;
+    }
+    SDL_RendererInfo info;
+    rendererName_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "unknown";
+    context_ = RenderContext{};
+    context_.sdl = renderer_;
+    context_.software = rendererName_ == "software";
+    UpdateView();
+    Graphics::SetContext(&context_);
+    SpriteLibrary::EnsureLoaded();
+    SpriteLibrary::Rasterise(renderer_, context_.pixelsPerUnit);
+    return true;
+}
+
+bool Application::OpenHeadless() {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");  // SDL_RENDER_DRIVER in the environment still wins
+    window_ = SDL_CreateWindow("Flakstorm", 0, 0, kDefaultWidth, kDefaultHeight,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (window_)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) {
+        Log::Line(std::string("No OpenGL renderer offscreen (") + SDL_GetError() +
+                  "); using the software renderer");
+        if (window_) SDL_DestroyWindow(window_);
+        window_ = SDL_CreateWindow("Flakstorm", 0, 0, kDefaultWidth, kDefaultHeight, SDL_WINDOW_HIDDEN);
+        if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+        std::fprintf(stderr, "flakstorm: cannot make an offscreen renderer: %s\n", SDL_GetError());
+        return false;
+    }
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kDefaultWidth,
+                                kDefaultHeight);
+    if (!target_ || SDL_SetRenderTarget(renderer_, target_) != 0) {
+        std::fprintf(stderr, "flakstorm: cannot make the %dx%d offscreen target: %s\n", kDefaultWidth,
+                     kDefaultHeight, SDL_GetError());
+        if (target_) SDL_DestroyTexture(target_);
+        target_ = nullptr;
         return false;
     }
     return true;
 }
 
+bool Application::OpenWindow() {
+    int w = kDefaultWidth, h = kDefaultHeight;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && h > usable.h - 60) {
+        // A short screen: fit the portrait window into it.
+        h = std::max(320, usable.h - 80);
+        w = h * 9 / 16;
+    }
+    window_ = SDL_CreateWindow("Flakstorm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        std::fprintf(stderr, "flakstorm: cannot open the window: %s\n", SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 180, 320);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) {
+        Log::Line(std::string("No accelerated renderer (") + SDL_GetError() +
+                  "); using the software renderer");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+        std::fprintf(stderr, "flakstorm: cannot make a renderer for the window: %s\n", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void Application::UpdateView() {
+    int ow = kDefaultWidth, oh = kDefaultHeight;
+    if (!target_) SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    Graphics::FitView(context_, ow, oh);
+    int ww = 0, wh = 0;
+    if (window_ && !target_) SDL_GetWindowSize(window_, &ww, &wh);
+    context_.windowToPixels = ww > 0 ? float(ow) / float(ww) : 1.f;
+}
+
+void Application::ToggleFullscreen() {
+    if (!window_ || headless_) return;
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    UpdateView();
+}
+
+void Application::HandleWindowEvent(const SDL_Event& ev) {
+    if (ev.type == SDL_KEYDOWN && !ev.key.repeat &&
+        (ev.key.keysym.sym == SDLK_F11 ||
+         (ev.key.keysym.sym == SDLK_RETURN && (ev.key.keysym.mod & KMOD_ALT)))) {
+        ToggleFullscreen();
+    } else if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        UpdateView();
+        float raster = SpriteLibrary::rasterPixelsPerUnit();
+        if (raster > 0 && std::fabs(context_.pixelsPerUnit / raster - 1) > kRerasteriseRatio)
+            rasteriseDue_ = SDL_GetPerformanceCounter() +
+                            Uint64(kResizeSettleSeconds * double(SDL_GetPerformanceFrequency()));
+    } else if (ev.type == SDL_RENDER_TARGETS_RESET || ev.type == SDL_RENDER_DEVICE_RESET) {
+        // Texture contents may be lost: draw the atlas again.
+        SpriteLibrary::Rasterise(renderer_, context_.pixelsPerUnit);
+    }
+}
+
+void Application::RenderFrame() {
+    if (!renderer_) return;
+    if (target_) SDL_SetRenderTarget(renderer_, target_);
+    RenderPass::RenderFrame(context_);
+}
+
+void Application::Present() {
+    if (!renderer_) return;
+    if (target_) {
+        // Nothing is shown headless; the target keeps the frame. Reading one pixel waits for the frame
+        // to be drawn: without a swap nothing else throttles the driver, and queued frames pile up.
+        Uint8 pixel[4];
+        SDL_Rect one{0, 0, 1, 1};
+        SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
+    } else {
+        SDL_RenderPresent(renderer_);
+    }
+}
+
+bool Application::ReadView(std::vector<uint8_t>& rgb, int& width, int& height) {
+    if (!renderer_) return false;
+    return RenderPass::ReadView(context_, rgb, width, height);
+}
+
+bool Application::SaveScreenshot(const std::string& file) {
+    if (!renderer_) return false;
+    return RenderPass::SavePng(context_, file);
+}
+
 int Application::Run(Scene& scene, const Options& options) {
     g_quit = false;
-    Uint64 last = SDL_GetPerformanceCounter();
     const double freq = double(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    std::vector<bool> written(options.screenshots.size(), false);
+    long number = 0;  // frames count from 1
     for (long frame = 0; !g_quit && (options.frames < 0 || frame < options.frames); ++frame) {
+        number = frame + 1;
+        Uint64 frameStart = SDL_GetPerformanceCounter();
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {
             if (ev.type == SDL_QUIT) g_quit = true;
+            HandleWindowEvent(ev);
             for (auto& h : eventHandlers()) h(ev);
+        }
+        if (rasteriseDue_ && SDL_GetPerformanceCounter() >= rasteriseDue_) {
+            rasteriseDue_ = 0;
+            SpriteLibrary::Rasterise(renderer_, context_.pixelsPerUnit);
         }
         float dt;
         if (Time::headless()) {
             dt = Time::headlessFrameTime;
         } else {
-            Uint64 now = SDL_GetPerformanceCounter();
-            dt = float(double(now - last) / freq);
-            last = now;
+            dt = float(double(frameStart - last) / freq);
+            last = frameStart;
         }
         scene.Frame(dt);
+        RenderFrame();
+        // A screenshot without a frame number is taken on the last frame of a counted run.
+        bool lastFrame = options.frames >= 0 && number == options.frames;
+        for (size_t i = 0; i < options.screenshots.size(); ++i) {
+            const Options::Shot& shot = options.screenshots[i];
+            if (written[i] || !(shot.frame == number || (shot.frame == 0 && lastFrame))) continue;
+            written[i] = SaveScreenshot(shot.file);
+        }
+        Present();
+        if (!started_) {
+            started_ = true;
+            startupMs_ = Seconds(initStart_, SDL_GetPerformanceCounter()) * 1000.0;
+        }
         if (!Time::headless() && Time::targetFrameRate > 0) {
             // Sleep away what is left of this frame's share of a second.
             double budget = 1.0 / Time::targetFrameRate;
-            double spent = double(SDL_GetPerformanceCounter() - last) / freq;
+            double spent = Seconds(frameStart, SDL_GetPerformanceCounter());
             if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000.0));
         }
     }
+    for (size_t i = 0; i < options.screenshots.size(); ++i)
+        if (!written[i])
+            Log::Line("Screenshot " + options.screenshots[i].file +
+                      " was not written: the run ended at frame " + std::to_string(number));
     return 0;
 }
 
-void Application::Shutdown() { SDL_Quit(); }
+void Application::Shutdown() {
+    Fonts::Shutdown();
+    SpriteLibrary::ReleaseTextures();
+    if (Graphics::context() == &context_) Graphics::SetContext(nullptr);
+    if (target_) SDL_DestroyTexture(target_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    target_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    context_ = RenderContext{};
+    rendererName_.clear();
+    IMG_Quit();
+    SDL_Quit();
+}

@@ -1,26 +1,71 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/Options.h"
+#include "platform/render/RenderContext.h"
 
 class Scene;
 union SDL_Event;
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
 
 // The application shell: window (or offscreen target when headless), renderer, and the frame loop
-// (events -> scene frame -> render -> present -> 60 fps limiter). Headless frames are exactly 1/60 s.
+// (events -> scene frame -> render -> screenshots -> present -> 60 fps limiter). Headless frames are
+// exactly 1/60 s.
+//
+// The window is resizable and letterboxes the portrait 9:16 view at any size (F11 or Alt+Enter toggle
+// full screen). Headless runs use SDL's offscreen video driver with OpenGL (Mesa llvmpipe), falling back
+// to the software renderer, and draw into a 540 x 960 target texture.
 class Application {
-public:
-    // Starts SDL and opens the window or offscreen target. False after printing a clear message.
+  public:
+    static constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
+
+    // Starts SDL, opens the window or offscreen target and rasterises the sprites. False after printing
+    // a clear message.
     bool Init(const Options& options);
     // Runs frames until quit or `options.frames`, writing the requested screenshots. Returns the exit code.
     int Run(Scene& scene, const Options& options);
     void Shutdown();
+
+    // Draws the current state of the scene into the target (Run does this after each scene frame).
+    void RenderFrame();
+    // Writes the last rendered view as a PNG. False after a log line.
+    bool SaveScreenshot(const std::string& file);
+    // The last rendered view as RGB24 rows, top first.
+    bool ReadView(std::vector<uint8_t>& rgb, int& width, int& height);
+    RenderContext& context() { return context_; }
+    // "opengl", "software", ... ("" before Init).
+    const std::string& rendererName() const { return rendererName_; }
+    // Milliseconds from the start of Init to the end of the first rendered frame (0 before it).
+    double startupMs() const { return startupMs_; }
 
     // Asks the loop to stop after the current frame.
     static void Quit();
     static bool quitRequested();
     // Every SDL event of a frame is passed to these, in order (input registers here).
     static std::vector<std::function<void(const SDL_Event&)>>& eventHandlers();
+
+  private:
+    bool OpenHeadless();
+    bool OpenWindow();
+    void UpdateView();
+    void HandleWindowEvent(const SDL_Event& ev);
+    void ToggleFullscreen();
+    void Present();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* target_ = nullptr;  // headless only: the view-sized offscreen target
+    RenderContext context_;
+    std::string rendererName_;
+    bool headless_ = false;
+    bool started_ = false;
+    uint64_t initStart_ = 0;
+    double startupMs_ = 0;
+    uint64_t rasteriseDue_ = 0;  // performance-counter time of a pending re-rasterise after a resize
 };

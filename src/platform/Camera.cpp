@@ -1,5 +1,8 @@
 #include "platform/Camera.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/render/RenderContext.h"
@@ -35,18 +38,32 @@ Vector3 Camera::WorldToScreenPoint(Vector3 w) const {
     return {vx * float(pixelWidth()), vy * float(pixelHeight()), w.z};
 }
 
+namespace {
+std::vector<Camera*>& Cameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+void Forget(Camera* c) {
+    auto& v = Cameras();
+    v.erase(std::remove(v.begin(), v.end(), c), v.end());
+}
+}  // namespace
+
+Camera::~Camera() { Forget(this); }
+
+void Camera::OnEnable() {
+    Forget(this);
+    Cameras().push_back(this);
+}
+
+void Camera::OnDisable() { Forget(this); }
+
 Camera* Camera::main() {
-    Scene* s = Scene::current();
-    if (!s) return nullptr;
     Camera* any = nullptr;
-    for (GameObject* r : s->roots()) {
-        std::vector<Camera*> cams;
-        r->GetComponentsInChildren(cams);
-        for (Camera* c : cams) {
-            if (!c->isActiveAndEnabled()) continue;
-            if (c->gameObject->CompareTag("MainCamera")) return c;
-            if (!any) any = c;
-        }
+    for (Camera* c : Cameras()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (c->gameObject->CompareTag("MainCamera")) return c;
+        if (!any) any = c;
     }
     return any;
 }

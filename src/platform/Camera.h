@@ -19,8 +19,13 @@ public:
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
 
-    // The scene's main camera: the first enabled camera tagged "MainCamera", else the first enabled one.
+    // The scene's main camera: the first enabled camera tagged "MainCamera", else the first enabled one
+    // (in the order they were enabled). Reads a registry kept by the cameras; no scene search.
     static Camera* main();
+
+    ~Camera() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     // View size in pixels used when no renderer is present (the portrait reference resolution).
     static constexpr int kDefaultPixelWidth = 1080;

@@ -172,8 +172,9 @@ void Transform::DetachFromParent() {
         gameObject->scene()->RemoveRoot(gameObject);
         return;
     }
+    // A child is listed once: find and erase it (one memmove) instead of compacting the whole list.
     auto& v = parent_->children_;
-    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    if (auto it = std::find(v.begin(), v.end(), this); it != v.end()) v.erase(it);
     parent_ = nullptr;
 }
 

@@ -1,0 +1,14 @@
+#include "backgrounds/BackgroundsControllerGetter.h"
+
+#include "core/GameController.h"
+
+BackgroundsController* BackgroundsControllerGetter::Get() {
+    GameController* game = gameController();
+    return game ? game->backgroundController : nullptr;
+}
+
+BackgroundsController* GameBackgroundsControllerGetter::Get() {
+    if (BackgroundsController* b = result.get()) return b;
+    result = BackgroundsControllerGetter::Get();
+    return result.get();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/MyBehaviour.h"
+#include "platform/Object.h"
+#include "toolkit/_F.h"
+
+class GameObject;
+
+// Watches a condition every frame on its scene object and runs an action once, the first frame the
+// condition holds; then stops watching and (with `autoDestroy`) removes itself. It is not evaluated while
+// its object is inactive and ends with the object.
+class AutoChecker : public MyBehaviour {
+public:
+    _F::Bool boolFunc;
+    _F::Void voidFunc;
+    bool autoDestroy = false;
+    bool isActivating = false;
+
+    // Stores both callbacks and starts watching, removing itself after the action. An empty condition
+    // is logged and never holds.
+    void SetAttributes(_F::Bool condition, _F::Void action);
+
+    void Update() override;
+};
+
+struct _AutoChecker {
+    // Adds a watch to `gameobject` and answers it (none, logged, without an object). Keep a Ref to it
+    // beyond this frame.
+    static AutoChecker* _AutoCheck(GameObject* gameobject, _F::Bool _Condition, _F::Void _Function);
+    // Cancels the watch while it still exists; nothing for none or a watch that already removed itself.
+    static void _Destroy(Ref<AutoChecker> checker);
+};

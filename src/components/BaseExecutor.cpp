@@ -1,0 +1,41 @@
+#include "components/BaseExecutor.h"
+
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Transform.h"
+#include "player/PlayerController.h"
+#include "toolkit/_F.h"
+
+void MultiExecutor::Execute() {
+    // By index: an executor may append to the list while it runs.
+    for (size_t i = 0; i < executors.size(); ++i) {
+        if (BaseExecutor* e = executors[i].get()) {
+            e->Execute();
+            continue;
+        }
+        Log::Line("Null element: " + name() + " " + _F::GoInfo(this));
+    }
+}
+
+void RandomRotationExecutor::Execute() {
+    Transform* t = objectTransform.get();
+    if (!t) {
+        missing_.Report(this, "objectTransform");
+        return;
+    }
+    missing_.Found();
+    t->SetRotationZ(Random::Range(0.f, 360.f));
+}
+
+void RotateToPlayerExecutor::Execute() {
+    PlayerController* player = PlayerController::instance;
+    if (!player) {
+        missing_.Report(this, "player");
+        return;
+    }
+    missing_.Found();
+    Vector3 toPlayer = player->transform->position() - transform->position();
+    _F::CalculateQuaternionRotation(Vector2{toPlayer.x, toPlayer.y}, maxRandomAngle).ApplyTo(*transform);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "components/MissingLink.h"
+#include "core/MyBehaviour.h"
+#include "platform/Object.h"
+
+class Joystick;
+
+// Answers a yes/no question (is the screen touched, may the player shoot). The base answers yes.
+class BaseConditionSystem : public MyBehaviour {
+  public:
+    virtual bool Result() { return true; }
+};
+
+// Whether a finger is on the screen. Each frame touch number 0 sets the flag when it has just begun and
+// clears it when it has just ended; other phases, and no touch at all, leave it as it is. Widgets that
+// see the press themselves can call ManualOnTouchDown / ManualOnTouchUp.
+class IsTouchingConditionSystem : public BaseConditionSystem {
+  public:
+    bool isTouching = false;
+
+    bool Result() override { return isTouching; }
+    void ManualOnTouchDown() { isTouching = true; }
+    void ManualOnTouchUp() { isTouching = false; }
+    void Update() override;
+};
+
+// Whether the on-screen `joystick` is held. Without a joystick it logs and answers no.
+class JoystickConditionSystem : public BaseConditionSystem {
+  public:
+    Ref<Joystick> joystick;
+
+    bool Result() override;
+
+  private:
+    MissingLink missing_;
+};
+
+// Whether every one of `conditions` holds, asked in order and stopping at the first no; yes for an
+// empty list. An empty entry is passed over, as an unset optional condition is; it logs "Null element: "
+// once (conditions are asked every step).
+class MultiConditionSystem : public BaseConditionSystem {
+  public:
+    std::vector<Ref<BaseConditionSystem>> conditions;
+
+    bool Result() override;
+
+  private:
+    bool nullReported_ = false;
+};

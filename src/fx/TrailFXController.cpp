@@ -1,0 +1,65 @@
+#include "fx/TrailFXController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "components/DestroySystem.h"
+#include "core/GameController.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/render/ParticleSystem.h"
+#include "toolkit/Countdown.h"
+#include "toolkit/_Countdown.h"
+#include "toolkit/_F.h"
+
+float TrailFXController::ParticleLifetime(const std::vector<Ref<ParticleSystem>>& particles) {
+    float longest = 0;
+    for (const Ref<ParticleSystem>& p : particles)
+        if (ParticleSystem* ps = p.get())
+            longest = std::max(longest, std::max(ps->main.startLifetime.min, ps->main.startLifetime.max) +
+                                            ps->main.duration);
+    return longest;
+}
+
+void TrailFXController::Detach() {
+    GameController* game = gameController();
+    if (Transform* holder = game ? game->trailFxParent : nullptr)
+        transform->SetParent(holder, true);
+    else {
+        // Fade at the scene root instead: under the hidden projectile it would never tick.
+        Log::Line("Can't find trailFxParent for " + _F::GoInfo(this));
+        transform->SetParent(nullptr, true);
+    }
+    for (const Ref<ParticleSystem>& p : particles)
+        if (ParticleSystem* ps = p.get()) ps->Stop();
+}
+
+void TrailFXController::MoveToTrailFXParentAndSendPoolDestroy(DestroySystem* system) {
+    destroySystem = system;
+    parent = transform->parent();
+    Detach();
+    if (Countdown* c = fadeCountdown_.get(); c && !c->isRemoved()) {
+        c->RestartCountdown(time);
+        return;
+    }
+    Countdown* c = _Countdown::_Function(
+        this, [this] { Faded(); }, time);
+    c->SetDestroyOnComplete(false);
+    fadeCountdown_ = c;
+}
+
+void TrailFXController::Faded() {
+    Transform* home = parent.get();
+    if (!home) {
+        // The projectile was destroyed for good meanwhile: nothing to go back to.
+        gameObject->scene()->Destroy(gameObject);
+        return;
+    }
+    transform->SetParent(home, true);
+    if (DestroySystem* ds = destroySystem.get()) ds->PoolDestroyFromTrail();
+}
+
+void TrailFXController::MoveToTrailFXParentAndDestroy() {
+    Detach();
+    gameObject->scene()->Destroy(gameObject, time);
+}

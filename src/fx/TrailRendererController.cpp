@@ -1,0 +1,63 @@
+#include "fx/TrailRendererController.h"
+
+#include <string>
+
+#include "components/DestroySystem.h"
+#include "core/GameController.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/render/TrailRenderer.h"
+#include "toolkit/Countdown.h"
+#include "toolkit/_Countdown.h"
+#include "toolkit/_F.h"
+
+float TrailRendererController::FadeTime() const {
+    TrailRenderer* t = trail.get();
+    return t ? t->time : 0;
+}
+
+void TrailRendererController::Detach() {
+    if (!trail) Log::Line("Can't find trail in " + _F::GoInfo(this));
+    GameController* game = gameController();
+    if (Transform* holder = game ? game->trailFxParent : nullptr)
+        transform->SetParent(holder, true);
+    else {
+        // Fade at the scene root instead: under the hidden projectile it would never tick.
+        Log::Line("Can't find trailFxParent for " + _F::GoInfo(this));
+        transform->SetParent(nullptr, true);
+    }
+}
+
+void TrailRendererController::MoveToTrailFXParentAndSendPoolDestroy(DestroySystem* system) {
+    destroySystem = system;
+    parent = transform->parent();
+    Detach();
+    if (Countdown* c = fadeCountdown_.get(); c && !c->isRemoved()) {
+        c->RestartCountdown(FadeTime());
+        return;
+    }
+    Countdown* c = _Countdown::_Function(
+        this, [this] { Faded(); }, FadeTime());
+    c->SetDestroyOnComplete(false);
+    fadeCountdown_ = c;
+}
+
+void TrailRendererController::Faded() {
+    Transform* home = parent.get();
+    if (!home) {
+        gameObject->scene()->Destroy(gameObject);
+        return;
+    }
+    transform->SetParent(home, true);
+    if (DestroySystem* ds = destroySystem.get()) ds->PoolDestroyFromTrail();
+    if (TrailRenderer* t = trail.get()) t->SetEnabled(false);
+}
+
+void TrailRendererController::MoveToTrailFXParentAndDestroy() {
+    Detach();
+    gameObject->scene()->Destroy(gameObject, FadeTime());
+}
+
+void TrailRendererController::ReEnable() {
+    if (TrailRenderer* t = trail.get()) t->SetEnabled(true);
+}

@@ -1,0 +1,41 @@
+#include "platform/audio/AudioClip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/AudioClipDevice.h"
+#include "platform/audio/AudioSystem.h"
+
+AudioClip::AudioClip(std::string name, std::vector<int16_t> pcm, int frequency, int loopStartSample)
+    : name_(std::move(name)), pcm_(std::move(pcm)), frequency_(frequency > 0 ? frequency : 44100) {
+    loopStart_ = std::clamp(loopStartSample, 0, std::max(0, int(pcm_.size()) - 1));
+    int p = 0;
+    for (int16_t s : pcm_) p = std::max(p, std::abs(int(s)));
+    peak_ = float(p) / 32767.f;
+    AudioSystem::Register(this);
+}
+
+AudioClip::~AudioClip() {
+    AudioSystem::Unregister(this);
+}
+
+std::unique_ptr<AudioClip> AudioClip::FromFloat(std::string name, const std::vector<float>& samples,
+                                                int loopStart, float peak, int frequency) {
+    std::vector<int16_t> pcm(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i) {
+        float x = std::clamp(samples[i], -1.f, 1.f) * 32767.f;
+        pcm[i] = int16_t(x >= 0 ? x + 0.5f : x - 0.5f);  // round half away from zero
+    }
+    auto clip =
+        std::make_unique<AudioClip>(std::move(name), std::move(pcm), frequency, std::max(loopStart, 0));
+    clip->peak_ = peak;
+    clip->loops_ = loopStart >= 0;
+    return clip;
+}
+
+std::unique_ptr<AudioClip> AudioClip::Silence(std::string name, float seconds) {
+    int n = std::max(1, int(std::lround(seconds * 44100)));
+    auto clip = std::make_unique<AudioClip>(std::move(name), std::vector<int16_t>(size_t(n), 0));
+    clip->placeholder_ = true;
+    return clip;
+}

@@ -1,0 +1,304 @@
+#include "platform/audio/SynthRender.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <system_error>
+#include <thread>
+#include <tuple>
+
+namespace Synth {
+namespace {
+
+// Intro notes end with this fade just before the loop starts, so they never sound inside the loop.
+constexpr float kIntroFadeSeconds = 0.01f;
+
+int SectionSteps(const MusicDefinition& d, const Section& s) {
+    int steps = 0;
+    for (int p : s.patterns) steps = std::max(steps, d.patterns[size_t(p)].steps);
+    return steps;
+}
+
+int StepSample(long steps, double stepSeconds) {
+    return int(std::llround(double(steps) * stepSeconds * kRate));
+}
+
+// A one-shot ends where it falls below half a step of 16-bit PCM for good.
+void TrimTail(std::vector<float>& v) {
+    size_t n = v.size();
+    while (n > 1 && std::fabs(v[n - 1]) < 0.5f / 32768.f) --n;
+    v.resize(n);
+}
+
+float Peak(const std::vector<float>& v) {
+    float p = 0;
+    for (float x : v) p = std::max(p, std::fabs(x));
+    return p;
+}
+
+struct Event {
+    int instrument;
+    int start;  // sample
+    float frequency;
+    float gate;  // seconds
+    float velocity;
+    bool intro;
+};
+
+struct NoteKey {
+    int instrument;
+    uint32_t frequencyBits;
+    int gateSamples;
+    uint32_t velocityBits;
+    bool operator<(const NoteKey& o) const {
+        return std::tie(instrument, frequencyBits, gateSamples, velocityBits) <
+               std::tie(o.instrument, o.frequencyBits, o.gateSamples, o.velocityBits);
+    }
+};
+
+uint32_t Bits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+
+std::vector<Event> LayOut(const MusicDefinition& d) {
+    std::vector<Event> events;
+    const double stepSeconds = d.StepSeconds();
+    long sectionStart = 0;
+    for (size_t s = 0; s < d.arrangement.size(); ++s) {
+        const Section& sec = d.arrangement[s];
+        const int len = SectionSteps(d, sec);
+        const float pitch = float(std::exp2(sec.transpose / 12.0));
+        const bool intro = d.loop && int(s) < d.loopStart;
+        for (int rep = 0; rep < sec.repeat; ++rep) {
+            const long repStart = sectionStart + long(rep) * len;
+            for (int pi : sec.patterns) {
+                const Pattern& p = d.patterns[size_t(pi)];
+                const Instrument& inst = d.instruments[size_t(p.instrument)];
+                // A shorter pattern repeats to fill the section; a note never runs past the section's end.
+                for (int off = 0; off < len; off += p.steps) {
+                    for (const NoteEvent& n : p.notes) {
+                        int at = off + n.step;
+                        if (at >= len) continue;
+                        int steps = std::min(n.steps, len - at);
+                        Event e;
+                        e.instrument = p.instrument;
+                        e.start = StepSample(repStart + at, stepSeconds);
+                        e.frequency = n.frequency > 0 ? n.frequency * pitch : 0.f;
+                        e.gate = float(steps * stepSeconds * inst.gate);
+                        e.velocity = n.velocity;
+                        e.intro = intro;
+                        events.push_back(e);
+                    }
+                }
+            }
+        }
+        sectionStart += long(len) * sec.repeat;
+    }
+    return events;
+}
+
+// Adds a rendered note at `start`. In a loop (loopStart >= 0, buffer length = loop end) a tail past the
+// end continues at the loop start, and an intro note fades out before the loop start.
+void MixNote(const std::vector<float>& note, const Event& e, std::vector<float>& buf, int loopStart) {
+    const int total = int(buf.size());
+    if (loopStart < 0) {
+        int n = std::min(int(note.size()), total - e.start);
+        for (int i = 0; i < n; ++i) buf[size_t(e.start + i)] += note[size_t(i)];
+        return;
+    }
+    if (e.intro) {
+        const int fade = std::max(1, int(kIntroFadeSeconds * kRate));
+        int n = std::min(int(note.size()), loopStart - e.start);
+        for (int i = 0; i < n; ++i) {
+            int idx = e.start + i;
+            float w = idx >= loopStart - fade ? float(loopStart - idx) / float(fade) : 1.f;
+            buf[size_t(idx)] += note[size_t(i)] * w;
+        }
+        return;
+    }
+    const int body = total - loopStart;
+    if (e.start + int(note.size()) <= total) {
+        float* out = buf.data() + e.start;
+        for (size_t i = 0; i < note.size(); ++i) out[i] += note[i];
+        return;
+    }
+    int idx = e.start;
+    for (size_t i = 0; i < note.size(); ++i, ++idx) {
+        if (idx >= total) idx = loopStart + (idx - total) % body;
+        buf[size_t(idx)] += note[i];
+    }
+}
+
+// Feedback echo: e[n] = x[n-D] + feedback * e[n-D]; out = x + mix * e. A looping bus is periodic, so its
+// echo is the steady state: the loop is run through the delay until what is left of the first pass has
+// died away, and the last pass is kept. That keeps the seam continuous.
+void Echo(std::vector<float>& bus, int loopStart, int delay, float feedback, float mix) {
+    if (delay <= 0 || mix <= 0) return;
+    const size_t d = size_t(delay);
+    if (loopStart < 0) {
+        int repeats = feedback > 0.001f ? int(std::ceil(std::log(1e-3) / std::log(feedback))) : 1;
+        bus.resize(bus.size() + d * size_t(std::clamp(repeats, 1, 64)), 0.f);
+        std::vector<float> e(bus.size(), 0.f);
+        for (size_t n = d; n < bus.size(); ++n) e[n] = bus[n - d] + feedback * e[n - d];
+        for (size_t n = 0; n < bus.size(); ++n) bus[n] += mix * e[n];
+        return;
+    }
+    const size_t intro = size_t(loopStart), body = bus.size() - intro;
+    if (body == 0) return;
+    // Passes until feedback^(passes * body / delay) is below 1e-6 of the signal.
+    size_t passes = 2;
+    if (feedback > 0.001f)
+        passes = std::clamp<size_t>(
+            size_t(std::ceil(std::log(1e-6) / std::log(feedback) * double(d) / double(body))) + 1, 2, 16);
+    const size_t extended = intro + passes * body;
+    std::vector<float> e(extended, 0.f);
+    // The input is the intro followed by the loop again and again; walk it in contiguous runs.
+    for (size_t n = d; n < extended;) {
+        const size_t m = n - d;
+        const float* x;
+        size_t run;
+        if (m < intro) {
+            x = bus.data() + m;
+            run = intro - m;
+        } else {
+            size_t k = (m - intro) % body;
+            x = bus.data() + intro + k;
+            run = body - k;
+        }
+        run = std::min(run, extended - n);
+        for (size_t i = 0; i < run; ++i) e[n + i] = x[i] + feedback * e[n + i - d];
+        n += run;
+    }
+    for (size_t n = 0; n < intro; ++n) bus[n] += mix * e[n];
+    const size_t last = intro + (passes - 1) * body;
+    for (size_t k = 0; k < body; ++k) bus[intro + k] += mix * e[last + k];
+}
+
+}  // namespace
+
+void ParallelFor(size_t count, const std::function<void(size_t)>& fn) {
+    const unsigned workers =
+        unsigned(std::min<size_t>(count, std::clamp(std::thread::hardware_concurrency(), 1u, 8u)));
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < count; i = next++) fn(i);
+    };
+    std::vector<std::thread> threads;
+    for (unsigned t = 1; t < workers; ++t) {
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // no more threads to be had: the ones running (and this one) finish the work
+        }
+    }
+    work();
+    for (auto& t : threads) t.join();
+}
+
+int ArrangementSamples(const MusicDefinition& def) {
+    long steps = 0;
+    for (const Section& s : def.arrangement) steps += long(SectionSteps(def, s)) * s.repeat;
+    return StepSample(steps, def.StepSeconds());
+}
+
+int SectionStartSample(const MusicDefinition& def, int index) {
+    long steps = 0;
+    for (int i = 0; i < index && i < int(def.arrangement.size()); ++i)
+        steps += long(SectionSteps(def, def.arrangement[size_t(i)])) * def.arrangement[size_t(i)].repeat;
+    return StepSample(steps, def.StepSeconds());
+}
+
+void RenderSound(const SoundDefinition& def, Rendered& out) {
+    const int n = std::max(1, PatchSamples(def.patch, 0.f));
+    std::vector<float> raw(size_t(n), 0.f);
+    RenderPatch(def.patch, 0.f, 0.f, 1.f, def.seed, raw.data(), n);
+    out.loopStart = -1;
+    if (def.loop && n >= 4) {
+        // Blend the last `fade` samples into the first ones: sample L-1 is followed by raw[L] again.
+        const int fade = std::clamp(int(std::lround(def.crossfade * kRate)), 1, n / 2);
+        const int length = n - fade;
+        out.samples.assign(raw.begin(), raw.begin() + length);
+        for (int i = 0; i < fade; ++i) {
+            float w = float(i) / float(fade);
+            out.samples[size_t(i)] = raw[size_t(i)] * w + raw[size_t(length + i)] * (1.f - w);
+        }
+        out.loopStart = 0;
+    } else {
+        out.samples = std::move(raw);
+        TrimTail(out.samples);
+    }
+    out.peak = Peak(out.samples);
+}
+
+void RenderMusic(const MusicDefinition& def, Rendered& out) {
+    const std::vector<Event> events = LayOut(def);
+    const int total = std::max(1, ArrangementSamples(def));
+    const int loopStart = def.loop ? std::min(SectionStartSample(def, def.loopStart), total - 1) : -1;
+
+    int length = total;
+    if (loopStart < 0)
+        for (const Event& e : events)
+            length =
+                std::max(length, e.start + PatchSamples(def.instruments[size_t(e.instrument)].patch, e.gate));
+
+    // One bus per instrument with an echo; everything else goes straight to the mix.
+    std::vector<float> mix(size_t(length), 0.f);
+    std::vector<std::vector<float>> buses(def.instruments.size());
+    for (size_t i = 0; i < def.instruments.size(); ++i)
+        if (def.instruments[i].echoSteps > 0) buses[i].assign(size_t(length), 0.f);
+
+    // Patterns repeat, so most notes recur with the same pitch, gate and velocity: each distinct note is
+    // rendered once (in parallel: they are independent and seeded by what they are), then mixed in order.
+    struct Note {
+        const Event* first;
+        uint32_t seed;
+        std::vector<float> samples;
+    };
+    std::map<NoteKey, size_t> index;
+    std::vector<Note> notes;
+    std::vector<size_t> noteOf(events.size());
+    for (size_t i = 0; i < events.size(); ++i) {
+        const Event& e = events[i];
+        NoteKey key{e.instrument, Bits(e.frequency), int(std::lround(e.gate * kRate)), Bits(e.velocity)};
+        auto [it, added] = index.emplace(key, notes.size());
+        if (added) {
+            uint32_t seed = Hash(Hash(def.seed, uint32_t(e.instrument)),
+                                 Hash(key.frequencyBits, uint32_t(key.gateSamples)));
+            notes.push_back({&e, seed, {}});
+        }
+        noteOf[i] = it->second;
+    }
+    ParallelFor(notes.size(), [&](size_t k) {
+        Note& n = notes[k];
+        const Instrument& inst = def.instruments[size_t(n.first->instrument)];
+        n.samples.assign(size_t(std::max(1, PatchSamples(inst.patch, n.first->gate))), 0.f);
+        RenderPatch(inst.patch, n.first->frequency, n.first->gate, n.first->velocity, n.seed,
+                    n.samples.data(), int(n.samples.size()));
+    });
+    for (size_t i = 0; i < events.size(); ++i) {
+        const Event& e = events[i];
+        MixNote(notes[noteOf[i]].samples, e,
+                buses[size_t(e.instrument)].empty() ? mix : buses[size_t(e.instrument)], loopStart);
+    }
+
+    const double stepSeconds = def.StepSeconds();
+    for (size_t i = 0; i < buses.size(); ++i) {
+        if (buses[i].empty()) continue;
+        const Instrument& inst = def.instruments[i];
+        Echo(buses[i], loopStart, int(std::lround(inst.echoSteps * stepSeconds * kRate)), inst.echoFeedback,
+             inst.echoMix);
+        if (buses[i].size() > mix.size()) mix.resize(buses[i].size(), 0.f);
+        for (size_t n = 0; n < buses[i].size(); ++n) mix[n] += buses[i][n];
+    }
+    for (float& s : mix) s *= def.gain;
+    if (loopStart < 0) TrimTail(mix);
+    out.samples = std::move(mix);
+    out.loopStart = loopStart;
+    out.peak = Peak(out.samples);
+}
+
+}  // namespace Synth

@@ -1,0 +1,126 @@
+#include "platform/render/RenderPass.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/render/RenderBatch.h"
+#include "platform/render/RenderContext.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/WorldView.h"
+
+namespace {
+RenderBatch& Batch() {
+    static RenderBatch batch;
+    return batch;
+}
+int g_drawCalls = 0;
+
+uint8_t Byte(float v) {
+    return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
+}  // namespace
+
+WorldView RenderPass::ViewOf(const RenderContext& ctx, const Camera* camera) {
+    WorldView v;
+    v.viewX = float(ctx.viewX);
+    v.viewY = float(ctx.viewY);
+    v.viewW = float(ctx.viewW);
+    v.viewH = float(ctx.viewH);
+    float half = camera && camera->orthographicSize > 0 ? camera->orthographicSize : 10.f;
+    v.ppu = v.viewH / (2 * half);
+    if (camera) {
+        Vector3 p = camera->transform->position();
+        v.camX = p.x;
+        v.camY = p.y;
+    }
+    return v;
+}
+
+namespace {
+// The camera's background over the view; black bars around it when the view does not fill the target.
+void Background(RenderContext& ctx, const Camera* camera) {
+    Color bg = camera ? camera->backgroundColor : Color::black();
+    SDL_Rect view{ctx.viewX, ctx.viewY, ctx.viewW, ctx.viewH};
+    bool whole = ctx.viewX == 0 && ctx.viewY == 0 && ctx.viewW >= ctx.outputW && ctx.viewH >= ctx.outputH;
+    SDL_RenderSetClipRect(ctx.sdl, nullptr);
+    SDL_SetRenderDrawBlendMode(ctx.sdl, SDL_BLENDMODE_NONE);
+    if (!whole) {
+        SDL_SetRenderDrawColor(ctx.sdl, 0, 0, 0, 255);
+        SDL_RenderClear(ctx.sdl);
+    }
+    SDL_SetRenderDrawColor(ctx.sdl, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    // A clear is much cheaper than a filled rectangle where it covers everything.
+    if (whole)
+        SDL_RenderClear(ctx.sdl);
+    else
+        SDL_RenderFillRect(ctx.sdl, &view);
+    SDL_RenderSetClipRect(ctx.sdl, &view);
+}
+}  // namespace
+
+void RenderPass::DrawWorld(RenderContext& ctx) {
+    if (!ctx.sdl) return;
+    Camera* camera = Camera::main();
+    Background(ctx, camera);
+
+    WorldView wv = ViewOf(ctx, camera);
+    RenderBatch& batch = Batch();
+    batch.Begin(ctx.sdl, ctx.software);
+    Renderer::SortRegistry();
+    // Index loop: a renderer never joins or leaves the registry while drawing, but stay safe anyway.
+    const auto& list = Renderer::registry();
+    for (size_t i = 0; i < list.size(); ++i) list[i]->Draw(batch, wv);
+    batch.Flush();
+    g_drawCalls = batch.drawCalls();
+}
+
+void RenderPass::RenderFrame(RenderContext& ctx) {
+    if (!ctx.sdl) return;
+    DrawWorld(ctx);
+    auto& passes = Graphics::overlayPasses();
+    for (size_t i = 0; i < passes.size(); ++i) {
+        SDL_Rect view{ctx.viewX, ctx.viewY, ctx.viewW, ctx.viewH};
+        SDL_RenderSetClipRect(ctx.sdl, &view);
+        if (passes[i]) passes[i](ctx);
+    }
+    SDL_RenderSetClipRect(ctx.sdl, nullptr);
+}
+
+bool RenderPass::ReadView(RenderContext& ctx, std::vector<uint8_t>& rgb, int& width, int& height) {
+    width = ctx.viewW;
+    height = ctx.viewH;
+    if (!ctx.sdl || width <= 0 || height <= 0) return false;
+    rgb.assign(size_t(width) * size_t(height) * 3, 0);
+    SDL_Rect view{ctx.viewX, ctx.viewY, width, height};
+    // RGB24: the software renderer leaves destination alpha below 255, so alpha is not read at all.
+    if (SDL_RenderReadPixels(ctx.sdl, &view, SDL_PIXELFORMAT_RGB24, rgb.data(), width * 3) != 0) {
+        Log::Line(std::string("Cannot read the frame back: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool RenderPass::SavePng(RenderContext& ctx, const std::string& file) {
+    std::vector<uint8_t> rgb;
+    int w = 0, h = 0;
+    if (!ReadView(ctx, rgb, w, h)) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgb.data(), w, h, 24, w * 3, SDL_PIXELFORMAT_RGB24);
+    if (!s) {
+        Log::Line(std::string("Cannot write the screenshot ") + file + ": " + SDL_GetError());
+        return false;
+    }
+    int rc = IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+    if (rc != 0) {
+        Log::Line("Cannot write the screenshot " + file + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+int RenderPass::lastDrawCalls() {
+    return g_drawCalls;
+}

@@ -1,0 +1,480 @@
+#include "platform/render/SpriteLibrary.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "platform/Assets.h"
+#include "platform/Log.h"
+#include "platform/Storage.h"
+#include "platform/render/Sprite.h"
+
+namespace {
+struct Entry {
+    std::unique_ptr<Sprite> sprite;
+    std::string file;  // full path; empty for names that were asked for but never existed
+    std::string svg;
+    bool broken = false;
+    bool missingLogged = false;  // "no sprite named" said once
+};
+
+// Entries are never freed during a run (sprites handed out stay valid): loading another folder turns
+// the old ones into placeholders until a file of the same name brings them back.
+void Forget(Entry& e) {
+    e.file.clear();
+    e.svg.clear();
+    e.broken = false;
+    e.missingLogged = false;
+    *e.sprite = Sprite{e.sprite->name};
+    e.sprite->placeholder = true;
+}
+
+struct Library {
+    std::map<std::string, Entry, std::less<>> entries;
+    Sprite white, placeholder;
+    std::vector<SDL_Texture*> pages;
+    SDL_Renderer* renderer = nullptr;
+    float ppu = 0;
+    double rasteriseMs = 0;
+    bool loaded = false;
+};
+
+Library& Lib() {
+    static Library lib;
+    return lib;
+}
+
+constexpr int kPageSize = 2048;
+constexpr int kPadding = 2;
+constexpr int kMaxSpritePixels = 2048;
+constexpr int kWhiteSize = 8;
+constexpr int kPlaceholderSize = 32;
+
+// --- SVG header -------------------------------------------------------------------------------------
+
+std::string_view Attribute(std::string_view tag, std::string_view name) {
+    size_t pos = 0;
+    while ((pos = tag.find(name, pos)) != std::string_view::npos) {
+        bool startOk = pos > 0 && (tag[pos - 1] == ' ' || tag[pos - 1] == '\n' || tag[pos - 1] == '\t' ||
+                                   tag[pos - 1] == '\r');
+        size_t p = pos + name.size();
+        while (p < tag.size() && (tag[p] == ' ' || tag[p] == '\t')) ++p;
+        if (startOk && p < tag.size() && tag[p] == '=') {
+            ++p;
+            while (p < tag.size() && (tag[p] == ' ' || tag[p] == '\t')) ++p;
+            if (p < tag.size() && (tag[p] == '"' || tag[p] == '\'')) {
+                char q = tag[p];
+                size_t end = tag.find(q, p + 1);
+                if (end != std::string_view::npos) return tag.substr(p + 1, end - p - 1);
+            }
+            return {};
+        }
+        pos = p;
+    }
+    return {};
+}
+
+// Reads up to `n` numbers separated by spaces or commas; answers how many were read.
+int Numbers(std::string_view s, float* out, int n) {
+    int count = 0;
+    const char* p = s.data();
+    const char* end = p + s.size();
+    while (count < n && p < end) {
+        while (p < end && (*p == ' ' || *p == ',' || *p == '\t' || *p == '\n')) ++p;
+        if (p >= end) break;
+        float v;
+        auto r = std::from_chars(p, end, v);
+        if (r.ec != std::errc()) break;
+        out[count++] = v;
+        p = r.ptr;
+        // Units after a number ("160px") are allowed for width and height.
+        while (p < end && std::isalpha(static_cast<unsigned char>(*p))) ++p;
+    }
+    return count;
+}
+
+// --- Pictures ---------------------------------------------------------------------------------------
+
+SDL_Surface* NewSurface(int w, int h) {
+    return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+}
+
+bool HasVisiblePixel(SDL_Surface* s) {
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    bool any = false;
+    for (int y = 0; y < s->h && !any; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+            if (row[x * 4 + 3] != 0) {  // RGBA32: alpha is the fourth byte
+                any = true;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return any;
+}
+
+SDL_Surface* MakeWhite() {
+    SDL_Surface* s = NewSurface(kWhiteSize, kWhiteSize);
+    if (s) SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    return s;
+}
+
+// Magenta with a dark frame and a cross: unmistakable in a screenshot.
+SDL_Surface* MakePlaceholder() {
+    SDL_Surface* s = NewSurface(kPlaceholderSize, kPlaceholderSize);
+    if (!s) return nullptr;
+    Uint32 magenta = SDL_MapRGBA(s->format, 255, 0, 255, 255), dark = SDL_MapRGBA(s->format, 40, 0, 40, 255);
+    SDL_FillRect(s, nullptr, dark);
+    SDL_Rect inner{3, 3, kPlaceholderSize - 6, kPlaceholderSize - 6};
+    SDL_FillRect(s, &inner, magenta);
+    SDL_LockSurface(s);
+    for (int i = 3; i < kPlaceholderSize - 3; ++i)
+        for (int t = -1; t <= 1; ++t) {
+            int j = std::clamp(i + t, 0, kPlaceholderSize - 1),
+                k = std::clamp(kPlaceholderSize - 1 - i + t, 0, kPlaceholderSize - 1);
+            static_cast<Uint32*>(s->pixels)[i * (s->pitch / 4) + j] = dark;
+            static_cast<Uint32*>(s->pixels)[i * (s->pitch / 4) + k] = dark;
+        }
+    SDL_UnlockSurface(s);
+    return s;
+}
+
+void CopyPicture(Sprite& to, const Sprite& from) {
+    to.texture = from.texture;
+    to.x = from.x;
+    to.y = from.y;
+    to.w = from.w;
+    to.h = from.h;
+    to.u0 = from.u0;
+    to.v0 = from.v0;
+    to.u1 = from.u1;
+    to.v1 = from.v1;
+}
+
+void DestroyPages(Library& lib) {
+    for (SDL_Texture* t : lib.pages)
+        if (t) SDL_DestroyTexture(t);
+    lib.pages.clear();
+    lib.white.texture = lib.placeholder.texture = nullptr;
+    for (auto& [name, e] : lib.entries) e.sprite->texture = nullptr;
+}
+
+struct Item {
+    SDL_Surface* surface;
+    Sprite* sprite;
+    int page = 0, x = 0, y = 0;
+};
+
+// Shelf packing, tallest first. Answers the used height of each page.
+std::vector<int> Pack(std::vector<Item>& items, int pageSize) {
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        return a.surface->h != b.surface->h ? a.surface->h > b.surface->h : a.sprite->name < b.sprite->name;
+    });
+    std::vector<int> heights{0};
+    int page = 0, x = kPadding, y = kPadding, shelf = 0;
+    for (Item& it : items) {
+        int w = it.surface->w, h = it.surface->h;
+        if (x + w + kPadding > pageSize) {
+            x = kPadding;
+            y += shelf + kPadding;
+            shelf = 0;
+        }
+        if (y + h + kPadding > pageSize) {
+            ++page;
+            heights.push_back(0);
+            x = y = kPadding;
+            shelf = 0;
+        }
+        it.page = page;
+        it.x = x;
+        it.y = y;
+        x += w + kPadding;
+        shelf = std::max(shelf, h);
+        heights[size_t(page)] = std::max(heights[size_t(page)], y + h + kPadding);
+    }
+    return heights;
+}
+}  // namespace
+
+bool SpriteLibrary::ParseSvgHeader(std::string_view text, SvgHeader& out, std::string& why) {
+    size_t start = std::string_view::npos;
+    for (size_t p = text.find("<svg"); p != std::string_view::npos; p = text.find("<svg", p + 4)) {
+        char next = p + 4 < text.size() ? text[p + 4] : '\0';
+        if (next == ' ' || next == '\n' || next == '\t' || next == '\r' || next == '>') {
+            start = p;
+            break;
+        }
+    }
+    if (start == std::string_view::npos) {
+        why = "no <svg> element";
+        return false;
+    }
+    size_t end = start;
+    char quote = 0;
+    for (; end < text.size(); ++end) {
+        char c = text[end];
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            break;
+        }
+    }
+    if (end >= text.size()) {
+        why = "the <svg> element is not closed";
+        return false;
+    }
+    std::string_view tag = text.substr(start, end - start);
+    float w = 0, h = 0, box[4] = {0, 0, 0, 0};
+    bool haveW = Numbers(Attribute(tag, "width"), &w, 1) == 1,
+         haveH = Numbers(Attribute(tag, "height"), &h, 1) == 1;
+    if (!(haveW && haveH) && Numbers(Attribute(tag, "viewBox"), box, 4) == 4) {
+        w = box[2];
+        h = box[3];
+        haveW = haveH = true;
+    }
+    if (!haveW || !haveH || !(w > 0) || !(h > 0)) {
+        why = "no positive width and height";
+        return false;
+    }
+    out.sizeUnits = {w / 100.f, h / 100.f};
+    float pv[2];
+    if (Numbers(Attribute(tag, "data-pivot"), pv, 2) == 2)
+        out.pivot = {std::clamp(pv[0], -4.f, 5.f), std::clamp(pv[1], -4.f, 5.f)};
+    else
+        out.pivot = {0.5f, 0.5f};
+    std::string_view body = text.substr(end);
+    static constexpr const char* kShapes[] = {"<path",    "<rect",     "<circle", "<ellipse",
+                                              "<polygon", "<polyline", "<line"};
+    bool draws = false;
+    for (const char* s : kShapes) draws = draws || body.find(s) != std::string_view::npos;
+    if (!draws) {
+        why = "it draws no shape";
+        return false;
+    }
+    return true;
+}
+
+void SpriteLibrary::Load(const std::string& folder) {
+    namespace fs = std::filesystem;
+    Library& lib = Lib();
+    DestroyPages(lib);
+    for (auto& [name, e] : lib.entries) Forget(e);
+    lib.loaded = true;
+    lib.white.name = "(white)";
+    lib.white.sizeUnits = {0.1f, 0.1f};
+    lib.placeholder.name = "(placeholder)";
+    lib.placeholder.placeholder = true;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        Log::Line("Sprite library: no sprite folder at " + folder);
+        return;
+    }
+    for (auto it = fs::recursive_directory_iterator(folder, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->path().extension() != ".svg") continue;
+        std::string name = fs::relative(it->path(), folder, ec).replace_extension().generic_string();
+        Entry& e = lib.entries[name];
+        if (!e.sprite) e.sprite = std::make_unique<Sprite>();
+        *e.sprite = Sprite{name};
+        e.file = it->path().string();
+        std::string why;
+        SvgHeader header;
+        if (!Storage::ReadFile(e.file, e.svg)) {
+            why = "it cannot be read";
+        } else if (ParseSvgHeader(e.svg, header, why)) {
+            e.sprite->sizeUnits = header.sizeUnits;
+            e.sprite->pivot = header.pivot;
+        }
+        if (!why.empty()) {
+            Log::Line("Sprite library: broken sprite file " + e.file + " (" + why +
+                      "); using the placeholder");
+            e.broken = true;
+            e.sprite->placeholder = true;
+            e.svg.clear();
+        }
+    }
+}
+
+void SpriteLibrary::EnsureLoaded() {
+    if (!Lib().loaded) Load(Assets::PathOf("sprites"));
+}
+
+bool SpriteLibrary::Rasterise(SDL_Renderer* renderer, float ppu) {
+    EnsureLoaded();
+    Library& lib = Lib();
+    Uint64 t0 = SDL_GetPerformanceCounter();
+    DestroyPages(lib);
+    lib.renderer = renderer;
+    lib.ppu = ppu;
+    if (!renderer) return true;
+
+    int pageSize = kPageSize;
+    bool software = false;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        if (info.max_texture_width > 0)
+            pageSize = std::min({pageSize, info.max_texture_width, info.max_texture_height});
+        software = info.name && std::strcmp(info.name, "software") == 0;
+    }
+
+    std::vector<Item> items;
+    items.reserve(lib.entries.size() + 2);
+    if (SDL_Surface* s = MakeWhite()) items.push_back({s, &lib.white});
+    if (SDL_Surface* s = MakePlaceholder()) items.push_back({s, &lib.placeholder});
+    for (auto& [name, e] : lib.entries) {
+        if (e.broken || e.file.empty()) continue;
+        Sprite& sp = *e.sprite;
+        int w = std::clamp(int(std::ceil(sp.sizeUnits.x * ppu - 0.01f)), 1,
+                           std::min(kMaxSpritePixels, pageSize - 2 * kPadding));
+        int h = std::clamp(int(std::ceil(sp.sizeUnits.y * ppu - 0.01f)), 1,
+                           std::min(kMaxSpritePixels, pageSize - 2 * kPadding));
+        SDL_RWops* rw = SDL_RWFromConstMem(e.svg.data(), int(e.svg.size()));
+        SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+        if (rw) SDL_RWclose(rw);
+        SDL_Surface* rgba = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        if (s) SDL_FreeSurface(s);
+        std::string why = !rgba                          ? std::string(IMG_GetError())
+                          : rgba->w <= 0 || rgba->h <= 0 ? "empty picture"
+                          : !HasVisiblePixel(rgba)       ? "nothing visible"
+                                                         : "";
+        if (!why.empty() || rgba->w > pageSize - 2 * kPadding || rgba->h > pageSize - 2 * kPadding) {
+            Log::Line("Sprite library: cannot draw " + e.file + " (" + (why.empty() ? "too large" : why) +
+                      "); using the placeholder");
+            if (rgba) SDL_FreeSurface(rgba);
+            e.broken = true;
+            sp.placeholder = true;
+            continue;
+        }
+        items.push_back({rgba, &sp});
+    }
+
+    std::vector<int> heights = Pack(items, pageSize);
+    bool ok = true;
+    std::vector<SDL_Surface*> pages;
+    for (int h : heights) pages.push_back(NewSurface(pageSize, std::max(h, 1)));
+    for (Item& it : items) {
+        SDL_Surface* page = pages[size_t(it.page)];
+        if (!page) continue;
+        SDL_SetSurfaceBlendMode(it.surface, SDL_BLENDMODE_NONE);
+        SDL_Rect dst{it.x, it.y, it.surface->w, it.surface->h};
+        SDL_BlitSurface(it.surface, nullptr, page, &dst);
+    }
+    for (size_t p = 0; p < pages.size(); ++p) {
+        SDL_Texture* tex = pages[p] ? SDL_CreateTextureFromSurface(renderer, pages[p]) : nullptr;
+        if (!tex) {
+            Log::Line(std::string("Sprite library: cannot make an atlas page texture: ") + SDL_GetError());
+            ok = false;
+        } else {
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            // Sprites are rasterised at their drawn size; the software renderer rotates two to three times
+            // faster without filtering, so it samples the nearest texel.
+            SDL_SetTextureScaleMode(tex, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        }
+        lib.pages.push_back(tex);
+    }
+    for (Item& it : items) {
+        Sprite& sp = *it.sprite;
+        SDL_Surface* page = pages[size_t(it.page)];
+        sp.texture = lib.pages[size_t(it.page)];
+        sp.x = it.x;
+        sp.y = it.y;
+        sp.w = it.surface->w;
+        sp.h = it.surface->h;
+        // Half a texel inside the rectangle, so filtering never reads the neighbours.
+        float pw = page ? float(page->w) : 1.f, ph = page ? float(page->h) : 1.f;
+        sp.u0 = (float(sp.x) + 0.5f) / pw;
+        sp.v0 = (float(sp.y) + 0.5f) / ph;
+        sp.u1 = (float(sp.x + sp.w) - 0.5f) / pw;
+        sp.v1 = (float(sp.y + sp.h) - 0.5f) / ph;
+        SDL_FreeSurface(it.surface);
+    }
+    for (SDL_Surface* p : pages)
+        if (p) SDL_FreeSurface(p);
+    for (auto& [name, e] : lib.entries)
+        if (e.broken || e.file.empty()) CopyPicture(*e.sprite, lib.placeholder);
+    lib.rasteriseMs =
+        double(SDL_GetPerformanceCounter() - t0) * 1000.0 / double(SDL_GetPerformanceFrequency());
+    return ok;
+}
+
+void SpriteLibrary::ReleaseTextures() {
+    Library& lib = Lib();
+    DestroyPages(lib);
+    lib.renderer = nullptr;
+}
+
+void SpriteLibrary::Reset() {
+    Library& lib = Lib();
+    DestroyPages(lib);
+    for (auto& [name, e] : lib.entries) Forget(e);
+    lib.loaded = false;
+    lib.renderer = nullptr;
+    lib.ppu = 0;
+}
+
+Sprite* SpriteLibrary::Find(std::string_view name) {
+    EnsureLoaded();
+    auto& entries = Lib().entries;
+    auto it = entries.find(name);
+    return it == entries.end() || it->second.file.empty() ? nullptr : it->second.sprite.get();
+}
+
+Sprite* SpriteLibrary::Get(std::string_view name) {
+    EnsureLoaded();
+    Library& lib = Lib();
+    auto it = lib.entries.find(name);
+    if (it == lib.entries.end()) {
+        Entry e;
+        e.sprite = std::make_unique<Sprite>();
+        e.sprite->name = std::string(name);
+        e.sprite->placeholder = true;
+        CopyPicture(*e.sprite, lib.placeholder);
+        it = lib.entries.emplace(std::string(name), std::move(e)).first;
+    }
+    Entry& e = it->second;
+    if (e.file.empty() && !e.missingLogged) {
+        e.missingLogged = true;
+        if (!e.sprite->texture) CopyPicture(*e.sprite, lib.placeholder);
+        Log::Line("Sprite library: no sprite named " + std::string(name) + " (assets/sprites/" +
+                  std::string(name) + ".svg); using the placeholder");
+    }
+    return e.sprite.get();
+}
+
+Sprite* SpriteLibrary::white() {
+    EnsureLoaded();
+    return &Lib().white;
+}
+
+Sprite* SpriteLibrary::placeholder() {
+    EnsureLoaded();
+    return &Lib().placeholder;
+}
+
+std::vector<std::string> SpriteLibrary::Names() {
+    EnsureLoaded();
+    std::vector<std::string> out;
+    for (auto& [name, e] : Lib().entries)
+        if (!e.file.empty()) out.push_back(name);
+    return out;
+}
+
+int SpriteLibrary::pageCount() {
+    return int(Lib().pages.size());
+}
+float SpriteLibrary::rasterPixelsPerUnit() {
+    return Lib().ppu;
+}
+double SpriteLibrary::lastRasteriseMs() {
+    return Lib().rasteriseMs;
+}

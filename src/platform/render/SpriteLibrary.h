@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Math.h"
+
+struct SDL_Renderer;
+struct Sprite;
+
+// Every picture of the game: the SVG files under assets/sprites/ (recursively), named by their path
+// relative to that folder without ".svg" ("player/tank"). Loading reads each file's world size and pivot
+// (see assets/sprites/README.md); Rasterise draws them at the window's pixel scale and packs them into
+// atlas page textures, so that drawing batches. Without a renderer, sprites have sizes but no texture.
+// A missing or broken file is logged with its name and shows as a magenta placeholder.
+class SpriteLibrary {
+  public:
+    // What the root <svg> element of a sprite file says.
+    struct SvgHeader {
+        Vector2 sizeUnits{1, 1};
+        Vector2 pivot{0.5f, 0.5f};
+    };
+    // Reads size (width/height in hundredths of a world unit, else the viewBox), optional data-pivot
+    // "x y" and checks that the file draws something. False with `why` set when it is not a usable sprite.
+    static bool ParseSvgHeader(std::string_view text, SvgHeader& out, std::string& why);
+
+    // Replaces the library with the SVG files under `folder`. Sprites handed out earlier keep their
+    // address: one whose file is in the new folder is that file's sprite again, others become placeholders.
+    static void Load(const std::string& folder);
+    // Loads assets/sprites/ unless something is loaded already.
+    static void EnsureLoaded();
+    // Rasterises every sprite for `pixelsPerUnit` onto atlas pages of `renderer` (nullptr: none, sizes
+    // only). Sprite addresses stay the same. Answers false when a page texture could not be made.
+    static bool Rasterise(SDL_Renderer* renderer, float pixelsPerUnit);
+    // Destroys the page textures (before the renderer goes away); sprites keep their sizes.
+    static void ReleaseTextures();
+    // Forgets every file (tests); sprites handed out stay valid, as placeholders.
+    static void Reset();
+
+    // The sprite by name. Never null: an unknown name answers a placeholder (logged once per name).
+    static Sprite* Get(std::string_view name);
+    // The sprite by name, or nullptr (no log line).
+    static Sprite* Find(std::string_view name);
+    // A small plain white picture on the first page (untextured lines, trails, particles).
+    static Sprite* white();
+    static Sprite* placeholder();
+
+    static std::vector<std::string> Names();
+    static int pageCount();
+    static float rasterPixelsPerUnit();
+    // Milliseconds the last Rasterise took.
+    static double lastRasteriseMs();
+};

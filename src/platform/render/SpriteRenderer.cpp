@@ -1,0 +1,44 @@
+#include "platform/render/SpriteRenderer.h"
+
+#include "platform/GameObject.h"
+#include "platform/render/RenderBatch.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/WorldView.h"
+
+void SpriteRenderer::SetSprite(std::string_view name) {
+    sprite = SpriteLibrary::Get(name);
+}
+
+bool SpriteRenderer::WorldCorners(Vector2 out[4]) const {
+    if (!sprite) return false;
+    Transform::Affine m = transform->localToWorld();
+    float w = sprite->sizeUnits.x, h = sprite->sizeUnits.y;
+    float x0 = -sprite->pivot.x * w, x1 = x0 + w, y0 = -sprite->pivot.y * h, y1 = y0 + h;
+    if (flipX) {
+        x0 = -x0;
+        x1 = -x1;
+    }
+    if (flipY) {
+        y0 = -y0;
+        y1 = -y1;
+    }
+    out[0] = m.Apply({x0, y0});
+    out[1] = m.Apply({x1, y0});
+    out[2] = m.Apply({x1, y1});
+    out[3] = m.Apply({x0, y1});
+    return true;
+}
+
+void SpriteRenderer::Draw(RenderBatch& batch, const WorldView& view) {
+    Vector2 c[4];
+    if (!WorldCorners(c)) return;
+    Color tint{color.r * material.color.r, color.g * material.color.g, color.b * material.color.b,
+               color.a * material.color.a};
+    if (tint.a <= 0.002f) return;
+    Vector2 centre = (c[0] + c[2]) * 0.5f;
+    float radius = std::max((c[2] - c[0]).magnitude(), (c[3] - c[1]).magnitude()) * 0.5f;
+    if (!view.Visible(centre, radius)) return;
+    for (Vector2& p : c) p = view.ToPixel(p);
+    batch.Picture(*sprite, c, tint, material.blend);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "core/MyBehaviour.h"
+
+// A stopwatch on its host: while running, adds each frame's time (1/60 s per frame with
+// overrideTimeScale). Starts stopped at 0 and never resets itself.
+class Timer : public MyBehaviour {
+  public:
+    float time = 0;  // seconds
+
+    void SetActive(bool flag) { isActivating = flag; }
+    void SetOverrideTimeScale(bool flag) { overrideTimeScale = flag; }
+    bool isRunning() const { return isActivating; }
+    // "m:ss".
+    std::string ToTime() const;
+
+    void Update() override;
+
+  private:
+    float deltaTime() const;
+    bool overrideTimeScale = false;
+    bool isActivating = false;
+};
+
+struct _Timer {
+    // A new stopped timer at 0 on the object (none for none, after a log line).
+    static Timer* NewTimer(GameObject* sceneObject);
+};

@@ -1,0 +1,81 @@
+// The _Countdown operations on world renderers.
+#include <memory>
+#include <utility>
+
+#include "platform/render/LineRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "toolkit/CountdownFactory.h"
+#include "toolkit/RenderSmooths.h"
+#include "toolkit/_Countdown.h"
+
+using namespace CountdownFactory;
+
+namespace {
+GameObject* HostOf(Component* c) {
+    return c ? c->gameObject : nullptr;
+}
+}  // namespace
+
+FadeSpriteRendererCountdown* _Countdown::_Fade(SpriteRenderer* renderer, float destinationAlpha, float t) {
+    return _Fade(renderer, renderer ? renderer->color.a : 0.f, destinationAlpha, t);
+}
+
+FadeSpriteRendererCountdown* _Countdown::_Fade(SpriteRenderer* renderer, float startAlpha,
+                                               float destinationAlpha, float t) {
+    auto s = std::make_unique<FadeSpriteRendererSmooth>();
+    s->SetAttributes(renderer, startAlpha, destinationAlpha);
+    return WithSmooth<FadeSpriteRendererCountdown>(HostOf(renderer), std::move(s), t, false, "_Fade");
+}
+
+Countdown* _Countdown::_Color(SpriteRenderer* renderer, Color destinationColor, float t) {
+    auto s = std::make_unique<ColorSpriteRendererSmooth>();
+    s->SetAttributes(renderer, renderer ? renderer->color : Color{}, destinationColor);
+    return WithSmooth<Countdown>(HostOf(renderer), std::move(s), t, false, "_Color");
+}
+
+Countdown* _Countdown::_Fade(LineRenderer* line, float startAlpha, float destinationAlpha, float t) {
+    auto s = std::make_unique<FadeLineRendererSmooth>();
+    s->SetAttributes(line, startAlpha, destinationAlpha);
+    return WithSmooth<Countdown>(HostOf(line), std::move(s), t, false, "_Fade");
+}
+
+Countdown* _Countdown::_Fade(LineRenderer* line, float destinationAlpha, float t) {
+    return _Fade(line, _F::_GetAlpha(line), destinationAlpha, t);
+}
+
+Countdown* _Countdown::_Fade(TextMesh* text, float destinationAlpha, float t) {
+    auto s = std::make_unique<FadeTextMeshSmooth>();
+    s->SetAttributes(text, text ? text->color.a : 0.f, destinationAlpha);
+    return WithSmooth<Countdown>(HostOf(text), std::move(s), t, false, "_Fade");
+}
+
+Countdown* _Countdown::_Color(TextMesh* text, Color destinationColor, float t) {
+    auto s = std::make_unique<ColorTextMeshSmooth>();
+    s->SetAttributes(text, text ? text->color : Color{}, destinationColor);
+    return WithSmooth<Countdown>(HostOf(text), std::move(s), t, false, "_Color");
+}
+
+::FlashCountdown* _Countdown::_FlashFade(SpriteRenderer* renderer, const std::vector<float>& alphas) {
+    return Flash(HostOf(renderer), alphas, false, "_FlashFade", [&](float from, float to) {
+        auto s = std::make_unique<FadeSpriteRendererSmooth>();
+        s->SetAttributes(renderer, from, to);
+        return s;
+    });
+}
+
+::FlashCountdown* _Countdown::_FlashColor(SpriteRenderer* renderer, const std::vector<Color>& colors) {
+    return Flash(HostOf(renderer), colors, false, "_FlashColor", [&](const Color& from, const Color& to) {
+        auto s = std::make_unique<ColorSpriteRendererSmooth>();
+        s->SetAttributes(renderer, from, to);
+        return s;
+    });
+}
+
+::FlashCountdown* _Countdown::_FlashColor(TextMesh* text, const std::vector<Color>& colors) {
+    return Flash(HostOf(text), colors, false, "_FlashColor", [&](const Color& from, const Color& to) {
+        auto s = std::make_unique<ColorTextMeshSmooth>();
+        s->SetAttributes(text, from, to);
+        return s;
+    });
+}

@@ -1,0 +1,181 @@
+#include "platform/render/SpriteLibrary.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "platform/Log.h"
+#include "platform/render/Sprite.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+const char* kGood =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="160" height="50" viewBox="0 0 160 50" data-pivot="0.25 0.1">)"
+    R"(<rect x="0" y="0" width="160" height="50" fill="#ff0000"/></svg>)";
+const char* kInvisible =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><rect width="40" height="40" fill="none"/></svg>)";
+
+// A folder of sprite files made for one test, removed afterwards; the library is reset around it.
+class SpriteLibraryTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("flakstorm-sprites-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder / "enemies");
+        Write("good.svg", kGood);
+        Write("enemies/plane.svg", kGood);
+        Write("broken.svg", "this is not a picture at all");
+        Write("invisible.svg", kInvisible);
+        Write("notes.txt", "not a sprite");
+        Log::SetSink([this](std::string_view l) { logs.emplace_back(l); });
+        SpriteLibrary::Load(folder.string());
+    }
+    void TearDown() override {
+        Log::SetSink(nullptr);
+        SpriteLibrary::Reset();
+        fs::remove_all(folder);
+    }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(folder / name) << text; }
+    int LinesWith(std::string_view a, std::string_view b = "") const {
+        int n = 0;
+        for (auto& l : logs)
+            if (l.find(a) != std::string::npos && l.find(b) != std::string::npos) ++n;
+        return n;
+    }
+    fs::path folder;
+    std::vector<std::string> logs;
+};
+
+TEST_F(SpriteLibraryTest, NamesAreRelativePathsWithoutExtension) {
+    auto names = SpriteLibrary::Names();
+    EXPECT_EQ(names, (std::vector<std::string>{"broken", "enemies/plane", "good", "invisible"}));
+}
+
+TEST_F(SpriteLibraryTest, SizeAndPivotComeFromTheSvgWithoutARenderer) {
+    Sprite* s = SpriteLibrary::Get("good");
+    EXPECT_FALSE(s->placeholder);
+    EXPECT_FLOAT_EQ(s->sizeUnits.x, 1.6f);
+    EXPECT_FLOAT_EQ(s->sizeUnits.y, 0.5f);
+    EXPECT_FLOAT_EQ(s->pivot.x, 0.25f);
+    EXPECT_FLOAT_EQ(s->pivot.y, 0.1f);
+    EXPECT_EQ(s->texture, nullptr);
+}
+
+TEST_F(SpriteLibraryTest, BrokenFileIsLoggedByNameAndBecomesAPlaceholder) {
+    EXPECT_EQ(LinesWith("broken.svg"), 1);
+    Sprite* s = SpriteLibrary::Get("broken");
+    EXPECT_TRUE(s->placeholder);
+    EXPECT_EQ(s->name, "broken");
+}
+
+TEST_F(SpriteLibraryTest, MissingNameAnswersAPlaceholderAndLogsOncePerName) {
+    Sprite* a = SpriteLibrary::Get("nowhere/ghost");
+    Sprite* b = SpriteLibrary::Get("nowhere/ghost");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a, b);
+    EXPECT_TRUE(a->placeholder);
+    EXPECT_EQ(LinesWith("nowhere/ghost"), 1);
+    SpriteLibrary::Get("other");
+    EXPECT_EQ(LinesWith("other"), 1);
+    EXPECT_EQ(SpriteLibrary::Find("nowhere/ghost"), nullptr);
+}
+
+TEST_F(SpriteLibraryTest, RasterisingPacksSpritesAtTheWindowScaleAndKeepsTheirAddresses) {
+    Sprite* good = SpriteLibrary::Get("good");
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(SpriteLibrary::Rasterise(r, 48));
+    EXPECT_EQ(SpriteLibrary::Get("good"), good);
+    ASSERT_NE(good->texture, nullptr);
+    EXPECT_EQ(good->w, int(std::ceil(1.6f * 48)));
+    EXPECT_EQ(good->h, 24);
+    EXPECT_EQ(SpriteLibrary::Get("enemies/plane")->texture, good->texture);  // one page for all
+    EXPECT_EQ(SpriteLibrary::pageCount(), 1);
+
+    // A file that parses but draws nothing visible is only found out now.
+    Sprite* invisible = SpriteLibrary::Get("invisible");
+    EXPECT_TRUE(invisible->placeholder);
+    EXPECT_EQ(LinesWith("invisible.svg", "placeholder"), 1);
+    // Placeholders show the magenta picture.
+    Sprite* broken = SpriteLibrary::Get("broken");
+    Sprite* ghost = SpriteLibrary::Get("ghost");
+    for (Sprite* p : {broken, invisible, ghost}) {
+        EXPECT_EQ(p->texture, SpriteLibrary::placeholder()->texture);
+        EXPECT_EQ(p->x, SpriteLibrary::placeholder()->x);
+        EXPECT_GT(p->w, 0);
+    }
+
+    // A new scale rasterises again in place.
+    ASSERT_TRUE(SpriteLibrary::Rasterise(r, 96));
+    EXPECT_EQ(SpriteLibrary::Get("good"), good);
+    EXPECT_EQ(good->w, int(std::ceil(1.6f * 96)));
+    SpriteLibrary::ReleaseTextures();
+    EXPECT_EQ(good->texture, nullptr);
+    EXPECT_FLOAT_EQ(good->sizeUnits.x, 1.6f);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
+}
+
+TEST_F(SpriteLibraryTest, MissingFolderIsLoggedAndLeavesOnlyPlaceholders) {
+    SpriteLibrary::Load((folder / "absent").string());
+    EXPECT_EQ(LinesWith("absent"), 1);
+    EXPECT_TRUE(SpriteLibrary::Names().empty());
+    EXPECT_TRUE(SpriteLibrary::Get("good")->placeholder);
+}
+
+TEST_F(SpriteLibraryTest, SpritesHandedOutSurviveLoadingAnotherFolder) {
+    Sprite* good = SpriteLibrary::Get("good");
+    SpriteLibrary::Load((folder / "enemies").string());
+    EXPECT_TRUE(good->placeholder);  // not in that folder: a placeholder, but still a valid sprite
+    EXPECT_EQ(good->name, "good");
+    SpriteLibrary::Load(folder.string());
+    EXPECT_EQ(SpriteLibrary::Get("good"), good);
+    EXPECT_FALSE(good->placeholder);
+    EXPECT_FLOAT_EQ(good->sizeUnits.x, 1.6f);
+}
+
+struct HeaderCase {
+    const char* text;
+    bool ok;
+    float w, h, px, py;
+};
+
+TEST(SvgHeader, ReadsSizePivotAndRejectsUnusableFiles) {
+    const HeaderCase cases[] = {
+        {R"(<svg width="120" height="70"><path d="M0 0"/></svg>)", true, 1.2f, 0.7f, 0.5f, 0.5f},
+        {R"(<svg viewBox="0 0 50 20"><rect/></svg>)", true, 0.5f, 0.2f, 0.5f, 0.5f},
+        {R"(<svg width="100px" height='40px' data-pivot="0.1 0.9"><circle/></svg>)", true, 1, 0.4f, 0.1f,
+         0.9f},
+        {R"(<?xml version="1.0"?><!-- x --><svg
+             width="10" height="10"><ellipse/></svg>)",
+         true, 0.1f, 0.1f, 0.5f, 0.5f},
+        {R"(<svg width="0" height="10"><rect/></svg>)", false, 0, 0, 0, 0},
+        {R"(<svg width="10" height="10"></svg>)", false, 0, 0, 0, 0},
+        {R"(<svg width="10" viewBox="0 0 30 40"><rect/></svg>)", true, 0.3f, 0.4f, 0.5f, 0.5f},
+        {R"(<svgx width="10" height="10"><rect/></svgx>)", false, 0, 0, 0, 0},
+        {"", false, 0, 0, 0, 0},
+        {R"(<svg width="10" height="10")", false, 0, 0, 0, 0},
+    };
+    for (const HeaderCase& c : cases) {
+        SpriteLibrary::SvgHeader h;
+        std::string why;
+        bool ok = SpriteLibrary::ParseSvgHeader(c.text, h, why);
+        EXPECT_EQ(ok, c.ok) << c.text;
+        if (!ok) {
+            EXPECT_FALSE(why.empty()) << c.text;
+            continue;
+        }
+        EXPECT_FLOAT_EQ(h.sizeUnits.x, c.w) << c.text;
+        EXPECT_FLOAT_EQ(h.sizeUnits.y, c.h) << c.text;
+        EXPECT_FLOAT_EQ(h.pivot.x, c.px) << c.text;
+        EXPECT_FLOAT_EQ(h.pivot.y, c.py) << c.text;
+    }
+}
+}  // namespace

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/render/Fonts.h"
+#include "platform/render/RenderFixture.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
+
+namespace {
+const char* kVietnamese = "Chúc mừng · Nhiệm vụ · Cửa hàng · Điểm số";
+}
+
+// Measuring needs no renderer; texts live in a 1080 x 1920 canvas.
+class TextLayoutTest : public SceneTest {
+  protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        canvas = UIFactory::CreateCanvas(*scene, "Canvas");
+    }
+    Text* Make(const char* s, Vector2 size, TextAnchor a = TextAnchor::UpperLeft, FontFace f = FontFace::Body,
+               int px = 40) {
+        return UIFactory::CreateText(*scene, "Text", canvas->transform,
+                                     UILayout::At({0.5f, 0.5f}, {0, 0}, size), s, f, px, a);
+    }
+    Canvas* canvas = nullptr;
+};
+
+TEST_F(TextLayoutTest, VietnameseMeasuresWithEveryCharacter) {
+    Text* t = Make(kVietnamese, {2000, 100}, TextAnchor::UpperLeft, FontFace::Display, 60);
+    EXPECT_GT(t->preferredWidth(), 0.f);
+    for (uint32_t cp : {0x00FAu, 0x1EEBu, 0x1EC7u, 0x1EE5u, 0x1EADu, 0x1EC3u, 0x0111u, 0x1ED1u})
+        EXPECT_GT(t->CharacterAdvance(cp), 0.f) << std::hex << cp;
+    EXPECT_GT(t->CharacterAdvance('W'), t->CharacterAdvance('i'));
+    // One laid out glyph per character (the middle dots and spaces included), on one line.
+    EXPECT_EQ(t->Layout().size(), 41u);
+    EXPECT_EQ(t->lineCount(), 1);
+    // The width is the sum of the advances (plus kerning, which these faces barely use).
+    float sum = 0;
+    for (const auto& g : t->Layout()) sum += t->CharacterAdvance(g.codepoint);
+    EXPECT_NEAR(t->preferredWidth(), sum, sum * 0.03f);
+    EXPECT_FLOAT_EQ(t->lineHeight(), Font::Get(FontFace::Display, 60)->lineSkip());
+}
+
+TEST_F(TextLayoutTest, WrapsAtWordsInsideTheRect) {
+    Text* t = Make(kVietnamese, {300, 600});
+    EXPECT_GE(t->lineCount(), 3);
+    float left = -150, right = 150;
+    for (const auto& g : t->Layout()) {
+        EXPECT_GE(g.x, left - 0.01f);
+        EXPECT_LE(g.x + t->CharacterAdvance(g.codepoint), right + 1.f) << "glyph past the right edge";
+    }
+    // Lines are one line skip apart.
+    float first = t->Layout().front().baseline, last = t->Layout().back().baseline;
+    EXPECT_NEAR(first - last, float(t->lineCount() - 1) * t->lineHeight(), 0.01f);
+    // Without wrapping everything stays on one line.
+    t->horizontalOverflow = HorizontalWrapMode::Overflow;
+    EXPECT_EQ(t->lineCount(), 1);
+    // A forced break makes two lines even then.
+    t->SetText("Cửa hàng\nChúc mừng");
+    EXPECT_EQ(t->lineCount(), 2);
+}
+
+TEST_F(TextLayoutTest, AlignmentPlacesTheBlock) {
+    Text* centre = Make("Nhiệm vụ", {800, 400}, TextAnchor::MiddleCenter);
+    float w = centre->preferredWidth();
+    EXPECT_NEAR(centre->Layout().front().x, -w / 2, 0.5f);
+    Text* right = Make("Nhiệm vụ", {800, 400}, TextAnchor::LowerRight);
+    EXPECT_NEAR(right->Layout().front().x, 400 - w, 0.5f);
+    FontInstance* f = Font::Get(FontFace::Body, 40);
+    EXPECT_NEAR(right->Layout().front().baseline, -200 + f->descent(), 0.5f);
+    Text* top = Make("Nhiệm vụ", {800, 400}, TextAnchor::UpperLeft);
+    EXPECT_NEAR(top->Layout().front().baseline, 200 - f->ascent(), 0.5f);
+}
+
+// Drawn through the overlay pass with SDL's software renderer.
+class TextRenderTest : public RenderTest {
+  protected:
+    void TearDown() override {
+        Fonts::SetCandidates(FontFace::Display,
+                             {"/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf"});
+        Font::Reset();
+        RenderTest::TearDown();
+    }
+    // Pixels in a box that differ clearly from black.
+    int LitPixels(int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                Rgb p = PixelAt(x, y);
+                if (p.r + p.g + p.b > 200) ++n;
+            }
+        return n;
+    }
+};
+
+TEST_F(TextRenderTest, VietnameseRendersGlyphsWithTheirMarks) {
+    MakeCamera();
+    Canvas* canvas = UIFactory::CreateCanvas(*scene, "Canvas");
+    // 540 x 960 view: canvas units are half a pixel. The text box is 1000 x 200 units at the centre.
+    Text* t = UIFactory::CreateText(*scene, "Title", canvas->transform,
+                                    UILayout::At({0.5f, 0.5f}, {0, 0}, {1000, 200}), "Chúc mừng",
+                                    FontFace::Display, 100, TextAnchor::MiddleCenter, Color::white());
+    Draw();
+    int lit = LitPixels(20, 430, 520, 530);
+    EXPECT_GT(lit, 1500) << "the text drew";
+    // The glyph pictures exist and a stacked mark rises above the plain letter.
+    FontInstance* f = Font::Get(FontFace::Display, 50);
+    const GlyphInfo& plain = f->RenderedGlyph('e', renderer);
+    const GlyphInfo& stacked = f->RenderedGlyph(0x1EC3, renderer);  // ể
+    EXPECT_GT(plain.picture.w, 0);
+    EXPECT_GT(stacked.picture.h, plain.picture.h);
+    EXPECT_GT(stacked.top, plain.top + 5);
+    // Nothing is drawn outside the canvas text's neighbourhood.
+    EXPECT_EQ(LitPixels(0, 0, kW, 300), 0);
+    t->SetText("");
+    Draw();
+    EXPECT_EQ(LitPixels(20, 430, 520, 530), 0);
+}
+
+TEST_F(TextRenderTest, MissingFontLogsAndFallsBack) {
+    Fonts::SetCandidates(FontFace::Display, {"/nonexistent/Missing-Bold.otf"});
+    Font::Reset();
+    MakeCamera();
+    Canvas* canvas = UIFactory::CreateCanvas(*scene, "Canvas");
+    Text* t = UIFactory::CreateText(*scene, "Title", canvas->transform,
+                                    UILayout::At({0.5f, 0.5f}, {0, 0}, {1000, 200}), "Cửa hàng",
+                                    FontFace::Display, 100, TextAnchor::MiddleCenter, Color::white());
+    EXPECT_GT(t->preferredWidth(), 100.f);
+    Draw();
+    EXPECT_TRUE(Logged("/nonexistent/Missing-Bold.otf"));
+    EXPECT_GT(LitPixels(20, 430, 520, 530), 800);
+}

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "platform/GameObject.h"
+#include "platform/SceneFixture.h"
+#include "platform/Time.h"
+#include "toolkit/Timer.h"
+#include "toolkit/_Circle.h"
+#include "toolkit/_Color.h"
+
+class TimerTest : public SceneTest {};
+
+TEST_F(TimerTest, RunsOnlyWhenStartedAndHonoursTheTimeScale) {
+    GameObject* g = scene->CreateGameObject("clock");
+    Timer* t = _Timer::NewTimer(g);
+    ASSERT_NE(t, nullptr);
+    scene->Frame(0.25f);
+    EXPECT_EQ(t->time, 0);
+    t->SetActive(true);
+    scene->Frame(0.25f);
+    scene->Frame(0.25f);
+    EXPECT_FLOAT_EQ(t->time, 0.5f);
+    Time::SetTimeScale(0);
+    scene->Frame(0.25f);
+    EXPECT_FLOAT_EQ(t->time, 0.5f);
+    t->SetOverrideTimeScale(true);
+    for (int i = 0; i < 60; ++i) scene->Frame(0.25f);
+    EXPECT_NEAR(t->time, 1.5f, 1e-4);
+    t->time = 75.9f;
+    EXPECT_EQ(t->ToTime(), "1:15");
+    EXPECT_EQ(_Timer::NewTimer(nullptr), nullptr);
+    EXPECT_TRUE(Logged("NewTimer: no object"));
+}
+
+TEST(ColorPalette, HelpersAndHex) {
+    Color halfRed{1, 0, 0, 0.5f};
+    EXPECT_EQ(_Color::NewColor(halfRed, _Color::blue), (Color{0, 0, 1, 0.5f}));
+    EXPECT_EQ(_Color::Hex(_Color::alpha_zero), "FFFFFF00");
+    EXPECT_EQ(_Color::Hex(_Color::yellow), "FFEB04FF");
+    EXPECT_EQ(_Color::Hex(_Color::dark_red), "800000FF");
+    EXPECT_EQ(_Color::Hex(Color{2, -1, 0.5f, 1}), "FF0080FF");  // clamped
+    EXPECT_EQ(_Color::AlphaHalf(_Color::green), (Color{0, 1, 0, 0.5f}));
+    EXPECT_EQ(_Color::Alpha(_Color::white, 0.25f).a, 0.25f);
+    EXPECT_EQ(_Color::AlphaMax(_Color::clear), (Color{0, 0, 0, 1}));
+    EXPECT_EQ(_Color::AlphaZero(_Color::red), (Color{1, 0, 0, 0}));
+    EXPECT_EQ(_Color::ice, _Color::dark_cloud_blue);
+    EXPECT_EQ(_Color::pink, _Color::magenta);
+}
+
+TEST(Circle, PointsAroundACentre) {
+    Vector2 p = _Circle::CalculatePosition({1, 2}, -90, 3);
+    EXPECT_NEAR(p.x, 1, 1e-5);
+    EXPECT_NEAR(p.y, -1, 1e-5);
+    EXPECT_NEAR(_Circle::x(60, 2), 1, 1e-5);
+    EXPECT_NEAR(_Circle::y(30, 2), 1, 1e-5);
+}
