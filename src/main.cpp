@@ -7,6 +7,8 @@
 #include "core/GameController.h"
 #include "platform/Application.h"
 #include "platform/Assets.h"
+#include "platform/audio/AudioLibrary.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/Options.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
@@ -42,6 +44,9 @@ int main(int argc, char** argv) {
 
     Application app;
     if (!app.Init(options)) return 1;
+    // Sound after the window: without a device (or headless) the silent driver keeps clocks running.
+    AudioSystem::Open(options.headless);
+    AudioLibrary::LoadAll();
     int code;
     {
         Scene scene;
@@ -65,6 +70,8 @@ int main(int argc, char** argv) {
                         (unsigned long long)Time::frameCount(), Time::time(),
                         (unsigned long long)(SDL_GetTicks64() - start), scene.objectCount());
     }
+    AudioSystem::Close();
+    AudioLibrary::Clear();
     app.Shutdown();
     return code;
 }

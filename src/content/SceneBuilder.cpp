@@ -10,6 +10,7 @@
 #include "ui/InGameScreenController.h"
 #include "ui/UIController.h"
 #include "platform/Camera.h"
+#include "platform/input/Input.h"
 #include "platform/Scene.h"
 #include "platform/physics/Collider2D.h"
 
@@ -24,6 +25,7 @@ BoxCollider2D* AddBorder(Scene& scene, Transform* parent, const char* name, Vect
 }  // namespace
 
 void BuildGameScene(Scene& scene) {
+    Input::Install(scene);
     scene.BeginBuild();
 
     GameObject* cam = scene.CreateGameObject("Main Camera");
