@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/CameraInstance.h"
+#include "core/MasterCanvasInstance.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Utf8.h"
 #include "toolkit/_F.h"
+
 
 namespace {
 // a / b, or 0 across an empty extent.
@@ -39,7 +41,8 @@ Vector2 _F::GetTouchWorldPosition() {
 }
 
 RectTransform* _F::MasterCanvasRect() {
-    // The user interface hangs under the lowest root canvas (the main one; pop-up canvases sort above it).
+    if (RectTransform* r = MasterCanvasInstance::Rect()) return r;
+    // Without a master canvas: the lowest root canvas (the main one; pop-ups sort above it).
     for (Canvas* c : Canvas::sorted())
         if (c->isActiveAndEnabled() && c->isRootCanvas())
             if (RectTransform* r = c->rectTransform()) return r;

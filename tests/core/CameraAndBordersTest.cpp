@@ -3,6 +3,8 @@
 #include "core/BorderScreenColliderSet.h"
 #include "core/CameraInstance.h"
 #include "core/GameController.h"
+#include "core/MasterCanvasInstance.h"
+#include "platform/ui/RectTransform.h"
 #include "enemies/EnemyController.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -78,4 +80,32 @@ TEST_F(CameraAndBorders, FindEnemyControllerThroughFinderOrLogs) {
     EXPECT_EQ(MyBehaviour::FindEnemyController(partBox), controller);
     EXPECT_EQ(MyBehaviour::FindEnemyController(rockBox), nullptr);
     EXPECT_TRUE(Logged("Can't find enenmy controller finder"));
+}
+
+TEST_F(CameraAndBorders, ScreenLayoutGridAndCentring) {
+    GameObject* root = scene->CreateGameObject("Canvas");
+    auto* master = root->AddComponent<MasterCanvasInstance>();
+    master->rect = root->AddComponent<RectTransform>();
+    for (int i = 0; i < 5; ++i) {
+        GameObject* s = scene->CreateGameObject("Screen" + std::to_string(i));
+        master->screens.push_back(s->AddComponent<RectTransform>());
+    }
+    EXPECT_EQ(MasterCanvasInstance::Instance(), master);
+    EXPECT_EQ(MasterCanvasInstance::Rect(), master->rect);
+    master->Reset();
+    const float cells[5][2] = {{0, 0}, {1, 0}, {2, 0}, {0, -1}, {1, -1}};
+    for (int i = 0; i < 5; ++i) {
+        Vector3 p = master->screens[size_t(i)]->transform->position();
+        EXPECT_FLOAT_EQ(p.x, cells[i][0] * 25.5f);
+        EXPECT_FLOAT_EQ(p.y, cells[i][1] * 15.f);
+        EXPECT_FLOAT_EQ(p.z, 90);
+    }
+    master->AutoCenter(master->screens[4]);
+    EXPECT_EQ(master->currentTransform, master->screens[4]);
+    EXPECT_NEAR(master->screens[4]->transform->position().x, 0, 1e-4);
+    EXPECT_NEAR(master->screens[4]->transform->position().y, 0, 1e-4);
+    EXPECT_NEAR(master->screens[0]->transform->position().x, -25.5f, 1e-4);  // the others keep their places
+    EXPECT_NEAR(master->screens[0]->transform->position().y, 15.f, 1e-4);
+    master->SetAuto(true);
+    EXPECT_EQ(master->currentTransform, nullptr);
 }

@@ -224,6 +224,11 @@ void ParticleSystem::Simulate(float dt) {
         }
         const float duration = std::max(main.duration, 0.05f);
         while (remaining > 0 && emitting_) {
+            if (time_ >= duration) time_ = main.loop ? 0 : duration;  // the duration was shortened
+            if (!main.loop && time_ >= duration) {
+                emitting_ = false;
+                break;
+            }
             float step = std::min(remaining, duration - time_);
             float t1 = time_ + step;
             if (emission.enabled) {

@@ -145,6 +145,20 @@ TEST_F(ParticleTest, NonLoopingSystemEndsAfterItsDurationAndItsParticles) {
     EXPECT_EQ(ps->particleCount(), 0);  // no second cycle
 }
 
+TEST_F(ParticleTest, ShorteningTheDurationWhilePlayingWrapsInsteadOfStalling) {
+    auto* ps = Make(10, 1);
+    ps->main.duration = 2;
+    Frames(90);  // 1.5 s into the cycle
+    ps->main.duration = 0.5f;
+    Frames(2);
+    EXPECT_LT(ps->time(), 0.5f);
+    EXPECT_TRUE(ps->isEmitting());
+    ps->main.loop = false;
+    ps->main.duration = 0.05f;  // barely past where the cycle is now
+    Frames(1);
+    EXPECT_FALSE(ps->isEmitting());
+}
+
 TEST_F(ParticleTest, CapacityCapsLiveParticles) {
     auto* ps = Make(5000, 5);
     ps->main.maxParticles = 50;
