@@ -1,5 +1,7 @@
 #include "components/DestroyExecutor.h"
 
+#include "audio/Sound.h"
+
 void DestroyExecutor::Execute() {
     DestroySystem* ds = destroySystem.get();
     if (!ds) {
@@ -14,10 +16,9 @@ void DestroyExecutor::Execute() {
     if (BaseExecutor* e = fxExecutor.get()) e->Execute();
     if (BaseExecutor* e = floatingScoreTextExecutor.get()) e->Execute();
     if (BaseExecutor* e = killExecutor.get()) e->Execute();
-    PlaySound();
+    if (Sound* s = sound.get()) s->Play();
     // An executor of the sequence may already have removed the object (a kill that clears the level):
     // DoDestroy then logs the repeat and does nothing.
     if (DestroySystem* d = destroySystem.get()) d->DoDestroy();
     running_ = false;
 }
-void DestroyExecutor::PlaySound() {}

@@ -26,5 +26,4 @@ class DestroyExecutor : public BaseExecutor {
   private:
     MissingLink missing_;
     bool running_ = false;
-    void PlaySound();
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/LoopingSound.h"
 #include "core/GameController.h"
 #include "fx/TrailFXController.h"
 #include "fx/TrailRendererController.h"
@@ -26,7 +27,7 @@ void DestroySystem::DoDestroy() {
         return;
     }
     if (ListSystem* list = listSystem.get()) list->RemoveList();
-    StopLoopingSound();
+    if (LoopingSound* sound = loopingSound.get()) sound->Stop();
     isDestroyed = true;
 
     GameObject* main = MainObject();
@@ -73,5 +74,3 @@ void DestroySystem::Reactivate() {
     if (!switchToTrailRenderer) return;
     if (TrailRendererController* trail = trailRendererController.get()) trail->ReEnable();
 }
-
-void DestroySystem::StopLoopingSound() {}

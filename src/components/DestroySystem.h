@@ -39,5 +39,4 @@ class DestroySystem : public MyBehaviour {
 
   private:
     bool HasTrail() const;
-    void StopLoopingSound();
 };

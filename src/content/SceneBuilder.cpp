@@ -10,11 +10,30 @@
 #include "ui/InGameScreenController.h"
 #include "ui/UIController.h"
 #include "platform/Camera.h"
+#include "core/MasterCanvasInstance.h"
+#include "platform/Template.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
 #include "platform/input/Input.h"
 #include "platform/Scene.h"
 #include "platform/physics/Collider2D.h"
 
 namespace {
+// One line of the debug overlay: a small text box anchored where the overlay puts it.
+Prefab DebugTextTemplate() {
+    if (Templates::Exists("DebugText")) return Templates::Find("DebugText");
+    return Templates::Register("DebugText", [](GameObject& root) {
+        auto* r = root.AddComponent<RectTransform>();
+        r->SetSizeDelta({500, BaseGameController::kDebugLineHeight});
+        auto* t = root.AddComponent<Text>();
+        t->fontSize = BaseGameController::kDebugFontSize;
+        t->raycastTarget = false;
+    });
+}
+
 BoxCollider2D* AddBorder(Scene& scene, Transform* parent, const char* name, Vector2 size, bool trigger) {
     GameObject* g = scene.CreateGameObject(name, parent);
     auto* box = g->AddComponent<BoxCollider2D>();
@@ -50,9 +69,29 @@ void BuildGameScene(Scene& scene) {
     player->tag = "Player";
     player->AddComponent<PlayerController>();
 
+    // The master canvas: every screen hangs under it.
+    Canvas* canvas = UIFactory::CreateCanvas(scene, "Canvas");
+    canvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+    auto* master = canvas->gameObject->AddComponent<MasterCanvasInstance>();
+    master->rect = canvas->gameObject->GetComponent<RectTransform>();
+    Transform* canvasRoot = canvas->transform;
+
     GameObject* ui = scene.CreateGameObject("UIController");
     auto* uiController = ui->AddComponent<UIController>();
-    uiController->inGameScreen = scene.CreateGameObject("InGameScreen", ui->transform)->AddComponent<InGameScreenController>();
+    RectTransform* inGame = UIFactory::CreateRect(scene, "InGameScreen", canvasRoot, UILayout::Fill());
+    uiController->inGameScreen = inGame->gameObject->AddComponent<InGameScreenController>();
+    Image* white = UIFactory::CreateImage(scene, "WhiteBG", inGame->transform, UILayout::Fill(), nullptr,
+                                          Color{1, 1, 1, 0});
+    white->raycastTarget = false;
+    uiController->inGameScreen->whiteBG = white;
+
+    // Development overlay: the frame counter and the debug lines (both off in a release scene).
+    gc->showFPS = SceneValues::kShowFPS;
+    gc->showDebugText = SceneValues::kShowDebugText;
+    gc->fpsText = UIFactory::CreateText(scene, "FPS", canvasRoot, UILayout::At({0, 1}, {110, -40}, {200, 50}),
+                                        "", FontFace::Body, 30, TextAnchor::MiddleLeft, Color{1, 1, 1, 0.8f});
+    gc->debugScreenTransform = UIFactory::CreateRect(scene, "DebugScreen", canvasRoot, UILayout::Fill())->transform;
+    gc->debugTextPrefab = DebugTextTemplate();
 
     // Far borders catch whatever leaves the screen; the near ones keep the tank on it.
     GameObject* borders = scene.CreateGameObject("Borders");

@@ -2,6 +2,12 @@
 
 #include "backgrounds/BackgroundsController.h"
 #include "core/CameraInstance.h"
+#include "toolkit/Easing.h"
+#include "toolkit/Wiggler.h"
+#include "toolkit/_Countdown.h"
+#include "toolkit/Countdown.h"
+#include "platform/ui/Image.h"
+#include "ui/InGameScreenController.h"
 #include "data/GameStatsController.h"
 #include "platform/Application.h"
 #include "platform/Camera.h"
@@ -23,6 +29,10 @@ const char* GameController::StateName(State s) {
 
 void GameController::Start() {
     BaseGameController::Start();
+    if (Camera* cam = CameraInstance::camera()) {
+        cameraWiggler = cam->gameObject->AddComponent<Wiggler>();
+        cameraWiggler->SetAttribute(shakeTimes, 0, cam->transform->position(), cam->transform)->SetRandomY(0, 1);
+    }
     MeasurePlayZone();
     if (!LoadData()) {
         configInvalid = true;
@@ -57,6 +67,25 @@ bool GameController::LoadData() {
     SaveJson("tempwaves.json", all.waves);
     if (stats) stats->SetLanguage(stats->config.language);
     return true;
+}
+
+void GameController::Update() {
+    DebugText("GameState", StateName(state), Color::black(), DebugPositionId::Right);
+    if (PlayerController* p = playerController())
+        DebugText("PlayerState", EnumName::Get(p->playerState), Color::black(), DebugPositionId::Right);
+}
+
+void GameController::Flash(float time) {
+    InGameScreenController* screen = inGameScreen();
+    if (!screen || !screen->whiteBG) return;
+    screen->whiteBG->color = Color::white();
+    _Countdown::_Fade(screen->whiteBG, 0, time)
+        ->SetEasing(Easing::EasingType::_3_Cubic_Default)
+        ->SetInOut(Easing::InOutType::In);
+}
+
+void GameController::CameraShake(float radius) {
+    if (cameraWiggler) cameraWiggler->Activate(radius, shakeTime);
 }
 
 void GameController::MeasurePlayZone() {

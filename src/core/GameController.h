@@ -14,6 +14,7 @@
 class BoxCollider2D;
 class GameObject;
 class BackgroundsController;
+class Wiggler;
 
 // The root of the game: runs the start-up in a fixed order, then is the screen-state machine. Every
 // button of every screen ends in one of its OnClick… handlers; every change of screen passes through an
@@ -71,10 +72,23 @@ public:
     std::vector<LevelJson> levelsJson;
     EnemyDataJson enemyJson;
     LevelJson survivalJson;
+    bool debugEndlessLevelLendth = false;
+    bool debugEndlessWaveLendth = false;
+    float shakeRadius = 0.35f;
+    float shakeTimes = 22;
+    float shakeTime = 0.45f;
+    Wiggler* cameraWiggler = nullptr;
+
     // Set when the packed configuration is invalid: the game stops and the executable exits with 1.
     static inline bool configInvalid = false;
 
     void Start() override;
+    void Update() override;
+
+    // A white full-screen flash fading out over `time` seconds.
+    void Flash(float time);
+    // Shakes the camera with `radius` for shakeTime seconds.
+    void CameraShake(float radius);
 
     bool IsTutorial() const { return state == State::TUTORIAL; }
     bool IsInGame() const { return state == State::INGAME; }

@@ -1,5 +1,7 @@
 #include "core/GameController.h"
 
+#include "audio/AudioManager.h"
+#include "audio/MyAudio.h"
 #include "data/GameStatsController.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -211,5 +213,7 @@ void GameController::OnClickBomb_InGameScreen() {
 }
 
 void GameController::PlayInGameMusic() {
-    // The audio manager arrives with the audio issue; until then play is silent.
+    AudioManager* audio = audioManager();
+    MyAudio* tracks = myAudio();
+    if (audio && tracks) audio->PlayMusic(tracks->inGame.get());
 }

@@ -1,10 +1,10 @@
 #include "fx/TrailFXController.h"
 
-#include <algorithm>
 #include <string>
 
 #include "components/DestroySystem.h"
 #include "core/GameController.h"
+#include "fx/ParticleLifetime.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/render/ParticleSystem.h"
@@ -13,12 +13,7 @@
 #include "toolkit/_F.h"
 
 float TrailFXController::ParticleLifetime(const std::vector<Ref<ParticleSystem>>& particles) {
-    float longest = 0;
-    for (const Ref<ParticleSystem>& p : particles)
-        if (ParticleSystem* ps = p.get())
-            longest = std::max(longest, std::max(ps->main.startLifetime.min, ps->main.startLifetime.max) +
-                                            ps->main.duration);
-    return longest;
+    return ::ParticleLifetime(particles);
 }
 
 void TrailFXController::Detach() {

@@ -2,5 +2,11 @@
 
 #include "core/MyBehaviour.h"
 
-// The in-game HUD. The HUD issue fills in lives, bombs, score and the rest.
-class InGameScreenController : public MyBehaviour {};
+class Image;
+
+// The in-game HUD. The HUD issue fills in lives, bombs, score and the rest; the full-screen white image
+// used by the game's flashes is already here.
+class InGameScreenController : public MyBehaviour {
+public:
+    Image* whiteBG = nullptr;
+};

@@ -1,0 +1,7 @@
+#include "audio/Music.h"
+
+#include "audio/AudioManager.h"
+
+void Music::Play() {
+    if (AudioManager* manager = AudioManager::Reach()) manager->PlayMusic(this);
+}

@@ -1,0 +1,7 @@
+#include "audio/Sound.h"
+
+#include "audio/AudioManager.h"
+
+void Sound::Play() {
+    if (AudioManager* manager = AudioManager::Reach()) manager->PlaySound(this);
+}

@@ -1,0 +1,49 @@
+#include "fx/FX_AutoDestroy.h"
+
+#include <string>
+
+#include "backgrounds/BackgroundsController.h"
+#include "core/GameController.h"
+#include "fx/ParticleLifetime.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/render/ParticleSystem.h"
+#include "toolkit/_F.h"
+
+void FX_AutoDestroy::Start() {
+    for (const Ref<ParticleSystem>& p : particles)
+        if (!p) Log::Line("Missing element: " + _F::GoInfo(this));
+    gameObject->scene()->Destroy(gameObject, ParticleLifetime(particles));
+    ExtraStart();
+}
+
+bool FX_AutoDestroy::BackgroundsSpeed(float& speed) const {
+    GameController* game = gameController();
+    BackgroundsController* backgrounds = game ? game->backgroundController : nullptr;
+    if (!backgrounds) {
+        Log::Line("Can't find backgroundController for " + _F::GoInfo(this));
+        return false;
+    }
+    speed = backgrounds->speed;
+    return true;
+}
+
+void BombSmokeFXController::ExtraStart() {
+    float speed = 0;
+    if (!BackgroundsSpeed(speed)) return;
+    ParticleSystem* first = particles.empty() ? nullptr : particles.front().get();
+    if (!first) return;
+    first->forceOverLifetime.enabled = true;
+    first->forceOverLifetime.x = speed * kForceFactor;
+}
+
+void HitGroundFXController::ExtraStart() {
+    float speed = 0;
+    if (!BackgroundsSpeed(speed)) return;
+    for (const Ref<ParticleSystem>& p : particles) {
+        ParticleSystem* ps = p.get();
+        if (!ps) continue;
+        ps->velocityOverLifetime.enabled = true;
+        ps->velocityOverLifetime.x = speed * kVelocityFactor;
+    }
+}

@@ -1,0 +1,16 @@
+#include "fx/MeshRendererLayerOrder.h"
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/render/Renderer.h"
+#include "toolkit/_F.h"
+
+void MeshRendererLayerOrder::Configure() {
+    if (!meshRenderer) meshRenderer = GetComponent<Renderer>();
+    Renderer* r = meshRenderer.get();
+    if (!r) {
+        Log::Line("Can't find meshRenderer in " + _F::GoInfo(this));
+        return;
+    }
+    r->sortingOrder = order;
+}

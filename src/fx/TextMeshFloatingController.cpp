@@ -1,0 +1,119 @@
+#include "fx/TextMeshFloatingController.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/render/TextMesh.h"
+#include "pool/PoolManager.h"
+#include "toolkit/Countdown.h"
+#include "toolkit/FlashCountdown.h"
+#include "toolkit/TransformSmooths.h"
+#include "toolkit/_Color.h"
+#include "toolkit/_Countdown.h"
+
+namespace {
+bool Live(const Ref<Countdown>& c) {
+    Countdown* p = c.get();
+    return p && !p->isRemoved();
+}
+}  // namespace
+
+std::string TextMeshFloatingController::FloatText(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+void TextMeshFloatingController::Awake() {
+    if (TextMesh* t = textMeshText.get()) baseColor_ = t->color;
+    templateColorFlashing_ = colorFlashing;
+}
+
+void TextMeshFloatingController::Start() {
+    if (!pool) Reuse();
+}
+
+TextMeshFloatingController* TextMeshFloatingController::SetText(const std::string& text) {
+    if (TextMesh* t = textMeshText.get())
+        t->text = text;
+    else
+        Log::Line("Can't find textMeshText in " + name());
+    return this;
+}
+
+TextMeshFloatingController* TextMeshFloatingController::SetColorFlashing(bool flag) {
+    colorFlashing = flag;
+    if (flag)
+        StartFlash();
+    else
+        StopFlash();
+    return this;
+}
+
+void TextMeshFloatingController::StartFlash() {
+    TextMesh* t = textMeshText.get();
+    if (!t) return;
+    if (Live(colorFlashingCountdown)) {
+        colorFlashingCountdown->RestartCountdown();
+        return;
+    }
+    FlashCountdown* f = _Countdown::_FlashColor(t, std::vector<Color>{a, b});
+    f->SetDeltaTime(kFlashStepTime, true);
+    colorFlashingCountdown = f;
+}
+
+void TextMeshFloatingController::StopFlash() {
+    if (Countdown* c = colorFlashingCountdown.get()) c->Deactivate();
+    if (TextMesh* t = textMeshText.get()) t->color = _Color::NewColor(t->color, baseColor_);
+}
+
+void TextMeshFloatingController::Reuse() {
+    TextMesh* t = textMeshText.get();
+    if (!t) Log::Line("Can't find textMeshText in " + name());
+
+    // A pooled life starts with the template's flashing choice; callers switch it afterwards.
+    if (pool) colorFlashing = templateColorFlashing_;
+
+    // 1. Fade out over the last fadeOutTime seconds, from opaque.
+    if (fadeOut && t) {
+        if (Live(fadeOutCountdown)) {
+            fadeOutCountdown->RestartCountdown();
+            fadeOutCountdown->ForceExecuteSmooth();
+        } else {
+            t->color = _Color::AlphaMax(t->color);
+            Countdown* c = _Countdown::_Fade(t, 0, fadeOutTime);
+            c->SetDelay(time - fadeOutTime)->SetInOut(Easing::In)->SetDestroyOnComplete(false);
+            fadeOutCountdown = c;
+        }
+    } else if (t) {
+        t->color = _Color::AlphaMax(t->color);
+    }
+
+    // 2. Colour flashing, or the text's own colour.
+    if (colorFlashing)
+        StartFlash();
+    else
+        StopFlash();
+
+    // 3. Drift from where the text now is.
+    if (translate) {
+        Vector3 from = transform->position();
+        if (Live(translateCountdown)) {
+            if (MoveSmooth* m = _Countdown::MoveSmooth(translateCountdown.get()))
+                m->ReSetAttributes(from, from + translateDistance);
+            translateCountdown->RestartCountdown();
+        } else {
+            Countdown* c = _Countdown::_Move(transform, from, from + translateDistance, time);
+            c->SetEasing(Easing::_5_Quintic)->SetDestroyOnComplete(false);
+            translateCountdown = c;
+        }
+    }
+
+    // 4. End of life.
+    if (pool)
+        PoolManager::PoolDestroy(gameObject, time, destroyCountdown);
+    else
+        gameObject->scene()->Destroy(gameObject, time);
+}
