@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/render/TextAnchor.h"
+
 #include <string>
 
 #include "platform/Math.h"
@@ -9,17 +11,6 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
 enum class TextAlignment { Left, Center, Right };
 
 // Text in the world, drawn with SDL_ttf. The em size in world units is characterSize * fontSize / 10

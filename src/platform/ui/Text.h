@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/render/TextAnchor.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,17 +14,6 @@
 
 class FontInstance;
 
-enum class TextAnchor : uint8_t {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
 enum class HorizontalWrapMode : uint8_t { Wrap, Overflow };
 enum class VerticalWrapMode : uint8_t { Truncate, Overflow };
 
