@@ -9,8 +9,6 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/audio/AudioSource.h"
-#include "toolkit/Countdown.h"
-#include "toolkit/_Color.h"
 #include "toolkit/_F.h"
 
 namespace {
@@ -79,7 +77,7 @@ T* FindByName(const std::vector<Ref<T>>& list, std::string_view name) {
 // One fading step down; the player stops once it is silent.
 void FadeOut(AudioSource& player, float step) {
     const float v = player.volume() - step;
-    if (v > 0.3f) {
+    if (v > 0) {
         player.SetVolume(v);
         return;
     }
@@ -266,7 +264,7 @@ void AudioManager::PlaySound(Sound* sound) {
     const int next = _F::NextIndex(data.audioSourceIndex, count);
     AudioSource* voice = data.audioSources[size_t(next)].get();
     if (!voice) return;
-    if (voice->isPlaying() && voice->time() < registered->canReplayAfterPassXSeconds) return;
+    if (voice->isPlaying() && voice->time() <= registered->canReplayAfterPassXSeconds) return;
 
     data.audioSourceIndex = next;
     const auto& settings = Settings();
@@ -323,9 +321,7 @@ void AudioManager::PlayMusic(Music* music) {
         player->Play();
     } else if (!current->isPlaying()) {
         current->Play();
-        BaseGameController* game = BaseGameController::instance;
-        if (game && game->showDebugText && Countdown::debugLinePoster)
-            Countdown::debugLinePoster("AudioManager", "Run Play", _Color::white, DebugPositionId::Left);
+        BaseGameController::DebugText("Run Play");
     }
     isMusicPlaying = true;
 }

@@ -43,13 +43,15 @@ class AudioManager : public MyBehaviour {
     // Music fades by a fixed step each frame, as if frames were 1/60 s, whatever the time scale.
     static constexpr float kMusicFrameSeconds = 0.016666668f;
 
-    float musicTransformSpeed = 1;          // music volume units per second of fading
-    Transform* soundParent = nullptr;       // parent of the voices' objects (none: the manager's own)
+    float musicTransformSpeed = 1;            // music volume units per second of fading
+    Transform* soundParent = nullptr;         // parent of the voices' objects (none: the manager's own)
     Transform* loopingSoundParent = nullptr;  // parent of the looping players (none: the manager's own)
-    Ref<AudioSource> music1, music2;        // the two music players (scene data)
+    // The two music players (scene data). A track starts at whatever volume its player has: give both
+    // volume 0, so the first track fades in like every later one.
+    Ref<AudioSource> music1, music2;
     // The music player in use and the one fading out; before the first track, music1 and music2.
     Ref<AudioSource> current, other;
-    Ref<Music> currentMusic;  // the track on `current`; none until the first one
+    Ref<Music> currentMusic;      // the track on `current`; none until the first one
     bool isMusicPlaying = false;  // music wanted (fading in or at its volume) or fading out
 
     // The registered assets; each entry's `id` is its index.

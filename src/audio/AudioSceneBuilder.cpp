@@ -71,6 +71,9 @@ AudioManager* BuildAudioManager(Scene& scene, Transform* parent) {
     manager->musicTransformSpeed = kMusicTransformSpeed;
     manager->music1 = scene.CreateGameObject("Music1", root->transform)->AddComponent<AudioSource>();
     manager->music2 = scene.CreateGameObject("Music2", root->transform)->AddComponent<AudioSource>();
+    // Silent until a track fades in on them.
+    manager->music1->SetVolume(0);
+    manager->music2->SetVolume(0);
     manager->soundParent = scene.CreateGameObject("Sounds", root->transform)->transform;
     manager->loopingSoundParent = scene.CreateGameObject("LoopingSounds", root->transform)->transform;
 

@@ -17,6 +17,8 @@ bool LoopingSound::IsPlaying() const {
 
 void LoopingSound::CheckPlay(bool playCondition) {
     const bool playing = IsPlaying();
-    if (playCondition && !playing) Play();
-    else if (!playCondition && playing) Stop();
+    if (playCondition && !playing)
+        Play();
+    else if (!playCondition && playing)
+        Stop();
 }

@@ -11,10 +11,10 @@ class AudioClip;
 // the sound's index in its list (-1 while unregistered).
 class Sound : public Object {
   public:
-    std::string name;            // for log lines and the voices' scene object
+    std::string name;  // for log lines and the voices' scene object
     int id = -1;
-    AudioClip* clip = nullptr;   // not owned (the clip library keeps clips for the whole run)
-    float volume = 1;            // the sound's own factor, times the master and sound settings
+    AudioClip* clip = nullptr;        // not owned (the clip library keeps clips for the whole run)
+    float volume = 1;                 // the sound's own factor, times the master and sound settings
     int maxSoundsPlayingAtATime = 1;  // voices made for this sound
     // A voice still playing may be restarted only after it has played longer than this (seconds).
     float canReplayAfterPassXSeconds = 0.1f;

@@ -4,6 +4,7 @@
 #include "core/BorderScreenColliderSet.h"
 #include "core/CameraInstance.h"
 #include "core/GameController.h"
+#include "audio/AudioSceneBuilder.h"
 #include "data/GameStatsController.h"
 #include "backgrounds/BackgroundsController.h"
 #include "player/PlayerController.h"
@@ -55,6 +56,7 @@ void BuildGameScene(Scene& scene) {
     cam->AddComponent<CameraInstance>()->mainCamera = camera;
 
     scene.CreateGameObject("GameStatsController")->AddComponent<GameStatsController>();
+    BuildAudioManager(scene);
 
     GameObject* gcObject = scene.CreateGameObject("GameController");
     auto* gc = gcObject->AddComponent<GameController>();

@@ -1,7 +1,13 @@
-#include "audio/AudioManager.h"
-#include "audio/MyAudio.h"
 #include "core/MyBehaviour.h"
 
-AudioManager* MyBehaviour::audioManager() { return AudioManager::instance; }
+#include "audio/AudioManager.h"
+#include "audio/MyAudio.h"
 
-MyAudio* MyBehaviour::myAudio() { return MyAudio::instance; }
+// The audio accessors read the static slots the manager and the holder set at their creation.
+AudioManager* MyBehaviour::audioManager() {
+    return AudioManager::instance;
+}
+
+MyAudio* MyBehaviour::myAudio() {
+    return MyAudio::instance;
+}

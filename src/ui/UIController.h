@@ -24,12 +24,25 @@ public:
     const char* currentScreen = "";
 
     void ManualStart() {}
-    void OnUIMenu() { currentScreen = "Menu"; }
+    // The menu, shop and briefing play the menu music; the tutorial the in-game music.
+    void OnUIMenu() {
+        currentScreen = "Menu";
+        PlayMenuMusic();
+    }
     void OnUIContinuePopUp() { currentScreen = "ContinuePopUp"; }
-    void OnUITutorial() { currentScreen = "Tutorial"; }
-    void OnUIShop() { currentScreen = "Shop"; }
+    void OnUITutorial() {
+        currentScreen = "Tutorial";
+        PlayInGameMusic();
+    }
+    void OnUIShop() {
+        currentScreen = "Shop";
+        PlayMenuMusic();
+    }
     void OnUIShopWarning() { currentScreen = "ShopWarning"; }
-    void OnUIBriefing() { currentScreen = "Briefing"; }
+    void OnUIBriefing() {
+        currentScreen = "Briefing";
+        PlayMenuMusic();
+    }
     void OnUIInGame() { currentScreen = "InGame"; }
     void OnUIPause() { currentScreen = "Pause"; }
     void OnUIOption() { currentScreen = "Option"; }
@@ -37,4 +50,8 @@ public:
     void OnUIFinishLevel() { currentScreen = "FinishLevel"; }
     void OnUIRating() { currentScreen = "Rating"; }
     void OnUIEnd() { currentScreen = "End"; }
+
+private:
+    void PlayMenuMusic();
+    void PlayInGameMusic();
 };

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AudioTestKit.h"
@@ -50,18 +51,18 @@ TEST_F(AudioScene, EveryClipOfTheLibraryIsAnAssetAndMyAudioIsFilled) {
     EXPECT_TRUE(logs.empty()) << logs.front();
     ASSERT_NE(MyAudio::instance, nullptr);
     MyAudio& my = *MyAudio::instance;
-    const struct {
-        const char* slot;
-        Object* asset;
-        const char* clip;
-    } slots[] = {
-        {"menu", my.menu.get(), "menu"},   {"inGame", my.inGame.get(), "inGame"},
-        {"boss", my.boss.get(), "boss"},   {"win", my.win.get(), "win"},
-        {"lose", my.lose.get(), "lose"},   {"bigMissile", my.bigMissile.get(), "bigMissile"},
-    };
-    for (const auto& s : slots) EXPECT_NE(s.asset, nullptr) << s.slot;
-    EXPECT_EQ(my.boss->clip, AudioLibrary::Find("boss"));
-    EXPECT_EQ(my.bigMissile->clip, AudioLibrary::Find("bigMissile"));
+    const std::pair<const char*, Music*> tracks[] = {
+        {"menu", my.menu.get()}, {"inGame", my.inGame.get()}, {"boss", my.boss.get()}};
+    const std::pair<const char*, Sound*> sounds[] = {
+        {"win", my.win.get()}, {"lose", my.lose.get()}, {"bigMissile", my.bigMissile.get()}};
+    for (const auto& [clip, music] : tracks) {
+        ASSERT_NE(music, nullptr) << clip;
+        EXPECT_EQ(music->clip, AudioLibrary::Find(clip));
+    }
+    for (const auto& [clip, sound] : sounds) {
+        ASSERT_NE(sound, nullptr) << clip;
+        EXPECT_EQ(sound->clip, AudioLibrary::Find(clip));
+    }
     EXPECT_TRUE(my.boss->canLoop);
     // Every clip the library made is registered under its own name, and none is a stand-in.
     for (const std::string& name : AudioLibrary::Names()) {

@@ -3,7 +3,9 @@
 
 #include "AudioTestKit.h"
 #include "core/BaseGameController.h"
-#include "toolkit/Countdown.h"
+#include "platform/Template.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 using audiotest::AudioManagerTest;
 
@@ -58,7 +60,10 @@ TEST_F(MusicTest, SwitchingTracksCrossFadesAtTheTransformSpeed) {
         EXPECT_NEAR(first->volume(), 0.5f, 1e-4f);
         EXPECT_NEAR(second->volume(), 0.5f, 1e-4f);
         EXPECT_TRUE(first->isPlaying());
-        Frames(full / 2 + 2);
+        Frames(full / 2 - 1);  // one frame before silence: still fading, still playing
+        EXPECT_NEAR(first->volume(), speed * kStep, 1e-4f);
+        EXPECT_TRUE(first->isPlaying());
+        Frames(3);
         EXPECT_FALSE(first->isPlaying());
         EXPECT_FLOAT_EQ(first->volume(), 0.f);
         EXPECT_FLOAT_EQ(second->volume(), 1.f);
@@ -80,11 +85,19 @@ TEST_F(MusicTest, FadingGoesOnWhilePlayIsPaused) {
 }
 
 TEST_F(MusicTest, TheSameTrackPlayingChangesNothingAndStoppedRestarts) {
-    std::vector<std::string> debugLines;
     auto* game = scene->CreateGameObject("Game")->AddComponent<BaseGameController>();
     game->showDebugText = true;
-    Countdown::debugLinePoster = [&](const std::string&, const std::string& text, Color, DebugPositionId) {
-        debugLines.push_back(text);
+    game->debugScreenTransform = scene->CreateGameObject("DebugScreen")->transform;
+    game->debugTextPrefab = Templates::Exists("MusicTestDebugText")
+                                ? Templates::Find("MusicTestDebugText")
+                                : Templates::Register("MusicTestDebugText", [](GameObject& root) {
+                                      root.AddComponent<RectTransform>();
+                                      root.AddComponent<Text>();
+                                  });
+    auto debugLines = [&] {
+        std::vector<std::string> ids;
+        for (auto& line : game->debugTextGroups[size_t(DebugPositionId::Left)]) ids.push_back(line.textId);
+        return ids;
     };
     manager->PlayMusic(menu);
     AudioSource* player = Current();
@@ -95,7 +108,7 @@ TEST_F(MusicTest, TheSameTrackPlayingChangesNothingAndStoppedRestarts) {
     EXPECT_EQ(Current(), player);
     EXPECT_FLOAT_EQ(player->time(), at);
     EXPECT_FLOAT_EQ(player->volume(), volume);
-    EXPECT_TRUE(debugLines.empty());
+    EXPECT_TRUE(debugLines().empty());
 
     manager->StopMusicImediatelly();
     EXPECT_FALSE(manager->isMusicPlaying);
@@ -106,10 +119,9 @@ TEST_F(MusicTest, TheSameTrackPlayingChangesNothingAndStoppedRestarts) {
     EXPECT_TRUE(player->isPlaying());
     EXPECT_EQ(player->timeSamples(), 0);
     EXPECT_TRUE(manager->isMusicPlaying);
-    EXPECT_EQ(debugLines, std::vector<std::string>{"Run Play"});
+    EXPECT_EQ(debugLines(), std::vector<std::string>{"Run Play"});
     Frames(6);
     EXPECT_NEAR(player->volume(), 6 * kStep, 1e-5f);
-    Countdown::debugLinePoster = nullptr;
 }
 
 TEST_F(MusicTest, StopMusicFadesOutAndStops) {

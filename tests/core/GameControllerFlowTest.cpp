@@ -6,6 +6,8 @@
 #include "data/GameStatsController.h"
 #include "platform/Storage.h"
 #include "ui/UIController.h"
+#include "audio/AudioManager.h"
+#include "audio/MyAudio.h"
 
 namespace {
 using State = GameController::State;
@@ -177,4 +179,15 @@ TEST_F(GameFlow, MenuFromPauseDuringTheTutorialReturnsToTheMenu) {
     gc->OnClickMenu_PauseScreen();
     EXPECT_EQ(gc->state, State::MENU);
     EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(GameFlow, MenuMusicAtStartInGameMusicInPlay) {
+    Start();
+    AudioManager* audio = MyBehaviour::audioManager();
+    MyAudio* tracks = MyBehaviour::myAudio();
+    ASSERT_TRUE(audio && tracks && tracks->menu && tracks->inGame);
+    EXPECT_EQ(audio->currentMusic.get(), tracks->menu.get());
+    stats->config.hideTutorial = true;
+    gc->OnClickSurvival_MenuScreen();
+    EXPECT_EQ(audio->currentMusic.get(), tracks->inGame.get());
 }
