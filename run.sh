@@ -4,7 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display found: playing a 20-second headless demo instead of opening a window."
-  SDL_AUDIODRIVER=dummy exec build/flakstorm --headless --frames 1200 "$@"
+  echo "No display found: running a headless demo that walks the screens (menu, tutorial, briefing, play, shop) instead of opening a window."
+  demo_data=$(mktemp -d)
+  trap 'rm -rf "$demo_data"' EXIT
+  SDL_AUDIODRIVER=dummy build/flakstorm --headless --frames 3000 --data-dir "$demo_data" --script scripts/demo.txt "$@"
+  exit $?
 fi
 exec build/flakstorm "$@"
