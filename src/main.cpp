@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "content/EffectsScene.h"
 #include "content/GalleryScene.h"
 #include "content/SceneBuilder.h"
 #include "content/ScriptRunner.h"
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
         Scene scene;
         if (options.scene == "gallery")
             BuildGalleryScene(scene);
+        else if (options.scene == "effects")
+            BuildEffectsScene(scene);
         else
             BuildGameScene(scene);
         if (!options.script.empty()) {

@@ -6,7 +6,8 @@
 // particles, lines and texts.
 namespace ArtPalette {
 constexpr Color Hex(unsigned rgb, float a = 1) {
-    return {float((rgb >> 16) & 0xFF) / 255.f, float((rgb >> 8) & 0xFF) / 255.f, float(rgb & 0xFF) / 255.f, a};
+    return {float((rgb >> 16) & 0xFF) / 255.f, float((rgb >> 8) & 0xFF) / 255.f, float(rgb & 0xFF) / 255.f,
+            a};
 }
 constexpr Color kInk = Hex(0x1E1B2E);
 constexpr Color kFireHighlight = Hex(0xFFE45C);

@@ -4,6 +4,8 @@
 #include "core/BorderScreenColliderSet.h"
 #include "core/CameraInstance.h"
 #include "core/GameController.h"
+#include "content/EffectTemplates.h"
+#include "pool/PoolManager.h"
 #include "audio/AudioSceneBuilder.h"
 #include "data/GameStatsController.h"
 #include "backgrounds/BackgroundsController.h"
@@ -57,6 +59,9 @@ void BuildGameScene(Scene& scene) {
 
     scene.CreateGameObject("GameStatsController")->AddComponent<GameStatsController>();
     BuildAudioManager(scene);
+    EffectTemplates::RegisterAll();
+    auto* pool = scene.CreateGameObject("PoolManager")->AddComponent<PoolManager>();
+    EffectTemplates::AddPoolInitInfos(*pool);
 
     GameObject* gcObject = scene.CreateGameObject("GameController");
     auto* gc = gcObject->AddComponent<GameController>();
@@ -65,6 +70,10 @@ void BuildGameScene(Scene& scene) {
     gc->trailFxParent = scene.CreateGameObject("TrailFX")->transform;
     gc->enemiesParent = scene.CreateGameObject("Enemies")->transform;
     gc->enemyBulletsParent = scene.CreateGameObject("EnemyBullets")->transform;
+    gc->floatingScorePrefab = Templates::Find(EffectTemplates::kFloatingScore);
+    gc->playerFloatingTextPrefab = Templates::Find(EffectTemplates::kPlayerFloatingText);
+    gc->miniBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossMiniExplode);
+    gc->finalBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossFinalExplode);
     gc->backgroundController = scene.CreateGameObject("Backgrounds")->AddComponent<BackgroundsController>();
 
     GameObject* player = scene.CreateGameObject("Player");

@@ -2,6 +2,8 @@
 
 #include "backgrounds/BackgroundsController.h"
 #include "core/CameraInstance.h"
+#include "fx/TextMeshFloatingController.h"
+#include "pool/PoolManager.h"
 #include "toolkit/Easing.h"
 #include "toolkit/Wiggler.h"
 #include "toolkit/_Countdown.h"
@@ -82,6 +84,18 @@ void GameController::Flash(float time) {
     _Countdown::_Fade(screen->whiteBG, 0, time)
         ->SetEasing(Easing::EasingType::_3_Cubic_Default)
         ->SetInOut(Easing::InOutType::In);
+}
+
+void GameController::FloatingScore(Vector3 position, int score) {
+    GameObject* g = PoolManager::PoolInstantiate(floatingScorePrefab, position, 0.f, fxParent);
+    if (auto* text = g ? g->GetComponent<TextMeshFloatingController>() : nullptr) text->SetText(score);
+}
+
+void GameController::FloatingPlayerText(const std::string& text) {
+    if (!playerController()) return;
+    GameObject* g = PoolManager::PoolInstantiate(playerFloatingTextPrefab, playerPosition(), 0.f, fxParent);
+    if (auto* floating = g ? g->GetComponent<TextMeshFloatingController>() : nullptr)
+        floating->SetText(text)->SetColorFlashing(true);
 }
 
 void GameController::CameraShake(float radius) {

@@ -57,6 +57,10 @@ public:
     GameObject* borderBottom = nullptr;
     BoxCollider2D* borderLeftNear = nullptr;
     BoxCollider2D* borderRightNear = nullptr;
+    Prefab floatingScorePrefab;
+    Prefab playerFloatingTextPrefab;
+    Prefab miniBossExplodeFXPrefab;
+    Prefab finalBossExplodeFXPrefab;
     Prefab tutorialControllerPrefab;
     Prefab levelPrefab;
     Prefab survivalLevelPrefab;
@@ -89,6 +93,10 @@ public:
     void Flash(float time);
     // Shakes the camera with `radius` for shakeTime seconds.
     void CameraShake(float radius);
+    // A pooled floating score at a world position.
+    void FloatingScore(Vector3 position, int score);
+    // A pooled, flashing text over the tank.
+    void FloatingPlayerText(const std::string& text);
 
     bool IsTutorial() const { return state == State::TUTORIAL; }
     bool IsInGame() const { return state == State::INGAME; }

@@ -14,7 +14,7 @@ float ParticleLifetime(const std::vector<Ref<ParticleSystem>>& particles) {
 }
 
 void RemoveEmptyParticles(std::vector<Ref<ParticleSystem>>& particles) {
-    particles.erase(std::remove_if(particles.begin(), particles.end(),
-                                   [](const Ref<ParticleSystem>& p) { return !p; }),
-                    particles.end());
+    particles.erase(
+        std::remove_if(particles.begin(), particles.end(), [](const Ref<ParticleSystem>& p) { return !p; }),
+        particles.end());
 }

@@ -17,7 +17,16 @@ void SpritesAutoChange::Update() {
     } else if (temp > count - 1) {
         temp = count - 1;
     }
-    size_t index = size_t(temp);
+    Show();
+}
+
+void SpritesAutoChange::ManualReuse() {
+    temp = 0;
+    if (spriteRenderer && !sprites.empty()) Show();
+}
+
+void SpritesAutoChange::Show() {
+    size_t index = temp > 0 ? size_t(temp) : 0;
     if (index >= sprites.size()) index = sprites.size() - 1;  // float rounding at the wrap
-    sr->sprite = sprites[index];
+    spriteRenderer->sprite = sprites[index];
 }

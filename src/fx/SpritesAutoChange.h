@@ -21,8 +21,11 @@ class SpritesAutoChange : public MyBehaviour {
     bool isLoop = true;
     float temp = 0;  // current position in the list
 
+    // A pooled flip-book starts again from its first picture.
+    void ManualReuse() override;
     void Update() override;
 
   private:
+    void Show();
     MissingLink missing_;
 };

@@ -26,7 +26,9 @@ std::string TextMeshFloatingController::FloatText(double value) {
     return text;
 }
 
-void TextMeshFloatingController::Awake() {
+void TextMeshFloatingController::CaptureTemplate() {
+    if (captured_) return;
+    captured_ = true;
     if (TextMesh* t = textMeshText.get()) baseColor_ = t->color;
     templateColorFlashing_ = colorFlashing;
 }
@@ -44,6 +46,7 @@ TextMeshFloatingController* TextMeshFloatingController::SetText(const std::strin
 }
 
 TextMeshFloatingController* TextMeshFloatingController::SetColorFlashing(bool flag) {
+    CaptureTemplate();
     colorFlashing = flag;
     if (flag)
         StartFlash();
@@ -70,6 +73,7 @@ void TextMeshFloatingController::StopFlash() {
 }
 
 void TextMeshFloatingController::Reuse() {
+    CaptureTemplate();
     TextMesh* t = textMeshText.get();
     if (!t) Log::Line("Can't find textMeshText in " + name());
 

@@ -38,8 +38,7 @@ class TextMeshFloatingController : public MyBehaviour {
     TextMeshFloatingController* SetText(const char* text) { return SetText(std::string(text ? text : "")); }
     // The value's text form: integers in plain digits, other numbers as short as they print.
     template <class T>
-        requires std::is_arithmetic_v<T>
-    TextMeshFloatingController* SetText(T value) {
+    requires std::is_arithmetic_v<T> TextMeshFloatingController* SetText(T value) {
         if constexpr (std::is_integral_v<T>)
             return SetText(std::to_string(value));
         else
@@ -51,14 +50,16 @@ class TextMeshFloatingController : public MyBehaviour {
     // Starts a life.
     void Reuse();
 
-    void Awake() override;
     void Start() override;
 
   private:
     static std::string FloatText(double value);
+    // Remembers the template's own colour and flashing choice, before any caller changes them.
+    void CaptureTemplate();
     void StartFlash();
     void StopFlash();
 
     Color baseColor_{1, 1, 1, 1};  // the text's own colour, for the end of a flash
     bool templateColorFlashing_ = false;
+    bool captured_ = false;
 };

@@ -6,6 +6,12 @@
 #include "data/GameStatsController.h"
 #include "platform/Storage.h"
 #include "ui/UIController.h"
+#include "ui/InGameScreenController.h"
+#include "core/CameraInstance.h"
+#include "fx/TextMeshFloatingController.h"
+#include "platform/Camera.h"
+#include "platform/render/TextMesh.h"
+#include "platform/ui/Image.h"
 #include "audio/AudioManager.h"
 #include "audio/MyAudio.h"
 
@@ -190,4 +196,40 @@ TEST_F(GameFlow, MenuMusicAtStartInGameMusicInPlay) {
     stats->config.hideTutorial = true;
     gc->OnClickSurvival_MenuScreen();
     EXPECT_EQ(audio->currentMusic.get(), tracks->inGame.get());
+}
+
+TEST_F(GameFlow, SharedEffectsFlashShakeAndFloatingTexts) {
+    Start();
+    Frames(10);  // the pool makes its clones in advance
+
+    gc->FloatingScore({1, 2, 0}, 150);
+    ASSERT_GT(gc->fxParent->childCount(), 0);
+    TextMeshFloatingController* score = nullptr;
+    for (Transform* c : gc->fxParent->children())
+        if (c->gameObject->activeSelf() && c->gameObject->name == "FloatingScore(Clone)")
+            score = c->gameObject->GetComponent<TextMeshFloatingController>();
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(score->textMeshText->text, "150");
+    EXPECT_NEAR(score->transform->position().x, 1, 1e-4);
+
+    gc->FloatingPlayerText("SHIELD +1");
+    bool flashing = false;
+    for (Transform* c : gc->fxParent->children())
+        if (c->gameObject->activeSelf() && c->gameObject->name == "PlayerFloatingText(Clone)")
+            flashing = c->gameObject->GetComponent<TextMeshFloatingController>()->colorFlashing;
+    EXPECT_TRUE(flashing);
+
+    Image* white = ui->inGameScreen->whiteBG;
+    gc->Flash(0.5f);
+    EXPECT_FLOAT_EQ(white->color.a, 1);
+    Frames(45);
+    EXPECT_FLOAT_EQ(white->color.a, 0);
+
+    Transform* cam = CameraInstance::camera()->transform;
+    Vector3 rest = cam->position();
+    gc->CameraShake(0.5f);
+    Frames(5);
+    EXPECT_GT(Vector3::Distance(cam->position(), rest), 1e-3f);
+    Frames(60);
+    EXPECT_LT(Vector3::Distance(cam->position(), rest), 1e-4f);
 }

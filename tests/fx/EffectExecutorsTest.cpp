@@ -26,12 +26,14 @@ Prefab Spark(const std::string& name, float rotationZ = 0) {
 // Every object of a pool's template that is in use under the effects holder.
 int InUse(Transform* holder, const Prefab& p) {
     int n = 0;
-    for (Transform* c : holder->children()) n += c->gameObject->name == p.name() + "(Clone)" && c->gameObject->activeSelf();
+    for (Transform* c : holder->children())
+        n += c->gameObject->name == p.name() + "(Clone)" && c->gameObject->activeSelf();
     return n;
 }
 
 // A chain of blasts: an emitter taking `spark` effects through its position executor.
-Prefab Emitter(const std::string& name, const Prefab& spark, float delta, float survivalTime, Vector2 offset) {
+Prefab Emitter(const std::string& name, const Prefab& spark, float delta, float survivalTime,
+               Vector2 offset) {
     return Templates::Register(name, [=](GameObject& root) {
         auto* emitter = root.AddComponent<MultipleParticleFX_PoolReuse>();
         auto* fx = root.AddComponent<ParticleFXPositionExecutor>();
@@ -131,7 +133,8 @@ TEST_F(EffectExecutorsTest, EmitterSpawnsWhileMoreThanDeltaRemainsThenParks) {
             EXPECT_EQ(InUse(game->fxParent, spark), after);
         }
         // Spent sparks go back, so the next case starts clean.
-        for (Transform* t : std::vector<Transform*>(game->fxParent->children())) PoolManager::PoolDestroy(t->gameObject);
+        for (Transform* t : std::vector<Transform*>(game->fxParent->children()))
+            PoolManager::PoolDestroy(t->gameObject);
     }
 }
 

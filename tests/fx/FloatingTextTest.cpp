@@ -105,7 +105,9 @@ TEST_F(FloatingTextTest, EndsAtItsDriftTargetAndMakesNoNewTimersOnReuse) {
     ASSERT_TRUE(IsParked(g));
     size_t timers = g->GetComponents<Countdown>().size();
     for (int i = 0; i < 3; ++i) {
-        PoolManager::PoolInstantiate(p, {0, 0, 0}, game->fxParent)->GetComponent<TextMeshFloatingController>()->SetColorFlashing(i == 1);
+        PoolManager::PoolInstantiate(p, {0, 0, 0}, game->fxParent)
+            ->GetComponent<TextMeshFloatingController>()
+            ->SetColorFlashing(i == 1);
         Frames(FramesIn(1) + 2);
     }
     EXPECT_EQ(g->GetComponents<Countdown>().size(), timers + 1) << "only the flash timer, made once, is new";

@@ -26,11 +26,14 @@ class FxTest : public SceneTest {
         game = scene->CreateGameObject("GameController")->AddComponent<HoldersOnlyGame>();
         game->fxParent = scene->CreateGameObject("FX")->transform;
         game->trailFxParent = scene->CreateGameObject("TrailFX")->transform;
-        game->backgroundController = scene->CreateGameObject("Backgrounds")->AddComponent<BackgroundsController>();
+        game->backgroundController =
+            scene->CreateGameObject("Backgrounds")->AddComponent<BackgroundsController>();
     }
     // Whole frames of 1/60 s in `seconds`.
     static int FramesIn(float seconds) { return int(std::lround(seconds * 60)); }
-    GameObject* Take(const Prefab& p, Vector3 at = {}) { return PoolManager::PoolInstantiate(p, at, nullptr); }
+    GameObject* Take(const Prefab& p, Vector3 at = {}) {
+        return PoolManager::PoolInstantiate(p, at, nullptr);
+    }
     int Parked(const Prefab& p) { return pool->ParkedCount(p.name()); }
     static bool IsParked(GameObject* g) { return !g->activeSelf(); }
 

@@ -1,12 +1,12 @@
 #include <string>
 #include <vector>
 
+#include "fx/FXSprite_AutoPoolDestroy.h"
 #include "fx/FX_AutoDestroy.h"
 #include "fx/FX_AutoPoolDestroy.h"
 #include "fx/FX_ManualPoolDestroy.h"
-#include "fx/FXSprite_AutoPoolDestroy.h"
-#include "fx/ParticleLifetime.h"
 #include "fx/FxTestKit.h"
+#include "fx/ParticleLifetime.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "toolkit/Countdown.h"
@@ -96,9 +96,8 @@ TEST_F(LifetimeTest, ForcedReturnParksAtOnceAndTheNextLifeIsWhole) {
 // The timer used to be made anew every life; a life returned early by another path left its timer
 // behind, paused while parked, and it cut the next life short.
 TEST_F(LifetimeTest, ManualPoolDestroyKeepsOneTimerAcrossEarlyReturns) {
-    Prefab p = Templates::Register("TestManualFx", [](GameObject& root) {
-        root.AddComponent<FX_ManualPoolDestroy>()->time = 1;
-    });
+    Prefab p = Templates::Register(
+        "TestManualFx", [](GameObject& root) { root.AddComponent<FX_ManualPoolDestroy>()->time = 1; });
     GameObject* g = Take(p);
     Frames(FramesIn(0.6f));
     PoolManager::PoolDestroy(g);  // returned early, 0.4 s before its own timer
@@ -113,9 +112,8 @@ TEST_F(LifetimeTest, ManualPoolDestroyKeepsOneTimerAcrossEarlyReturns) {
 }
 
 TEST_F(LifetimeTest, ManualPoolDestroyUsesTheCurrentTimeOfEachLife) {
-    Prefab p = Templates::Register("TestManualFxTime", [](GameObject& root) {
-        root.AddComponent<FX_ManualPoolDestroy>()->time = 0.5f;
-    });
+    Prefab p = Templates::Register(
+        "TestManualFxTime", [](GameObject& root) { root.AddComponent<FX_ManualPoolDestroy>()->time = 0.5f; });
     GameObject* g = Take(p);
     Frames(FramesIn(0.5f) + 1);
     ASSERT_TRUE(IsParked(g));
