@@ -21,9 +21,7 @@ const char* UsageText() {
            "  --scene NAME          game (default), gallery or effects\n"
            "  --screenshot FILE     write a PNG of the frame given by the following --at\n"
            "  --at FRAME            frame number for the preceding --screenshot\n"
-           "  --autoplay            let the bot play through the real screens and controls\n"
            "  --script FILE         press the game's buttons from a script file, one per line\n"
-           "  --bench               run the built-in benchmark and print its figures\n"
            "  --help                show this text\n"
            "  --version             show the version\n";
 }
@@ -79,16 +77,12 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
                 return false;
             }
             o.screenshots.back().frame = f;
-        } else if (a == "--autoplay") {
-            o.autoplay = true;
         } else if (a == "--script") {
             if (!value(v) || !*v) {
                 if (error.empty()) error = "bad value for --script";
                 return false;
             }
             o.script = v;
-        } else if (a == "--bench") {
-            o.bench = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {

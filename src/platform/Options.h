@@ -17,8 +17,6 @@ struct Options {
         long frame = 0;
     };
     std::vector<Shot> screenshots;
-    bool autoplay = false;
-    bool bench = false;
     std::string script;
     bool help = false;
     bool version = false;

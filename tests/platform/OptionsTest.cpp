@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Options.h"
+
+namespace {
+bool Parse(std::vector<std::string> args, Options& o, std::string& error) {
+    args.insert(args.begin(), "flakstorm");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    return ParseOptions(int(argv.size()), argv.data(), o, error);
+}
+}  // namespace
+
+TEST(Options, RejectsBadOptionsAndValues) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames"},          {"--frames", "ten"}, {"--frames", "-1"},     {"--frames", "5x"},
+        {"--seed", "-3"},      {"--data-dir", ""},  {"--scene", "credits"}, {"--at", "5"},
+        {"--screenshot"},      {"--autoplay"},      {"--bench"},            {"-x"},
+    };
+    for (const auto& args : bad) {
+        Options o;
+        std::string error;
+        SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
+        EXPECT_FALSE(Parse(args, o, error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(Options, ReadsEveryOption) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--headless", "--frames", "120", "--seed", "42", "--data-dir", "/tmp/x", "--scene",
+                       "gallery", "--screenshot", "a.png", "--at", "30", "--screenshot", "b.png", "--script",
+                       "s.txt"},
+                      o, error))
+        << error;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_TRUE(o.seedGiven);
+    EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_EQ(o.scene, "gallery");
+    ASSERT_EQ(o.screenshots.size(), 2u);
+    EXPECT_EQ(o.screenshots[0].frame, 30);
+    EXPECT_EQ(o.screenshots[1].file, "b.png");
+    EXPECT_EQ(o.script, "s.txt");
+}
