@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/Storage.h"
 #include "platform/Time.h"
 #include "platform/physics/Layers.h"
 
@@ -18,12 +22,19 @@ protected:
         Time::Reset();
         Time::SetHeadless(true);
         Layers::Reset();
+        // Whatever a test saves goes to a folder of its own, never the user's data folder.
+        dataDir_ = std::filesystem::temp_directory_path() /
+                   ("flakstorm-scene-" + std::to_string(getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        Storage::SetDataFolder(dataDir_.string());
         scene = std::make_unique<Scene>();
         Log::SetSink([this](std::string_view l) { logs.emplace_back(l); });
     }
     void TearDown() override {
         Log::SetSink(nullptr);
         scene.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) scene->Frame(Time::headlessFrameTime);
@@ -35,4 +46,7 @@ protected:
     }
     std::unique_ptr<Scene> scene;
     std::vector<std::string> logs;
+
+private:
+    std::filesystem::path dataDir_;
 };
