@@ -12,6 +12,16 @@ class FadeSmoothOf : public Smooth {
     Ref<T> target;
     float startAlpha = 0;
     float destinationAlpha = 0;
+
+protected:
+    // Sets the target and the alpha range, with the default timing attributes.
+    void Init(T* t, float start, float destination) {
+        target = t;
+        startAlpha = start;
+        destinationAlpha = destination;
+        DefaultAttributes();
+    }
+    float AlphaAt(float l) const { return Mathf::Lerp(startAlpha, destinationAlpha, l); }
 };
 
 // Tints r, g and b only; the target's alpha is left as it is.
@@ -21,4 +31,18 @@ class ColorSmoothOf : public Smooth {
     Ref<T> target;
     Color startColor{0, 0, 0, 0};
     Color destinationColor{0, 0, 0, 0};
+
+protected:
+    // Sets the target and the colour range, with the default timing attributes.
+    void Init(T* t, Color start, Color destination) {
+        target = t;
+        startColor = start;
+        destinationColor = destination;
+        DefaultAttributes();
+    }
+    // The tint at `l`, keeping `alpha`.
+    Color ColorAt(float l, float alpha) const {
+        return {Mathf::Lerp(startColor.r, destinationColor.r, l), Mathf::Lerp(startColor.g, destinationColor.g, l),
+                Mathf::Lerp(startColor.b, destinationColor.b, l), alpha};
+    }
 };

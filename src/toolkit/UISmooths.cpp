@@ -7,28 +7,6 @@
 #include "toolkit/_F.h"
 
 namespace {
-template <class S, class T>
-S* Fade(S* s, T* target, float start, float destination) {
-    s->target = target;
-    s->startAlpha = start;
-    s->destinationAlpha = destination;
-    s->DefaultAttributes();
-    return s;
-}
-
-template <class S, class T>
-S* Tint(S* s, T* target, Color start, Color destination) {
-    s->target = target;
-    s->startColor = start;
-    s->destinationColor = destination;
-    s->DefaultAttributes();
-    return s;
-}
-
-Color LerpRgb(Color start, Color destination, float l, float alpha) {
-    return {Mathf::Lerp(start.r, destination.r, l), Mathf::Lerp(start.g, destination.g, l),
-            Mathf::Lerp(start.b, destination.b, l), alpha};
-}
 
 // Byte length of the first `n` characters of a UTF-8 text.
 size_t BytesOfFirst(const std::string& s, int n) {
@@ -42,35 +20,39 @@ size_t BytesOfFirst(const std::string& s, int n) {
 }  // namespace
 
 FadeImageSmooth* FadeImageSmooth::SetAttributes(Image* image, float start, float destination) {
-    return Fade(this, image, start, destination);
+    Init(image, start, destination);
+    return this;
 }
 
 void FadeImageSmooth::DOExecute(float l) {
-    if (Image* i = target.get()) i->color.a = Mathf::Lerp(startAlpha, destinationAlpha, l);
+    if (Image* i = target.get()) i->color.a = AlphaAt(l);
 }
 
 ColorImageSmooth* ColorImageSmooth::SetAttributes(Image* image, Color start, Color destination) {
-    return Tint(this, image, start, destination);
+    Init(image, start, destination);
+    return this;
 }
 
 void ColorImageSmooth::DOExecute(float l) {
-    if (Image* i = target.get()) i->color = LerpRgb(startColor, destinationColor, l, i->color.a);
+    if (Image* i = target.get()) i->color = ColorAt(l, i->color.a);
 }
 
 FadeTextSmooth* FadeTextSmooth::SetAttributes(Text* text, float start, float destination) {
-    return Fade(this, text, start, destination);
+    Init(text, start, destination);
+    return this;
 }
 
 void FadeTextSmooth::DOExecute(float l) {
-    if (Text* t = target.get()) t->color.a = Mathf::Lerp(startAlpha, destinationAlpha, l);
+    if (Text* t = target.get()) t->color.a = AlphaAt(l);
 }
 
 ColorTextSmooth* ColorTextSmooth::SetAttributes(Text* text, Color start, Color destination) {
-    return Tint(this, text, start, destination);
+    Init(text, start, destination);
+    return this;
 }
 
 void ColorTextSmooth::DOExecute(float l) {
-    if (Text* t = target.get()) t->color = LerpRgb(startColor, destinationColor, l, t->color.a);
+    if (Text* t = target.get()) t->color = ColorAt(l, t->color.a);
 }
 
 TextSmooth* TextSmooth::SetAttributes(Text* target, std::string typed) {
