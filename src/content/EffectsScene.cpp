@@ -13,6 +13,7 @@
 #include "content/ArtPalette.h"
 #include "content/EffectTemplates.h"
 #include "content/EffectsShowcase.h"
+#include "content/SceneBuilder.h"
 #include "content/SceneValues.h"
 #include "core/GameController.h"
 #include "fx/ParticleFXExecutor.h"
@@ -197,11 +198,7 @@ void BuildEffectsScene(Scene& scene) {
     SpriteLibrary::EnsureLoaded();
     scene.BeginBuild();
 
-    GameObject* cam = scene.CreateGameObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform->localPosition = {0, 0, -10};
-    auto* camera = cam->AddComponent<Camera>();
-    camera->orthographicSize = SceneValues::kCameraHalfHeight;
+    Camera* camera = BuildMainCamera(scene);
     camera->backgroundColor = kSky;
     Backdrop(scene);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/GalleryUi.h"
+#include "content/SceneBuilder.h"
 #include "content/SceneValues.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -192,11 +193,7 @@ void BuildGalleryScene(Scene& scene) {
     SpriteLibrary::EnsureLoaded();
     scene.BeginBuild();
 
-    GameObject* cam = scene.CreateGameObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform->localPosition = {0, 0, -10};
-    auto* camera = cam->AddComponent<Camera>();
-    camera->orthographicSize = SceneValues::kCameraHalfHeight;
+    Camera* camera = BuildMainCamera(scene);
     camera->backgroundColor = Hex(0x5E93D1);
 
     // Sky haze: a wide vertical line fading out upwards, then the ground.

@@ -46,16 +46,21 @@ BoxCollider2D* AddBorder(Scene& scene, Transform* parent, const char* name, Vect
 }
 }  // namespace
 
-void BuildGameScene(Scene& scene) {
-    Input::Install(scene);
-    scene.BeginBuild();
-
+Camera* BuildMainCamera(Scene& scene) {
     GameObject* cam = scene.CreateGameObject("Main Camera");
     cam->tag = "MainCamera";
     cam->transform->localPosition = {0, 0, -10};
     auto* camera = cam->AddComponent<Camera>();
     camera->orthographicSize = SceneValues::kCameraHalfHeight;
-    cam->AddComponent<CameraInstance>()->mainCamera = camera;
+    return camera;
+}
+
+void BuildGameScene(Scene& scene) {
+    Input::Install(scene);
+    scene.BeginBuild();
+
+    Camera* camera = BuildMainCamera(scene);
+    camera->gameObject->AddComponent<CameraInstance>()->mainCamera = camera;
 
     scene.CreateGameObject("GameStatsController")->AddComponent<GameStatsController>();
     BuildAudioManager(scene);

@@ -7,7 +7,6 @@
 #include "toolkit/_F.h"
 
 namespace {
-
 // Byte length of the first `n` characters of a UTF-8 text.
 size_t BytesOfFirst(const std::string& s, int n) {
     size_t i = 0;

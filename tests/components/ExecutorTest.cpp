@@ -10,6 +10,7 @@
 #include "components/TransformController.h"
 #include "components/TransformExecutors.h"
 #include "components/ValueComponents.h"
+#include "BehaviourTestKit.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Random.h"
@@ -19,21 +20,8 @@
 #include "player/PlayerController.h"
 
 namespace {
-// Writes every call into a shared journal, tagged with its id.
-struct Journal {
-    std::vector<std::string> lines;
-    int Count(const std::string& line) const {
-        int n = 0;
-        for (auto& l : lines) n += l == line;
-        return n;
-    }
-};
-
-struct RecordingExecutor : BaseExecutor {
-    Journal* journal = nullptr;
-    std::string id;
-    void Execute() override { journal->lines.push_back(id); }
-};
+using behaviourtest::Journal;
+using behaviourtest::RecordingExecutor;
 
 struct RecordingTransformExecutor : BaseTransformExecutor {
     Journal* journal = nullptr;
