@@ -9,6 +9,7 @@
 #include <string>
 
 #include "AllocCounter.h"
+#include "HeadlessShell.h"
 #include "content/GalleryScene.h"
 #include "platform/Application.h"
 #include "platform/Camera.h"
@@ -24,23 +25,8 @@
 #include "platform/render/SpriteRenderer.h"
 
 namespace {
-// Opens the headless shell on the named renderer ("opengl" or "software").
-bool Open(Application& app, const char* renderer) {
-    Log::SetQuiet(true);
-    setenv("SDL_RENDER_DRIVER", renderer, 1);
-    Options o;
-    o.headless = true;
-    bool ok = app.Init(o);
-    unsetenv("SDL_RENDER_DRIVER");
-    return ok;
-}
-
-// Waits until the renderer has really drawn the frame (llvmpipe works behind the command queue).
-void Sync(Application& app) {
-    uint8_t px[4];
-    SDL_Rect one{0, 0, 1, 1};
-    SDL_RenderReadPixels(app.context().sdl, &one, SDL_PIXELFORMAT_RGBA32, px, 4);
-}
+using HeadlessShell::Open;
+using HeadlessShell::Sync;
 
 long ResidentKb() {
     std::ifstream status("/proc/self/status");

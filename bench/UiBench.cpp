@@ -8,6 +8,7 @@
 #include <string>
 
 #include "AllocCounter.h"
+#include "HeadlessShell.h"
 #include "platform/Application.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -25,21 +26,8 @@
 #include "platform/ui/UIFactory.h"
 
 namespace {
-bool Open(Application& app, const char* renderer) {
-    Log::SetQuiet(true);
-    setenv("SDL_RENDER_DRIVER", renderer, 1);
-    Options o;
-    o.headless = true;
-    bool ok = app.Init(o);
-    unsetenv("SDL_RENDER_DRIVER");
-    return ok;
-}
-
-void Sync(Application& app) {
-    uint8_t px[4];
-    SDL_Rect one{0, 0, 1, 1};
-    SDL_RenderReadPixels(app.context().sdl, &one, SDL_PIXELFORMAT_RGBA32, px, 4);
-}
+using HeadlessShell::Open;
+using HeadlessShell::Sync;
 
 // Writes a new score into a text every frame, as the HUD does while it counts up.
 class ScoreTicker : public Component {
