@@ -259,35 +259,32 @@ float _F::CalculatePercent(float start, float end, float t) {
 
 // ---- Indices ----
 
-int _F::NextIndex(int index, int count) {
+namespace {
+// The shared guard of the next-index operations: logs why an index is out of range.
+bool NextIndexInRange(int index, int count) {
     if (index > count) {
         Log::Line("NextIndex: index > count");
-        return 0;
+        return false;
     }
     if (index == count) {
         Log::Line("NextIndex: index == count");
-        return 0;
+        return false;
     }
     if (index < 0) {
         Log::Line("NextIndex: index < 0");
-        return 0;
+        return false;
     }
+    return true;
+}
+}  // namespace
+
+int _F::NextIndex(int index, int count) {
+    if (!NextIndexInRange(index, count)) return 0;
     return index + 1 == count ? 0 : index + 1;
 }
 
 int _F::NextIndexButRollBack(int index, int count, int rollbackNum) {
-    if (index > count) {
-        Log::Line("NextIndex: index > count");
-        return 0;
-    }
-    if (index == count) {
-        Log::Line("NextIndex: index == count");
-        return 0;
-    }
-    if (index < 0) {
-        Log::Line("NextIndex: index < 0");
-        return 0;
-    }
+    if (!NextIndexInRange(index, count)) return 0;
     if (index + 1 != count) return index + 1;
     // A roll-back longer than the list would leave the range: stop at the first element.
     int back = index - rollbackNum;
