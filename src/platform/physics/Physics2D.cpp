@@ -71,9 +71,8 @@ bool Overlap(const Collider2D::WorldShape& a, const Collider2D::WorldShape& b) {
     return b2TestOverlap(sa.shape, 0, sb.shape, 0, id, id);
 }
 
-uint64_t KeyOf(const Collider2D* a, uint32_t sa, const Collider2D* b, uint32_t sb) {
-    (void)a;
-    (void)b;
+// A pair's key, the same whichever collider comes first.
+uint64_t KeyOf(uint32_t sa, uint32_t sb) {
     return sa < sb ? (uint64_t(sa) << 32) | sb : (uint64_t(sb) << 32) | sa;
 }
 }  // namespace
@@ -313,7 +312,7 @@ void Physics2D::FindPairs() {
             if (b.minY > a.maxY || b.maxY < a.minY) continue;
             if (!CanTouch(a.c, b.c) || !Overlap(a.c->world_, b.c->world_)) continue;
             bool aFirst = a.c->serial_ < b.c->serial_;
-            newPairs_.push_back({KeyOf(a.c, a.c->serial_, b.c, b.c->serial_), aFirst ? a.c : b.c, aFirst ? b.c : a.c});
+            newPairs_.push_back({KeyOf(a.c->serial_, b.c->serial_), aFirst ? a.c : b.c, aFirst ? b.c : a.c});
         }
     }
     std::sort(newPairs_.begin(), newPairs_.end());
