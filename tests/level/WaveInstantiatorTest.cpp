@@ -63,7 +63,8 @@ TEST_F(Sequence, AVolleyWhoseConditionFailsIsSkippedButCounted) {
 }
 
 TEST_F(Sequence, CurvedBurstReadsItsCurveAtEvenSteps) {
-    Gun<InstantiateTypeSingle, WaveInstantiatorCurve> gun = MakeGun<InstantiateTypeSingle, WaveInstantiatorCurve>();
+    Gun<InstantiateTypeSingle, WaveInstantiatorCurve> gun =
+        MakeGun<InstantiateTypeSingle, WaveInstantiatorCurve>();
     Arm(gun, 10.f, 5, 0.1f);
     gun.spawner->initialSameAsRate = false;
     gun.sequence->maxAngle = 40;
@@ -74,11 +75,13 @@ TEST_F(Sequence, CurvedBurstReadsItsCurveAtEvenSteps) {
     EXPECT_FLOAT_EQ(gun.sequence->deltaCurveTime, 0.25f);
     const float expected[] = {0, 40, 0, 40, 20};
     ASSERT_EQ(Shots().size(), 5u);
-    for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(Signed(Shots()[i].angle), expected[i], 1e-3f) << "volley " << i;
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_NEAR(Signed(Shots()[i].angle), expected[i], 1e-3f) << "volley " << i;
 }
 
 TEST_F(Sequence, SetQuantityRecomputesTheCurveStep) {
-    Gun<InstantiateTypeSingle, WaveInstantiatorCurve> gun = MakeGun<InstantiateTypeSingle, WaveInstantiatorCurve>();
+    Gun<InstantiateTypeSingle, WaveInstantiatorCurve> gun =
+        MakeGun<InstantiateTypeSingle, WaveInstantiatorCurve>();
     gun.sequence->SetQuantity(3);
     EXPECT_FLOAT_EQ(gun.sequence->deltaCurveTime, 0.5f);
     gun.sequence->SetQuantity(1);
@@ -90,7 +93,8 @@ TEST_F(Sequence, SetQuantityRecomputesTheCurveStep) {
 
 TEST_F(Sequence, AMirroredBurstStaysMirroredToItsLastVolley) {
     Random::InitState(11);
-    Gun<InstantiateTypeSingle, WaveInstantiatorCurve> gun = MakeGun<InstantiateTypeSingle, WaveInstantiatorCurve>();
+    Gun<InstantiateTypeSingle, WaveInstantiatorCurve> gun =
+        MakeGun<InstantiateTypeSingle, WaveInstantiatorCurve>();
     Arm(gun, 0.2f, 3, 0.05f);
     gun.sequence->maxAngle = 30;
     gun.sequence->curve = AnimationCurve::Linear(0, 0, 1, 1);
@@ -110,7 +114,8 @@ TEST_F(Sequence, AMirroredBurstStaysMirroredToItsLastVolley) {
 
 TEST_F(Sequence, RandomBaseAngleIsDrawnOncePerBurst) {
     Random::InitState(3);
-    Gun<InstantiateTypeSingle, WaveInstantiatorCurve> gun = MakeGun<InstantiateTypeSingle, WaveInstantiatorCurve>();
+    Gun<InstantiateTypeSingle, WaveInstantiatorCurve> gun =
+        MakeGun<InstantiateTypeSingle, WaveInstantiatorCurve>();
     Arm(gun, 0.2f, 2, 0.05f);
     gun.sequence->randomAngleEveryWave = true;
     Run(3.f);
