@@ -9,4 +9,9 @@ class Image;
 class InGameScreenController : public MyBehaviour {
 public:
     Image* whiteBG = nullptr;
+    // Shows `score`, counting up to it unless `instantly`.
+    virtual void UpdateScore(int score, bool instantly) {
+        (void)score;
+        (void)instantly;
+    }
 };
