@@ -1,10 +1,23 @@
 #pragma once
 
+#include "components/ListSystem.h"
 #include "core/MyBehaviour.h"
 #include "platform/Object.h"
 
 // Base of every enemy and boss controller. The enemy issue fills in health, damage and death.
-class EnemyController : public MyBehaviour {};
+class EnemyController : public MyBehaviour {
+public:
+    // Registers the enemy in the level's lists when it starts (optional).
+    Ref<ListSystem> listSystem;
+
+    // Called by the level right after taking the enemy from the pool or cloning it: registers it, then
+    // runs the kind's start.
+    void ManualStart() {
+        if (ListSystem* list = listSystem.get()) list->AddList();
+        ManualStart_Attributes();
+    }
+    virtual void ManualStart_Attributes() {}
+};
 
 // Sits on a sub-part of a multi-part enemy or boss and points to the controller that owns the part,
 // so that a weapon touching the part finds the owner.

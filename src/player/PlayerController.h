@@ -14,6 +14,8 @@ public:
     static inline PlayerController* instance = nullptr;
     PlayerState playerState = PlayerState::OUTGAME;
     int bombsUsed = 0;
+    // Lives left in the level being played.
+    int lives = 0;
 
     // Current damage of each weapon, and how many enemies one lightning bolt jumps to; written by the
     // statistics controller from the upgrade tables.
@@ -68,6 +70,9 @@ public:
     void OnPlayerOutGame() { playerState = PlayerState::OUTGAME; }
     void OnPlayerFinishLevel() {}
     void OnClickBomb() { ++bombsUsed; }
+    // The level asks for the tank's next life after a death (it answers through PlayerHasLive /
+    // PlayerHasNoLive_FromPlayerController).
+    virtual void TryNewLive_FromLevelController() {}
 
     void Awake() override { instance = this; }
     void OnDestroy() override {

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/MyBehaviour.h"
+
+// An item on screen (power-up or mega-laser part).
+class BaseItemController : public MyBehaviour {
+public:
+    // The item leaves the level's item list and its object is destroyed.
+    virtual void Die();
+};
