@@ -86,6 +86,12 @@ protected:
         }
         return level() && level()->state == state;
     }
+    // Plays until the tank has acted and the first wave has started (a wave of one enemy may already
+    // have ended in the same frame).
+    bool UntilFirstWave(float limit = 2) {
+        for (int f = 0; f < int(limit * 60) && !(level() && level()->waveId >= 0); ++f) Frames(1);
+        return level() && level()->waveId >= 0;
+    }
     // One wave of groups {name, qty} over `length` seconds.
     static WaveJson Wave(float length, std::vector<AircraftJson> groups) {
         WaveJson w;
