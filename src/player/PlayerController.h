@@ -16,6 +16,8 @@ public:
     PlayerState playerState = PlayerState::OUTGAME;
     int bombsUsed = 0;
     Ref<ExplodeSkillController> explodeSkillController;
+    // Lives left in the level being played.
+    int lives = 0;
 
     // Current damage of each weapon, and how many enemies one lightning bolt jumps to; written by the
     // statistics controller from the upgrade tables.
@@ -73,6 +75,9 @@ public:
     // An ordinary enemy hit (a shield point or a life), and a hit that kills outright.
     virtual void EnemyBulletHit_FromEnemyBullet() {}
     virtual void PlayerDie_FromBigBullet_Dozer() {}
+    // The level asks for the tank's next life after a death (it answers through PlayerHasLive /
+    // PlayerHasNoLive_FromPlayerController).
+    virtual void TryNewLive_FromLevelController() {}
 
     void Awake() override { instance = this; }
     void OnDestroy() override {
