@@ -9,6 +9,7 @@
 #include "items/ItemManagerController.h"
 #include "level/PrefabList.h"
 #include "pool/PoolManager.h"
+#include "audio/AudioManager.h"
 #include "audio/AudioSceneBuilder.h"
 #include "data/GameStatsController.h"
 #include "backgrounds/BackgroundsController.h"
@@ -82,7 +83,7 @@ void BuildGameScene(Scene& scene) {
     camera->gameObject->AddComponent<CameraInstance>()->mainCamera = camera;
 
     scene.CreateGameObject("GameStatsController")->AddComponent<GameStatsController>();
-    BuildAudioManager(scene);
+    AudioManager* audio = BuildAudioManager(scene);
     BuildServices(scene);
     EffectTemplates::RegisterAll();
     auto* pool = scene.CreateGameObject("PoolManager")->AddComponent<PoolManager>();
@@ -99,6 +100,8 @@ void BuildGameScene(Scene& scene) {
     gc->playerFloatingTextPrefab = Templates::Find(EffectTemplates::kPlayerFloatingText);
     gc->miniBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossMiniExplode);
     gc->finalBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossFinalExplode);
+    gc->bossDyeingSound = audio->FindSound("bossDyeing");
+    gc->bossDestroySound = audio->FindSound("bossDestroy");
     gc->backgroundController = scene.CreateGameObject("Backgrounds")->AddComponent<BackgroundsController>();
     LevelTemplates::RegisterAll();
     gc->levelPrefab = Templates::Find(LevelTemplates::kLevel);

@@ -17,6 +17,7 @@ class BackgroundsController;
 class ItemManagerController;
 class MegaLaserManagerController;
 class PrefabList;
+class Sound;
 class Wiggler;
 
 // The root of the game: runs the start-up in a fixed order, then is the screen-state machine. Every
@@ -66,6 +67,12 @@ public:
     Prefab playerFloatingTextPrefab;
     Prefab miniBossExplodeFXPrefab;
     Prefab finalBossExplodeFXPrefab;
+    // A dying boss: its sound repeats every bossDyeingSoundDeltaTime seconds and a small explosion shows
+    // every bossMiniExplodeDeltaTime seconds until the final explosion, which plays bossDestroySound.
+    Ref<Sound> bossDyeingSound;
+    Ref<Sound> bossDestroySound;
+    float bossDyeingSoundDeltaTime = 0.35f;
+    float bossMiniExplodeDeltaTime = 0.01f;
     Prefab tutorialControllerPrefab;
     Prefab levelPrefab;
     Prefab survivalLevelPrefab;

@@ -39,6 +39,8 @@ public:
     virtual void ShowBossWarning() {}
     virtual void ShowBossHealthBar() {}
     virtual void HideBossHealthBar() {}
+    // Sets the boss health bar to `percent` (0..1).
+    virtual void UpdateHealthBoss(float percent) { (void)percent; }
     virtual void ShowGameOverTextAndDisableButtons() {}
     // Flashes the ground-unit warning on the left or the right side.
     virtual void WarningGroundUnit(bool left) { (void)left; }

@@ -231,7 +231,7 @@ void Boss::ManualStart_Attributes() {
         shooting = true;
         if (LevelController* l = Level()) l->BossMovedIn_FromBossController();
     });
-    if (!basicDieExecutor) basicDieExecutor = gameObject->AddComponent<BossDie>();
+    if (!basicDieExecutor) basicDieExecutor = gameObject->AddComponent<standin::BossDie>();
 }
 
 void Boss::Kill() {
