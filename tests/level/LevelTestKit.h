@@ -23,8 +23,9 @@ protected:
     void SetUp() override {
         SceneTest::SetUp();
         Random::InitState(7);
-        standin::RegisterAll();
         BuildGameScene(*scene);
+        // After the scene, so that the stand-ins replace the game's own enemy and boss templates.
+        standin::RegisterAll();
         GameObject* player = scene->Find("Player");
         ASSERT_NE(player, nullptr);
         PlayerController* original = player->GetComponent<PlayerController>();
