@@ -5,6 +5,7 @@
 #include "core/CameraInstance.h"
 #include "core/GameController.h"
 #include "content/EffectTemplates.h"
+#include "content/BossTemplates.h"
 #include "content/LevelTemplates.h"
 #include "items/ItemManagerController.h"
 #include "level/PrefabList.h"
@@ -104,6 +105,7 @@ void BuildGameScene(Scene& scene) {
     gc->bossDestroySound = audio->FindSound("bossDestroy");
     gc->backgroundController = scene.CreateGameObject("Backgrounds")->AddComponent<BackgroundsController>();
     LevelTemplates::RegisterAll();
+    BossTemplates::RegisterAll();
     gc->levelPrefab = Templates::Find(LevelTemplates::kLevel);
     gc->survivalLevelPrefab = Templates::Find(LevelTemplates::kSurvivalLevel);
     // Filled at start-up with the registered templates the level data names.

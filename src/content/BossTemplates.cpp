@@ -1,0 +1,7 @@
+#include "content/BossTemplates.h"
+
+namespace BossTemplates {
+
+void RegisterAll() { RegisterBlimp(); }
+
+}  // namespace BossTemplates
