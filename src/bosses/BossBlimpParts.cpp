@@ -61,13 +61,13 @@ void BossBlimpMeteorPreSpawnerExecutor::Execute() {
 
 // ---- Movement ----
 
-void BossBlimpMovementController::StartMovement() {
+void BossPathMovementController::StartMovement() {
     startTime_ = Time::time();
     startPoint = {0, playZone().top + 1.5f, 0};
     if (Transform* t = objectTransform.get()) t->SetPosition(startPoint);
 }
 
-void BossBlimpMovementController::Update() {
+void BossPathMovementController::Update() {
     Transform* t = objectTransform.get();
     if (!t || path.empty()) return;
     Vector2 p = path.GetPointAtDistance((Time::time() - startTime_) * speed);

@@ -75,9 +75,9 @@ public:
     void Execute() override;
 };
 
-// Glides the blimp down from above the screen onto a point running along its closed path, then follows
-// the path.
-class BossBlimpMovementController : public BossMovementController {
+// Glides the boss down from above the screen onto a point running along its closed path, then follows
+// the path. The blimp's and the helicopter's movement.
+class BossPathMovementController : public BossMovementController {
 public:
     float speed = 1.5f;
     BezierPath path;
@@ -91,6 +91,9 @@ protected:
 private:
     float startTime_ = 0;
 };
+
+class BossBlimpMovementController : public BossPathMovementController {};
+class BossHelicopterMovementController : public BossPathMovementController {};
 
 // The blimp's laser: a short warning line, then a beam straight down from the gondola that hurts the
 // tank while it stands in it (at most once per hitInterval). Off stops it at once.

@@ -26,14 +26,14 @@ namespace BossTemplates {
 
 namespace {
 
-constexpr const char* kBullet = "Boss-Blimp-Bullet";
+constexpr const char* kBlimpBullet = "Boss-Blimp-Bullet";
 constexpr const char* kMeteor = "Boss-Meteor";
 constexpr const char* kMeteorWarning = "Boss-Meteor-Warning";
 
 void RegisterBlimpProjectiles() {
     // Fired in a downward fan; a sideways push toward the tank grows over its first 1.2 seconds, so
     // shots fired away from the tank curve back across the ground it stands on.
-    BossKit::RegisterProjectile(kBullet, {"bosses/blimp_bullet", 0.13f, 9}, [](GameObject& root, Rigidbody2D& body) {
+    BossKit::RegisterProjectile(kBlimpBullet, {"bosses/blimp_bullet", 0.13f, 9}, [](GameObject& root, Rigidbody2D& body) {
         auto* speed = root.AddComponent<Speed>();
         speed->speed = 3.6f;
         auto* start = root.AddComponent<BossBlimpBulletStartExecution>();
@@ -60,11 +60,7 @@ void RegisterBlimpProjectiles() {
     BossKit::ProjectileLook meteor{"bosses/meteor", 0.3f, 8};
     meteor.fx = "ExplosionMediumFX";
     BossKit::RegisterProjectile(kMeteor, meteor, [](GameObject& root, Rigidbody2D& body) {
-        auto* speed = root.AddComponent<Speed>();
-        speed->speed = 7.5f;
-        auto* start = root.AddComponent<EnemyRoundBulletStartExecution>();
-        start->speedComponent = speed;
-        start->rigidbody = &body;
+        BossKit::Straight(root, body, 7.5f);
     });
 
     Templates::Register(kMeteorWarning, [](GameObject& root) {
@@ -115,7 +111,7 @@ void RegisterBlimp() {
         prop->gameObject->AddComponent<BossPropeller>()->rate = 7;
 
         // The gondola gun swivels to a fresh angle before every shot.
-        auto gun = BossKit::MakeGun<InstantiateTypeSingle>(root, "Gun", {0, -1.2f, 0}, -90, Templates::Find(kBullet));
+        auto gun = BossKit::MakeGun<InstantiateTypeSingle>(root, "Gun", {0, -1.2f, 0}, -90, Templates::Find(kBlimpBullet));
         BossKit::Picture(*gun.object, "GunPicture", "bosses/blimp_gun", {}, BossKit::kBodyOrder + 2);
         gun.spawner->spawningRate = 0.7f;
         gun.spawner->initialSameAsRate = false;

@@ -8,6 +8,7 @@
 #include "content/EffectTemplates.h"
 #include "core/GameController.h"
 #include "enemies/EnemyBulletController.h"
+#include "enemies/EnemyBulletStartExecutions.h"
 #include "enemies/NormalEnemyParts.h"
 #include "fx/ParticleFXExecutor.h"
 #include "fx/RedSpriteFXExecutor.h"
@@ -215,6 +216,14 @@ void RegisterProjectile(const std::string& name, const ProjectileLook& look,
         triggers->exit.push_back(leave);
         if (extra) extra(root, *body);
     });
+}
+
+void Straight(GameObject& root, Rigidbody2D& body, float speed) {
+    auto* s = root.AddComponent<Speed>();
+    s->speed = speed;
+    auto* start = root.AddComponent<EnemyRoundBulletStartExecution>();
+    start->speedComponent = s;
+    start->rigidbody = &body;
 }
 
 }  // namespace BossKit

@@ -6,6 +6,7 @@
 #include "bosses/BossController.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
+#include "level/Instantiator.h"
 #include "platform/Template.h"
 
 class Health;
@@ -77,5 +78,8 @@ struct ProjectileLook {
 // projectile's movement (its start execution and movers) to the root.
 void RegisterProjectile(const std::string& name, const ProjectileLook& look,
                         std::function<void(GameObject& root, Rigidbody2D& body)> extra);
+
+// The plain start of a projectile: launched along its rotation at `speed` units per second.
+void Straight(GameObject& root, Rigidbody2D& body, float speed);
 
 }  // namespace BossKit

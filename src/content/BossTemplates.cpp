@@ -2,6 +2,13 @@
 
 namespace BossTemplates {
 
-void RegisterAll() { RegisterBlimp(); }
+void RegisterAll() {
+    RegisterProjectiles();
+    RegisterBlimp();
+    RegisterGunTank();
+    RegisterHelicopter();
+    RegisterShip();
+    RegisterAirship();
+}
 
 }  // namespace BossTemplates
