@@ -81,6 +81,4 @@ void RegisterShip() {
     });
 }
 
-void RegisterAirship() {}
-
 }  // namespace BossTemplates

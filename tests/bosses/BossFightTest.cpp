@@ -58,7 +58,7 @@ TEST_P(BossFight, IsFoughtToItsEndThroughTheLevel) {
     EXPECT_EQ(hud->bossBarsHidden, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bosses, BossFight, ::testing::Values("Boss-Blimp", "Boss-GunTank", "Boss-Helicopter", "Boss-Ship"),
+INSTANTIATE_TEST_SUITE_P(Bosses, BossFight, ::testing::Values("Boss-Blimp", "Boss-GunTank", "Boss-Helicopter", "Boss-Ship", "Boss-Airship"),
                          [](const auto& info) { return std::string(info.param).substr(5); });
 
 }  // namespace
