@@ -62,6 +62,7 @@ void RegisterAirship() {
         movement->airshipController = airship;
         movement->goToPositionTime = 3;
         airship->lightningTarget = root.transform;
+        BossKit::DeathPose(root, airship, -18, 0, 2.5f);
     });
 }
 

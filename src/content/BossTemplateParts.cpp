@@ -1,5 +1,6 @@
 #include "content/BossTemplateParts.h"
 
+#include "bosses/BossAnimations.h"
 #include "components/DestroyExecutor.h"
 #include "components/DestroySystem.h"
 #include "components/TakeDamageSystem.h"
@@ -216,6 +217,14 @@ void RegisterProjectile(const std::string& name, const ProjectileLook& look,
         triggers->exit.push_back(leave);
         if (extra) extra(root, *body);
     });
+}
+
+void DeathPose(GameObject& root, BossController* boss, float tilt, float spin, float sink) {
+    auto* pose = root.AddComponent<BossDeathPose>();
+    pose->boss = boss;
+    pose->tilt = tilt;
+    pose->spin = spin;
+    pose->sink = sink;
 }
 
 void Straight(GameObject& root, Rigidbody2D& body, float speed) {
