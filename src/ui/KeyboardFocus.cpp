@@ -1,0 +1,108 @@
+#include "ui/KeyboardFocus.h"
+
+#include <cmath>
+
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/BaseScreenController.h"
+#include "ui/UIButtonController.h"
+#include "ui/UIController.h"
+
+namespace {
+Vector2 CentreOf(const UIButtonController* b) {
+    auto* r = b->GetComponent<RectTransform>();
+    Vector3 c[4];
+    r->GetWorldCorners(c);
+    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+}
+}  // namespace
+
+UIButtonController* KeyboardFocus::focused() const { return focused_.get(); }
+
+const std::vector<UIButtonController*>& KeyboardFocus::Candidates() {
+    candidates_.clear();
+    UIController* ui = uiController();
+    BaseScreenController* top = ui ? ui->TopScreen() : nullptr;
+    if (!top || !top->isButtonsEnabled || !top->usesKeyboardFocus) return candidates_;
+    top->gameObject->GetComponentsInChildren(candidates_);
+    std::erase_if(candidates_, [](UIButtonController* b) { return !b->IsPressable(); });
+    return candidates_;
+}
+
+void KeyboardFocus::EnsureFocus() {
+    UIButtonController* f = focused_.get();
+    if (f && std::find(candidates_.begin(), candidates_.end(), f) != candidates_.end()) return;
+    focused_ = candidates_.empty() ? nullptr : candidates_.front();
+}
+
+void KeyboardFocus::Move(Vector2 direction) {
+    Candidates();
+    EnsureFocus();
+    UIButtonController* from = focused_.get();
+    if (!from) return;
+    Vector2 origin = CentreOf(from);
+    UIButtonController* best = nullptr;
+    float bestScore = 0;
+    for (UIButtonController* b : candidates_) {
+        if (b == from) continue;
+        Vector2 d = CentreOf(b) - origin;
+        float along = d.x * direction.x + d.y * direction.y;
+        if (along <= 1e-4f) continue;
+        float across = std::fabs(d.x * direction.y - d.y * direction.x);
+        float score = along + 2 * across;
+        if (!best || score < bestScore) {
+            best = b;
+            bestScore = score;
+        }
+    }
+    if (best) focused_ = best;
+}
+
+void KeyboardFocus::Update() {
+    if (Input::touchCount() > 0) shown_ = false;
+    const struct {
+        KeyCode key;
+        Vector2 dir;
+    } arrows[] = {{KeyCode::UpArrow, {0, 1}},
+                  {KeyCode::DownArrow, {0, -1}},
+                  {KeyCode::LeftArrow, {-1, 0}},
+                  {KeyCode::RightArrow, {1, 0}}};
+    bool press = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter) ||
+                 Input::GetKeyDown(KeyCode::Space);
+    for (const auto& a : arrows)
+        if (Input::GetKeyDown(a.key)) {
+            // The first key only brings the ring up where the focus already is.
+            if (shown_) Move(a.dir);
+            shown_ = true;
+        }
+    Candidates();
+    EnsureFocus();
+    if (press) {
+        shown_ = true;
+        if (UIButtonController* f = focused_.get()) f->Press();
+    }
+}
+
+void KeyboardFocus::LateUpdate() {
+    Image* r = ring.get();
+    if (!r) return;
+    UIButtonController* f = focused_.get();
+    bool visible = shown_ && f && f->IsPressable();
+    r->color.a = visible ? 1.f : 0.f;
+    if (!visible) return;
+    auto* target = f->GetComponent<RectTransform>();
+    auto* own = r->GetComponent<RectTransform>();
+    Vector3 c[4];
+    target->GetWorldCorners(c);
+    // The ring's parent is the canvas root: world corners to canvas units through its scale.
+    float scale = own->transform->parent() ? own->transform->parent()->lossyScale().x : 1.f;
+    if (scale <= 0) scale = 1;
+    Vector2 size{(c[2].x - c[0].x) / scale, (c[2].y - c[0].y) / scale};
+    pulse_ += Time::unscaledDeltaTime();
+    float grow = margin + 6 * std::sin(pulse_ * 6.f);
+    own->SetSizeDelta({size.x + 2 * grow, size.y + 2 * grow});
+    own->transform->SetPosition({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2, own->transform->position().z});
+}
