@@ -65,14 +65,14 @@ void BuildBriefingScreen(Scene& scene, Transform* canvasRoot, UIController& ui) 
     briefing->enemyFrameHideTransform =
         UIFactory::CreateRect(scene, "EnemyCardHide", frame->transform, UILayout::At({0.5f, 0.5f}, {1100, -30}, {10, 10}))
             ->transform;
-    Panel(scene, card->transform, "PictureBack", UILayout::At({0, 0.5f}, {200, 0}, {360, 360}), kSkyShade);
-    Group* enemies = PictureGroup(scene, card->transform, "EnemyImages", UILayout::At({0, 0.5f}, {200, 0}, {320, 320}));
+    Panel(scene, card->transform, "PictureBack", UILayout::At({0, 0.5f}, {170, 0}, {310, 310}), kSkyShade);
+    Group* enemies = PictureGroup(scene, card->transform, "EnemyImages", UILayout::At({0, 0.5f}, {170, 0}, {280, 280}));
     for (const char* e : kEnemies) AddMember(scene, enemies, e);
     briefing->enemyImages = enemies;
-    briefing->enemyTitleText = Value(scene, card->transform, "EnemyTitle", {{0, 1}, {1, 1}, {230, -70}, {-500, 80}, {0.5f, 0.5f}},
+    briefing->enemyTitleText = Value(scene, card->transform, "EnemyTitle", {{0, 1}, {1, 1}, {185, -70}, {-370, 80}, {0.5f, 0.5f}},
                                      FontFace::Display, 50, kFireHighlight, TextAnchor::MiddleLeft);
     briefing->enemyDescriptionText = Value(scene, card->transform, "EnemyDescription",
-                                           {{0, 0}, {1, 1}, {230, -40}, {-500, -140}, {0.5f, 0.5f}}, FontFace::Body, 40,
+                                           {{0, 0}, {1, 1}, {185, -40}, {-370, -140}, {0.5f, 0.5f}}, FontFace::Body, 40,
                                            kCreamHighlight, TextAnchor::MiddleLeft);
     briefing->enemyDescriptionText->lineSpacing = 1.15f;
 

@@ -146,7 +146,7 @@ void BuildInGameScreen(Scene& scene, Transform* canvasRoot, UIController& ui) {
     hud->pauseButton = IconButton(scene, r, "PauseButton", UILayout::At({1, 1}, {-80, -72}, {112, 112}), kSteelShade, "ui/pause",
                                   [hud] { hud->OnClickMenu(); });
     hud->defaultButtons.push_back(hud->pauseButton);
-    Image* laserBack = Picture(scene, r, "MegaLaser", UILayout::At({0, 1}, {90, -320}, {128, 128}), "ui/gauge_ring",
+    Image* laserBack = Picture(scene, bar->transform, "MegaLaser", UILayout::At({0, 1}, {90, -320}, {128, 128}), "ui/gauge_ring",
                                Color::white());
     hud->megalaserPosition = laserBack->transform;
     Image* laserFill = Filled(Picture(scene, laserBack->transform, "Charge", UILayout::Fill(10), "ui/gauge_fill", kEnergy),
@@ -159,7 +159,7 @@ void BuildInGameScreen(Scene& scene, Transform* canvasRoot, UIController& ui) {
                                           [hud] { hud->OnClickBomb(); });
     hud->bombs = {bomb, bombIcons[0], bombIcons[1], bombIcons[2]};
     hud->bombPosition = bomb->transform;
-    hud->skipButton = TextButton(scene, r, "SkipButton", UILayout::At({1, 1}, {-230, -80}, {260, 110}), kSteelShade, "SKIP",
+    hud->skipButton = TextButton(scene, r, "SkipButton", UILayout::At({1, 1}, {-310, -80}, {260, 110}), kSteelShade, "SKIP",
                              [hud] { hud->OnClickSkip(); }, 50);
 
     // The boss's health, under the bar.

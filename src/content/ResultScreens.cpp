@@ -37,7 +37,7 @@ Text* Row(Scene& scene, Transform* panel, int index, const std::string& key, Tex
     Text* l = Label(scene, band->transform, "Label", {{0, 0}, {0.62f, 1}, {30, 0}, {-30, 0}, {0.5f, 0.5f}}, key, FontFace::Body, 40,
                     kCreamHighlight, TextAnchor::MiddleLeft);
     if (label) *label = l;
-    return Value(scene, band->transform, "Value", {{0.6f, 0}, {1, 1}, {-25, 0}, {-50, 0}, {0.5f, 0.5f}}, FontFace::Display, 58,
+    return Value(scene, band->transform, "Value", {{0.6f, 0}, {1, 1}, {-25, -6}, {-50, 0}, {0.5f, 0.5f}}, FontFace::Display, 58,
                  Color::white(), TextAnchor::MiddleRight);
 }
 }  // namespace
