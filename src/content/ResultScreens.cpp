@@ -14,19 +14,6 @@ using namespace ArtPalette;
 using namespace ScreenKit;
 
 namespace {
-constexpr Color kPanel = Hex(0x24304F);
-
-// A pop-up's veil and panel with its title; answers the panel.
-Transform* PopUpPanel(Scene& scene, RectTransform* root, Vector2 size, float y, const std::string& titleKey, Color titleColor) {
-    Veil(scene, root->transform);
-    Image* panel = Panel(scene, root->transform, "Panel", UILayout::At({0.5f, 0.5f}, {0, y}, size), kPanel);
-    Image* ribbon = Panel(scene, panel->transform, "TitleRibbon", {{0.5f, 1}, {0.5f, 1}, {0, 0}, {size.x - 120, 150}, {0.5f, 0.5f}},
-                          titleColor);
-    Label(scene, ribbon->transform, "Title", {{0, 0}, {1, 1}, {0, 6}, {-30, 0}, {0.5f, 0.5f}}, titleKey, FontFace::Display, 76,
-          Color::white());
-    return panel->transform;
-}
-
 // One figure of a result pop-up: its label on the left, its value on the right. Answers the value.
 Text* Row(Scene& scene, Transform* panel, int index, const std::string& key, Text** label = nullptr) {
     float y = -190.f - 120.f * float(index);

@@ -15,7 +15,9 @@ void BuildScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
     BuildInGameScreen(scene, canvasRoot, ui);
     BuildMenuScreen(scene, canvasRoot, ui);
     BuildBriefingScreen(scene, canvasRoot, ui);
+    BuildShopScreens(scene, canvasRoot, ui);
     BuildResultScreens(scene, canvasRoot, ui);
+    BuildOptionScreens(scene, canvasRoot, ui);
 
     Image* ring = UIFactory::CreateSliced(scene, "FocusRing", canvasRoot, UILayout::At({0.5f, 0.5f}, {0, 0}, {100, 100}),
                                           SpriteLibrary::Get("ui/focus"), Color{1, 1, 1, 0}, 0.4f, 0.6f);

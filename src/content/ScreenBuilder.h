@@ -14,3 +14,5 @@ void BuildMenuScreen(Scene& scene, Transform* canvasRoot, UIController& ui);
 void BuildBriefingScreen(Scene& scene, Transform* canvasRoot, UIController& ui);
 void BuildInGameScreen(Scene& scene, Transform* canvasRoot, UIController& ui);
 void BuildResultScreens(Scene& scene, Transform* canvasRoot, UIController& ui);
+void BuildOptionScreens(Scene& scene, Transform* canvasRoot, UIController& ui);
+void BuildShopScreens(Scene& scene, Transform* canvasRoot, UIController& ui);

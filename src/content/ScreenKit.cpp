@@ -99,4 +99,14 @@ Image* Veil(Scene& scene, Transform* parent) {
     return UIFactory::CreateImage(scene, "Veil", parent, UILayout::Fill(), nullptr, ArtPalette::Hex(0x0E0C18, 0.72f));
 }
 
+Transform* PopUpPanel(Scene& scene, RectTransform* root, Vector2 size, float y, const std::string& titleKey, Color titleColor) {
+    Veil(scene, root->transform);
+    Image* panel = Panel(scene, root->transform, "Panel", UILayout::At({0.5f, 0.5f}, {0, y}, size), kPanelColor);
+    Image* ribbon = Panel(scene, panel->transform, "TitleRibbon", {{0.5f, 1}, {0.5f, 1}, {0, 0}, {size.x - 120, 150}, {0.5f, 0.5f}},
+                          titleColor);
+    Label(scene, ribbon->transform, "Title", {{0, 0}, {1, 1}, {0, 6}, {-30, 0}, {0.5f, 0.5f}}, titleKey, FontFace::Display, 76,
+          Color::white());
+    return panel->transform;
+}
+
 }  // namespace ScreenKit

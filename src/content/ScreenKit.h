@@ -43,4 +43,8 @@ Image* Picture(Scene& scene, Transform* parent, std::string name, const UILayout
                const std::string& sprite, Color color = Color::white(), bool preserveAspect = true);
 // The dark veil behind a pop-up.
 Image* Veil(Scene& scene, Transform* parent);
+// A pop-up's veil and panel with a title ribbon in `titleColor`; answers the panel.
+Transform* PopUpPanel(Scene& scene, RectTransform* root, Vector2 size, float y, const std::string& titleKey, Color titleColor);
+// The colour of pop-up panels and cards.
+constexpr Color kPanelColor{0x24 / 255.f, 0x30 / 255.f, 0x4F / 255.f, 1};
 }  // namespace ScreenKit

@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/BaseScreenController.h"
+#include "ui/SliderController.h"
 #include "ui/UIButtonController.h"
 #include "ui/UIController.h"
 
@@ -74,8 +75,13 @@ void KeyboardFocus::Update() {
                  Input::GetKeyDown(KeyCode::Space);
     for (const auto& a : arrows)
         if (Input::GetKeyDown(a.key)) {
-            // The first key only brings the ring up where the focus already is.
-            if (shown_) Move(a.dir);
+            // The first key only brings the ring up where the focus already is; left and right on a
+            // slider move its knob.
+            SliderController* slider = focused_ ? focused_->GetComponent<SliderController>() : nullptr;
+            if (shown_ && slider && a.dir.y == 0)
+                slider->Step(kSliderStep * a.dir.x);
+            else if (shown_)
+                Move(a.dir);
             shown_ = true;
         }
     Candidates();

@@ -11,11 +11,13 @@ class UIButtonController;
 
 // Lets the screens be played with a keyboard or a gamepad: the arrow keys (or the d-pad) move a focus
 // ring between the pressable buttons of the screen on top, Enter (or A) presses the focused one. The
-// ring shows once a key has been used and hides again at the next touch. Screens that use the arrows
+// ring shows once a key has been used (left and right adjust a focused slider) and hides again at the next touch. Screens that use the arrows
 // for play (the in-game screen) turn it off and take their own keys.
 class KeyboardFocus : public MyBehaviour {
   public:
     Ref<Image> ring;
+    // How far left and right move a focused slider.
+    static constexpr float kSliderStep = 0.1f;
     // Canvas units the ring stands out around the focused button.
     float margin = 22;
 

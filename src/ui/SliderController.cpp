@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 void SliderController::SetAttributes(float percent, std::function<void(float)> valueCallback,
@@ -19,6 +20,7 @@ void SliderController::PlaceKnob(float percent) {
     float x = percent <= 0 ? l : percent >= 1 ? r : l + (r - l) * percent;
     Vector3 p = knob->position();
     knob->SetPosition({x, p.y, p.z});
+    if (Image* f = fill.get()) f->fillAmount = Mathf::Clamp01(percent);
 }
 
 float SliderController::PercentAt(float x) const {
@@ -61,4 +63,17 @@ void SliderController::Update() {
         draging = false;
         if (stopDragFunction) stopDragFunction();
     }
+}
+
+float SliderController::Percent() const {
+    if (!button || !left || !right) return 0;
+    return PercentAt(button->position().x);
+}
+
+void SliderController::Step(float delta) {
+    if (!button || !left || !right) return;
+    float p = Mathf::Clamp01(Percent() + delta);
+    PlaceKnob(p);
+    if (executor) executor->Execute(p);
+    if (stopDragFunction) stopDragFunction();
 }

@@ -9,6 +9,8 @@
 #include "ui/BriefingScreenController.h"
 #include "ui/InGameScreenController.h"
 #include "ui/MenuScreenController.h"
+#include "ui/OptionScreenControllers.h"
+#include "ui/ShopScreenController.h"
 #include "ui/ResultScreenControllers.h"
 
 // ---- Choreography ----

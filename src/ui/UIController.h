@@ -8,6 +8,10 @@ class MenuScreenController;
 class ContinuePopUpScreenController;
 class BriefingScreenController;
 class InGameScreenController;
+class PauseScreenController;
+class OptionScreenController;
+class ShopScreenController;
+class ShopWarningScreenController;
 class GameOverScreenController;
 class FinishLevelScreenController;
 class RatingScreenController;
@@ -56,12 +60,12 @@ class UIController : public BaseUIController {
   public:
     MenuScreenController* menuScreen = nullptr;
     ContinuePopUpScreenController* continuePopUpScreen = nullptr;
-    BaseScreenController* shopScreen = nullptr;
-    BaseScreenController* shopWarningScreen = nullptr;
+    ShopScreenController* shopScreen = nullptr;
+    ShopWarningScreenController* shopWarningScreen = nullptr;
     BriefingScreenController* briefingScreen = nullptr;
     InGameScreenController* inGameScreen = nullptr;
-    BaseScreenController* pauseScreen = nullptr;
-    BaseScreenController* optionScreen = nullptr;
+    PauseScreenController* pauseScreen = nullptr;
+    OptionScreenController* optionScreen = nullptr;
     GameOverScreenController* gameOverScreen = nullptr;
     FinishLevelScreenController* finishLevelScreen = nullptr;
     RatingScreenController* ratingScreen = nullptr;
