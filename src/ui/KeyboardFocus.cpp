@@ -1,5 +1,6 @@
 #include "ui/KeyboardFocus.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/GameObject.h"
@@ -13,11 +14,21 @@
 #include "ui/UIController.h"
 
 namespace {
-Vector2 CentreOf(const UIButtonController* b) {
+// World units a candidate must lie ahead in the direction; lined-up candidates within the tolerance of
+// the nearest one count as one row.
+constexpr float kMinStep = 0.01f;
+constexpr float kRowTolerance = 0.6f;
+
+struct Box {
+    Vector2 min, max, centre;
+};
+
+Box BoxOf(const UIButtonController* b) {
     auto* r = b->GetComponent<RectTransform>();
     Vector3 c[4];
     r->GetWorldCorners(c);
-    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    Vector2 lo{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y)}, hi{std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)};
+    return {lo, hi, (lo + hi) / 2.f};
 }
 }  // namespace
 
@@ -44,22 +55,36 @@ void KeyboardFocus::Move(Vector2 direction) {
     EnsureFocus();
     UIButtonController* from = focused_.get();
     if (!from) return;
-    Vector2 origin = CentreOf(from);
-    UIButtonController* best = nullptr;
-    float bestScore = 0;
+    Box origin = BoxOf(from);
+    bool vertical = direction.y != 0;
+    options_.clear();
     for (UIButtonController* b : candidates_) {
         if (b == from) continue;
-        Vector2 d = CentreOf(b) - origin;
+        Box box = BoxOf(b);
+        Vector2 d = box.centre - origin.centre;
         float along = d.x * direction.x + d.y * direction.y;
-        if (along <= 1e-4f) continue;
-        float across = std::fabs(d.x * direction.y - d.y * direction.x);
-        float score = along + 2 * across;
-        if (!best || score < bestScore) {
-            best = b;
-            bestScore = score;
+        if (along <= kMinStep) continue;
+        bool lined = vertical ? box.min.x < origin.max.x && box.max.x > origin.min.x
+                              : box.min.y < origin.max.y && box.max.y > origin.min.y;
+        options_.push_back({b, along, std::fabs(vertical ? d.x : d.y), lined});
+    }
+    // Lined-up buttons first: of the nearest row of them, the one most in line. Without any, the nearest
+    // ahead, counting sideways distance double.
+    bool anyLined = std::any_of(options_.begin(), options_.end(), [](const FocusOption& o) { return o.lined; });
+    float nearest = -1;
+    for (const FocusOption& o : options_)
+        if (o.lined == anyLined && (nearest < 0 || o.along < nearest)) nearest = o.along;
+    const FocusOption* best = nullptr;
+    for (const FocusOption& o : options_) {
+        if (o.lined != anyLined) continue;
+        if (anyLined) {
+            if (o.along > nearest + kRowTolerance) continue;
+            if (!best || o.across < best->across) best = &o;
+        } else if (!best || o.along + 2 * o.across < best->along + 2 * best->across) {
+            best = &o;
         }
     }
-    if (best) focused_ = best;
+    if (best) focused_ = best->button;
 }
 
 void KeyboardFocus::Update() {

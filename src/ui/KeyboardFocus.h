@@ -31,9 +31,17 @@ class KeyboardFocus : public MyBehaviour {
     void Update() override;
     void LateUpdate() override;
 
+    // A button the focus may move to, seen from the focused one.
+    struct FocusOption {
+        UIButtonController* button;
+        float along, across;
+        bool lined;  // its extent overlaps the focused one's across the direction
+    };
+
   private:
     void EnsureFocus();
     std::vector<UIButtonController*> candidates_;
+    std::vector<FocusOption> options_;
     Ref<UIButtonController> focused_;
     bool shown_ = false;
     float pulse_ = 0;

@@ -1,5 +1,7 @@
 #include "ui/SliderController.h"
 
+#include <cmath>
+
 #include "platform/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
@@ -72,7 +74,11 @@ float SliderController::Percent() const {
 
 void SliderController::Step(float delta) {
     if (!button || !left || !right) return;
-    float p = Mathf::Clamp01(Percent() + delta);
+    // Whole steps, so that keyboard volumes read 0.9 and not 0.9000001.
+    float step = std::fabs(delta);
+    float p = Percent() + delta;
+    if (step > 0) p = std::round(p / step) * step;
+    p = Mathf::Clamp01(p);
     PlaceKnob(p);
     if (executor) executor->Execute(p);
     if (stopDragFunction) stopDragFunction();
