@@ -166,14 +166,7 @@ TEST_F(Screens, KillPercentageRoundsDownAndSurvivesNothingSpawned) {
 }
 
 TEST_F(Screens, TheRatingIsAskedOnceAndContinueActsOnceEvenWhenPressedInTheHandOver) {
-    stats->config.hideTutorial = true;
-    stats->progress.unlockedLevelId = 1;
-    gc->OnClickMission_MenuScreen();
-    gc->OnClickContinue_ContinuePopUpScreen();
-    gc->OnClickGo_ShopScreen();
-    gc->OnClickGo_BriefingScreen();
-    Seconds(1);
-    gc->CurrentLevelFinished();
+    FinishSecondMission();
     // The level-finished pop-up shows and at once hides again for the rating: its button stays off.
     UIButtonController* cont = ui->finishLevelScreen->defaultButtons[0].get();
     for (int i = 0; i < 40; ++i) {
