@@ -8,7 +8,7 @@
 #include "pool/PoolManager.h"
 #include "audio/AudioSceneBuilder.h"
 #include "data/GameStatsController.h"
-#include "backgrounds/BackgroundsController.h"
+#include "content/BackgroundsBuilder.h"
 #include "player/PlayerController.h"
 #include "ui/InGameScreenController.h"
 #include "ui/UIController.h"
@@ -79,7 +79,7 @@ void BuildGameScene(Scene& scene) {
     gc->playerFloatingTextPrefab = Templates::Find(EffectTemplates::kPlayerFloatingText);
     gc->miniBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossMiniExplode);
     gc->finalBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossFinalExplode);
-    gc->backgroundController = scene.CreateGameObject("Backgrounds")->AddComponent<BackgroundsController>();
+    gc->backgroundController = BackgroundsBuilder::Build(scene, &gc->groundScrollerController);
 
     GameObject* player = scene.CreateGameObject("Player");
     player->tag = "Player";

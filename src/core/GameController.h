@@ -14,6 +14,7 @@
 class BoxCollider2D;
 class GameObject;
 class BackgroundsController;
+class ScrollerController;
 class Wiggler;
 
 // The root of the game: runs the start-up in a fixed order, then is the screen-state machine. Every
@@ -51,6 +52,7 @@ public:
     float missionCompleteTime = 3;
     std::string currentMode = "NORMAL";
     BackgroundsController* backgroundController = nullptr;
+    ScrollerController* groundScrollerController = nullptr;
     GameObject* borderLeft = nullptr;
     GameObject* borderRight = nullptr;
     GameObject* borderTop = nullptr;
