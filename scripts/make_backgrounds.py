@@ -23,7 +23,7 @@ def svg(w, h, body):
             + body + "</svg>\n")
 
 
-def ridge_path(h, base, waves, colour, step=8, extra=""):
+def ridge_path(h, base, waves, colour, step=16, extra=""):
     """A filled band under a periodic ridge line: y = base + sum(a * sin(2 pi k x / W + p))."""
     pts = []
     for i in range(0, W + step, step):
@@ -48,13 +48,13 @@ def wrapped(x, half, draw):
     return out
 
 
-def sky(top, mid, bottom, bands):
+def sky(top, mid, bottom):
+    """A vertical gradient, uniform along x so the game can stretch it; lightest at the horizon."""
     body = (f'<defs><linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%">'
-            f'<stop offset="0" stop-color="{top}"/><stop offset="0.62" stop-color="{mid}"/>'
-            f'<stop offset="1" stop-color="{bottom}"/></linearGradient></defs>\n'
+            f'<stop offset="0" stop-color="{top}"/><stop offset="0.55" stop-color="{mid}"/>'
+            f'<stop offset="0.8" stop-color="{bottom}"/><stop offset="1" stop-color="{bottom}"/>'
+            f'</linearGradient></defs>\n'
             f'<rect x="0" y="0" width="{SKY_W}" height="{SKY_H}" fill="url(#g)"/>\n')
-    for y, hgt, colour, op in bands:  # soft haze bands, uniform along x so the stretch keeps them clean
-        body += f'<rect x="0" y="{y}" width="{SKY_W}" height="{hgt}" fill="{colour}" opacity="{op}"/>\n'
     return svg(SKY_W, SKY_H, body)
 
 
@@ -93,7 +93,7 @@ def write(setname, layer, text):
 # --- meadow: green hills on a fair day ------------------------------------------------------------
 
 def meadow():
-    write("meadow", "sky", sky("#6F9FCC", "#A9CBE3", "#D2E4EC", [(1500, 120, "#FFFFFF", 0.12)]))
+    write("meadow", "sky", sky("#6F9FCC", "#A9CBE3", "#D2E4EC"))
     far = ridge_path(FAR_H, 330, [(1, 60, 0.4), (3, 28, 1.7), (5, 12, 0.2)], "#A9C2C4")
     far += ridge_path(FAR_H, 430, [(2, 45, 2.1), (4, 20, 0.9), (7, 9, 0.3)], "#93B3A6")
     far += ridge_path(FAR_H, 530, [(1, 30, 2.8), (3, 25, 0.1), (6, 10, 1.2)], "#7FA38A")
@@ -150,7 +150,7 @@ def mesa(cx, top, w, h, base, lit, shade):
 
 
 def desert():
-    write("desert", "sky", sky("#86AFC8", "#C9D2CB", "#E6D8BE", [(1650, 160, "#F2E3C6", 0.25)]))
+    write("desert", "sky", sky("#86AFC8", "#C9D2CB", "#E6D8BE"))
     far = ridge_path(FAR_H, 520, [(1, 25, 0.7), (3, 12, 2.0)], "#D3BFA4")
     rnd = random.Random(4)
     for x in spots(rnd, 4, 0.2, 0.8):
@@ -201,7 +201,7 @@ def peaks(base, seed, count, hmin, hmax, rock, lit, snow):
 
 
 def tundra():
-    write("tundra", "sky", sky("#7895B6", "#B5C8DA", "#DCE5EC", [(1450, 200, "#FFFFFF", 0.15)]))
+    write("tundra", "sky", sky("#7895B6", "#B5C8DA", "#DCE5EC"))
     far = peaks(430, 8, 5, 220, 330, "#A7B4C6", "#BAC6D5", "#E9EFF5")
     far += peaks(520, 9, 6, 120, 200, "#93A2B6", "#A7B5C7", "#E2E9F0")
     far += ridge_path(FAR_H, 590, [(2, 14, 0.6), (5, 6, 1.8)], "#CCD7E2")
@@ -254,7 +254,7 @@ def skyline(base, seed, count, hmin, hmax, wall, window, broken):
 
 
 def ruins():
-    write("ruins", "sky", sky("#4C5378", "#8A86A2", "#B4A4AE", [(1550, 150, "#C9B3B4", 0.25)]))
+    write("ruins", "sky", sky("#4C5378", "#8A86A2", "#B4A4AE"))
     far = skyline(560, 13, 8, 140, 300, "#6E6E8C", "#8F8CA6", 0.3)
     far += skyline(600, 14, 10, 60, 160, "#5F607C", "#7F7C98", 0.5)
     far += ridge_path(FAR_H, 630, [(3, 8, 0.4), (7, 4, 1.1)], "#585973")
