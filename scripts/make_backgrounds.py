@@ -204,11 +204,11 @@ def tundra():
     write("tundra", "sky", sky("#7895B6", "#B5C8DA", "#DCE5EC"))
     far = peaks(430, 8, 5, 220, 330, "#A7B4C6", "#BAC6D5", "#E9EFF5")
     far += peaks(520, 9, 6, 120, 200, "#93A2B6", "#A7B5C7", "#E2E9F0")
-    far += ridge_path(FAR_H, 590, [(2, 14, 0.6), (5, 6, 1.8)], "#CCD7E2")
+    far += ridge_path(FAR_H, 590, [(2, 14, 0.6), (5, 6, 1.8)], "#C2CEDA")
     write("tundra", "far", svg(W, FAR_H, far))
     write("tundra", "clouds", clouds(10, "#F1F4F7", "#D3DCE5", [(220, 4, 50, 80), (560, 4, 35, 55)], op=0.75))
     rnd = random.Random(11)
-    near = ridge_path(NEAR_H, 280, [(2, 15, 0.9), (4, 7, 2.2)], "#D4DDE6")
+    near = ridge_path(NEAR_H, 280, [(2, 15, 0.9), (4, 7, 2.2)], "#C8D3DE")
     for x in spots(rnd, 11, 0.15, 0.85):
         h = rnd.uniform(90, 150)
 
@@ -222,9 +222,9 @@ def tundra():
                         f'<path d="M{cx - w * 0.3:.1f},{y0 - h * 0.12:.1f} L{cx:.1f},{y0 - h * 0.42:.1f} L{cx + w * 0.1:.1f},{y0 - h * 0.2:.1f} Z" fill="#E4EBF1"/>')
             return out
         near += wrapped(x, h * 0.3, pine)
-    near += ridge_path(NEAR_H, 300, [(3, 5, 0.1), (6, 3, 1.7)], "#DCE4EC")
+    near += ridge_path(NEAR_H, 300, [(3, 5, 0.1), (6, 3, 1.7)], "#CDD7E1")
     write("tundra", "near", svg(W, NEAR_H, near))
-    write("tundra", "ground", ground("#DCE4EC", "#A2AAB6", "#8C95A3", "#C4CCD6", seed=12, snow="#E8EEF3"))
+    write("tundra", "ground", ground("#CDD7E1", "#A2AAB6", "#8C95A3", "#C4CCD6", seed=12, snow="#D9E1E9"))
 
 
 # --- ruins: a broken city at dusk -----------------------------------------------------------------
