@@ -58,26 +58,32 @@ def sky(top, mid, bottom):
     return svg(SKY_W, SKY_H, body)
 
 
-def cloud(x, y, s, light, shade, op):
+def cloud(x, y, s, light, shade):
+    """A puffy cloud: the light puffs over the same puffs in shade, shifted down and right (light
+    comes from the top left). Opaque colours already mixed with the sky: the rasteriser applies
+    opacity shape by shape, so see-through puffs would show their overlaps."""
+    puffs = [(-0.9, 0.15, 0.55), (-0.35, -0.2, 0.75), (0.3, -0.1, 0.65), (0.85, 0.2, 0.5)]
+
+    def shape(cx, cy, colour):
+        body = "".join(f'<ellipse cx="{cx + dx * s:.1f}" cy="{cy + dy * s:.1f}" rx="{r * s:.1f}" ry="{r * s * 0.8:.1f}"/>'
+                       for dx, dy, r in puffs)
+        body += (f'<rect x="{cx - 1.2 * s:.1f}" y="{cy:.1f}" width="{2.4 * s:.1f}" height="{0.45 * s:.1f}" '
+                 f'rx="{0.22 * s:.1f}"/>')
+        return f'<g fill="{colour}">{body}</g>'
+
     def draw(cx):
-        parts = [(-0.9, 0.15, 0.55), (-0.35, -0.2, 0.75), (0.3, -0.1, 0.65), (0.85, 0.2, 0.5)]
-        shape = "".join(f'<ellipse cx="{cx + dx * s:.1f}" cy="{y + dy * s:.1f}" rx="{r * s:.1f}" ry="{r * s * 0.8:.1f}"/>'
-                        for dx, dy, r in parts)
-        base = f'<rect x="{cx - 1.2 * s:.1f}" y="{y:.1f}" width="{2.4 * s:.1f}" height="{0.45 * s:.1f}" rx="{0.22 * s:.1f}"/>'
-        return (f'<g opacity="{op}"><g fill="{light}">{shape}{base}</g>'
-                f'<rect x="{cx - 1.1 * s:.1f}" y="{y + 0.2 * s:.1f}" width="{2.2 * s:.1f}" height="{0.25 * s:.1f}" '
-                f'rx="{0.12 * s:.1f}" fill="{shade}"/></g>\n')
+        return f'{shape(cx + 0.06 * s, y + 0.14 * s, shade)}{shape(cx, y, light)}\n'
     return wrapped(x, 1.4 * s, draw)
 
 
-def clouds(seed, light, shade, rows, op=0.8, flat=1.0):
+def clouds(seed, light, shade, rows, flat=1.0):
     rnd = random.Random(seed)
     body = ""
     for y0, count, smin, smax in rows:
         for i in range(count):
             x = (i + rnd.uniform(0.1, 0.9)) * W / count
             s = rnd.uniform(smin, smax)
-            body += cloud(x, y0 + rnd.uniform(-30, 30), s, light, shade, op)
+            body += cloud(x, y0 + rnd.uniform(-30, 30), s, light, shade)
     if flat != 1.0:
         body = f'<g transform="scale(1,{flat})">{body}</g>\n'
     return svg(W, CLOUD_H, body)
@@ -98,7 +104,7 @@ def meadow():
     far += ridge_path(FAR_H, 430, [(2, 45, 2.1), (4, 20, 0.9), (7, 9, 0.3)], "#93B3A6")
     far += ridge_path(FAR_H, 530, [(1, 30, 2.8), (3, 25, 0.1), (6, 10, 1.2)], "#7FA38A")
     write("meadow", "far", svg(W, FAR_H, far))
-    write("meadow", "clouds", clouds(1, "#F6F9FB", "#DCE6EE", [(200, 3, 60, 95), (520, 4, 40, 70), (780, 3, 30, 45)]))
+    write("meadow", "clouds", clouds(1, "#EEF4F8", "#C9D9E6", [(200, 3, 60, 95), (520, 4, 40, 70), (780, 3, 30, 45)]))
     rnd = random.Random(2)
     near = ridge_path(NEAR_H, 250, [(2, 18, 0.5), (5, 8, 1.1)], "#6E9158")
     trees = ""
@@ -158,7 +164,7 @@ def desert():
         far += wrapped(x, w / 2 + 0.12 * w, lambda cx, w=w, h=h: mesa(cx, 520 - h, w, h + 60, "#C39A7C", "#D4B298", "#A98268"))
     far += ridge_path(FAR_H, 580, [(2, 18, 1.1), (5, 9, 0.4)], "#BF9F80")
     write("desert", "far", svg(W, FAR_H, far))
-    write("desert", "clouds", clouds(5, "#F7F0E3", "#E6D9C4", [(260, 3, 55, 80), (620, 3, 35, 50)], op=0.65, flat=0.8))
+    write("desert", "clouds", clouds(5, "#EFE9DD", "#D6CAB6", [(260, 3, 55, 80), (620, 3, 35, 50)], flat=0.8))
     rnd = random.Random(6)
     near = ridge_path(NEAR_H, 270, [(2, 22, 1.3), (3, 10, 0.2)], "#B8916C")
     for x in spots(rnd, 6, 0.2, 0.8):
@@ -206,7 +212,7 @@ def tundra():
     far += peaks(520, 9, 6, 120, 200, "#93A2B6", "#A7B5C7", "#E2E9F0")
     far += ridge_path(FAR_H, 590, [(2, 14, 0.6), (5, 6, 1.8)], "#C2CEDA")
     write("tundra", "far", svg(W, FAR_H, far))
-    write("tundra", "clouds", clouds(10, "#F1F4F7", "#D3DCE5", [(220, 4, 50, 80), (560, 4, 35, 55)], op=0.75))
+    write("tundra", "clouds", clouds(10, "#E4EAF0", "#C2CDD9", [(220, 4, 50, 80), (560, 4, 35, 55)]))
     rnd = random.Random(11)
     near = ridge_path(NEAR_H, 280, [(2, 15, 0.9), (4, 7, 2.2)], "#C8D3DE")
     for x in spots(rnd, 11, 0.15, 0.85):
@@ -259,7 +265,7 @@ def ruins():
     far += skyline(600, 14, 10, 60, 160, "#5F607C", "#7F7C98", 0.5)
     far += ridge_path(FAR_H, 630, [(3, 8, 0.4), (7, 4, 1.1)], "#585973")
     write("ruins", "far", svg(W, FAR_H, far))
-    write("ruins", "clouds", clouds(15, "#9C97AE", "#7E7A94", [(240, 3, 60, 90), (600, 3, 40, 60)], op=0.55, flat=0.85))
+    write("ruins", "clouds", clouds(15, "#8C88A3", "#726E8A", [(240, 3, 60, 90), (600, 3, 40, 60)], flat=0.85))
     rnd = random.Random(16)
     near = ""
     for x in spots(rnd, 5, 0.2, 0.8):
