@@ -77,19 +77,22 @@ struct SeamCase {
     Dir dir;
     float speed;
     int tiles;
-    float tile;  // tile length along the scroll axis
+    float tile;            // tile length along the scroll axis
+    bool slowing = false;  // the speed falls linearly to 0 over the run, as before a boss
 };
 
 // At any speed, whole or fractional, the tiles stay a fixed pitch apart (no gap and no jump at a seam),
-// the row always covers the shaking view, and the pattern advances by exactly speed x time.
+// the row always covers the shaking view, and the pattern advances by exactly the distance scrolled.
 TEST_F(ScrollerTest, RowStaysSeamlessAndCoversTheShakingViewAtEverySpeed) {
     const SeamCase cases[] = {
-        {Dir::Left, 1.452f, 2, 12.8f},       {Dir::Left, 0.37f, 2, 12.8f}, {Dir::Left, 7.77f, 2, 12.8f},
-        {Dir::Left, 0.2f * 1.452f, 3, 6.4f}, {Dir::Right, 2.5f, 3, 6.4f},  {Dir::Up, 3.3f, 2, 21.f},
-        {Dir::Down, 0.9f, 4, 7.5f},
+        {Dir::Left, 1.452f, 2, 12.8f}, {Dir::Left, 0.37f, 2, 12.8f},
+        {Dir::Left, 7.77f, 2, 12.8f},  {Dir::Left, 0.2f * 1.452f, 3, 6.4f},
+        {Dir::Right, 2.5f, 3, 6.4f},   {Dir::Up, 3.3f, 2, 21.f},
+        {Dir::Down, 0.9f, 4, 7.5f},    {Dir::Left, 1.452f, 2, 12.8f, true},
     };
     for (const SeamCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "direction " << int(c.dir) << " speed " << c.speed);
+        SCOPED_TRACE(testing::Message()
+                     << "direction " << int(c.dir) << " speed " << c.speed << (c.slowing ? " slowing" : ""));
         bool horizontal = c.dir == Dir::Left || c.dir == Dir::Right;
         Vector2 size = horizontal ? Vector2{c.tile, 2} : Vector2{2, c.tile};
         ScrollerController* s = Make(c.dir, size, c.tiles, 0.75f);
@@ -98,7 +101,11 @@ TEST_F(ScrollerTest, RowStaysSeamlessAndCoversTheShakingViewAtEverySpeed) {
         const float half = (horizontal ? 11.25f : 20.f) / 2;
         const float start = Centres(*s).front();
         const float sign = c.dir == Dir::Left || c.dir == Dir::Down ? -1.f : 1.f;
-        for (int frame = 1; frame <= 1500; ++frame) {
+        const int frames = 1500;
+        double travelled = 0;
+        for (int frame = 1; frame <= frames; ++frame) {
+            if (c.slowing) s->scrollSpeed = c.speed * float(frames - frame) / float(frames);
+            travelled += sign * double(s->scrollSpeed) / 60;
             // The camera shakes by up to 0.35 units, as the game's camera shake does.
             Vector3 shake{Random::Range(-0.35f, 0.35f), Random::Range(-0.35f, 0.35f), -10};
             camera->transform->localPosition = shake;
@@ -110,8 +117,7 @@ TEST_F(ScrollerTest, RowStaysSeamlessAndCoversTheShakingViewAtEverySpeed) {
             ASSERT_LE(at.front() - c.tile / 2, view - half) << "frame " << frame;
             ASSERT_GE(at.back() + c.tile / 2, view + half) << "frame " << frame;
             // The pattern's phase: where the first tile would be had nothing wrapped.
-            float travelled = sign * c.speed * float(frame) / 60.f;
-            float phase = std::remainder(at.front() - start - travelled, pitch);
+            float phase = std::remainder(at.front() - start - float(travelled), pitch);
             ASSERT_NEAR(phase, 0, 2e-3) << "frame " << frame;
         }
         scene->Destroy(s->gameObject);
