@@ -14,6 +14,7 @@
 #include "platform/Application.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/Localization.h"
 #include "platform/Time.h"
 #include "platform/physics/Collider2D.h"
 #include "player/PlayerController.h"
@@ -51,7 +52,10 @@ void GameController::Start() {
 
 bool GameController::LoadData() {
     ConfigData data;
-    if (!ConfigAssets::ReadAll(configAssets) || !ConfigData::Load(configAssets, data)) return false;
+    // A missing or broken language table is a broken install, like broken packed configuration.
+    if (!ConfigAssets::ReadAll(configAssets) || !ConfigData::Load(configAssets, data) ||
+        !Localization::LoadTables())
+        return false;
     levelsJson = data.levelsJson.levels;
     enemyJson = data.enemyJson;
     survivalJson = data.survivalJson;
