@@ -234,6 +234,38 @@ TEST_F(DestroySystems, StaleTrailDoesNotSendBackABulletReturnedAndReusedMeanwhil
     EXPECT_TRUE(Logged("PoolDestroyFromTrail on a live object"));
 }
 
+// A bullet returned by another path and handed out again elsewhere while its trail still fades: the
+// trail goes back to its own place on the bullet (not the old death place, in this life or any later
+// one), and a renderer trail keeps drawing, as its bullet is in play.
+TEST_F(DestroySystems, TrailOfABulletReusedMeanwhileReturnsToItsPlaceOnTheBullet) {
+    for (TrailKind kind : {TrailKind::Particles, TrailKind::Renderer}) {
+        SCOPED_TRACE(int(kind));
+        const std::string name = kind == TrailKind::Particles ? "ReusedSparkBullet" : "ReusedStreakBullet";
+        Prefab p = BulletTemplate(name, kind);
+        GameObject* bullet = Take(p, {2, 2, 0});
+        Transform* trail = TrailOf(bullet);
+        auto* ds = bullet->GetComponent<DestroySystem>();
+        auto* line = trail->gameObject->GetComponent<TrailRenderer>();
+        ds->DoDestroy();
+        PoolManager::PoolDestroy(bullet);
+        ASSERT_EQ(Take(p, {-3, 6, 0}), bullet);
+        Frames(kFadeFrames + 2);
+        EXPECT_TRUE(bullet->activeSelf());
+        EXPECT_EQ(trail->parent(), bullet->transform);
+        EXPECT_EQ(trail->localPosition, Vector3(0, -0.5f, 0));
+        EXPECT_EQ(trail->position(), Vector3(-3, 5.5f, 0));
+        if (line) EXPECT_TRUE(line->enabled());
+
+        // The next life, through the ordinary path, starts from the same place.
+        ds->DoDestroy();
+        Frames(kFadeFrames + 2);
+        ASSERT_EQ(pool->ParkedCount(name), 1);
+        ASSERT_EQ(Take(p, {1, -4, 0}), bullet);
+        EXPECT_EQ(trail->localPosition, Vector3(0, -0.5f, 0));
+        EXPECT_EQ(trail->position(), Vector3(1, -4.5f, 0));
+    }
+}
+
 TEST_F(DestroySystems, WithoutTrailHolderTheTrailFadesInPlace) {
     game->trailFxParent = nullptr;
     Prefab p = BulletTemplate("LostBullet", TrailKind::Particles);
