@@ -2,8 +2,7 @@
 
 #include "core/MyBehaviour.h"
 
-// The layered scrolling backgrounds. The backgrounds issue builds the layers; the controller already
-// keeps the picture set and speed it was given.
+// The scrolling backgrounds. It keeps the picture set and speed it was given; it draws no layers yet.
 class BackgroundsController : public MyBehaviour {
 public:
     int spriteId = 0;

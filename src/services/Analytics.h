@@ -4,7 +4,7 @@
 #include <vector>
 
 // Named analytics events. Events are kept in memory (the desktop build sends them nowhere), so that the
-// flow can be checked; the analytics issue adds the counters and the full event set.
+// flow can be checked. Only the level start, completed and failed events are sent so far.
 class Analytics {
 public:
     static inline std::vector<std::string> sent;
