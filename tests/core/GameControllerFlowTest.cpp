@@ -5,6 +5,7 @@
 #include "core/GameController.h"
 #include "data/GameStatsController.h"
 #include "platform/Storage.h"
+#include "platform/Template.h"
 #include "ui/UIController.h"
 #include "ui/InGameScreenController.h"
 #include "core/CameraInstance.h"
@@ -207,12 +208,21 @@ TEST_F(GameFlow, APausedTutorialResumesAsTheTutorial) {
 
 TEST_F(GameFlow, MenuFromPauseDuringTheTutorialReturnsToTheMenu) {
     Start();
+    if (!gc->tutorialControllerPrefab)
+        gc->tutorialControllerPrefab = Templates::Register("FlowTestTutorial", [](GameObject& root) {
+            root.AddComponent<TutorialController>();
+        });
     gc->OnClickMission_MenuScreen();
     ASSERT_EQ(gc->state, State::TUTORIAL);
+    ASSERT_TRUE(gc->tutorialController);
+    Ref<GameObject> tutorial = gc->tutorialController->gameObject;
     gc->OnClickMenu_InGameScreen();
     gc->OnClickMenu_PauseScreen();
     EXPECT_EQ(gc->state, State::MENU);
     EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_FALSE(gc->tutorialController);
+    Frames(1);
+    EXPECT_FALSE(tutorial);  // the tutorial is closed, not left running under the menu
 }
 
 TEST_F(GameFlow, MenuMusicAtStartInGameMusicInPlay) {
