@@ -10,6 +10,7 @@
 #include "platform/Assets.h"
 #include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/Log.h"
 #include "platform/Options.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
                      FLAKSTORM_ASSET_DIR);
         return 1;
     }
+    Log::Line("Assets from " + Assets::Root());
     if (!options.dataDir.empty()) Storage::SetDataFolder(options.dataDir);
     Random::InitState(options.seed);
 

@@ -121,6 +121,8 @@ public:
     void OnGameOver();
     void OnGameFinishLevel();
     void OnGameEnd();
+    // Reports the score of the game just ended to the leaderboard of its mode.
+    void ReportHighScore();
     void CurrentLevelFinished() { OnGameFinishLevel(); }
     // Called by the tutorial at its end: remembers it is done, then starts the chosen mode.
     void TutorialEnded();

@@ -22,6 +22,11 @@ const char* UsageText() {
            "  --screenshot FILE     write a PNG of the frame given by the following --at\n"
            "  --at FRAME            frame number for the preceding --screenshot\n"
            "  --script FILE         press the game's buttons from a script file, one per line\n"
+           "  --fullscreen          open in full screen (remembered for the next start)\n"
+           "  --windowed            open in a window (remembered for the next start)\n"
+#ifdef FLAKSTORM_DEVELOPMENT
+           "  --debug               show the debug overlay and the test panel\n"
+#endif
            "  --help                show this text\n"
            "  --version             show the version\n";
 }
@@ -83,6 +88,14 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
                 return false;
             }
             o.script = v;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = 1;
+        } else if (a == "--windowed") {
+            o.fullscreen = 0;
+#ifdef FLAKSTORM_DEVELOPMENT
+        } else if (a == "--debug") {
+            o.debug = true;
+#endif
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {

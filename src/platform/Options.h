@@ -18,6 +18,10 @@ struct Options {
     };
     std::vector<Shot> screenshots;
     std::string script;
+    // -1: as the window was last time; 0: windowed; 1: full screen.
+    int fullscreen = -1;
+    // Development builds: show the debug overlay and the test panel.
+    bool debug = false;
     bool help = false;
     bool version = false;
 };
