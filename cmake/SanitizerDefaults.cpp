@@ -16,6 +16,12 @@ const char* __lsan_default_suppressions() {
            "leak:libgallium\n"
            "leak:libGLX_mesa.so\n"
            "leak:libEGL_mesa.so\n"
-           "leak:libglapi.so\n";
+           "leak:libglapi.so\n"
+           "leak:libdrm.so\n"
+           "leak:libvulkan\n";
 }
 }
+
+// Libraries stay loaded until exit, so that leaks inside a driver SDL loaded and unloaded again are
+// reported with the driver's name (and so match the suppressions above) instead of "unknown module".
+extern "C" int dlclose(void*) { return 0; }
