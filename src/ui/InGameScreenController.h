@@ -4,8 +4,8 @@
 
 class Image;
 
-// The in-game HUD. The HUD issue fills in lives, bombs, score and the rest; the full-screen white image
-// used by the game's flashes is already here.
+// The in-game HUD. So far it holds the full-screen white image used by the game's flashes; lives,
+// bombs, score and the rest are not shown yet.
 class InGameScreenController : public MyBehaviour {
 public:
     Image* whiteBG = nullptr;

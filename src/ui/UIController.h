@@ -15,8 +15,8 @@ public:
     }
 };
 
-// Shows the full screens and pop-ups the game controller asks for. The screens issue gives each
-// entry its choreography; until then the calls only record which screen is up.
+// Shows the full screens and pop-ups the game controller asks for. Each call records which screen is
+// up and starts the music that belongs to it; the screens themselves have no choreography yet.
 class UIController : public BaseUIController {
 public:
     InGameScreenController* inGameScreen = nullptr;
