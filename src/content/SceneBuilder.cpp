@@ -1,6 +1,7 @@
 #include "content/SceneBuilder.h"
 
 #include "content/SceneValues.h"
+#include "content/ScreenBuilder.h"
 #include "core/BorderScreenColliderSet.h"
 #include "core/CameraInstance.h"
 #include "core/GameController.h"
@@ -111,12 +112,7 @@ void BuildGameScene(Scene& scene) {
 
     GameObject* ui = scene.CreateGameObject("UIController");
     auto* uiController = ui->AddComponent<UIController>();
-    RectTransform* inGame = UIFactory::CreateRect(scene, "InGameScreen", canvasRoot, UILayout::Fill());
-    uiController->inGameScreen = inGame->gameObject->AddComponent<InGameScreenController>();
-    Image* white = UIFactory::CreateImage(scene, "WhiteBG", inGame->transform, UILayout::Fill(), nullptr,
-                                          Color{1, 1, 1, 0});
-    white->raycastTarget = false;
-    uiController->inGameScreen->whiteBG = white;
+    BuildScreens(scene, canvasRoot, *uiController);
 
     // Development overlay: the frame counter and the debug lines (both off in a release scene).
     gc->showFPS = SceneValues::kShowFPS;

@@ -13,6 +13,8 @@ public:
 
     static inline PlayerController* instance = nullptr;
     PlayerState playerState = PlayerState::OUTGAME;
+    // Remaining lives (the result screens' survival bonus reads them).
+    int lives = 0;
     int bombsUsed = 0;
 
     // Current damage of each weapon, and how many enemies one lightning bolt jumps to; written by the
