@@ -3,7 +3,8 @@
 #include "core/MyBehaviour.h"
 #include "platform/Object.h"
 
-// Base of every enemy and boss controller. The enemy issue fills in health, damage and death.
+// Base of every enemy and boss controller, found from a touched collider. It has no health, damage or
+// death of its own yet.
 class EnemyController : public MyBehaviour {};
 
 // Sits on a sub-part of a multi-part enemy or boss and points to the controller that owns the part,

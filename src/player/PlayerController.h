@@ -5,8 +5,8 @@
 
 class GameObject;
 
-// The player's tank. Registers itself as the one instance at creation; the player issue fills in its
-// life cycle, movement and weapons.
+// The player's tank. Registers itself as the one instance at creation and keeps its state and weapon
+// switches; its movement and weapons are not built yet.
 class PlayerController : public MyBehaviour {
 public:
     enum class PlayerState { INGAME_STARTING, PREPARING, READY, ACTION, DIE, NO_LIVE_LEFT, OUTGAME };
