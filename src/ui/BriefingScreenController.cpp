@@ -15,6 +15,18 @@
 #include "toolkit/_Countdown.h"
 #include "toolkit/_F.h"
 
+namespace {
+// Shows the group's picture of that name; a name the group has no picture for leaves it empty, after a
+// log line naming it.
+void ShowPicture(Group* group, const std::string& name) {
+    if (!group) return;
+    group->Show(name);
+    for (auto& o : group->gameObjects)
+        if (o && o->name == name) return;
+    Log::Line("Briefing: no picture of \"" + name + "\" in " + group->gameObject->name);
+}
+}  // namespace
+
 void BriefingScreenController::Start() {
     if (framesKnown_) return;
     framesKnown_ = true;
@@ -73,7 +85,7 @@ void BriefingScreenController::ShowUI_Start_Extra() {
         enemyFrameTransform->gameObject->SetActive(false);
     }
     if (!enemyData.empty()) ShowNextEnemy();
-    if (Group* bosses = bossImages.get()) bosses->Show(level ? level->boss : std::string());
+    if (level) ShowPicture(bossImages.get(), level->boss);
 
     for (auto& logo : logoImages)
         if (logo) _F::alpha_zero(logo.get());
@@ -91,7 +103,7 @@ void BriefingScreenController::ShowNextEnemy() {
     if (enemyData.empty()) return;
     currentEnemyId = _F::NextIndex(currentEnemyId, int(enemyData.size()));
     const EnemyDescriptionJson& e = enemyData[size_t(currentEnemyId)];
-    if (Group* g = enemyImages.get()) g->Show(e.name);
+    ShowPicture(enemyImages.get(), e.name);
     if (Text* t = enemyTitleText.get()) t->SetText(e.longName);
     if (Text* t = enemyDescriptionText.get())
         t->SetText(_F::Localize("WEAPON") + ": " + _F::Localize(e.weapon) + "\n" + _F::Localize("ARMOR") + ": " +

@@ -103,6 +103,15 @@ TEST_F(Screens, TheBriefingPicksTheLogoByMissionAndChecksTheLevelIndex) {
     stats->tempProgress.unlockedLevelId = 99;
     EXPECT_EQ(b->MissionLevel(), nullptr);
     EXPECT_TRUE(Logged("Briefing: no level 99"));
+    // A boss or enemy without a picture leaves its frame empty and says so.
+    stats->tempProgress.unlockedLevelId = 0;
+    gc->levelsJson[0].boss = "Boss-Unknown";
+    gc->OnGameMenu();
+    Seconds(1.5f);
+    gc->OnGameBriefing();
+    Seconds(1);
+    EXPECT_TRUE(Logged("Briefing: no picture of \"Boss-Unknown\" in BossImages"));
+    EXPECT_EQ(Showing(b->bossImages.get()), "");
 }
 
 TEST_F(Screens, TheBriefingSpeaksVietnamese) {
