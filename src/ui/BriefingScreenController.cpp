@@ -89,7 +89,9 @@ void BriefingScreenController::ShowUI_Start_Extra() {
 
     for (auto& logo : logoImages)
         if (logo) _F::alpha_zero(logo.get());
-    currentMapId = logoImages.empty() ? 0 : _F::Index(levelId, int(logoImages.size()));
+    // The logo of the map the mission is played on (the level's picture set), wrapped onto the logos.
+    int mapId = level ? level->map : levelId;
+    currentMapId = logoImages.empty() ? 0 : _F::Index(mapId, int(logoImages.size()));
     currentLogo = logoImages.empty() ? Ref<Image>() : logoImages[size_t(currentMapId)];
     if (Transform* frame = frameTransform) {
         frame->localScale = {0, 0, 1};

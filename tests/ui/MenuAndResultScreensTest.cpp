@@ -98,7 +98,18 @@ TEST_F(Screens, TheBriefingPicksTheLogoByMissionAndChecksTheLevelIndex) {
     gc->OnGameBriefing();
     Seconds(1);
     BriefingScreenController* b = ui->briefingScreen;
-    EXPECT_EQ(b->currentMapId, 2);  // mission 11 over four logos
+    EXPECT_EQ(b->currentMapId, 2);  // mission 11 is played on the snow map
+    gc->OnGameMenu();
+    Seconds(1.5f);
+    stats->tempProgress.unlockedLevelId = 1;
+    gc->OnGameBriefing();
+    Seconds(1);
+    EXPECT_EQ(b->currentMapId, 0);  // mission 2, still the green fields
+    stats->tempProgress.unlockedLevelId = 10;
+    gc->OnGameMenu();
+    Seconds(1.5f);
+    gc->OnGameBriefing();
+    Seconds(1);
     EXPECT_EQ(TextOf(b->missionTitleText), "MISSION 11");
     stats->tempProgress.unlockedLevelId = 99;
     EXPECT_EQ(b->MissionLevel(), nullptr);
