@@ -14,6 +14,7 @@
 class BoxCollider2D;
 class GameObject;
 class BackgroundsController;
+class ScrollerController;
 class Wiggler;
 
 // The root of the game: runs the start-up in a fixed order, then is the screen-state machine. Every
@@ -51,6 +52,7 @@ public:
     float missionCompleteTime = 3;
     std::string currentMode = "NORMAL";
     BackgroundsController* backgroundController = nullptr;
+    ScrollerController* groundScrollerController = nullptr;
     GameObject* borderLeft = nullptr;
     GameObject* borderRight = nullptr;
     GameObject* borderTop = nullptr;
@@ -118,6 +120,8 @@ public:
     void OnGameOver();
     void OnGameFinishLevel();
     void OnGameEnd();
+    // Reports the score of the game just ended to the leaderboard of its mode.
+    void ReportHighScore();
     void CurrentLevelFinished() { OnGameFinishLevel(); }
     // Called by the tutorial at its end: remembers it is done, then starts the chosen mode.
     void TutorialEnded();

@@ -14,6 +14,10 @@ GameObject* PlaceFX(const Prefab& fxPrefab, Vector3 position, bool pool, const C
         missing.Found();
     else
         missing.Report(caller, "fxParent");
+    return PlaceFXUnder(fxPrefab, position, pool, parent);
+}
+
+GameObject* PlaceFXUnder(const Prefab& fxPrefab, Vector3 position, bool pool, Transform* parent) {
     // The template's own rotation comes from its prototype (built once, kept inactive).
     GameObject* prototype = fxPrefab.prototype();
     Rotation rotation = prototype ? Rotation::Of(*prototype->transform) : Rotation();

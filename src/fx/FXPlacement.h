@@ -6,6 +6,7 @@
 class Component;
 class GameObject;
 class MissingLink;
+class Transform;
 
 // Places an effect the way every effect executor does: taken from the pool when `pool` is set, else
 // cloned, at world `position` with the template's own rotation, as a child of the game controller's
@@ -14,3 +15,5 @@ class MissingLink;
 // template (logged by the pool or the clone).
 GameObject* PlaceFX(const Prefab& fxPrefab, Vector3 position, bool pool, const Component* caller,
                     MissingLink& missing);
+// The same under an explicit `parent` (none: the scene root).
+GameObject* PlaceFXUnder(const Prefab& fxPrefab, Vector3 position, bool pool, Transform* parent);
