@@ -240,7 +240,7 @@ bool Storage::ReadFile(const std::string& path, std::string& out) {
 Storage::ReadResult Storage::ReadFileUpTo(const std::string& path, std::string& out, size_t limit,
                                           std::string& error) {
     out.clear();
-    // Non-blocking, so a pipe planted under the name can't stall the game; it is refused below.
+    // Non-blocking, so a pipe planted under the name can't stall the game.
     int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
@@ -248,10 +248,14 @@ Storage::ReadResult Storage::ReadFileUpTo(const std::string& path, std::string& 
         return ReadResult::Failed;
     }
     struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fstat(fd, &st) != 0) {
+        error = Errno();
         close(fd);
-        error = "not a regular file";
         return ReadResult::Failed;
+    }
+    if (!S_ISREG(st.st_mode)) {  // a directory or pipe of that name holds no stored file
+        close(fd);
+        return ReadResult::Missing;
     }
     auto tooBig = [&](unsigned long long size) {
         close(fd);

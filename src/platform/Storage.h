@@ -23,8 +23,8 @@ bool writable();
 
 bool ReadFile(const std::string& path, std::string& out);
 enum class ReadResult { Ok, Missing, TooBig, Failed };
-// Reads a regular file of at most `limit` bytes. TooBig reads nothing; `error` says why for TooBig and
-// Failed.
+// Reads a regular file of at most `limit` bytes (anything else of that name counts as Missing). TooBig
+// reads nothing; `error` says why for TooBig and Failed.
 ReadResult ReadFileUpTo(const std::string& path, std::string& out, size_t limit, std::string& error);
 // Writes atomically. On failure logs the cause for this file and keeps the old file. Temporaries left
 // beside `path` by an earlier interrupted save are removed first.

@@ -158,6 +158,18 @@ TEST_F(Store, ASaveNeverWritesThroughAPlantedLink) {
     fs::remove(victim);
 }
 
+// A pipe or directory under a stored file's name is no stored file: it can't stall the start (a pipe
+// with no writer would block a plain read) and isn't moved.
+TEST_F(Store, APipeOrDirectoryUnderAStoredNameCountsAsMissing) {
+    fs::create_directories(dir / "config.json");
+    ASSERT_EQ(mkfifo(Path("progress.json").c_str(), 0644), 0);
+    EXPECT_FALSE(MyBehaviour::LoadJson<Record>("progress.json").has_value());
+    EXPECT_FALSE(MyBehaviour::LoadJson<Record>("config.json").has_value());
+    EXPECT_TRUE(fs::is_fifo(dir / "progress.json"));
+    EXPECT_TRUE(fs::is_directory(dir / "config.json"));
+    EXPECT_TRUE(logs.empty()) << AllLogs();
+}
+
 // Each corrupt file is kept: the newest as NAME.corrupt, earlier ones numbered, the oldest dropped.
 TEST_F(Store, EarlierCorruptCopiesAreKeptNumbered) {
     fs::create_directories(dir);
