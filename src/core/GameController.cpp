@@ -52,6 +52,7 @@ void GameController::Start() {
 bool GameController::LoadData() {
     ConfigData data;
     if (!ConfigAssets::ReadAll(configAssets) || !ConfigData::Load(configAssets, data)) return false;
+    if (!data.CheckEnemyTemplates(Templates::Exists)) return false;
     levelsJson = data.levelsJson.levels;
     enemyJson = data.enemyJson;
     survivalJson = data.survivalJson;
