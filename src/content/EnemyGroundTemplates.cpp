@@ -136,7 +136,7 @@ void Tank(GameObject& root) {
     auto* barrelLook = barrel->AddComponent<SpriteRenderer>();
     barrelLook->SetSprite("enemies/tank_barrel");
     barrelLook->sortingOrder = kGroundOrder;
-    barrel->transform->localEulerAngles.z = 90;
+    barrel->transform->localEulerAngles.z = 58;
     auto* aim = barrel->AddComponent<EnemyAimAcrossExecutor>();
     aim->enemyController = tank;
     aim->angle = 58;
@@ -151,10 +151,10 @@ void Tank(GameObject& root) {
 
 void Dozer(GameObject& root) {
     auto* dozer = root.AddComponent<EnemyNormalDozerController>();
-    Ground g = GroundHull(root, "enemies/dozer_body", {0, 0.05f, 0}, {-0.15f, -0.7f, 0}, {0.9f, 1.1f});
+    Ground g = GroundHull(root, "enemies/dozer_body", {0, -0.3f, 0}, {-0.15f, -0.68f, 0}, {0.85f, 1});
     EnemyParts parts = NormalEnemy(root, *dozer, g.body,
-                                   {.health = 260, .score = 400, .x = 1.1f, .collider = {1.8f, 1.2f},
-                                    .colliderOffset = {0, -0.1f}, .explosion = EffectTemplates::kExplosionBig,
+                                   {.health = 260, .score = 400, .x = 1.1f, .collider = {1.8f, 1.0f},
+                                    .colliderOffset = {0, -0.4f}, .explosion = EffectTemplates::kExplosionBig,
                                     .deathSound = "explosionMedium", .groundUnit = true});
     parts.body->SetBodyType(RigidbodyType2D::Dynamic);
     parts.body->SetGravityScale(0);
@@ -164,7 +164,7 @@ void Dozer(GameObject& root) {
     dozer->animator = FacingAnimator(root, "Hull", true, 0);
     // Its blade crushes the tank outright.
     RamsTank(parts, true, false);
-    ExhaustTrail(root, *parts.destroySystem, {-0.2f, -0.85f, 0}, kCreamHighlight, kCreamShade, 0.35f, 18);
+    ExhaustTrail(root, *parts.destroySystem, {-0.2f, -0.8f, 0}, kCreamHighlight, kCreamShade, 0.35f, 18);
 }
 
 // Steered toward its angle getter and flown along its nose.
@@ -215,6 +215,7 @@ ParticleSystem* Plume(GameObject& root, const char* name, Vector3 at, float angl
     ps->main.startSize = {size * 0.7f, size};
     ps->main.startColor = {from, from};
     ps->main.maxParticles = 40;
+    ps->main.playOnAwake = false;  // the missile's reuse plays the plume of its current look
     ps->emission.rateOverTime = 40;
     ps->shape.angle = 12;
     ps->shape.radius = 0.03f;
