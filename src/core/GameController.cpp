@@ -65,6 +65,7 @@ bool GameController::LoadData() {
         missingTemplates.insert(std::string(name));
         return false;
     });
+    if (!data.CheckEnemyTemplates(Templates::Exists)) return false;
     levelsJson = data.levelsJson.levels;
     enemyJson = data.enemyJson;
     survivalJson = data.survivalJson;

@@ -3,6 +3,7 @@
 #include "core/MyBehaviour.h"
 #include "platform/Object.h"
 
+class ExplodeSkillController;
 class GameObject;
 
 // The player's tank. Registers itself as the one instance at creation and keeps its state and weapon
@@ -16,6 +17,7 @@ public:
     // Remaining lives (the result screens' survival bonus reads them).
     int lives = 0;
     int bombsUsed = 0;
+    Ref<ExplodeSkillController> explodeSkillController;
 
     // Current damage of each weapon, and how many enemies one lightning bolt jumps to; written by the
     // statistics controller from the upgrade tables.
@@ -70,6 +72,9 @@ public:
     void OnPlayerOutGame() { playerState = PlayerState::OUTGAME; }
     void OnPlayerFinishLevel() {}
     void OnClickBomb() { ++bombsUsed; }
+    // An ordinary enemy hit (a shield point or a life), and a hit that kills outright.
+    virtual void EnemyBulletHit_FromEnemyBullet() {}
+    virtual void PlayerDie_FromBigBullet_Dozer() {}
 
     void Awake() override { instance = this; }
     void OnDestroy() override {
