@@ -54,6 +54,8 @@ public:
     bool fromLeft = false;
     bool running = false;
     bool bombed = false;
+    // Survives the player's bomb (an enemy without a bomb executor).
+    bool bombProof = false;
 
     // Destroyed by the player: counted as a kill, back to the pool.
     void Kill();
@@ -63,11 +65,12 @@ public:
     void RunAway_FromLevelController() override { running = true; }
     void PlayerUseBomb_FromLevelController() override {
         bombed = true;
-        Kill();
+        if (!bombProof) Kill();
     }
     void ManualReuse() override {
         running = false;
         bombed = false;
+        bombProof = false;
     }
     void Update() override;
 };
