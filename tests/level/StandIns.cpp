@@ -188,7 +188,10 @@ void Item::Update() {
     if (p.y < -Top() - 1) Die();
 }
 
-Prefab ItemManager::FindItemPrefab() { return available ? Templates::Find(kItemName) : Prefab(); }
+Prefab ItemManager::FindItemPrefab() {
+    ++asks;
+    return available ? Templates::Find(kItemName) : Prefab();
+}
 
 // ---- Bullets ----
 

@@ -161,6 +161,7 @@ public:
 class ItemManager : public ItemManagerController {
 public:
     bool available = true;
+    int asks = 0;
     Prefab FindItemPrefab() override;
 };
 
