@@ -91,7 +91,9 @@ TEST_F(LevelFaults, DeathWhileTheBossExplodesOrTheLevelEndsGetsItsLife) {
         SCOPED_TRACE(LevelController::StateName(at));
         ToBossFight();
         Boss()->Kill();
-        if (at == State::LEVEL_FINISHING) ASSERT_TRUE(Until(State::LEVEL_FINISHING, 2));
+        if (at == State::LEVEL_FINISHING) {
+            ASSERT_TRUE(Until(State::LEVEL_FINISHING, 2));
+        }
         tank->Die();
         EXPECT_EQ(int(level()->state), int(at) + 1);  // its _PLAYER_DIE form
         EXPECT_EQ(tank->newLiveRequests, 1);

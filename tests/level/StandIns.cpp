@@ -13,6 +13,9 @@
 #include "platform/Template.h"
 #include "platform/Time.h"
 #include "pool/PoolManager.h"
+#include "level/InstantiateTypeSingle.h"
+#include "level/Instantiator.h"
+#include "level/WaveInstantiator.h"
 #include "pool/PoolReuse.h"
 #include "toolkit/_Countdown.h"
 
@@ -42,8 +45,8 @@ public:
 };
 }  // namespace
 
-void RegisterEnemy(const std::string& name, bool ground) {
-    Templates::Register(name, [ground, name](GameObject& root) {
+namespace {
+void BuildEnemy(GameObject& root, const std::string& name, bool ground) {
         auto* reuse = root.AddComponent<PoolReuse>();
         auto* enemy = root.AddComponent<Enemy>();
         auto* list = root.AddComponent<EnemyList>();
@@ -60,6 +63,30 @@ void RegisterEnemy(const std::string& name, bool ground) {
         enemy->bigMissile = name == LevelController::kBigMissileName;
         reuse->defaultDestroySystem = destroy;
         reuse->customReuseScripts = {enemy};
+}
+}  // namespace
+
+void RegisterEnemy(const std::string& name, bool ground) {
+    Templates::Register(name, [ground, name](GameObject& root) { BuildEnemy(root, name, ground); });
+}
+
+void RegisterGunner(const std::string& name, float rate) {
+    Templates::Register(name, [name, rate](GameObject& root) {
+        BuildEnemy(root, name, false);
+        auto* spawner = root.AddComponent<SpawnerController>();
+        auto* sequence = root.AddComponent<WaveInstantiator>();
+        auto* pattern = root.AddComponent<InstantiateTypeSingle>();
+        auto* instantiator = root.AddComponent<Instantiator>();
+        instantiator->prefab = Templates::Find(kBulletName);
+        if (GameController* gc = MyBehaviour::gameController()) instantiator->parentTransform = gc->enemyBulletsParent;
+        pattern->instantiator = instantiator;
+        pattern->_customAngle = true;
+        pattern->customAngle._float = -90;
+        sequence->instantiateType = pattern;
+        spawner->waveInstantiator = sequence;
+        spawner->spawningRate = rate;
+        spawner->randomInterval = rate / 4;
+        root.GetComponent<Enemy>()->gun = spawner;
     });
 }
 
@@ -127,6 +154,7 @@ void Enemy::ManualStart_Attributes() {
         transform->SetPosition({x, Top() + 0.5f, 0});
     }
     showState = !bigMissile;
+    if (gun) gun->ActivateRestart();
     if (bigMissile) _Countdown::_Function(this, [this] { showState = true; }, kRiseTime);
 }
 
@@ -143,9 +171,9 @@ void Enemy::Update() {
     if (running) {
         p.y += kRunAwaySpeed * dt;
     } else if (isGround) {
-        p.x += (fromLeft ? 1.f : -1.f) * kEnemySpeed * dt;
+        p.x += (fromLeft ? 1.f : -1.f) * speed * dt;
     } else {
-        p.y -= kEnemySpeed * dt;
+        p.y -= speed * dt;
     }
     transform->SetPosition(p);
     bool gone = p.y < -Top() - 1 || p.y > Top() + 2 || std::fabs(p.x) > Right() + 2;

@@ -12,6 +12,7 @@
 #include "items/BaseItemController.h"
 #include "items/ItemManagerController.h"
 #include "player/PlayerController.h"
+#include "level/SpawnerController.h"
 #include "ui/InGameScreenController.h"
 
 // Stand-ins for the enemies, bosses, tank and HUD, so that whole levels run headless: enemies fly in
@@ -39,6 +40,8 @@ constexpr const char* kDropperName = "Enemy-Item-Dropper";
 void RegisterAll();
 // Registers one stand-in enemy template.
 void RegisterEnemy(const std::string& name, bool ground);
+// Registers a stand-in enemy with a gun firing one stand-in bullet straight down every `rate` seconds.
+void RegisterGunner(const std::string& name, float rate);
 
 class EnemyList : public ListSystem {
 public:
@@ -50,6 +53,10 @@ public:
 class Enemy : public EnemyNormalBigMissileController {
 public:
     Ref<DestroySystem> destroySystem;
+    // Optional gun: started with the enemy, stopped when it runs away.
+    Ref<SpawnerController> gun;
+    // Units per second along its way.
+    float speed = kEnemySpeed;
     bool bigMissile = false;
     bool fromLeft = false;
     bool running = false;
@@ -62,7 +69,10 @@ public:
     bool alive() const { return destroySystem && !destroySystem->isDestroyed && gameObject->activeInHierarchy(); }
 
     void ManualStart_Attributes() override;
-    void RunAway_FromLevelController() override { running = true; }
+    void RunAway_FromLevelController() override {
+        running = true;
+        if (gun) gun->Deactivate();
+    }
     void PlayerUseBomb_FromLevelController() override {
         bombed = true;
         if (!bombProof) Kill();
@@ -71,6 +81,7 @@ public:
         running = false;
         bombed = false;
         bombProof = false;
+        speed = kEnemySpeed;
     }
     void Update() override;
 };
