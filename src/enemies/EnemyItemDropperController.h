@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/NormalEnemyController.h"
+#include "enemies/EnemyController.h"
 #include "platform/Template.h"
 
 // The enemy that carries an item across the screen and drops it when destroyed.

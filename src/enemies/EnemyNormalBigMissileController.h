@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/NormalEnemyController.h"
+#include "enemies/EnemyController.h"
 
 // The big missile: rises off screen unhittable, then turns and falls back through the screen.
 class EnemyNormalBigMissileController : public NormalEnemyController {

@@ -10,7 +10,7 @@
 #include "data/GameStatsController.h"
 #include "enemies/EnemyBulletController.h"
 #include "enemies/EnemyItemDropperController.h"
-#include "enemies/NormalEnemyController.h"
+#include "enemies/EnemyController.h"
 #include "items/ItemManagerController.h"
 #include "level/WaveController.h"
 #include "platform/GameObject.h"
