@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "content/BackgroundsViewer.h"
 #include "content/EffectsScene.h"
 #include "content/GalleryScene.h"
 #include "content/SceneBuilder.h"
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
             BuildGalleryScene(scene);
         else if (options.scene == "effects")
             BuildEffectsScene(scene);
+        else if (options.scene == "backgrounds")
+            BuildBackgroundsViewerScene(scene);
         else
             BuildGameScene(scene);
         if (!options.script.empty()) {

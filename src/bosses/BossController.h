@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "components/BaseExecutor.h"
 #include "enemies/EnemyController.h"
 #include "platform/GameObject.h"
@@ -11,6 +13,8 @@ class BossController : public EnemyController {
 public:
     // The template's die step, run when the level clears itself.
     Ref<BaseExecutor> basicDieExecutor;
+    // Localisation key of the boss's name on the briefing screen.
+    std::string bossBriefingName;
 
     virtual void TryActivateSpawnBullet_FromLevelController() {}
     virtual void DeactivateSpawnBullet() {}

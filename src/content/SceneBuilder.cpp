@@ -1,6 +1,7 @@
 #include "content/SceneBuilder.h"
 
 #include "content/SceneValues.h"
+#include "content/ScreenBuilder.h"
 #include "core/BorderScreenColliderSet.h"
 #include "core/CameraInstance.h"
 #include "core/GameController.h"
@@ -11,7 +12,7 @@
 #include "pool/PoolManager.h"
 #include "audio/AudioSceneBuilder.h"
 #include "data/GameStatsController.h"
-#include "backgrounds/BackgroundsController.h"
+#include "content/BackgroundsBuilder.h"
 #include "player/PlayerController.h"
 #include "ui/InGameScreenController.h"
 #include "ui/UIController.h"
@@ -99,7 +100,7 @@ void BuildGameScene(Scene& scene) {
     gc->playerFloatingTextPrefab = Templates::Find(EffectTemplates::kPlayerFloatingText);
     gc->miniBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossMiniExplode);
     gc->finalBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossFinalExplode);
-    gc->backgroundController = scene.CreateGameObject("Backgrounds")->AddComponent<BackgroundsController>();
+    gc->backgroundController = BackgroundsBuilder::Build(scene, &gc->groundScrollerController);
     LevelTemplates::RegisterAll();
     gc->levelPrefab = Templates::Find(LevelTemplates::kLevel);
     gc->survivalLevelPrefab = Templates::Find(LevelTemplates::kSurvivalLevel);
@@ -121,12 +122,7 @@ void BuildGameScene(Scene& scene) {
 
     GameObject* ui = scene.CreateGameObject("UIController");
     auto* uiController = ui->AddComponent<UIController>();
-    RectTransform* inGame = UIFactory::CreateRect(scene, "InGameScreen", canvasRoot, UILayout::Fill());
-    uiController->inGameScreen = inGame->gameObject->AddComponent<InGameScreenController>();
-    Image* white = UIFactory::CreateImage(scene, "WhiteBG", inGame->transform, UILayout::Fill(), nullptr,
-                                          Color{1, 1, 1, 0});
-    white->raycastTarget = false;
-    uiController->inGameScreen->whiteBG = white;
+    BuildScreens(scene, canvasRoot, *uiController);
 
     // Development overlay: the frame counter and the debug lines (both off in a release scene).
     gc->showFPS = SceneValues::kShowFPS;

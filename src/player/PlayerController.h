@@ -5,17 +5,17 @@
 
 class GameObject;
 
-// The player's tank. Registers itself as the one instance at creation; the player issue fills in its
-// life cycle, movement and weapons.
+// The player's tank. Registers itself as the one instance at creation and keeps its state and weapon
+// switches; its movement and weapons are not built yet.
 class PlayerController : public MyBehaviour {
 public:
     enum class PlayerState { INGAME_STARTING, PREPARING, READY, ACTION, DIE, NO_LIVE_LEFT, OUTGAME };
 
     static inline PlayerController* instance = nullptr;
     PlayerState playerState = PlayerState::OUTGAME;
-    int bombsUsed = 0;
-    // Lives left in the level being played.
+    // Remaining lives (the result screens' survival bonus reads them).
     int lives = 0;
+    int bombsUsed = 0;
 
     // Current damage of each weapon, and how many enemies one lightning bolt jumps to; written by the
     // statistics controller from the upgrade tables.

@@ -31,8 +31,11 @@ protected:
         tank = player->AddComponent<standin::Tank>();
         scene->Destroy(original);
         ui = scene->FindObjectOfType<UIController>();
-        hud = ui->inGameScreen->gameObject->AddComponent<standin::Hud>();
-        hud->whiteBG = ui->inGameScreen->whiteBG;
+        InGameScreenController* real = ui->inGameScreen;
+        hud = scene->CreateGameObject("StandInHud")->AddComponent<standin::Hud>();
+        hud->whiteBG = real->whiteBG;
+        hud->missionText = real->missionText;
+        hud->mapElements = real->mapElements;
         ui->inGameScreen = hud;
         gc = scene->FindObjectOfType<GameController>();
         stats = scene->FindObjectOfType<GameStatsController>();
