@@ -39,9 +39,9 @@ struct LevelRig {
         auto dir = std::filesystem::temp_directory_path() / "flakstorm-level-bench";
         std::filesystem::remove_all(dir);
         Storage::SetDataFolder(dir.string());
+        BuildGameScene(scene);
         standin::RegisterAll();
         standin::RegisterGunner(kGunner, kGunRate);
-        BuildGameScene(scene);
         GameObject* player = scene.Find("Player");
         PlayerController* original = player->GetComponent<PlayerController>();
         player->AddComponent<standin::Tank>();

@@ -3,6 +3,7 @@
 
 #include "content/BackgroundsViewer.h"
 #include "content/EffectsScene.h"
+#include "content/EnemiesScene.h"
 #include "content/GalleryScene.h"
 #include "content/SceneBuilder.h"
 #include "content/ScriptRunner.h"
@@ -60,6 +61,10 @@ int main(int argc, char** argv) {
             BuildEffectsScene(scene);
         else if (options.scene == "backgrounds")
             BuildBackgroundsViewerScene(scene);
+        else if (options.scene == "enemies")
+            BuildEnemiesScene(scene);
+        else if (options.scene == "wave")
+            BuildWaveScene(scene);
         else
             BuildGameScene(scene);
         if (!options.script.empty()) {

@@ -9,6 +9,7 @@
 #include "content/LevelTemplates.h"
 #include "items/ItemManagerController.h"
 #include "level/PrefabList.h"
+#include "content/EnemyTemplates.h"
 #include "pool/PoolManager.h"
 #include "audio/AudioSceneBuilder.h"
 #include "data/GameStatsController.h"
@@ -75,6 +76,22 @@ Camera* BuildMainCamera(Scene& scene) {
     return camera;
 }
 
+void BuildScreenBorders(Scene& scene, GameController& gc) {
+    // Far borders catch whatever leaves the screen; the near ones keep the tank on it.
+    GameObject* borders = scene.CreateGameObject("Borders");
+    const float tall = 2 * SceneValues::kCameraHalfHeight + 20, wide = 40;
+    gc.borderLeft = AddBorder(scene, borders->transform, "BorderLeft", {10, tall}, true)->gameObject;
+    gc.borderRight = AddBorder(scene, borders->transform, "BorderRight", {10, tall}, true)->gameObject;
+    gc.borderTop = AddBorder(scene, borders->transform, "BorderTop", {wide, 10}, true)->gameObject;
+    gc.borderBottom = AddBorder(scene, borders->transform, "BorderBottom", {wide, 1}, false)->gameObject;
+    gc.borderLeftNear = AddBorder(scene, borders->transform, "BorderLeftNear", {1, tall}, false);
+    gc.borderRightNear = AddBorder(scene, borders->transform, "BorderRightNear", {1, tall}, false);
+
+    // A trigger exactly covering the visible area: enemies notice when they have come on screen.
+    BoxCollider2D* screen = AddBorder(scene, borders->transform, "BorderScreen", {1, 1}, true);
+    screen->gameObject->AddComponent<BorderScreenColliderSet>()->collider = screen;
+}
+
 void BuildGameScene(Scene& scene) {
     Input::Install(scene);
     scene.BeginBuild();
@@ -88,6 +105,8 @@ void BuildGameScene(Scene& scene) {
     EffectTemplates::RegisterAll();
     auto* pool = scene.CreateGameObject("PoolManager")->AddComponent<PoolManager>();
     EffectTemplates::AddPoolInitInfos(*pool);
+    EnemyTemplates::RegisterAll();
+    EnemyTemplates::AddPoolInitInfos(*pool);
 
     GameObject* gcObject = scene.CreateGameObject("GameController");
     auto* gc = gcObject->AddComponent<GameController>();
@@ -132,19 +151,7 @@ void BuildGameScene(Scene& scene) {
     gc->debugScreenTransform = UIFactory::CreateRect(scene, "DebugScreen", canvasRoot, UILayout::Fill())->transform;
     gc->debugTextPrefab = DebugTextTemplate();
 
-    // Far borders catch whatever leaves the screen; the near ones keep the tank on it.
-    GameObject* borders = scene.CreateGameObject("Borders");
-    const float tall = 2 * SceneValues::kCameraHalfHeight + 20, wide = 40;
-    gc->borderLeft = AddBorder(scene, borders->transform, "BorderLeft", {10, tall}, true)->gameObject;
-    gc->borderRight = AddBorder(scene, borders->transform, "BorderRight", {10, tall}, true)->gameObject;
-    gc->borderTop = AddBorder(scene, borders->transform, "BorderTop", {wide, 10}, true)->gameObject;
-    gc->borderBottom = AddBorder(scene, borders->transform, "BorderBottom", {wide, 1}, false)->gameObject;
-    gc->borderLeftNear = AddBorder(scene, borders->transform, "BorderLeftNear", {1, tall}, false);
-    gc->borderRightNear = AddBorder(scene, borders->transform, "BorderRightNear", {1, tall}, false);
-
-    // A trigger exactly covering the visible area: enemies notice when they have come on screen.
-    BoxCollider2D* screen = AddBorder(scene, borders->transform, "BorderScreen", {1, 1}, true);
-    screen->gameObject->AddComponent<BorderScreenColliderSet>()->collider = screen;
+    BuildScreenBorders(scene, *gc);
 
     scene.EndBuild();
 }

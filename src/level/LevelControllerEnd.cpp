@@ -5,6 +5,7 @@
 #include "audio/AudioManager.h"
 #include "audio/MyAudio.h"
 #include "bosses/BossController.h"
+#include "components/DestroyExecutor.h"
 #include "core/GameController.h"
 #include "data/GameStatsController.h"
 #include "enemies/EnemyBulletController.h"

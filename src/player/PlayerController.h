@@ -3,6 +3,7 @@
 #include "core/MyBehaviour.h"
 #include "platform/Object.h"
 
+class ExplodeSkillController;
 class GameObject;
 
 // The player's tank. Registers itself as the one instance at creation and keeps its state and weapon
@@ -16,6 +17,7 @@ public:
     // Remaining lives (the result screens' survival bonus reads them).
     int lives = 0;
     int bombsUsed = 0;
+    Ref<ExplodeSkillController> explodeSkillController;
 
     // Current damage of each weapon, and how many enemies one lightning bolt jumps to; written by the
     // statistics controller from the upgrade tables.
@@ -73,6 +75,9 @@ public:
     // The level asks for the tank's next life after a death (it answers through PlayerHasLive /
     // PlayerHasNoLive_FromPlayerController).
     virtual void TryNewLive_FromLevelController() {}
+    // An ordinary enemy hit (a shield point or a life), and a hit that kills outright.
+    virtual void EnemyBulletHit_FromEnemyBullet() {}
+    virtual void PlayerDie_FromBigBullet_Dozer() {}
 
     void Awake() override { instance = this; }
     void OnDestroy() override {

@@ -23,8 +23,9 @@ protected:
     void SetUp() override {
         SceneTest::SetUp();
         Random::InitState(7);
-        standin::RegisterAll();
         BuildGameScene(*scene);
+        // After the scene: the stand-ins replace the game's enemy templates, before anything is cloned.
+        standin::RegisterAll();
         GameObject* player = scene->Find("Player");
         ASSERT_NE(player, nullptr);
         PlayerController* original = player->GetComponent<PlayerController>();

@@ -59,6 +59,9 @@ void BuildEnemy(GameObject& root, const std::string& name, bool ground) {
         enemy->listSystem = list;
         enemy->destroySystem = destroy;
         enemy->outZoneDestroy = outZone;
+        auto* bomb = root.AddComponent<Call>();
+        bomb->run = [enemy] { enemy->TakeBomb(); };
+        enemy->useBombExecutor = bomb;
         enemy->isGround = ground;
         enemy->bigMissile = name == LevelController::kBigMissileName;
         reuse->defaultDestroySystem = destroy;
@@ -110,6 +113,15 @@ void RegisterAll() {
         destroy->poolDestroy = true;
         destroy->listSystem = list;
         bullet->destroySystem = destroy;
+        auto* die = root.AddComponent<DestroyExecutor>();
+        die->destroySystem = destroy;
+        bullet->destroyExecutor = die;
+        auto* stop = root.AddComponent<Call>();
+        stop->run = [bullet] { bullet->chasing = false; };
+        bullet->stopChasingPlayerExecutor = stop;
+        auto* bomb = root.AddComponent<Call>();
+        bomb->run = [bullet] { bullet->Die(); };
+        bullet->useBombExecutor = bomb;
         reuse->defaultDestroySystem = destroy;
         reuse->customReuseScripts = {bullet};
     });
@@ -186,8 +198,8 @@ void Dropper::ManualStart_Attributes() { transform->SetPosition({-Right() - 1, T
 
 void Dropper::Kill() {
     LevelController* level = Level();
-    if (item && level && !level->isEnding()) {
-        GameObject* g = Instantiate(item, transform->position(), 0, gameController()->fxParent);
+    if (itemPrefab && level && !level->isEnding()) {
+        GameObject* g = Instantiate(itemPrefab, transform->position(), 0, gameController()->fxParent);
         if (auto* i = g ? g->GetComponent<Item>() : nullptr) level->AddItem(i);
     }
     if (listSystem) listSystem->RemoveList();

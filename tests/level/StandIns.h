@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,15 @@ void RegisterEnemy(const std::string& name, bool ground);
 // Registers a stand-in enemy with a gun firing one stand-in bullet straight down every `rate` seconds.
 void RegisterGunner(const std::string& name, float rate);
 
+// Runs `run` when executed.
+class Call : public BaseExecutor {
+public:
+    std::function<void()> run;
+    void Execute() override {
+        if (run) run();
+    }
+};
+
 class EnemyList : public ListSystem {
 public:
     NormalEnemyController* enemy = nullptr;
@@ -73,7 +83,8 @@ public:
         running = true;
         if (gun) gun->Deactivate();
     }
-    void PlayerUseBomb_FromLevelController() override {
+    // The bomb executor's work.
+    void TakeBomb() {
         bombed = true;
         if (!bombProof) Kill();
     }
@@ -88,10 +99,8 @@ public:
 
 class Dropper : public EnemyItemDropperController {
 public:
-    Prefab item;
     bool running = false;
     void ManualStart_Attributes() override;
-    void ManualStart_CustomAttributes(const Prefab& itemTemplate) override { item = itemTemplate; }
     void RunAway_FromLevelController() override { running = true; }
     // Destroyed by the player: drops its item (under a live level only).
     void Kill();
@@ -104,9 +113,6 @@ public:
     Ref<DestroySystem> destroySystem;
     bool chasing = true;
     void ManualReuse() override;
-    void StopChasingPlayer() override { chasing = false; }
-    void ForceDieImediately() override { Die(); }
-    void PlayerUseBomb_FromLevelController() override { Die(); }
     void Die();
     void Update() override;
 };
