@@ -72,3 +72,52 @@ TEST_F(ShippedLevels, LongTheWholeCampaignPlaysThrough) {
     EXPECT_FALSE(Logged("State out of control"));
     EXPECT_FALSE(Logged("Can't find prefab"));
 }
+
+namespace {
+// The game's own enemy templates, with stand-in bosses and tank.
+class RealEnemies : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        Random::InitState(5);
+        standin::RegisterAll();  // before the scene: the game's enemies replace the stand-in ones
+        BuildGameScene(*scene);
+        GameObject* player = scene->Find("Player");
+        PlayerController* original = player->GetComponent<PlayerController>();
+        player->AddComponent<standin::Tank>();
+        scene->Destroy(original);
+        Frames(2);
+        gc = scene->FindObjectOfType<GameController>();
+        gc->gameStatsController()->config.hideTutorial = true;
+    }
+    LevelController* level() { return gc->levelController.get(); }
+    GameController* gc = nullptr;
+};
+}  // namespace
+
+TEST_F(RealEnemies, MissionOneSendsTheGamesEnemiesAndEndsWithItsBoss) {
+    gc->OnClickMission_MenuScreen();
+    gc->OnClickGo_BriefingScreen();
+    ASSERT_EQ(gc->state, GState::INGAME);
+    auto& last = gc->gameStatsController()->lastLevelData;
+    bool sawReal = false;
+    for (int s = 0; s < 200 && gc->state == GState::INGAME; ++s) {
+        Frames(60);
+        LevelController* l = level();
+        if (!l) break;
+        for (auto& r : std::vector<Ref<NormalEnemyController>>(l->normalEnemyControllers)) {
+            NormalEnemyController* e = r.get();
+            if (!e) continue;
+            sawReal |= dynamic_cast<standin::Enemy*>(e) == nullptr;
+            e->MegaLaserHit();
+        }
+        if (l->state == LevelController::State::BOSS_SPAWNED)
+            for (auto& b : l->bossControllers)
+                if (auto* boss = dynamic_cast<standin::Boss*>(b.get())) boss->Kill();
+    }
+    EXPECT_TRUE(sawReal);
+    EXPECT_EQ(gc->state, GState::FINISHLEVEL);
+    EXPECT_GT(last.enemiesDestroyed, 10);
+    EXPECT_LE(last.enemiesDestroyed, last.enemiesSpawned);
+    EXPECT_FALSE(Logged("State out of control"));
+}
