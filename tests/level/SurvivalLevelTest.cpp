@@ -108,7 +108,7 @@ protected:
         StartMission(Level(100, {Wave(100, {{"Enemy-Fighter", 1}})}));
         ASSERT_TRUE(UntilFirstWave());
         KillAll();
-        utility = level()->levelUtility;
+        utility = level()->levelUtility.get();
         ASSERT_NE(utility, nullptr);
     }
     standin::Enemy* Put(const char* name, Vector3 at) {
