@@ -127,6 +127,7 @@ void BuildGameScene(Scene& scene) {
     gc->enemyPrefabs = scene.CreateGameObject("EnemyPrefabs", gcObject->transform)->AddComponent<PrefabList>();
     gc->bossPrefabs = scene.CreateGameObject("BossPrefabs", gcObject->transform)->AddComponent<PrefabList>();
     gc->itemManagerController = scene.CreateGameObject("ItemManager")->AddComponent<ItemManagerController>();
+    gc->itemManagerController->itemDropperPrefab = Templates::Find(EnemyTemplates::kItemDropper);
 
     GameObject* player = scene.CreateGameObject("Player");
     player->tag = "Player";
