@@ -52,6 +52,17 @@ int main(int argc, char** argv) {
     // Sound after the window: without a device (or headless) the silent driver keeps clocks running.
     AudioSystem::Open(options.headless);
     AudioLibrary::LoadAll();
+    auto refusedAudio = [] {
+        for (const std::string& file : AudioLibrary::Refused())
+            std::fprintf(stderr, "flakstorm: the sound definition %s can't be read safely\n", file.c_str());
+        return !AudioLibrary::Refused().empty();
+    };
+    if (refusedAudio()) {
+        AudioSystem::Close();
+        AudioLibrary::Clear();
+        app.Shutdown();
+        return 1;
+    }
     int code;
     {
         Scene scene;
@@ -78,6 +89,7 @@ int main(int argc, char** argv) {
         code = app.Run(scene, options);
         if (GameController::configInvalid) code = 1;  // the packed data is broken: logged at start-up
         if (ScriptRunner::failed) code = 1;
+        if (refusedAudio()) code = 1;  // a definition loaded during play
         if (options.frames >= 0)
             std::printf("flakstorm: %llu frames, %.2f s of game time, %llu ms, %zu objects\n",
                         (unsigned long long)Time::frameCount(), Time::time(),
