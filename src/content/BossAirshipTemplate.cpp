@@ -16,7 +16,7 @@ namespace BossTemplates {
 void RegisterAirship() {
     Templates::Register("Boss-Airship", [](GameObject& root) {
         auto* airship = root.AddComponent<BossAirshipController>();
-        airship->bossBriefingName = "AIRSHIP";
+        airship->bossBriefingName = "IRON AIRSHIP";
         BossKit::Body body =
             BossKit::MakeBody(root, airship, "bosses/airship", {4.6f, 1.3f}, {4.6f, 1.5f}, 600, 6000);
         auto* config = root.AddComponent<BossAirship_JsonConfig_Executor>();

@@ -93,7 +93,7 @@ void RegisterBlimp() {
     RegisterBlimpProjectiles();
     Templates::Register("Boss-Blimp", [](GameObject& root) {
         auto* blimp = root.AddComponent<BossBlimpController>();
-        blimp->bossBriefingName = "BLIMP";
+        blimp->bossBriefingName = "STORM BLIMP";
         BossKit::Body body =
             BossKit::MakeBody(root, blimp, "bosses/blimp", {4.8f, 1.7f}, {4.6f, 1.5f}, 600, 5000);
         auto* config = root.AddComponent<BossBlimp_JsonConfig_Executor>();

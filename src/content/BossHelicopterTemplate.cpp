@@ -17,7 +17,7 @@ namespace BossTemplates {
 void RegisterHelicopter() {
     Templates::Register("Boss-Helicopter", [](GameObject& root) {
         auto* heli = root.AddComponent<BossController>();
-        heli->bossBriefingName = "HELICOPTER";
+        heli->bossBriefingName = "WAR HELICOPTER";
         BossKit::Body body =
             BossKit::MakeBody(root, heli, "bosses/helicopter", {3.4f, 1.2f}, {3.6f, 1.3f}, 500, 5500);
         auto* config = root.AddComponent<BossHelicopter_JsonConfig_Executor>();

@@ -1,6 +1,7 @@
 #include "content/SceneBuilder.h"
 
 #include "content/SceneValues.h"
+#include "content/ScreenBuilder.h"
 #include "core/BorderScreenColliderSet.h"
 #include "core/CameraInstance.h"
 #include "core/GameController.h"
@@ -9,11 +10,12 @@
 #include "content/LevelTemplates.h"
 #include "items/ItemManagerController.h"
 #include "level/PrefabList.h"
+#include "content/EnemyTemplates.h"
 #include "pool/PoolManager.h"
 #include "audio/AudioManager.h"
 #include "audio/AudioSceneBuilder.h"
 #include "data/GameStatsController.h"
-#include "backgrounds/BackgroundsController.h"
+#include "content/BackgroundsBuilder.h"
 #include "player/PlayerController.h"
 #include "ui/InGameScreenController.h"
 #include "ui/UIController.h"
@@ -76,6 +78,22 @@ Camera* BuildMainCamera(Scene& scene) {
     return camera;
 }
 
+void BuildScreenBorders(Scene& scene, GameController& gc) {
+    // Far borders catch whatever leaves the screen; the near ones keep the tank on it.
+    GameObject* borders = scene.CreateGameObject("Borders");
+    const float tall = 2 * SceneValues::kCameraHalfHeight + 20, wide = 40;
+    gc.borderLeft = AddBorder(scene, borders->transform, "BorderLeft", {10, tall}, true)->gameObject;
+    gc.borderRight = AddBorder(scene, borders->transform, "BorderRight", {10, tall}, true)->gameObject;
+    gc.borderTop = AddBorder(scene, borders->transform, "BorderTop", {wide, 10}, true)->gameObject;
+    gc.borderBottom = AddBorder(scene, borders->transform, "BorderBottom", {wide, 1}, false)->gameObject;
+    gc.borderLeftNear = AddBorder(scene, borders->transform, "BorderLeftNear", {1, tall}, false);
+    gc.borderRightNear = AddBorder(scene, borders->transform, "BorderRightNear", {1, tall}, false);
+
+    // A trigger exactly covering the visible area: enemies notice when they have come on screen.
+    BoxCollider2D* screen = AddBorder(scene, borders->transform, "BorderScreen", {1, 1}, true);
+    screen->gameObject->AddComponent<BorderScreenColliderSet>()->collider = screen;
+}
+
 void BuildGameScene(Scene& scene) {
     Input::Install(scene);
     scene.BeginBuild();
@@ -89,6 +107,8 @@ void BuildGameScene(Scene& scene) {
     EffectTemplates::RegisterAll();
     auto* pool = scene.CreateGameObject("PoolManager")->AddComponent<PoolManager>();
     EffectTemplates::AddPoolInitInfos(*pool);
+    EnemyTemplates::RegisterAll();
+    EnemyTemplates::AddPoolInitInfos(*pool);
 
     GameObject* gcObject = scene.CreateGameObject("GameController");
     auto* gc = gcObject->AddComponent<GameController>();
@@ -103,7 +123,7 @@ void BuildGameScene(Scene& scene) {
     gc->finalBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossFinalExplode);
     gc->bossDyeingSound = audio->FindSound("bossDyeing");
     gc->bossDestroySound = audio->FindSound("bossDestroy");
-    gc->backgroundController = scene.CreateGameObject("Backgrounds")->AddComponent<BackgroundsController>();
+    gc->backgroundController = BackgroundsBuilder::Build(scene, &gc->groundScrollerController);
     LevelTemplates::RegisterAll();
     BossTemplates::RegisterAll();
     gc->levelPrefab = Templates::Find(LevelTemplates::kLevel);
@@ -112,6 +132,7 @@ void BuildGameScene(Scene& scene) {
     gc->enemyPrefabs = scene.CreateGameObject("EnemyPrefabs", gcObject->transform)->AddComponent<PrefabList>();
     gc->bossPrefabs = scene.CreateGameObject("BossPrefabs", gcObject->transform)->AddComponent<PrefabList>();
     gc->itemManagerController = scene.CreateGameObject("ItemManager")->AddComponent<ItemManagerController>();
+    gc->itemManagerController->itemDropperPrefab = Templates::Find(EnemyTemplates::kItemDropper);
 
     GameObject* player = scene.CreateGameObject("Player");
     player->tag = "Player";
@@ -126,12 +147,7 @@ void BuildGameScene(Scene& scene) {
 
     GameObject* ui = scene.CreateGameObject("UIController");
     auto* uiController = ui->AddComponent<UIController>();
-    RectTransform* inGame = UIFactory::CreateRect(scene, "InGameScreen", canvasRoot, UILayout::Fill());
-    uiController->inGameScreen = inGame->gameObject->AddComponent<InGameScreenController>();
-    Image* white = UIFactory::CreateImage(scene, "WhiteBG", inGame->transform, UILayout::Fill(), nullptr,
-                                          Color{1, 1, 1, 0});
-    white->raycastTarget = false;
-    uiController->inGameScreen->whiteBG = white;
+    BuildScreens(scene, canvasRoot, *uiController);
 
     // Development overlay: the frame counter and the debug lines (both off in a release scene).
     gc->showFPS = SceneValues::kShowFPS;
@@ -141,19 +157,7 @@ void BuildGameScene(Scene& scene) {
     gc->debugScreenTransform = UIFactory::CreateRect(scene, "DebugScreen", canvasRoot, UILayout::Fill())->transform;
     gc->debugTextPrefab = DebugTextTemplate();
 
-    // Far borders catch whatever leaves the screen; the near ones keep the tank on it.
-    GameObject* borders = scene.CreateGameObject("Borders");
-    const float tall = 2 * SceneValues::kCameraHalfHeight + 20, wide = 40;
-    gc->borderLeft = AddBorder(scene, borders->transform, "BorderLeft", {10, tall}, true)->gameObject;
-    gc->borderRight = AddBorder(scene, borders->transform, "BorderRight", {10, tall}, true)->gameObject;
-    gc->borderTop = AddBorder(scene, borders->transform, "BorderTop", {wide, 10}, true)->gameObject;
-    gc->borderBottom = AddBorder(scene, borders->transform, "BorderBottom", {wide, 1}, false)->gameObject;
-    gc->borderLeftNear = AddBorder(scene, borders->transform, "BorderLeftNear", {1, tall}, false);
-    gc->borderRightNear = AddBorder(scene, borders->transform, "BorderRightNear", {1, tall}, false);
-
-    // A trigger exactly covering the visible area: enemies notice when they have come on screen.
-    BoxCollider2D* screen = AddBorder(scene, borders->transform, "BorderScreen", {1, 1}, true);
-    screen->gameObject->AddComponent<BorderScreenColliderSet>()->collider = screen;
+    BuildScreenBorders(scene, *gc);
 
     scene.EndBuild();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ class ItemManagerController;
 class MegaLaserManagerController;
 class PrefabList;
 class Sound;
+class ScrollerController;
 class Wiggler;
 
 // The root of the game: runs the start-up in a fixed order, then is the screen-state machine. Every
@@ -57,6 +59,7 @@ public:
     ItemManagerController* itemManagerController = nullptr;
     MegaLaserManagerController* megaLaserManagerController = nullptr;
     BackgroundsController* backgroundController = nullptr;
+    ScrollerController* groundScrollerController = nullptr;
     GameObject* borderLeft = nullptr;
     GameObject* borderRight = nullptr;
     GameObject* borderTop = nullptr;
@@ -90,6 +93,8 @@ public:
     std::vector<LevelJson> levelsJson;
     EnemyDataJson enemyJson;
     LevelJson survivalJson;
+    // Kinds (enemies, bosses) the packed data names that have no registered template; filled at start-up.
+    std::set<std::string, std::less<>> missingTemplates;
     bool debugEndlessLevelLendth = false;
     bool debugEndlessWaveLendth = false;
     float shakeRadius = 0.35f;
@@ -186,4 +191,6 @@ private:
     void InitSurvivalLevel();
     void PlayInGameMusic();
     bool finishLevelContinued_ = false;
+    // The play state OnGamePause left (INGAME or TUTORIAL), restored by OnGameResume.
+    State pausedState_ = State::INGAME;
 };

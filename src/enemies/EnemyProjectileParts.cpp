@@ -1,10 +1,16 @@
 #include "enemies/EnemyProjectileParts.h"
 
+#include <cmath>
+
+#include "components/TransformController.h"
 #include "core/GameController.h"
+#include "enemies/EnemyBulletController.h"
 #include "level/Instantiator.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "platform/render/LineRenderer.h"
 #include "player/PlayerController.h"
+#include "toolkit/_Countdown.h"
 
 void EnemyHomingBombQuaternionGetter::Start() {
     left = true;
@@ -57,4 +63,40 @@ void EnemyDeltaBombExtraDieExecutor::Execute() {
     if (!maker) return;
     Vector3 at = transform->position();
     for (float angle : kBurstAngles) maker->InstantiatePrefab(at, Rotation::AboutZ(angle));
+}
+
+void EnemyBulletFuse::ManualReuse() {
+    if (Countdown* c = countdown_.get()) {
+        c->RestartCountdown(fuseTime);
+        return;
+    }
+    countdown_ = _Countdown::_Function(this, [b = bullet] {
+                     if (b) b->ForceDieImediately();
+                 }, fuseTime)->SetDestroyOnComplete(false);
+}
+
+void EnemyBulletStopChasingExecutor::Execute() {
+    if (TransformController* t = steering.get()) t->Deactivate();
+}
+
+void EnemyLightningTether::LateUpdate() {
+    LineRenderer* l = line.get();
+    if (!l) return;
+    Transform* satellite = satelliteGetter ? satelliteGetter->result.get() : nullptr;
+    if (!satellite) {
+        l->SetPositionCount(0);
+        return;
+    }
+    Vector3 from = satellite->position(), to = transform->position();
+    Vector3 along = to - from;
+    Vector3 normal{-along.y, along.x, 0};
+    float length = std::sqrt(normal.x * normal.x + normal.y * normal.y);
+    if (length > 0) normal = normal / length;
+    l->SetPositionCount(kPoints);
+    for (int i = 0; i < kPoints; ++i) {
+        float t = float(i) / float(kPoints - 1);
+        // The ends stay on the satellite and the bolt; the middle flickers every frame.
+        float wobble = (i == 0 || i == kPoints - 1) ? 0 : Random::Range(-jitter, jitter);
+        l->SetPosition(i, from + along * t + normal * wobble);
+    }
 }

@@ -72,3 +72,41 @@ public:
 
     void Execute() override;
 };
+
+class EnemyBulletController;
+class LineRenderer;
+class TransformController;
+
+// A timed fuse: every life, `fuseTime` seconds after the hand-out the projectile dies through its
+// destroy executor (a flak bomb bursts). Listed in the projectile's reuse scripts.
+class EnemyBulletFuse : public MyBehaviour {
+public:
+    Ref<EnemyBulletController> bullet;
+    float fuseTime = 1;
+
+    void ManualReuse() override;
+
+private:
+    Ref<class Countdown> countdown_;
+};
+
+// Stops a homing projectile's steering: it keeps its current heading.
+class EnemyBulletStopChasingExecutor : public BaseExecutor {
+public:
+    Ref<TransformController> steering;
+
+    void Execute() override;
+};
+
+// Draws a lightning bolt's tether: a jagged line from the satellite that fired it (the stored answer of
+// `satelliteGetter`) to the bolt, redrawn every frame. Hidden while there is no satellite.
+class EnemyLightningTether : public MyBehaviour {
+public:
+    static constexpr int kPoints = 8;
+
+    Ref<BaseTransformGetter> satelliteGetter;
+    Ref<LineRenderer> line;
+    float jitter = 0.18f;
+
+    void LateUpdate() override;
+};

@@ -10,6 +10,7 @@
 #include "enemies/EnemyController.h"
 #include "level/LevelController.h"
 #include "platform/GameObject.h"
+#include "platform/Random.h"
 #include "platform/physics/Collider2D.h"
 #include "ui/InGameScreenController.h"
 
@@ -86,4 +87,11 @@ void FloatingScoreExecutor::Execute() {
     if (!progress) return;
     progress->score += s->score;
     if (InGameScreenController* screen = inGameScreen()) screen->UpdateScore(progress->score, false);
+}
+
+void EnemyAimAcrossExecutor::Execute() {
+    NormalEnemyController* enemy = enemyController.get();
+    if (!enemy) return;
+    float a = (enemy->isSpawnedLeftSide ? angle : 180 - angle) + Random::Range(-spread, spread);
+    transform->SetRotationZ(a);
 }

@@ -77,3 +77,15 @@ public:
 
     void Execute() override;
 };
+
+// Aims its own transform across the screen from the side its enemy came from: `angle` degrees above
+// the ground toward the far side (angle when it came from the left, 180 - angle otherwise), plus a
+// spread drawn in [-spread, spread]. Run before each shot of a ground gun.
+class EnemyAimAcrossExecutor : public BaseExecutor {
+public:
+    Ref<NormalEnemyController> enemyController;
+    float angle = 60;
+    float spread = 0;
+
+    void Execute() override;
+};

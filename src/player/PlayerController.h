@@ -6,18 +6,18 @@
 class ExplodeSkillController;
 class GameObject;
 
-// The player's tank. Registers itself as the one instance at creation; the player issue fills in its
-// life cycle, movement and weapons.
+// The player's tank. Registers itself as the one instance at creation and keeps its state and weapon
+// switches; its movement and weapons are not built yet.
 class PlayerController : public MyBehaviour {
 public:
     enum class PlayerState { INGAME_STARTING, PREPARING, READY, ACTION, DIE, NO_LIVE_LEFT, OUTGAME };
 
     static inline PlayerController* instance = nullptr;
     PlayerState playerState = PlayerState::OUTGAME;
+    // Remaining lives (the result screens' survival bonus reads them).
+    int lives = 0;
     int bombsUsed = 0;
     Ref<ExplodeSkillController> explodeSkillController;
-    // Lives left in the level being played.
-    int lives = 0;
 
     // Current damage of each weapon, and how many enemies one lightning bolt jumps to; written by the
     // statistics controller from the upgrade tables.
@@ -72,12 +72,12 @@ public:
     void OnPlayerOutGame() { playerState = PlayerState::OUTGAME; }
     void OnPlayerFinishLevel() {}
     void OnClickBomb() { ++bombsUsed; }
-    // An ordinary enemy hit (a shield point or a life), and a hit that kills outright.
-    virtual void EnemyBulletHit_FromEnemyBullet() {}
-    virtual void PlayerDie_FromBigBullet_Dozer() {}
     // The level asks for the tank's next life after a death (it answers through PlayerHasLive /
     // PlayerHasNoLive_FromPlayerController).
     virtual void TryNewLive_FromLevelController() {}
+    // An ordinary enemy hit (a shield point or a life), and a hit that kills outright.
+    virtual void EnemyBulletHit_FromEnemyBullet() {}
+    virtual void PlayerDie_FromBigBullet_Dozer() {}
 
     void Awake() override { instance = this; }
     void OnDestroy() override {
