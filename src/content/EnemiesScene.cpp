@@ -50,18 +50,6 @@ class ShowcaseGameController : public GameController {
     }
 };
 
-GameObject* Box(Scene& scene, const char* name, Vector3 centre, Vector2 size, Color color, int order) {
-    GameObject* g = scene.CreateGameObject(name);
-    auto* sr = g->AddComponent<SpriteRenderer>();
-    sr->sprite = SpriteLibrary::white();
-    sr->color = color;
-    sr->sortingOrder = order;
-    Vector2 unit = sr->sprite->sizeUnits;
-    g->transform->localPosition = centre;
-    g->transform->localScale = {size.x / unit.x, size.y / unit.y, 1};
-    return g;
-}
-
 void Label(Scene& scene, const std::string& text, Vector3 at, Color color) {
     GameObject* g = scene.CreateGameObject("Label");
     g->transform->localPosition = at;
@@ -77,10 +65,10 @@ void Label(Scene& scene, const std::string& text, Vector3 at, Color color) {
 
 // Left half bright sky over green fields, right half night over a dark ground.
 void SplitSky(Scene& scene) {
-    Box(scene, "DaySky", {-2.8125f, 0, 0}, {5.625f, 20}, kSkyHighlight, -20);
-    Box(scene, "NightSky", {2.8125f, 0, 0}, {5.625f, 20}, kNight, -20);
-    Box(scene, "DayGround", {-2.8125f, -9.6f, 0}, {5.625f, 0.8f}, kOliveHighlight, -19);
-    Box(scene, "NightGround", {2.8125f, -9.6f, 0}, {5.625f, 0.8f}, kRubber, -19);
+    ColourBox(scene, "DaySky", {-2.8125f, 0, 0}, {5.625f, 20}, kSkyHighlight, -20);
+    ColourBox(scene, "NightSky", {2.8125f, 0, 0}, {5.625f, 20}, kNight, -20);
+    ColourBox(scene, "DayGround", {-2.8125f, -9.6f, 0}, {5.625f, 0.8f}, kOliveHighlight, -19);
+    ColourBox(scene, "NightGround", {2.8125f, -9.6f, 0}, {5.625f, 0.8f}, kRubber, -19);
 }
 
 ShowcaseGameController* Holders(Scene& scene) {

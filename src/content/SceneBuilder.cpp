@@ -23,6 +23,9 @@
 #include "platform/ui/UIFactory.h"
 #include "platform/input/Input.h"
 #include "platform/Scene.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/physics/Collider2D.h"
 
 namespace {
@@ -54,6 +57,18 @@ Camera* BuildMainCamera(Scene& scene) {
     auto* camera = cam->AddComponent<Camera>();
     camera->orthographicSize = SceneValues::kCameraHalfHeight;
     return camera;
+}
+
+GameObject* ColourBox(Scene& scene, const char* name, Vector3 centre, Vector2 size, Color color, int order) {
+    GameObject* g = scene.CreateGameObject(name);
+    auto* sr = g->AddComponent<SpriteRenderer>();
+    sr->sprite = SpriteLibrary::white();
+    sr->color = color;
+    sr->sortingOrder = order;
+    Vector2 unit = sr->sprite->sizeUnits;
+    g->transform->localPosition = centre;
+    g->transform->localScale = {size.x / unit.x, size.y / unit.y, 1};
+    return g;
 }
 
 void BuildScreenBorders(Scene& scene, GameController& gc) {

@@ -2,6 +2,10 @@
 
 class Camera;
 class GameController;
+class GameObject;
+struct Color;
+struct Vector2;
+struct Vector3;
 class Scene;
 
 // The scene camera: tagged "MainCamera", 10 world units half-height, looking at the origin from z = -10.
@@ -13,3 +17,6 @@ void BuildGameScene(Scene& scene);
 // The far and near border colliders and the on-screen trigger ("BorderScreen") the game controller
 // places around the play zone.
 void BuildScreenBorders(Scene& scene, GameController& gc);
+
+// A flat coloured box from the plain white sprite, `size` world units around `centre` (showcase scenes).
+GameObject* ColourBox(Scene& scene, const char* name, Vector3 centre, Vector2 size, Color color, int order);
