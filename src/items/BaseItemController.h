@@ -2,8 +2,7 @@
 
 #include "core/MyBehaviour.h"
 
-// A power-up on screen (dropped by the item dropper). The items issue fills in falling, landing and
-// the pick-up effects.
+// A power-up on screen, dropped by the item dropper: started when it is released, removed with Die().
 class BaseItemController : public MyBehaviour {
 public:
     virtual void ManualStart() {}
