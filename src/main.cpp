@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "content/BackgroundsViewer.h"
 #include "content/EffectsScene.h"
 #include "content/EnemiesScene.h"
 #include "content/GalleryScene.h"
@@ -11,6 +12,7 @@
 #include "platform/Assets.h"
 #include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/Log.h"
 #include "platform/Options.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
                      FLAKSTORM_ASSET_DIR);
         return 1;
     }
+    Log::Line("Assets from " + Assets::Root());
     if (!options.dataDir.empty()) Storage::SetDataFolder(options.dataDir);
     Random::InitState(options.seed);
 
@@ -49,6 +52,17 @@ int main(int argc, char** argv) {
     // Sound after the window: without a device (or headless) the silent driver keeps clocks running.
     AudioSystem::Open(options.headless);
     AudioLibrary::LoadAll();
+    auto refusedAudio = [] {
+        for (const std::string& file : AudioLibrary::Refused())
+            std::fprintf(stderr, "flakstorm: the sound definition %s can't be read safely\n", file.c_str());
+        return !AudioLibrary::Refused().empty();
+    };
+    if (refusedAudio()) {
+        AudioSystem::Close();
+        AudioLibrary::Clear();
+        app.Shutdown();
+        return 1;
+    }
     int code;
     {
         Scene scene;
@@ -56,6 +70,8 @@ int main(int argc, char** argv) {
             BuildGalleryScene(scene);
         else if (options.scene == "effects")
             BuildEffectsScene(scene);
+        else if (options.scene == "backgrounds")
+            BuildBackgroundsViewerScene(scene);
         else if (options.scene == "enemies")
             BuildEnemiesScene(scene);
         else if (options.scene == "wave")
@@ -73,6 +89,7 @@ int main(int argc, char** argv) {
         code = app.Run(scene, options);
         if (GameController::configInvalid) code = 1;  // the packed data is broken: logged at start-up
         if (ScriptRunner::failed) code = 1;
+        if (refusedAudio()) code = 1;  // a definition loaded during play
         if (options.frames >= 0)
             std::printf("flakstorm: %llu frames, %.2f s of game time, %llu ms, %zu objects\n",
                         (unsigned long long)Time::frameCount(), Time::time(),

@@ -1,6 +1,7 @@
 #include "content/SceneBuilder.h"
 
 #include "content/SceneValues.h"
+#include "content/ScreenBuilder.h"
 #include "core/BorderScreenColliderSet.h"
 #include "core/CameraInstance.h"
 #include "core/GameController.h"
@@ -9,7 +10,7 @@
 #include "pool/PoolManager.h"
 #include "audio/AudioSceneBuilder.h"
 #include "data/GameStatsController.h"
-#include "backgrounds/BackgroundsController.h"
+#include "content/BackgroundsBuilder.h"
 #include "player/PlayerController.h"
 #include "ui/InGameScreenController.h"
 #include "ui/UIController.h"
@@ -27,6 +28,10 @@
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/physics/Collider2D.h"
+#include "services/AdsManager.h"
+#include "services/AnalysticManager.h"
+#include "services/OrvoSDK.h"
+#include "services/OrvoSDKV1.h"
 
 namespace {
 // One line of the debug overlay: a small text box anchored where the overlay puts it.
@@ -49,6 +54,18 @@ BoxCollider2D* AddBorder(Scene& scene, Transform* parent, const char* name, Vect
     return box;
 }
 }  // namespace
+
+// The platform services: analytics, adverts and the facade with its shipped implementation.
+static void BuildServices(Scene& scene) {
+    GameObject* services = scene.CreateGameObject("Services");
+    scene.CreateGameObject("AnalysticManager", services->transform)->AddComponent<AnalysticManager>();
+    scene.CreateGameObject("AdsManager", services->transform)->AddComponent<AdsManager>();
+    auto* sdk = scene.CreateGameObject("OrvoSDK", services->transform)->AddComponent<OrvoSDK>();
+    sdk->orvoPrefab = Templates::Exists("OrvoSDKV1") ? Templates::Find("OrvoSDKV1")
+                                                     : Templates::Register("OrvoSDKV1", [](GameObject& root) {
+                                                           root.AddComponent<OrvoSDKV1>();
+                                                       });
+}
 
 Camera* BuildMainCamera(Scene& scene) {
     GameObject* cam = scene.CreateGameObject("Main Camera");
@@ -96,6 +113,7 @@ void BuildGameScene(Scene& scene) {
 
     scene.CreateGameObject("GameStatsController")->AddComponent<GameStatsController>();
     BuildAudioManager(scene);
+    BuildServices(scene);
     EffectTemplates::RegisterAll();
     auto* pool = scene.CreateGameObject("PoolManager")->AddComponent<PoolManager>();
     EffectTemplates::AddPoolInitInfos(*pool);
@@ -113,7 +131,7 @@ void BuildGameScene(Scene& scene) {
     gc->playerFloatingTextPrefab = Templates::Find(EffectTemplates::kPlayerFloatingText);
     gc->miniBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossMiniExplode);
     gc->finalBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossFinalExplode);
-    gc->backgroundController = scene.CreateGameObject("Backgrounds")->AddComponent<BackgroundsController>();
+    gc->backgroundController = BackgroundsBuilder::Build(scene, &gc->groundScrollerController);
 
     GameObject* player = scene.CreateGameObject("Player");
     player->tag = "Player";
@@ -128,12 +146,7 @@ void BuildGameScene(Scene& scene) {
 
     GameObject* ui = scene.CreateGameObject("UIController");
     auto* uiController = ui->AddComponent<UIController>();
-    RectTransform* inGame = UIFactory::CreateRect(scene, "InGameScreen", canvasRoot, UILayout::Fill());
-    uiController->inGameScreen = inGame->gameObject->AddComponent<InGameScreenController>();
-    Image* white = UIFactory::CreateImage(scene, "WhiteBG", inGame->transform, UILayout::Fill(), nullptr,
-                                          Color{1, 1, 1, 0});
-    white->raycastTarget = false;
-    uiController->inGameScreen->whiteBG = white;
+    BuildScreens(scene, canvasRoot, *uiController);
 
     // Development overlay: the frame counter and the debug lines (both off in a release scene).
     gc->showFPS = SceneValues::kShowFPS;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 class BoxCollider2D;
 class GameObject;
 class BackgroundsController;
+class ScrollerController;
 class Wiggler;
 
 // The root of the game: runs the start-up in a fixed order, then is the screen-state machine. Every
@@ -51,6 +53,7 @@ public:
     float missionCompleteTime = 3;
     std::string currentMode = "NORMAL";
     BackgroundsController* backgroundController = nullptr;
+    ScrollerController* groundScrollerController = nullptr;
     GameObject* borderLeft = nullptr;
     GameObject* borderRight = nullptr;
     GameObject* borderTop = nullptr;
@@ -76,6 +79,8 @@ public:
     std::vector<LevelJson> levelsJson;
     EnemyDataJson enemyJson;
     LevelJson survivalJson;
+    // Kinds (enemies, bosses) the packed data names that have no registered template; filled at start-up.
+    std::set<std::string, std::less<>> missingTemplates;
     bool debugEndlessLevelLendth = false;
     bool debugEndlessWaveLendth = false;
     float shakeRadius = 0.35f;
@@ -118,6 +123,8 @@ public:
     void OnGameOver();
     void OnGameFinishLevel();
     void OnGameEnd();
+    // Reports the score of the game just ended to the leaderboard of its mode.
+    void ReportHighScore();
     void CurrentLevelFinished() { OnGameFinishLevel(); }
     // Called by the tutorial at its end: remembers it is done, then starts the chosen mode.
     void TutorialEnded();
@@ -165,4 +172,6 @@ private:
     void InitSurvivalLevel();
     void PlayInGameMusic();
     bool finishLevelContinued_ = false;
+    // The play state OnGamePause left (INGAME or TUTORIAL), restored by OnGameResume.
+    State pausedState_ = State::INGAME;
 };

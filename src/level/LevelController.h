@@ -9,8 +9,8 @@ class EnemyBulletController;
 class EnemyItemDropperController;
 class NormalEnemyController;
 
-// A running campaign level. The level issue fills in its states, waves and registries; for now it is
-// started, and a forced quit clears it and returns to the menu through the game controller.
+// A running campaign level. It records that it was started, and a forced quit clears it and returns to
+// the menu through the game controller; it has no states, waves or registries yet.
 class LevelController : public MyBehaviour {
 public:
     bool started = false;

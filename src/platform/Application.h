@@ -28,7 +28,8 @@ class Application {
     // Starts SDL, opens the window or offscreen target and rasterises the sprites. False after printing
     // a clear message.
     bool Init(const Options& options);
-    // Runs frames until quit or `options.frames`, writing the requested screenshots. Returns the exit code.
+    // Runs frames until quit or `options.frames`, writing the requested screenshots. Returns the exit code:
+    // 1 when a requested screenshot was not written (it could not be saved, or the run ended first), else 0.
     int Run(Scene& scene, const Options& options);
     void Shutdown();
 
@@ -52,7 +53,9 @@ class Application {
 
   private:
     bool OpenHeadless();
-    bool OpenWindow();
+    bool OpenWindow(int fullscreen);
+    void RememberWindowedPlacement();
+    void SaveWindowPlacement();
     void UpdateView();
     void HandleWindowEvent(const SDL_Event& ev);
     void ToggleFullscreen();
@@ -67,5 +70,6 @@ class Application {
     bool started_ = false;
     uint64_t initStart_ = 0;
     double startupMs_ = 0;
-    uint64_t rasteriseDue_ = 0;  // performance-counter time of a pending re-rasterise after a resize
+    uint64_t rasteriseDue_ = 0;
+    int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;  // last placement out of full screen  // performance-counter time of a pending re-rasterise after a resize
 };

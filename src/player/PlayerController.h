@@ -6,14 +6,16 @@
 class ExplodeSkillController;
 class GameObject;
 
-// The player's tank. Registers itself as the one instance at creation; the player issue fills in its
-// life cycle, movement and weapons.
+// The player's tank. Registers itself as the one instance at creation and keeps its state and weapon
+// switches; its movement and weapons are not built yet.
 class PlayerController : public MyBehaviour {
 public:
     enum class PlayerState { INGAME_STARTING, PREPARING, READY, ACTION, DIE, NO_LIVE_LEFT, OUTGAME };
 
     static inline PlayerController* instance = nullptr;
     PlayerState playerState = PlayerState::OUTGAME;
+    // Remaining lives (the result screens' survival bonus reads them).
+    int lives = 0;
     int bombsUsed = 0;
     Ref<ExplodeSkillController> explodeSkillController;
 

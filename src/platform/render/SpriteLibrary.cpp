@@ -100,6 +100,14 @@ int Numbers(std::string_view s, float* out, int n) {
     return count;
 }
 
+// Pixels for `units` world units at `ppu`, from 1 to `most`. Clamped as a float first: a size far out of
+// range (1e30, or infinite after scaling) must never reach the conversion to int.
+int PixelSize(float units, float ppu, int most) {
+    const float pixels = std::ceil(units * ppu - 0.01f);
+    if (!(pixels >= 1.f)) return 1;  // also NaN
+    return pixels >= float(most) ? most : int(pixels);
+}
+
 // --- Pictures ---------------------------------------------------------------------------------------
 
 SDL_Surface* NewSurface(int w, int h) {
@@ -334,10 +342,8 @@ bool SpriteLibrary::Rasterise(SDL_Renderer* renderer, float ppu) {
     for (auto& [name, e] : lib.entries) {
         if (e.broken || e.file.empty()) continue;
         Sprite& sp = *e.sprite;
-        int w = std::clamp(int(std::ceil(sp.sizeUnits.x * ppu - 0.01f)), 1,
-                           std::min(kMaxSpritePixels, pageSize - 2 * kPadding));
-        int h = std::clamp(int(std::ceil(sp.sizeUnits.y * ppu - 0.01f)), 1,
-                           std::min(kMaxSpritePixels, pageSize - 2 * kPadding));
+        const int most = std::min(kMaxSpritePixels, pageSize - 2 * kPadding);
+        const int w = PixelSize(sp.sizeUnits.x, ppu, most), h = PixelSize(sp.sizeUnits.y, ppu, most);
         SDL_RWops* rw = SDL_RWFromConstMem(e.svg.data(), int(e.svg.size()));
         SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
         if (rw) SDL_RWclose(rw);
@@ -355,6 +361,9 @@ bool SpriteLibrary::Rasterise(SDL_Renderer* renderer, float ppu) {
             sp.placeholder = true;
             continue;
         }
+        if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
+        SpriteLibrary::BleedEdgeColours(static_cast<uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch);
+        if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
         items.push_back({rgba, &sp});
     }
 
@@ -427,6 +436,24 @@ Sprite* SpriteLibrary::Find(std::string_view name) {
     auto& entries = Lib().entries;
     auto it = entries.find(name);
     return it == entries.end() || it->second.file.empty() ? nullptr : it->second.sprite.get();
+}
+
+void SpriteLibrary::BleedEdgeColours(uint8_t* rgba, int width, int height, int pitch) {
+    // Alpha never changes, so the choice of neighbour does not depend on the order of the pass; a
+    // neighbour already given a colour passes on one from further inside the shape, which is as good.
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint8_t* p = rgba + y * pitch + x * 4;
+            if (p[3] == 255) continue;
+            int best = p[3];
+            const uint8_t* from = nullptr;
+            for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, height - 1); ++ny)
+                for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, width - 1); ++nx) {
+                    const uint8_t* n = rgba + ny * pitch + nx * 4;
+                    if (n[3] > best) best = n[3], from = n;
+                }
+            if (from) p[0] = from[0], p[1] = from[1], p[2] = from[2];
+        }
 }
 
 Sprite* SpriteLibrary::Get(std::string_view name) {

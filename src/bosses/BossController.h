@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "enemies/EnemyController.h"
+
+// Base of every boss. The bosses fill in their parts, attacks and death; the briefing already reads
+// the name it shows.
+class BossController : public EnemyController {
+  public:
+    // Localisation key of the boss's name on the briefing screen.
+    std::string bossBriefingName;
+};
