@@ -12,13 +12,6 @@
 
 using namespace enemytest;
 
-namespace {
-// Records every shot an instantiator makes and the angle it was made at.
-struct BurstRecorder {
-    std::vector<float> angles;
-};
-}  // namespace
-
 class EnemyProjectiles : public EnemyTest {
   protected:
     // Fires a projectile as an enemy gun does: from the pool at `at`, turned to `angle`, then its start
@@ -84,14 +77,12 @@ TEST_F(EnemyProjectiles, BurstBulletsCannotTouchAnythingForTheirFirstFifthOfASec
 
 TEST_F(EnemyProjectiles, DeltaBombBurstsIntoFourPelletsAtTheirAnglesInOrder) {
     GameObject* bomb = Fire(EnemyTemplates::kDeltaBomb, {1, 5, 0}, -90);
-    size_t before = game->enemyBulletsParent->childCount();
     bomb->GetComponent<EnemyBulletController>()->ForceDieImediately();
     std::vector<float> angles;
     for (Transform* t : game->enemyBulletsParent->children())
         if (t->gameObject->name.starts_with(EnemyTemplates::kDeltaBurst) && t->gameObject->activeSelf())
             angles.push_back(t->rotationZ());
     EXPECT_EQ(angles, (std::vector<float>{30, 70, 150, 110}));
-    (void)before;
     // The tank's bomb clears a delta bomb without a burst.
     GameObject* other = Fire(EnemyTemplates::kDeltaBomb, {-1, 5, 0}, -90);
     size_t pellets = angles.size();
