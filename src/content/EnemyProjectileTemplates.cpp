@@ -235,7 +235,8 @@ void Missile(GameObject& root) {
     auto* stop = root.AddComponent<EnemyBulletStopChasingExecutor>();
     stop->steering = steering;
     p.controller->stopChasingPlayerExecutor = stop;
-    EffectTemplates::AddSmokeTrail(root, *p.destroySystem, {-0.25f, 0, 0});
+    // A thin exhaust rather than the tank's heavy rocket smoke: helicopters fire many of these.
+    ExhaustTrail(root, *p.destroySystem, {-0.25f, 0, 0}, kFireHighlight, kSteel, 0.16f, 20);
 }
 
 // Falls straight down; left to land it destroys the tank wherever it is.
