@@ -35,7 +35,7 @@ struct BordersOnlyGame : GameController {
     }
 };
 
-// A wave of 150 enemies of every airborne kind, each firing fast, with about 2,000 projectiles alive:
+// A wave of 150 enemies of the airborne kinds (20 of them hovering helicopters), each firing fast, with about 2,000 projectiles alive:
 // flights that leave are replaced at once, as a dense wave would. Simulation only, no drawing.
 struct Wave {
     Scene scene;
@@ -73,27 +73,28 @@ struct Wave {
         tank->AddComponent<PlayerController>()->playerState = PlayerController::PlayerState::ACTION;
         tank->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
         tank->AddComponent<BoxCollider2D>()->size = {1.5f, 0.9f};
-        for (const char* k : {EnemyTemplates::kFighter, EnemyTemplates::kStrafer, EnemyTemplates::kHelicopter,
-                              EnemyTemplates::kBomber, EnemyTemplates::kJetShield, EnemyTemplates::kBlimp,
-                              EnemyTemplates::kCruiseMissile})
+        for (const char* k : {EnemyTemplates::kFighter, EnemyTemplates::kStrafer, EnemyTemplates::kBomber,
+                              EnemyTemplates::kJetShield, EnemyTemplates::kBlimp, EnemyTemplates::kCruiseMissile})
             kinds.push_back(Templates::Find(k));
         scene.Frame(Time::headlessFrameTime);
+        // Helicopters hover until shot, so a fixed squadron of them; the crossing kinds come and go.
+        for (int i = 0; i < 20; ++i) Send(Templates::Find(EnemyTemplates::kHelicopter));
     }
 
     void Refill() {
-        while (level->normalEnemyControllers.size() < 150) {
-            const Prefab& p = kinds[next++ % kinds.size()];
-            GameObject* g = PoolManager::PoolInstantiate(p, p.prototype()->transform->localPosition, game->enemiesParent);
-            auto* e = g->GetComponent<NormalEnemyController>();
-            e->ManualStart();
-            // Fast guns, slow crossings: the screen fills with fire.
-            for (SpawnerController* s : {e->spawner.get(), e->extraSpawner.get()})
-                if (s) {
-                    s->spawningRate = 0.8f;
-                    s->randomInterval = 0.2f;
-                }
-            if (auto* f = dynamic_cast<EnemyNormalFlightController*>(e)) f->speed *= 0.35f;
-        }
+        while (level->normalEnemyControllers.size() < 150) Send(kinds[next++ % kinds.size()]);
+    }
+    void Send(const Prefab& p) {
+        GameObject* g = PoolManager::PoolInstantiate(p, p.prototype()->transform->localPosition, game->enemiesParent);
+        auto* e = g->GetComponent<NormalEnemyController>();
+        e->ManualStart();
+        // Fast guns, slow crossings: the screen fills with fire.
+        for (SpawnerController* s : {e->spawner.get(), e->extraSpawner.get()})
+            if (s) {
+                s->spawningRate = 0.7f;
+                s->randomInterval = 0.2f;
+            }
+        if (auto* f = dynamic_cast<EnemyNormalFlightController*>(e)) f->speed *= 0.35f;
     }
     void Frame() {
         Refill();
