@@ -6,6 +6,9 @@
 #include "core/CameraInstance.h"
 #include "core/GameController.h"
 #include "content/EffectTemplates.h"
+#include "content/LevelTemplates.h"
+#include "items/ItemManagerController.h"
+#include "level/PrefabList.h"
 #include "content/EnemyTemplates.h"
 #include "pool/PoolManager.h"
 #include "audio/AudioSceneBuilder.h"
@@ -132,6 +135,14 @@ void BuildGameScene(Scene& scene) {
     gc->miniBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossMiniExplode);
     gc->finalBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossFinalExplode);
     gc->backgroundController = BackgroundsBuilder::Build(scene, &gc->groundScrollerController);
+    LevelTemplates::RegisterAll();
+    gc->levelPrefab = Templates::Find(LevelTemplates::kLevel);
+    gc->survivalLevelPrefab = Templates::Find(LevelTemplates::kSurvivalLevel);
+    // Filled at start-up with the registered templates the level data names.
+    gc->enemyPrefabs = scene.CreateGameObject("EnemyPrefabs", gcObject->transform)->AddComponent<PrefabList>();
+    gc->bossPrefabs = scene.CreateGameObject("BossPrefabs", gcObject->transform)->AddComponent<PrefabList>();
+    gc->itemManagerController = scene.CreateGameObject("ItemManager")->AddComponent<ItemManagerController>();
+    gc->itemManagerController->itemDropperPrefab = Templates::Find(EnemyTemplates::kItemDropper);
 
     GameObject* player = scene.CreateGameObject("Player");
     player->tag = "Player";

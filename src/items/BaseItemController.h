@@ -6,5 +6,6 @@
 class BaseItemController : public MyBehaviour {
 public:
     virtual void ManualStart() {}
-    virtual void Die() {}
+    // The item leaves the level's item list and its object is destroyed.
+    virtual void Die();
 };

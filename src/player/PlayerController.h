@@ -72,6 +72,9 @@ public:
     void OnPlayerOutGame() { playerState = PlayerState::OUTGAME; }
     void OnPlayerFinishLevel() {}
     void OnClickBomb() { ++bombsUsed; }
+    // The level asks for the tank's next life after a death (it answers through PlayerHasLive /
+    // PlayerHasNoLive_FromPlayerController).
+    virtual void TryNewLive_FromLevelController() {}
     // An ordinary enemy hit (a shield point or a life), and a hit that kills outright.
     virtual void EnemyBulletHit_FromEnemyBullet() {}
     virtual void PlayerDie_FromBigBullet_Dozer() {}
