@@ -9,7 +9,9 @@
 #include "audio/AudioSceneBuilder.h"
 #include "components/TakeDamageSystem.h"
 #include "components/TransformController.h"
+#include "backgrounds/BackgroundsController.h"
 #include "content/ArtPalette.h"
+#include "content/BackgroundsBuilder.h"
 #include "content/EffectTemplates.h"
 #include "content/EnemyTemplates.h"
 #include "content/SceneBuilder.h"
@@ -47,6 +49,10 @@ class ShowcaseGameController : public GameController {
     void Start() override {
         MeasurePlayZone();
         PlaceBorders();
+        if (backgroundController) {
+            backgroundController->ManualStart(true);
+            backgroundController->SetSpeed(1);
+        }
     }
 };
 
@@ -174,12 +180,20 @@ class ShowcaseTank : public PlayerController {
 class WaveDirector : public MyBehaviour {
   public:
     Ref<LevelController> level;
+    Ref<BackgroundsController> backgrounds;
+    int shownSet = 0;
     float t = 0, nextSpawn = 0, nextKill = 3;
     bool ranAway = false;
     int sent = 0;
 
     void Update() override {
         t += Time::deltaTime();
+        // Every picture set in turn, five seconds each.
+        int set = int(t / 5) % BackgroundsBuilder::kSetCount;
+        if (BackgroundsController* b = backgrounds.get(); b && set != shownSet) {
+            shownSet = set;
+            b->SetSpriteId(set);
+        }
         LevelController* l = level.get();
         if (!l) return;
         if (!ranAway && t >= nextSpawn) {
@@ -231,7 +245,6 @@ void BuildWaveScene(Scene& scene) {
     scene.BeginBuild();
     Camera* camera = BuildMainCamera(scene);
     camera->gameObject->AddComponent<CameraInstance>()->mainCamera = camera;
-    SplitSky(scene);
     scene.CreateGameObject("GameStatsController")->AddComponent<GameStatsController>();
     BuildAudioManager(scene);
     EffectTemplates::RegisterAll();
@@ -245,6 +258,7 @@ void BuildWaveScene(Scene& scene) {
     EffectTemplates::AddPoolInitInfos(*pool);
     EnemyTemplates::AddPoolInitInfos(*pool);
     BuildScreenBorders(scene, *game);
+    game->backgroundController = BackgroundsBuilder::Build(scene, nullptr);
 
     GameObject* tank = scene.CreateGameObject("Player");
     tank->tag = "Player";
@@ -259,5 +273,6 @@ void BuildWaveScene(Scene& scene) {
     game->levelController = level;
     auto* director = scene.CreateGameObject("WaveDirector")->AddComponent<WaveDirector>();
     director->level = level;
+    director->backgrounds = game->backgroundController;
     scene.EndBuild();
 }
