@@ -4,6 +4,8 @@
 #include "content/ScreenBuilder.h"
 #include "core/BorderScreenColliderSet.h"
 #include "core/CameraInstance.h"
+#include "core/DebugScreen.h"
+#include "platform/ui/Button.h"
 #include "core/GameController.h"
 #include "content/EffectTemplates.h"
 #include "content/LevelTemplates.h"
@@ -67,6 +69,33 @@ static void BuildServices(Scene& scene) {
                                                        });
 }
 
+// The development test panel down the right edge, above the HUD's buttons.
+static void BuildDebugPanel(Scene& scene, Transform* canvasRoot) {
+    RectTransform* panel = UIFactory::CreateRect(scene, "DebugPanel", canvasRoot, UILayout::At({1, 0.5f}, {-130, 0}, {240, 760}));
+    auto* debug = panel->gameObject->AddComponent<DebugScreen>();
+    Ref<DebugScreen> ref(debug);
+    struct Entry {
+        const char* label;
+        void (DebugScreen::*action)();
+    };
+    static const Entry entries[] = {
+        {"Restart", &DebugScreen::OnClickReloadScene},      {"Boss", &DebugScreen::OnClickGoToBoss},
+        {"50 s left", &DebugScreen::OnClickTest1},          {"List (black)", &DebugScreen::OnClickPrintEnemyBlack},
+        {"List (white)", &DebugScreen::OnClickPrintEnemyWhite}, {"Clear list", &DebugScreen::OnClickClearPrint},
+    };
+    float y = 320;
+    for (const Entry& e : entries) {
+        Button* b = UIFactory::CreateButton(scene, std::string("Debug ") + e.label, panel->transform,
+                                            UILayout::At({0.5f, 0.5f}, {0, y}, {230, 100}), nullptr,
+                                            Color{0, 0, 0, 0.55f}, e.label, FontFace::Body, 30);
+        auto action = e.action;
+        b->onClick.AddListener([ref, action] {
+            if (DebugScreen* d = ref.get()) (d->*action)();
+        });
+        y -= 124;
+    }
+}
+
 Camera* BuildMainCamera(Scene& scene) {
     GameObject* cam = scene.CreateGameObject("Main Camera");
     cam->tag = "MainCamera";
@@ -92,7 +121,7 @@ void BuildScreenBorders(Scene& scene, GameController& gc) {
     screen->gameObject->AddComponent<BorderScreenColliderSet>()->collider = screen;
 }
 
-void BuildGameScene(Scene& scene) {
+void BuildGameScene(Scene& scene, bool development) {
     Input::Install(scene);
     scene.BeginBuild();
 
@@ -145,12 +174,13 @@ void BuildGameScene(Scene& scene) {
     BuildScreens(scene, canvasRoot, *uiController);
 
     // Development overlay: the frame counter and the debug lines (both off in a release scene).
-    gc->showFPS = SceneValues::kShowFPS;
-    gc->showDebugText = SceneValues::kShowDebugText;
+    gc->showFPS = SceneValues::kShowFPS || development;
+    gc->showDebugText = SceneValues::kShowDebugText || development;
     gc->fpsText = UIFactory::CreateText(scene, "FPS", canvasRoot, UILayout::At({0, 1}, {110, -40}, {200, 50}),
                                         "", FontFace::Body, 30, TextAnchor::MiddleLeft, Color{1, 1, 1, 0.8f});
     gc->debugScreenTransform = UIFactory::CreateRect(scene, "DebugScreen", canvasRoot, UILayout::Fill())->transform;
     gc->debugTextPrefab = DebugTextTemplate();
+    if (development) BuildDebugPanel(scene, canvasRoot);
 
     BuildScreenBorders(scene, *gc);
 
