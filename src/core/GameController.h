@@ -14,6 +14,8 @@
 class BoxCollider2D;
 class GameObject;
 class BackgroundsController;
+class ItemManagerController;
+class Sound;
 class Wiggler;
 
 // The root of the game: runs the start-up in a fixed order, then is the screen-state machine. Every
@@ -51,6 +53,8 @@ public:
     float missionCompleteTime = 3;
     std::string currentMode = "NORMAL";
     BackgroundsController* backgroundController = nullptr;
+    ItemManagerController* itemManagerController = nullptr;
+    Ref<Sound> eatItemSound;
     GameObject* borderLeft = nullptr;
     GameObject* borderRight = nullptr;
     GameObject* borderTop = nullptr;

@@ -4,6 +4,7 @@
 #include "platform/Object.h"
 
 class InGameScreenController;
+class OptionScreenController;
 
 // Base of the UI controller: registers the singleton at creation.
 class BaseUIController : public MyBehaviour {
@@ -20,6 +21,7 @@ public:
 class UIController : public BaseUIController {
 public:
     InGameScreenController* inGameScreen = nullptr;
+    OptionScreenController* optionScreen = nullptr;
     // Name of the screen last asked for ("Menu", "Shop", ...), for the debug overlay and tests.
     const char* currentScreen = "";
 
