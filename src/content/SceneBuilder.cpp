@@ -6,9 +6,13 @@
 #include "core/GameController.h"
 #include "content/EffectTemplates.h"
 #include "pool/PoolManager.h"
+#include "audio/AudioManager.h"
 #include "audio/AudioSceneBuilder.h"
 #include "data/GameStatsController.h"
 #include "backgrounds/BackgroundsController.h"
+#include "content/GameLayers.h"
+#include "content/PlayerTemplates.h"
+#include "items/ItemManagerController.h"
 #include "player/PlayerController.h"
 #include "ui/InGameScreenController.h"
 #include "ui/UIController.h"
@@ -39,6 +43,7 @@ Prefab DebugTextTemplate() {
 
 BoxCollider2D* AddBorder(Scene& scene, Transform* parent, const char* name, Vector2 size, bool trigger) {
     GameObject* g = scene.CreateGameObject(name, parent);
+    g->layer = GameLayers::kBorder;
     auto* box = g->AddComponent<BoxCollider2D>();
     box->size = size;
     box->isTrigger = trigger;
@@ -63,7 +68,7 @@ void BuildGameScene(Scene& scene) {
     camera->gameObject->AddComponent<CameraInstance>()->mainCamera = camera;
 
     scene.CreateGameObject("GameStatsController")->AddComponent<GameStatsController>();
-    BuildAudioManager(scene);
+    AudioManager* audio = BuildAudioManager(scene);
     EffectTemplates::RegisterAll();
     auto* pool = scene.CreateGameObject("PoolManager")->AddComponent<PoolManager>();
     EffectTemplates::AddPoolInitInfos(*pool);
@@ -81,10 +86,6 @@ void BuildGameScene(Scene& scene) {
     gc->finalBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossFinalExplode);
     gc->backgroundController = scene.CreateGameObject("Backgrounds")->AddComponent<BackgroundsController>();
 
-    GameObject* player = scene.CreateGameObject("Player");
-    player->tag = "Player";
-    player->AddComponent<PlayerController>();
-
     // The master canvas: every screen hangs under it.
     Canvas* canvas = UIFactory::CreateCanvas(scene, "Canvas");
     canvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
@@ -96,6 +97,12 @@ void BuildGameScene(Scene& scene) {
     auto* uiController = ui->AddComponent<UIController>();
     RectTransform* inGame = UIFactory::CreateRect(scene, "InGameScreen", canvasRoot, UILayout::Fill());
     uiController->inGameScreen = inGame->gameObject->AddComponent<InGameScreenController>();
+    // The tank, its sticks (under every screen) and projectiles, and the power-ups.
+    PlayerTemplates::BuildTank(scene, canvasRoot, gc->cloneObjectsParent);
+    PlayerTemplates::AddPoolInitInfos(*pool);
+    gc->itemManagerController =
+        PlayerTemplates::BuildItemManager(scene)->GetComponent<ItemManagerController>();
+    gc->eatItemSound = audio ? audio->FindSound("eatItem") : nullptr;
     Image* white = UIFactory::CreateImage(scene, "WhiteBG", inGame->transform, UILayout::Fill(), nullptr,
                                           Color{1, 1, 1, 0});
     white->raycastTarget = false;

@@ -55,11 +55,7 @@ void LaserController::Reuse() {
     ValidateSettings();
     isFiring = firingState = false;
     StopFiring();
-    if (LineRenderer* line = lineRenderer.get()) {
-        line->SetPositionCount(pointCount);
-        line->sortingOrder = layerOrder;
-        if (material) line->material.mainTexture = material;
-    }
+    ApplyLine();
     points_.assign(size_t(pointCount), Vector3{});
     hits_.reserve(32);
     _Countdown::_Destroy(executeCountdown);
@@ -76,6 +72,15 @@ void LaserController::Reuse() {
     targetPosition = PositionOf(endTransform, transform->position());
     StraightPoints();
     if (LineRenderer* line = lineRenderer.get()) line->SetPositions(points_);
+}
+
+void LaserController::ApplyLine() {
+    LineRenderer* line = lineRenderer.get();
+    if (!line) return;
+    line->SetPositionCount(pointCount);
+    line->sortingOrder = layerOrder;
+    if (material) line->material.mainTexture = material;
+    line->SetEnabled(firingState);
 }
 
 void LaserController::Activate() {

@@ -83,9 +83,12 @@ public:
     void LaserPointProcessingEditor();
 
     void Awake() override;
+    void Start() override { ApplyLine(); }
     void Update() override;
 
 private:
+    // The line's point count, sorting order and texture, hidden unless firing.
+    void ApplyLine();
     void StartFiring();
     void StopFiring();
     void Targeting();

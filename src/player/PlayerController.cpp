@@ -1,5 +1,7 @@
 #include "player/PlayerController.h"
 
+#include <string>
+
 #include "audio/Sound.h"
 #include "components/TransformController.h"
 #include "components/ValueComponents.h"
@@ -11,6 +13,8 @@
 #include "level/SpawnerController.h"
 #include "level/TutorialController.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -267,6 +271,32 @@ void PlayerController::ApplyStats() {
     if (SpawnerController* s = missileSpawner.get()) s->spawningRate = missileSpawningRate;
     if (SpawnerController* s = extraMissileSpawner.get()) s->spawningRate = extraMissileSpawningRate;
     if (InstantiateTypeParallelrays* side = extraMissilePattern.get()) side->rays = extraMissileRays;
+}
+
+bool PlayerController::ValidateSettings() {
+    bool ok = true;
+    if (!(deltaSideDistance > 0)) {
+        Log::Line("PlayerController: deltaSideDistance " + std::to_string(deltaSideDistance) + " must be above 0, 1.2 used");
+        deltaSideDistance = 1.2f;
+        ok = false;
+    }
+    if (maxSideDistance < 0) {
+        Log::Line("PlayerController: maxSideDistance " + std::to_string(maxSideDistance) + " is below 0, 0 used");
+        maxSideDistance = 0;
+        ok = false;
+    }
+    if (baseLives < 1) {
+        Log::Line("PlayerController: baseLives " + std::to_string(baseLives) + " is below 1, 3 used");
+        baseLives = 3;
+        ok = false;
+    }
+    return ok;
+}
+
+void PlayerController::Update() {
+    if (!Input::GetKeyDown(KeyCode::Space)) return;
+    if (GameController* gc = gameController(); gc && (gc->IsInGame() || gc->IsTutorial()))
+        gc->OnClickBomb_InGameScreen();
 }
 
 void PlayerDieExecutor::Execute() {

@@ -148,6 +148,10 @@ public:
 
     // Stores `count` bombs in the working progress and refreshes the display.
     void SetBomb(int count);
+    // Checks the authored values: a side band (deltaSideDistance) of 0 or less would divide by zero in
+    // the steering, and fewer than one life would end a game before it starts; each fault is logged and
+    // replaced by the default. Answers whether everything was valid.
+    bool ValidateSettings();
     // Hands the numbers the statistics wrote to the weapon and movement components.
     void ApplyStats();
     // Puts the tank out of play: collider off, pictures hidden, parked left of the screen, drivers and
@@ -162,6 +166,8 @@ public:
     static constexpr float kParkOffset = 3;  // units left of the screen while hidden
 
     void Awake() override { instance = this; }
+    // The bomb key (space, or a gamepad's X, Y or right shoulder) fires the bomb as the HUD button does.
+    void Update() override;
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }

@@ -2,6 +2,7 @@
 
 #include "audio/Sound.h"
 #include "components/BaseExecutor.h"
+#include "core/GameController.h"
 #include "core/MyBehaviour.h"
 #include "data/Progress.h"
 #include "player/ForceFieldController.h"
@@ -58,4 +59,8 @@ void PlayerEffect::Bomb() {
     if (!p) return;
     Run(p->bombFXExecutor);
     Play(p->bombSound);
+}
+
+void PlayerBombFXExecutor::Execute() {
+    if (GameController* gc = MyBehaviour::gameController()) gc->Flash(flashTime);
 }

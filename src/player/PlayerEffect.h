@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/BaseExecutor.h"
+
 // Static facade over the tank's shield and bomb effects.
 class PlayerEffect {
   public:
@@ -11,4 +13,12 @@ class PlayerEffect {
     static void ShieldHit();
     // The bomb's flash and sound.
     static void Bomb();
+};
+
+
+// The bomb's effect: flashes the screen white for flashTime seconds through the game controller.
+class PlayerBombFXExecutor : public BaseExecutor {
+  public:
+    float flashTime = 0.6f;
+    void Execute() override;
 };
