@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/EffectsScene.h"
+#include "content/TankShowcase.h"
 #include "content/GalleryScene.h"
 #include "content/SceneBuilder.h"
 #include "content/ScriptRunner.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
             BuildGalleryScene(scene);
         else if (options.scene == "effects")
             BuildEffectsScene(scene);
+        else if (options.scene == "tank")
+            BuildTankShowcase(scene);
         else
             BuildGameScene(scene);
         if (!options.script.empty()) {

@@ -17,6 +17,7 @@
 #include "platform/Template.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/PlayerWeapons.h"
 #include "pool/PoolManager.h"
@@ -157,7 +158,12 @@ void Missile(GameObject& root) {
     hitBullet->explodeDieExecutor = death;
     b.triggers->enter.push_back(Combo("Enemy", {death}, {hitEnemy}));
     b.triggers->enter.push_back(Combo("EnemyBullet", {}, {hitBullet}));
-    EffectTemplates::AddSmokeTrail(root, *b.destroySystem, {-0.28f, 0, 0});
+    // A thinner trail than the enemies' rockets: two leave the tank at every volley.
+    GameObject* smoke = EffectTemplates::AddSmokeTrail(root, *b.destroySystem, {-0.28f, 0, 0});
+    if (auto* puffs = smoke->GetComponent<ParticleSystem>()) {
+        puffs->emission.rateOverTime = 24;
+        puffs->main.startSize = {0.16f, 0.24f};
+    }
 }
 
 // A straight rocket. Enemy bullets it hits explode, and it flies on.
@@ -187,7 +193,8 @@ void ExtraMissile(GameObject& root) {
     hitBullet->explodeFXExecutor = burst;
     b.triggers->enter.push_back(Combo("Enemy", {death}, {hitEnemy}));
     b.triggers->enter.push_back(Combo("EnemyBullet", {}, {hitBullet}));
-    EffectTemplates::AddSmokeTrail(root, *b.destroySystem, {-0.32f, 0, 0});
+    // A fire streak rather than smoke: three of them leave the tank together.
+    EffectTemplates::AddStreakTrail(root, *b.destroySystem, {-0.32f, 0, 0}, ArtPalette::kFireShade);
 }
 
 // A lightning bolt: strikes its target, jumps to a different one while strikes are left, and flies

@@ -204,26 +204,30 @@ void BuildDecorations(Scene& scene, PlayerController& p, Transform* body) {
         g->SetActive(false);
         return Ref<GameObject>(g);
     };
+    // Each picture's pivot is its foot, placed on the deck (0.1 above the body's centre) or the dome.
     // Missile pods on the rear deck, one more per level.
-    p.missileSprites = {pic("Missile1", "player/missile_pod", {-0.52f, 0.12f, 0}),
-                        pic("Missile2", "player/missile_pod", {-0.34f, 0.16f, 0}),
-                        pic("Missile3", "player/missile_pod", {-0.16f, 0.2f, 0})};
-    // The laser emitter on the turret, larger at each level.
-    p.laserSprites = {pic("Laser1", "player/laser_emitter_1", {0.02f, 0.43f, 0}, 12),
-                      pic("Laser2", "player/laser_emitter_2", {0.02f, 0.45f, 0}, 12),
-                      pic("Laser3", "player/laser_emitter_3", {0.02f, 0.47f, 0}, 12)};
-    // Rocket launchers: one on the front deck, then a pair on the sides, then the big pair and the front one.
-    p.extraMissileSprites = {pic("ExtraMissile1", "player/extra_launcher", {0.5f, 0.14f, 0}),
-                             pic("ExtraMissile21", "player/extra_launcher", {-0.66f, 0.02f, 0}),
-                             pic("ExtraMissile22", "player/extra_launcher", {0.66f, 0.02f, 0}),
-                             pic("ExtraMissile31", "player/extra_launcher_big", {-0.68f, 0.06f, 0}),
-                             pic("ExtraMissile32", "player/extra_launcher_big", {0.68f, 0.06f, 0})};
-    p.lightningSprites = {pic("Lightning1", "player/lightning_coil_1", {0.3f, 0.34f, 0}, 12),
-                          pic("Lightning2", "player/lightning_coil_2", {0.3f, 0.37f, 0}, 12),
-                          pic("Lightning3", "player/lightning_coil_3", {0.3f, 0.4f, 0}, 12)};
-    p.explodeSprites = {pic("Explode1", "player/explode_1", {0, -0.06f, 0}, 12),
-                        pic("Explode2", "player/explode_2", {0, -0.06f, 0}, 12),
-                        pic("Explode3", "player/explode_3", {0, -0.06f, 0}, 12)};
+    p.missileSprites = {pic("Missile1", "player/missile_pod", {-0.64f, 0.08f, 0}),
+                        pic("Missile2", "player/missile_pod", {-0.48f, 0.08f, 0}),
+                        pic("Missile3", "player/missile_pod", {-0.32f, 0.1f, 0})};
+    // The laser emitter on top of the dome, larger at each level.
+    p.laserSprites = {pic("Laser1", "player/laser_emitter_1", {0, 0.32f, 0}, 12),
+                      pic("Laser2", "player/laser_emitter_2", {0, 0.32f, 0}, 12),
+                      pic("Laser3", "player/laser_emitter_3", {0, 0.31f, 0}, 12)};
+    // Rocket launchers: one on the sloped front, then a pair over the track ends, then the big pair and
+    // the front one.
+    p.extraMissileSprites = {pic("ExtraMissile1", "player/extra_launcher", {0.54f, 0.02f, 0}),
+                             pic("ExtraMissile21", "player/extra_launcher", {-0.74f, -0.02f, 0}),
+                             pic("ExtraMissile22", "player/extra_launcher", {0.74f, -0.06f, 0}),
+                             pic("ExtraMissile31", "player/extra_launcher_big", {-0.74f, -0.04f, 0}),
+                             pic("ExtraMissile32", "player/extra_launcher_big", {0.76f, -0.08f, 0})};
+    // The tesla coil rising from the dome's right shoulder.
+    p.lightningSprites = {pic("Lightning1", "player/lightning_coil_1", {0.25f, 0.2f, 0}, 12),
+                          pic("Lightning2", "player/lightning_coil_2", {0.25f, 0.2f, 0}, 12),
+                          pic("Lightning3", "player/lightning_coil_3", {0.25f, 0.2f, 0}, 12)};
+    // Reactive armour along the hull's lower edge.
+    p.explodeSprites = {pic("Explode1", "player/explode_1", {-0.02f, -0.02f, 0}, 12),
+                        pic("Explode2", "player/explode_2", {-0.02f, -0.02f, 0}, 12),
+                        pic("Explode3", "player/explode_3", {-0.02f, -0.02f, 0}, 12)};
 }
 
 void BuildLaser(Scene& scene, PlayerController& p, Transform* gun, PlayerShootConditionSystem* shoot) {
