@@ -127,6 +127,7 @@ Joystick* Stick(Scene& scene, const char* name, Transform* parent, Vector2 ancho
                                             SpriteLibrary::Get("ui/stick_base"), SpriteLibrary::Get("ui/knob"),
                                             Color{1, 1, 1, 0.55f}, Color{1, 1, 1, 0.9f});
     j->type = Joystick::Type::Floating;
+    j->gameObject->SetActive(false);  // shown while its scheme is selected
     return j;
 }
 

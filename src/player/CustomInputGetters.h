@@ -54,7 +54,7 @@ protected:
     // The input the limits work on: the raw stick value here; the quantised one in the scheme-3 getter.
     virtual float Shape(float h) const { return h; }
     // Horizontal input: the stronger of the held stick and the keyboard axis.
-    float RawHorizontal() const;
+    virtual float RawHorizontal() const;
 
 private:
     bool limitsKnown_ = false;
