@@ -1,6 +1,7 @@
 // Rendering figures: a busy headless frame (2,000 rotated sprites, 500 particles, 10 lines) on the
-// OpenGL renderer and on the software renderer, start-up to the first rendered frame with every sprite
-// rasterised, and the resident memory of the gallery scene.
+// OpenGL renderer and on the software renderer, the scrolling backgrounds against an empty frame,
+// start-up to the first rendered frame with every sprite rasterised, and the resident memory of the
+// gallery scene.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -10,7 +11,11 @@
 
 #include "AllocCounter.h"
 #include "HeadlessShell.h"
+#include "backgrounds/BackgroundsController.h"
+#include "content/BackgroundsBuilder.h"
 #include "content/GalleryScene.h"
+#include "content/SceneBuilder.h"
+#include "core/CameraInstance.h"
 #include "platform/Application.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -23,6 +28,7 @@
 #include "platform/render/RenderPass.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
+#include "toolkit/Wiggler.h"
 
 namespace {
 using HeadlessShell::Open;
@@ -134,7 +140,8 @@ void BM_GalleryResidentMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_GalleryResidentMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BusyFrame(benchmark::State& state, const char* renderer) {
+// Frames of a scene made by `build`, drawn on the named renderer: time, allocations and draw calls.
+void SceneFrames(benchmark::State& state, const char* renderer, void (*build)(Scene&)) {
     Application app;
     if (!Open(app, renderer)) {
         state.SkipWithError("no headless renderer");
@@ -142,7 +149,7 @@ void BusyFrame(benchmark::State& state, const char* renderer) {
     }
     {
         Scene scene;
-        BuildBusyScene(scene);
+        build(scene);
         for (int i = 0; i < 5; ++i) {  // warm-up: buffers reach their size
             scene.Frame(Time::headlessFrameTime);
             app.RenderFrame();
@@ -163,12 +170,45 @@ void BusyFrame(benchmark::State& state, const char* renderer) {
 }
 
 void BM_BusyFrameOpenGL(benchmark::State& state) {
-    BusyFrame(state, "opengl");
+    SceneFrames(state, "opengl", BuildBusyScene);
 }
 void BM_BusyFrameSoftware(benchmark::State& state) {
-    BusyFrame(state, "software");
+    SceneFrames(state, "software", BuildBusyScene);
 }
 BENCHMARK(BM_BusyFrameOpenGL)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_BusyFrameSoftware)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The camera alone: what a frame costs before anything is drawn over its background colour.
+void BuildEmptyScene(Scene& scene) {
+    scene.BeginBuild();
+    BuildMainCamera(scene);
+    scene.EndBuild();
+}
+
+// The game's five background layers scrolling at full speed while the camera shakes without end.
+void BuildScrollingBackgrounds(Scene& scene) {
+    scene.BeginBuild();
+    Camera* camera = BuildMainCamera(scene);
+    camera->gameObject->AddComponent<CameraInstance>()->mainCamera = camera;
+    BackgroundsController* backgrounds = BackgroundsBuilder::Build(scene, nullptr);
+    auto* wiggler = camera->gameObject->AddComponent<Wiggler>();
+    wiggler->SetAttribute(22, 0, camera->transform->position(), camera->transform)->SetRandomY(0, 1);
+    scene.EndBuild();
+    backgrounds->ManualStart(true);
+    wiggler->Activate(0.35f, 1e9f);
+}
+
+void BM_EmptyFrameOpenGL(benchmark::State& state) {
+    SceneFrames(state, "opengl", BuildEmptyScene);
+}
+void BM_BackgroundsFrameOpenGL(benchmark::State& state) {
+    SceneFrames(state, "opengl", BuildScrollingBackgrounds);
+}
+void BM_BackgroundsFrameSoftware(benchmark::State& state) {
+    SceneFrames(state, "software", BuildScrollingBackgrounds);
+}
+BENCHMARK(BM_EmptyFrameOpenGL)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_BackgroundsFrameOpenGL)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_BackgroundsFrameSoftware)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace

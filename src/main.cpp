@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "content/BackgroundsViewer.h"
 #include "content/EffectsScene.h"
 #include "content/TankShowcase.h"
 #include "content/GalleryScene.h"
@@ -11,6 +12,7 @@
 #include "platform/Assets.h"
 #include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/Log.h"
 #include "platform/Options.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
                      FLAKSTORM_ASSET_DIR);
         return 1;
     }
+    Log::Line("Assets from " + Assets::Root());
     if (!options.dataDir.empty()) Storage::SetDataFolder(options.dataDir);
     Random::InitState(options.seed);
 
@@ -56,6 +59,8 @@ int main(int argc, char** argv) {
             BuildGalleryScene(scene);
         else if (options.scene == "effects")
             BuildEffectsScene(scene);
+        else if (options.scene == "backgrounds")
+            BuildBackgroundsViewerScene(scene);
         else if (options.scene == "tank")
             BuildTankShowcase(scene);
         else

@@ -1,16 +1,29 @@
 #pragma once
 
+#include <vector>
+
 #include "core/MyBehaviour.h"
+#include "platform/Object.h"
 
-// The layered scrolling backgrounds. The backgrounds issue builds the layers; the controller already
-// keeps the picture set and speed it was given.
+class ScrollingBackgroundController;
+
+// Drives every background layer together: the picture set shown and the overall speed factor
+// (1 normal, 0 stopped) that scales each layer's own speed. Started once and kept for the whole run.
 class BackgroundsController : public MyBehaviour {
-public:
-    int spriteId = 0;
+  public:
     float speed = 1;
-    bool active = false;
+    std::vector<Ref<ScrollingBackgroundController>> backgrounds;
+    int spriteId = 0;  // the picture set last asked for
 
-    void ManualStart(bool activate) { active = activate; }
-    void SetSpriteId(int id) { spriteId = id; }
-    void SetSpeed(float s) { speed = s; }
+    // Starts every layer at the current speed, then activates them when `activate`.
+    void ManualStart(bool activate);
+    void Activate();
+    void Deactivate();
+    void SetSpriteId(int id);
+    void SetSpriteId(int id, bool activate);
+    void SetSpeed(float speed);
+
+  private:
+    template <typename F>
+    void ForEachLayer(F&& f);
 };

@@ -9,7 +9,7 @@
 #include "audio/AudioManager.h"
 #include "audio/AudioSceneBuilder.h"
 #include "data/GameStatsController.h"
-#include "backgrounds/BackgroundsController.h"
+#include "content/BackgroundsBuilder.h"
 #include "content/GameLayers.h"
 #include "content/PlayerTemplates.h"
 #include "items/ItemManagerController.h"
@@ -27,6 +27,10 @@
 #include "platform/input/Input.h"
 #include "platform/Scene.h"
 #include "platform/physics/Collider2D.h"
+#include "services/AdsManager.h"
+#include "services/AnalysticManager.h"
+#include "services/OrvoSDK.h"
+#include "services/OrvoSDKV1.h"
 
 namespace {
 // One line of the debug overlay: a small text box anchored where the overlay puts it.
@@ -51,6 +55,18 @@ BoxCollider2D* AddBorder(Scene& scene, Transform* parent, const char* name, Vect
 }
 }  // namespace
 
+// The platform services: analytics, adverts and the facade with its shipped implementation.
+static void BuildServices(Scene& scene) {
+    GameObject* services = scene.CreateGameObject("Services");
+    scene.CreateGameObject("AnalysticManager", services->transform)->AddComponent<AnalysticManager>();
+    scene.CreateGameObject("AdsManager", services->transform)->AddComponent<AdsManager>();
+    auto* sdk = scene.CreateGameObject("OrvoSDK", services->transform)->AddComponent<OrvoSDK>();
+    sdk->orvoPrefab = Templates::Exists("OrvoSDKV1") ? Templates::Find("OrvoSDKV1")
+                                                     : Templates::Register("OrvoSDKV1", [](GameObject& root) {
+                                                           root.AddComponent<OrvoSDKV1>();
+                                                       });
+}
+
 Camera* BuildMainCamera(Scene& scene) {
     GameObject* cam = scene.CreateGameObject("Main Camera");
     cam->tag = "MainCamera";
@@ -69,6 +85,7 @@ void BuildGameScene(Scene& scene) {
 
     scene.CreateGameObject("GameStatsController")->AddComponent<GameStatsController>();
     AudioManager* audio = BuildAudioManager(scene);
+    BuildServices(scene);
     EffectTemplates::RegisterAll();
     auto* pool = scene.CreateGameObject("PoolManager")->AddComponent<PoolManager>();
     EffectTemplates::AddPoolInitInfos(*pool);
@@ -84,7 +101,7 @@ void BuildGameScene(Scene& scene) {
     gc->playerFloatingTextPrefab = Templates::Find(EffectTemplates::kPlayerFloatingText);
     gc->miniBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossMiniExplode);
     gc->finalBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossFinalExplode);
-    gc->backgroundController = scene.CreateGameObject("Backgrounds")->AddComponent<BackgroundsController>();
+    gc->backgroundController = BackgroundsBuilder::Build(scene, &gc->groundScrollerController);
 
     // The master canvas: every screen hangs under it.
     Canvas* canvas = UIFactory::CreateCanvas(scene, "Canvas");

@@ -17,7 +17,7 @@
 #include "platform/Time.h"
 #include "platform/physics/Collider2D.h"
 #include "player/PlayerController.h"
-#include "services/Analytics.h"
+#include "services/AnalysticManager.h"
 #include "services/OrvoSDK.h"
 #include "ui/UIController.h"
 
@@ -189,4 +189,10 @@ void GameController::OnGameQuit() {
 void GameController::OnGameEnd() {
     SetState(State::END);
     if (uiController()) uiController()->OnUIEnd();
+    ReportHighScore();
+}
+
+void GameController::ReportHighScore() {
+    if (!OrvoSDK::instance || !tempProgress()) return;
+    OrvoSDK::instance->ReportScore(mode == Mode::SURVIVAL ? "SurvivalHighScore" : "HighScore", tempProgress()->score);
 }

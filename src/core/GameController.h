@@ -16,6 +16,7 @@ class GameObject;
 class BackgroundsController;
 class ItemManagerController;
 class Sound;
+class ScrollerController;
 class Wiggler;
 
 // The root of the game: runs the start-up in a fixed order, then is the screen-state machine. Every
@@ -55,6 +56,7 @@ public:
     BackgroundsController* backgroundController = nullptr;
     ItemManagerController* itemManagerController = nullptr;
     Ref<Sound> eatItemSound;
+    ScrollerController* groundScrollerController = nullptr;
     GameObject* borderLeft = nullptr;
     GameObject* borderRight = nullptr;
     GameObject* borderTop = nullptr;
@@ -122,6 +124,8 @@ public:
     void OnGameOver();
     void OnGameFinishLevel();
     void OnGameEnd();
+    // Reports the score of the game just ended to the leaderboard of its mode.
+    void ReportHighScore();
     void CurrentLevelFinished() { OnGameFinishLevel(); }
     // Called by the tutorial at its end: remembers it is done, then starts the chosen mode.
     void TutorialEnded();

@@ -8,7 +8,7 @@
 #include "platform/Time.h"
 #include "player/PlayerActivator.h"
 #include "player/PlayerController.h"
-#include "services/Analytics.h"
+#include "services/AnalysticManager.h"
 #include "services/OrvoSDK.h"
 #include "backgrounds/BackgroundsController.h"
 #include "platform/Scene.h"
@@ -29,7 +29,7 @@ void GameController::NewSurvivalGame() {
     PlayInGameMusic();
     if (playerController()) playerController()->OnPlayerInGame();
     InitSurvivalLevel();
-    Analytics::LevelStart(0, "endless");
+    AnalysticManager::LevelStart(0, "endless");
 }
 
 void GameController::InitLevel(int id) {
@@ -49,7 +49,7 @@ void GameController::InitSurvivalLevel() {
 void GameController::OnGameBriefing() {
     SetState(State::BRIEFING);
     if (uiController()) uiController()->OnUIBriefing();
-    Analytics::LevelStart(tempProgress()->unlockedLevelId + 1, "level");
+    AnalysticManager::LevelStart(tempProgress()->unlockedLevelId + 1, "level");
 }
 
 void GameController::OnGameInGame() {
@@ -63,11 +63,12 @@ void GameController::OnGameInGame() {
 void GameController::OnGameOver() {
     SetState(State::GAMEOVER);
     if (uiController()) uiController()->OnUIGameOver();
-    OrvoSDK::ShowFullScreen();
+    if (OrvoSDK::instance) OrvoSDK::instance->ShowFullScreen();
+    ReportHighScore();
     if (currentMode == "NORMAL")
-        Analytics::LevelFailed(tempProgress()->unlockedLevelId + 1, "level");
+        AnalysticManager::LevelFailed(tempProgress()->unlockedLevelId + 1, "level");
     else
-        Analytics::LevelFailed(0, "endless");
+        AnalysticManager::LevelFailed(0, "endless");
 }
 
 void GameController::OnGameFinishLevel() {
@@ -77,11 +78,11 @@ void GameController::OnGameFinishLevel() {
     if (uiController()) uiController()->OnUIFinishLevel();
     if (tempProgress()->unlockedLevelId == 1 && !gameStatsController()->config.ratingShown && uiController())
         uiController()->OnUIRating();
-    OrvoSDK::ShowFullScreen();
+    if (OrvoSDK::instance) OrvoSDK::instance->ShowFullScreen();
     if (currentMode == "NORMAL")
-        Analytics::LevelCompleted(tempProgress()->unlockedLevelId + 1, "level");
+        AnalysticManager::LevelCompleted(tempProgress()->unlockedLevelId + 1, "level");
     else
-        Analytics::LevelCompleted(0, "endless");
+        AnalysticManager::LevelCompleted(0, "endless");
 }
 
 void GameController::TutorialEnded() {
@@ -155,7 +156,7 @@ void GameController::OnClickOk_OptionScreen() {
 }
 
 void GameController::OnClickRate_OptionScreen() {
-    OrvoSDK::Rate();
+    if (OrvoSDK::instance) OrvoSDK::instance->Rate();
     Log::Line("Rate");
 }
 
@@ -200,7 +201,7 @@ void GameController::OnClickContinue_FinishLevelScreen() {
 }
 
 void GameController::OnClickRate_RatingScreen() {
-    OrvoSDK::Rate();
+    if (OrvoSDK::instance) OrvoSDK::instance->Rate();
     if (uiController()) uiController()->OnUIFinishLevel();
 }
 

@@ -6,7 +6,9 @@
 
 namespace {
 // Offset of member k from the centre of a row of n members: k - (n - 1) / 2, so the row is centred.
-float CentredIndex(int k, int n) { return float(k) - float(n - 1) * 0.5f; }
+float CentredIndex(int k, int n) {
+    return float(k) - float(n - 1) * 0.5f;
+}
 }  // namespace
 
 void InstantiateTypeCircle::Spawn() {
@@ -27,7 +29,8 @@ void InstantiateTypeMultirays::Spawn() {
     if (rays <= 0) return;
     ForEachSpawnPoint([this](Transform& point) {
         float aim = AimOf(point) + initAngle;
-        for (int k = 0; k < rays; ++k) SpawnPrefab(point.position(), angleBetweenRays * CentredIndex(k, rays) + aim);
+        for (int k = 0; k < rays; ++k)
+            SpawnPrefab(point.position(), angleBetweenRays * CentredIndex(k, rays) + aim);
     });
 }
 

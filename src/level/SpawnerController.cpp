@@ -13,9 +13,13 @@ void SpawnerController::Start() {
     ResetInitialCountdown();
 }
 
-void SpawnerController::Update() { CheckSpawn(); }
+void SpawnerController::Update() {
+    CheckSpawn();
+}
 
-void SpawnerController::Activate() { isActivating = true; }
+void SpawnerController::Activate() {
+    isActivating = true;
+}
 
 void SpawnerController::ActivateRestart() {
     isActivating = true;
@@ -25,14 +29,17 @@ void SpawnerController::ActivateRestart() {
 void SpawnerController::Deactivate() {
     isActivating = false;
     if (WaveInstantiator* wave = waveInstantiator.get())
-        if (InstantiateTypeSingle* pattern = wave->instantiateType.get()) pattern->DeactivateFromSpawnerController();
+        if (InstantiateTypeSingle* pattern = wave->instantiateType.get())
+            pattern->DeactivateFromSpawnerController();
 }
 
 void SpawnerController::Spawn() {
     if (WaveInstantiator* wave = waveInstantiator.get()) wave->Spawn();
 }
 
-bool SpawnerController::SpawningCondition() { return isActivating && ExtraShootingCondition(); }
+bool SpawnerController::SpawningCondition() {
+    return isActivating && ExtraShootingCondition();
+}
 
 bool SpawnerController::ExtraShootingCondition() {
     BaseConditionSystem* condition = extraSpawnCondition.get();
@@ -45,7 +52,9 @@ float SpawnerController::FullPeriod() {
     return spawningRate + jitter + (wave ? wave->GetDuration() : 0.f);
 }
 
-void SpawnerController::SetCountdown() { countdown = FullPeriod(); }
+void SpawnerController::SetCountdown() {
+    countdown = FullPeriod();
+}
 
 void SpawnerController::ResetInitialCountdown() {
     if (initialSameAsRate) {

@@ -15,14 +15,18 @@ void WaveInstantiator::ManualStart(SpawnerController* spawnController) {
     ManualStartAttributes();
 }
 
-void WaveInstantiator::SetQuantity(int newQuantity) { quantity = newQuantity > 0 ? newQuantity : 1; }
+void WaveInstantiator::SetQuantity(int newQuantity) {
+    quantity = newQuantity > 0 ? newQuantity : 1;
+}
 
 float WaveInstantiator::GetDuration() const {
     int volleys = quantity > 0 ? quantity : 1;
     return shiftTime * float(volleys - 1);
 }
 
-void WaveInstantiator::Spawn() { firing_ = true; }
+void WaveInstantiator::Spawn() {
+    firing_ = true;
+}
 
 void WaveInstantiator::DoSpawn() {
     if (InstantiateTypeSingle* pattern = instantiateType.get()) {
@@ -55,4 +59,6 @@ void WaveInstantiator::Update() {
     }
 }
 
-SpawnerController* WaveInstantiator::spawnController() const { return spawnController_.get(); }
+SpawnerController* WaveInstantiator::spawnController() const {
+    return spawnController_.get();
+}

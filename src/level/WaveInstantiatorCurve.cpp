@@ -3,7 +3,9 @@
 #include "level/InstantiateTypeSingle.h"
 #include "platform/Random.h"
 
-void WaveInstantiatorCurve::ManualStartAttributes() { ComputeDeltaCurveTime(); }
+void WaveInstantiatorCurve::ManualStartAttributes() {
+    ComputeDeltaCurveTime();
+}
 
 void WaveInstantiatorCurve::SetQuantity(int newQuantity) {
     WaveInstantiator::SetQuantity(newQuantity);

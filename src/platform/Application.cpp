@@ -1,5 +1,7 @@
 #include "platform/Application.h"
 
+#include "platform/WindowPlacement.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -59,7 +61,7 @@ bool Application::Init(const Options& options) {
         }
     }
     IMG_Init(IMG_INIT_PNG);
-    if (!(headless_ ? OpenHeadless() : OpenWindow())) {
+    if (!(headless_ ? OpenHeadless() : OpenWindow(options.fullscreen))) {
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
         renderer_ = nullptr;
@@ -109,7 +111,7 @@ bool Application::OpenHeadless() {
     return true;
 }
 
-bool Application::OpenWindow() {
+bool Application::OpenWindow(int fullscreen) {
     int w = kDefaultWidth, h = kDefaultHeight;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && h > usable.h - 60) {
@@ -117,8 +119,28 @@ bool Application::OpenWindow() {
         h = std::max(320, usable.h - 80);
         w = h * 9 / 16;
     }
-    window_ = SDL_CreateWindow("Flakstorm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    WindowPlacement saved = WindowPlacement::Load();
+    std::vector<SDL_Rect> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayBounds(i, &r) == 0) displays.push_back(r);
+    }
+    if (saved.valid) {
+        w = saved.width;
+        h = saved.height;
+        if (saved.VisibleOn(displays)) {
+            x = saved.x;
+            y = saved.y;
+        }
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen == 1 || (fullscreen < 0 && saved.fullscreen)) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("Flakstorm", x, y, w, h, flags);
+    windowedX_ = x == SDL_WINDOWPOS_CENTERED ? 0 : x;
+    windowedY_ = y == SDL_WINDOWPOS_CENTERED ? 0 : y;
+    windowedW_ = w;
+    windowedH_ = h;
     if (!window_) {
         std::fprintf(stderr, "flakstorm: cannot open the window: %s\n", SDL_GetError());
         return false;
@@ -146,9 +168,29 @@ void Application::UpdateView() {
     context_.windowToPixels = ww > 0 ? float(ow) / float(ww) : 1.f;
 }
 
+void Application::RememberWindowedPlacement() {
+    if (!window_ || headless_) return;
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+    SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+    SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+}
+
+void Application::SaveWindowPlacement() {
+    if (!window_ || headless_) return;
+    RememberWindowedPlacement();
+    WindowPlacement p;
+    p.x = windowedX_;
+    p.y = windowedY_;
+    p.width = windowedW_;
+    p.height = windowedH_;
+    p.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    p.Save();
+}
+
 void Application::ToggleFullscreen() {
     if (!window_ || headless_) return;
     bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!full) RememberWindowedPlacement();
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     UpdateView();
 }
@@ -158,7 +200,10 @@ void Application::HandleWindowEvent(const SDL_Event& ev) {
         (ev.key.keysym.sym == SDLK_F11 ||
          (ev.key.keysym.sym == SDLK_RETURN && (ev.key.keysym.mod & KMOD_ALT)))) {
         ToggleFullscreen();
+    } else if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_MOVED) {
+        RememberWindowedPlacement();
     } else if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        RememberWindowedPlacement();
         UpdateView();
         float raster = SpriteLibrary::rasterPixelsPerUnit();
         if (raster > 0 && std::fabs(context_.pixelsPerUnit / raster - 1) > kRerasteriseRatio)
@@ -254,6 +299,7 @@ int Application::Run(Scene& scene, const Options& options) {
 }
 
 void Application::Shutdown() {
+    SaveWindowPlacement();
     Fonts::Shutdown();
     SpriteLibrary::ReleaseTextures();
     if (Graphics::context() == &context_) Graphics::SetContext(nullptr);

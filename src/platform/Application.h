@@ -52,7 +52,9 @@ class Application {
 
   private:
     bool OpenHeadless();
-    bool OpenWindow();
+    bool OpenWindow(int fullscreen);
+    void RememberWindowedPlacement();
+    void SaveWindowPlacement();
     void UpdateView();
     void HandleWindowEvent(const SDL_Event& ev);
     void ToggleFullscreen();
@@ -67,5 +69,6 @@ class Application {
     bool started_ = false;
     uint64_t initStart_ = 0;
     double startupMs_ = 0;
-    uint64_t rasteriseDue_ = 0;  // performance-counter time of a pending re-rasterise after a resize
+    uint64_t rasteriseDue_ = 0;
+    int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;  // last placement out of full screen  // performance-counter time of a pending re-rasterise after a resize
 };

@@ -21,7 +21,12 @@ bool Assets::Locate(const std::string& executablePath) {
         fs::path exe = fs::path(executablePath).parent_path();
         candidates.push_back(exe / "assets");
         candidates.push_back(exe / ".." / "assets");
+        // An installed game: <prefix>/bin/flakstorm with <prefix>/share/flakstorm/assets.
+        candidates.push_back(exe / ".." / "share" / "flakstorm" / "assets");
     }
+#ifdef FLAKSTORM_INSTALLED_ASSET_DIR
+    candidates.push_back(FLAKSTORM_INSTALLED_ASSET_DIR);
+#endif
     candidates.push_back(FLAKSTORM_ASSET_DIR);
     for (auto& c : candidates)
         if (LooksLikeAssets(c)) {

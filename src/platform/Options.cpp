@@ -18,10 +18,15 @@ const char* UsageText() {
            "  --frames N            run N frames, then exit with a one-line summary\n"
            "  --seed S              seed of the random generator (default 1)\n"
            "  --data-dir DIR        folder for settings and progress (default: the user's data folder)\n"
-           "  --scene NAME          game (default), gallery, effects or tank\n"
+           "  --scene NAME          game (default), gallery, effects, backgrounds or tank\n"
            "  --screenshot FILE     write a PNG of the frame given by the following --at\n"
            "  --at FRAME            frame number for the preceding --screenshot\n"
            "  --script FILE         press the game's buttons from a script file, one per line\n"
+           "  --fullscreen          open in full screen (remembered for the next start)\n"
+           "  --windowed            open in a window (remembered for the next start)\n"
+#ifdef FLAKSTORM_DEVELOPMENT
+           "  --debug               show the debug overlay and the test panel\n"
+#endif
            "  --help                show this text\n"
            "  --version             show the version\n";
 }
@@ -60,7 +65,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         } else if (a == "--scene") {
             if (!value(v)) return false;
             o.scene = v;
-            if (o.scene != "game" && o.scene != "gallery" && o.scene != "effects" && o.scene != "tank") {
+            if (o.scene != "game" && o.scene != "gallery" && o.scene != "effects" &&
+                o.scene != "backgrounds" && o.scene != "tank") {
                 error = "unknown scene: " + o.scene;
                 return false;
             }
@@ -83,6 +89,14 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
                 return false;
             }
             o.script = v;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = 1;
+        } else if (a == "--windowed") {
+            o.fullscreen = 0;
+#ifdef FLAKSTORM_DEVELOPMENT
+        } else if (a == "--debug") {
+            o.debug = true;
+#endif
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {

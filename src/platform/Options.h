@@ -11,13 +11,17 @@ struct Options {
     uint64_t seed = 1;
     bool seedGiven = false;
     std::string dataDir;
-    std::string scene = "game";  // "game", "gallery", "effects"
+    std::string scene = "game";  // "game", "gallery", "effects", "backgrounds"
     struct Shot {
         std::string file;
         long frame = 0;
     };
     std::vector<Shot> screenshots;
     std::string script;
+    // -1: as the window was last time; 0: windowed; 1: full screen.
+    int fullscreen = -1;
+    // Development builds: show the debug overlay and the test panel.
+    bool debug = false;
     bool help = false;
     bool version = false;
 };

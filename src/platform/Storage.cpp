@@ -1,5 +1,7 @@
 #include "platform/Storage.h"
 
+#include "platform/XdgDirs.h"
+
 #include <SDL.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -45,7 +47,10 @@ bool Storage::SetDataFolder(std::string folder) {
 const std::string& Storage::DataFolder() {
     if (!g_folderChosen) {
         g_folderChosen = true;
-        if (char* p = SDL_GetPrefPath("Flakstorm", "Flakstorm")) {
+        if (std::string xdg = XdgDirs::AppDataFolder("flakstorm"); !xdg.empty()) {
+            g_folder = xdg;
+            g_writable = access(g_folder.c_str(), W_OK) == 0;
+        } else if (char* p = SDL_GetPrefPath("Flakstorm", "Flakstorm")) {
             g_folder = p;
             SDL_free(p);
             while (g_folder.size() > 1 && g_folder.back() == '/') g_folder.pop_back();

@@ -2,12 +2,48 @@
 
 #include <string>
 
-// Facade over the platform services (adverts, leaderboard, rating, sharing). On the desktop there is no
-// advert network; the calls are counted so the flow can be checked, and Rate opens the store page.
-class OrvoSDK {
+#include "core/MyBehaviour.h"
+#include "platform/Template.h"
+#include "services/IOrvoSDK.h"
+
+// Facade over the platform services. Every call writes its log line, then forwards to the
+// implementation cloned from `orvoPrefab` at start; without one each call is a harmless no-op.
+class OrvoSDK : public MyBehaviour {
 public:
-    static inline int fullScreenShown = 0;
-    static inline int rateOpened = 0;
-    static void ShowFullScreen() { ++fullScreenShown; }
-    static void Rate() { ++rateOpened; }
+    static inline OrvoSDK* instance = nullptr;
+    Prefab orvoPrefab;
+
+    // Maps a leaderboard name to its identifier: the configured campaign board for "HighScore", the
+    // survival board for "SurvivalHighScore", "" for any other name.
+    struct GamePlatform {
+        static std::string GetLeaderboardId(const std::string& name);
+    };
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void Init();
+    void ReportScore(const std::string& leaderboardId, int64_t score);
+    void ShowLeaderboard();
+    void OnGameStart();
+    void OnGameOver(const std::string& overValue);
+    void OnGameResume();
+    void OnGamePause();
+    void TrackLevelCompleted(int level);
+    void TrackLevelStart(int level);
+    void TrackLevelFailed(int level);
+    void ShowFullScreen();
+    void ShowBanner(bool visible);
+    void ShowVideoReward(IOrvoSDK::RewardCallback callback);
+    bool IsVideoRewardReady();
+    void Rate();
+    void Share();
+    void Like();
+
+    IOrvoSDK* implementation() const { return orvoObj_; }
+
+private:
+    IOrvoSDK* orvoObj_ = nullptr;
+    bool duplicate_ = false;
 };

@@ -38,6 +38,16 @@ struct RecordingExecutor : BaseExecutor {
     void Execute() override { journal->lines.push_back(id); }
 };
 
+// Remembers the owner a start hook hands it, and how often it was started.
+struct StartProbe : MyBehaviour {
+    GameObject* owner = nullptr;
+    int calls = 0;
+    void ManualStartExecution(GameObject* o) override {
+        owner = o;
+        ++calls;
+    }
+};
+
 struct RecordingColliderExecutor : BaseColliderExecutor {
     Journal* journal = nullptr;
     std::string id;

@@ -22,6 +22,7 @@
 namespace {
 using behaviourtest::Journal;
 using behaviourtest::RecordingExecutor;
+using behaviourtest::StartProbe;
 
 struct RecordingTransformExecutor : BaseTransformExecutor {
     Journal* journal = nullptr;
@@ -54,15 +55,6 @@ struct FixedRotation : BaseQuaternionGetter {
 struct StepCounter : MyBehaviour {
     int steps = 0;
     void FixedUpdate() override { ++steps; }
-};
-
-struct StartProbe : MyBehaviour {
-    GameObject* owner = nullptr;
-    int calls = 0;
-    void ManualStartExecution(GameObject* o) override {
-        owner = o;
-        ++calls;
-    }
 };
 
 int CountLogged(const std::vector<std::string>& logs, const std::string& text) {

@@ -75,6 +75,22 @@ struct Gun {
     Instantiator* instantiator = nullptr;
 };
 
+// Puts the four links of a gun on `o`, wired to one another, firing `bullet`.
+template <class Pattern = InstantiateTypeSingle, class Sequence = WaveInstantiator>
+Gun<Pattern, Sequence> Assemble(GameObject* o, const Prefab& bullet) {
+    Gun<Pattern, Sequence> gun;
+    gun.object = o;
+    gun.spawner = o->AddComponent<SpawnerController>();
+    gun.sequence = o->AddComponent<Sequence>();
+    gun.pattern = o->AddComponent<Pattern>();
+    gun.instantiator = o->AddComponent<Instantiator>();
+    gun.spawner->waveInstantiator = gun.sequence;
+    gun.sequence->instantiateType = gun.pattern;
+    gun.pattern->instantiator = gun.instantiator;
+    gun.instantiator->prefab = bullet;
+    return gun;
+}
+
 class GunTest : public SceneTest {
   protected:
     void SetUp() override {
@@ -97,20 +113,10 @@ class GunTest : public SceneTest {
 
     template <class Pattern = InstantiateTypeSingle, class Sequence = WaveInstantiator>
     Gun<Pattern, Sequence> MakeGun(Vector3 position = {}, float rotation = 0) {
-        Gun<Pattern, Sequence> gun;
         GameObject* o = scene->CreateGameObject("Gun");
         o->transform->localPosition = position;
         o->transform->localEulerAngles.z = rotation;
-        gun.object = o;
-        gun.spawner = o->AddComponent<SpawnerController>();
-        gun.sequence = o->AddComponent<Sequence>();
-        gun.pattern = o->AddComponent<Pattern>();
-        gun.instantiator = o->AddComponent<Instantiator>();
-        gun.spawner->waveInstantiator = gun.sequence;
-        gun.sequence->instantiateType = gun.pattern;
-        gun.pattern->instantiator = gun.instantiator;
-        gun.instantiator->prefab = bullet;
-        return gun;
+        return Assemble<Pattern, Sequence>(o, bullet);
     }
 
     // Times of the shots fired so far.

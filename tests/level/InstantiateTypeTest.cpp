@@ -34,48 +34,78 @@ std::function<InstantiateTypeSingle*(GameObject*)> Make(std::function<void(T&)> 
 TEST_F(Patterns, EachPatternsAnglesAndOffsets) {
     const float h = 0.70710678f;
     const PatternCase cases[] = {
-        {"single follows the spawn rotation plus initAngle", 30, 10, Make<InstantiateTypeSingle>([](auto&) {}),
+        {"single follows the spawn rotation plus initAngle",
+         30,
+         10,
+         Make<InstantiateTypeSingle>([](auto&) {}),
          {{0, 0, 40}}},
-        {"single with a custom angle", 30, 10,
+        {"single with a custom angle",
+         30,
+         10,
          Make<InstantiateTypeSingle>([](auto& p) {
              p._customAngle = true;
              p.customAngle._float = 200;
          }),
          {{0, 0, 200}}},
-        {"single ignoring the spawn rotation", 30, 10,
-         Make<InstantiateTypeSingle>([](auto& p) { p.dontFollowSpawnRotation = true; }), {{0, 0, 10}}},
-        {"ring of 4 from initAngle 45", 0, 45,
+        {"single ignoring the spawn rotation",
+         30,
+         10,
+         Make<InstantiateTypeSingle>([](auto& p) { p.dontFollowSpawnRotation = true; }),
+         {{0, 0, 10}}},
+        {"ring of 4 from initAngle 45",
+         0,
+         45,
          Make<InstantiateTypeCircle>([](auto& p) {
              p.directions = 4;
              p.distance = 1;
          }),
          {{h, h, 45}, {-h, h, 135}, {-h, -h, 225}, {h, -h, 315}}},
-        {"ring of 7 steps by whole degrees", 0, 0,
+        {"ring of 7 steps by whole degrees",
+         0,
+         0,
          Make<InstantiateTypeCircle>([](auto& p) { p.directions = 7; }),
          {{0, 0, 0}, {0, 0, 51}, {0, 0, 102}, {0, 0, 153}, {0, 0, 204}, {0, 0, 255}, {0, 0, 306}}},
-        {"ring turned with the spawn point", 90, 0,
+        {"ring turned with the spawn point",
+         90,
+         0,
          Make<InstantiateTypeCircle>([](auto& p) {
              p.directions = 2;
              p.distance = 2;
              p.followInitialTransformDirection = true;
          }),
          {{0, 2, 90}, {0, -2, 270}}},
-        {"ring ignores the spawn rotation unless told", 90, 0,
-         Make<InstantiateTypeCircle>([](auto& p) { p.directions = 2; }), {{0, 0, 0}, {0, 0, 180}}},
+        {"ring ignores the spawn rotation unless told",
+         90,
+         0,
+         Make<InstantiateTypeCircle>([](auto& p) { p.directions = 2; }),
+         {{0, 0, 0}, {0, 0, 180}}},
         {"ring of no directions", 0, 0, Make<InstantiateTypeCircle>([](auto& p) { p.directions = 0; }), {}},
-        {"fan of 3 aimed up", 90, 0,
-         Make<InstantiateTypeMultirays>([](auto& p) { p.rays = 3; }), {{0, 0, 80}, {0, 0, 90}, {0, 0, 100}}},
+        {"fan of 3 aimed up",
+         90,
+         0,
+         Make<InstantiateTypeMultirays>([](auto& p) { p.rays = 3; }),
+         {{0, 0, 80}, {0, 0, 90}, {0, 0, 100}}},
         {"fan of 2 aimed up", 90, 0, Make<InstantiateTypeMultirays>([](auto&) {}), {{0, 0, 85}, {0, 0, 95}}},
-        {"fan of 1 shoots straight, turned by initAngle", 90, 15,
-         Make<InstantiateTypeMultirays>([](auto& p) { p.rays = 1; }), {{0, 0, 105}}},
+        {"fan of 1 shoots straight, turned by initAngle",
+         90,
+         15,
+         Make<InstantiateTypeMultirays>([](auto& p) { p.rays = 1; }),
+         {{0, 0, 105}}},
         {"fan of no rays", 90, 0, Make<InstantiateTypeMultirays>([](auto& p) { p.rays = 0; }), {}},
-        {"parallel 3 across an upward aim, initAngle unused", 90, 40,
+        {"parallel 3 across an upward aim, initAngle unused",
+         90,
+         40,
          Make<InstantiateTypeParallelrays>([](auto& p) { p.rays = 3; }),
          {{0.3f, 0, 90}, {0, 0, 90}, {-0.3f, 0, 90}}},
-        {"parallel 2 across a rightward aim", 0, 0,
+        {"parallel 2 across a rightward aim",
+         0,
+         0,
          Make<InstantiateTypeParallelrays>([](auto& p) { p.distanceBetweenRays = 1; }),
          {{0, -0.5f, 0}, {0, 0.5f, 0}}},
-        {"parallel 1 on the point", 0, 0, Make<InstantiateTypeParallelrays>([](auto& p) { p.rays = 1; }),
+        {"parallel 1 on the point",
+         0,
+         0,
+         Make<InstantiateTypeParallelrays>([](auto& p) { p.rays = 1; }),
          {{0, 0, 0}}},
         {"parallel of no rays", 0, 0, Make<InstantiateTypeParallelrays>([](auto& p) { p.rays = -1; }), {}},
     };
@@ -227,7 +257,7 @@ TEST_F(Muzzle, EffectsAtTheFirstOrEverySpawnPointUnderTheChosenParent) {
             }
         ASSERT_NE(first, nullptr);
         EXPECT_FLOAT_EQ(first->position().x, -1);
-        EXPECT_NEAR(first->rotationZ(), 33, 1e-4f);  // the effect keeps its own rotation
+        EXPECT_NEAR(first->rotationZ(), 33, 1e-4f);                    // the effect keeps its own rotation
         EXPECT_EQ(pool->FindQueue("GunT_Muzzle") != nullptr, c.pool);  // pooled, or cloned past the pool
         TearDown();
     }

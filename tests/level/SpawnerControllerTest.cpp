@@ -99,8 +99,9 @@ TEST_F(Spawner, RandomFirstWaitFallsInItsRangeAndIsForcedOffByAFullPeriod) {
         EXPECT_GE(f, 0.5f - 1e-4f);
         EXPECT_LE(f, 1.f + kFrame + 1e-4f);
     }
-    EXPECT_GT(*std::max_element(firsts.begin(), firsts.end()) - *std::min_element(firsts.begin(), firsts.end()),
-              0.1f);
+    EXPECT_GT(
+        *std::max_element(firsts.begin(), firsts.end()) - *std::min_element(firsts.begin(), firsts.end()),
+        0.1f);
 
     SetUp();
     Gun<> gun = Armed(1.f);

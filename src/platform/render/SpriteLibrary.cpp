@@ -355,6 +355,9 @@ bool SpriteLibrary::Rasterise(SDL_Renderer* renderer, float ppu) {
             sp.placeholder = true;
             continue;
         }
+        if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
+        SpriteLibrary::BleedEdgeColours(static_cast<uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch);
+        if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
         items.push_back({rgba, &sp});
     }
 
@@ -427,6 +430,24 @@ Sprite* SpriteLibrary::Find(std::string_view name) {
     auto& entries = Lib().entries;
     auto it = entries.find(name);
     return it == entries.end() || it->second.file.empty() ? nullptr : it->second.sprite.get();
+}
+
+void SpriteLibrary::BleedEdgeColours(uint8_t* rgba, int width, int height, int pitch) {
+    // Alpha never changes, so the choice of neighbour does not depend on the order of the pass; a
+    // neighbour already given a colour passes on one from further inside the shape, which is as good.
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint8_t* p = rgba + y * pitch + x * 4;
+            if (p[3] == 255) continue;
+            int best = p[3];
+            const uint8_t* from = nullptr;
+            for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, height - 1); ++ny)
+                for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, width - 1); ++nx) {
+                    const uint8_t* n = rgba + ny * pitch + nx * 4;
+                    if (n[3] > best) best = n[3], from = n;
+                }
+            if (from) p[0] = from[0], p[1] = from[1], p[2] = from[2];
+        }
 }
 
 Sprite* SpriteLibrary::Get(std::string_view name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,12 @@ class SpriteLibrary {
     // A small plain white picture on the first page (untextured lines, trails, particles).
     static Sprite* white();
     static Sprite* placeholder();
+
+    // Gives every pixel that is more transparent than its most opaque neighbour that neighbour's colour
+    // (alpha kept), in a tightly packed or pitched RGBA32 picture. Textures are filtered linearly
+    // without premultiplied alpha, so the near-black colour the rasteriser leaves in faint edge pixels
+    // would otherwise show as dark specks along soft, shallow outlines.
+    static void BleedEdgeColours(uint8_t* rgba, int width, int height, int pitch);
 
     static std::vector<std::string> Names();
     static int pageCount();

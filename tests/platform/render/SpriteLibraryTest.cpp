@@ -179,3 +179,14 @@ TEST(SvgHeader, ReadsSizePivotAndRejectsUnusableFiles) {
     }
 }
 }  // namespace
+
+// Faint edge pixels take the colour of their most opaque neighbour, so linear filtering blends an
+// edge toward the shape's own colour, never toward the rasteriser's near-black.
+TEST(SpriteLibraryBleed, FaintPixelsTakeTheirMostOpaqueNeighboursColour) {
+    // One row: transparent black, faint near-black, mostly opaque teal, half-transparent white, red.
+    uint8_t px[] = {0, 0, 0, 0, 3, 2, 1, 20, 40, 160, 150, 200, 255, 255, 255, 128, 200, 10, 10, 255};
+    SpriteLibrary::BleedEdgeColours(px, 5, 1, 5 * 4);
+    const uint8_t want[] = {3,   2,   1,   0,  40, 160, 150, 20, 40, 160,
+                            150, 200, 200, 10, 10, 128, 200, 10, 10, 255};
+    for (size_t i = 0; i < sizeof px; ++i) EXPECT_EQ(px[i], want[i]) << "byte " << i;
+}

@@ -1,0 +1,37 @@
+#include "backgrounds/BackgroundsController.h"
+
+#include "backgrounds/ScrollingBackgroundController.h"
+
+template <typename F>
+void BackgroundsController::ForEachLayer(F&& f) {
+    for (const Ref<ScrollingBackgroundController>& b : backgrounds)
+        if (ScrollingBackgroundController* layer = b.get()) f(*layer);
+}
+
+void BackgroundsController::ManualStart(bool activate) {
+    ForEachLayer([this](ScrollingBackgroundController& l) { l.ManualStart(speed); });
+    if (activate) Activate();
+}
+
+void BackgroundsController::Activate() {
+    ForEachLayer([](ScrollingBackgroundController& l) { l.Activate(); });
+}
+
+void BackgroundsController::Deactivate() {
+    ForEachLayer([](ScrollingBackgroundController& l) { l.Deactivate(); });
+}
+
+void BackgroundsController::SetSpriteId(int id) {
+    spriteId = id;
+    ForEachLayer([id](ScrollingBackgroundController& l) { l.SetSpriteId(id); });
+}
+
+void BackgroundsController::SetSpriteId(int id, bool activate) {
+    SetSpriteId(id);
+    if (activate) Activate();
+}
+
+void BackgroundsController::SetSpeed(float s) {
+    speed = s;
+    ForEachLayer([s](ScrollingBackgroundController& l) { l.ApplySpeed(s); });
+}

@@ -1,0 +1,269 @@
+#include <filesystem>
+#include <fstream>
+
+#include "../platform/SceneFixture.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/SystemBrowser.h"
+#include "services/AdsManager.h"
+#include "services/AnalysticManager.h"
+#include "services/OrvoLeaderboard.h"
+#include "services/OrvoSDK.h"
+#include "services/OrvoSDKV1.h"
+#include "services/ServiceSettings.h"
+#include "platform/Template.h"
+#include "platform/GameObject.h"
+
+namespace {
+float g_now = 0;
+float FakeClock() { return g_now; }
+
+// An advert network that always has an advert loaded, and counts what it showed.
+class FakeAds : public AdsBackend {
+public:
+    int fullScreenShown = 0, videosShown = 0;
+    bool grantReward = true;
+    Events events;
+    void Initialise(const std::string&, Events e) override { events = std::move(e); }
+    void RequestFullScreen(const std::string&, const std::string&) override { events.fullScreenLoaded(); }
+    void ShowFullScreen() override {
+        ++fullScreenShown;
+        events.fullScreenClosed();
+    }
+    void RequestVideo(const std::string&, const std::string&) override { events.videoLoaded(); }
+    void ShowVideo() override {
+        ++videosShown;
+        if (grantReward) events.videoRewarded();
+        events.videoClosed();
+    }
+    void ShowBanner(bool) override {}
+    bool HasBanner() const override { return false; }
+};
+
+class Services : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        AdsManager::ResetStatics();
+        AdsManager::SetClock(FakeClock);
+        PlayerPrefs::Reload();
+        g_now = 0;
+    }
+    void TearDown() override {
+        AdsManager::SetClock(nullptr);
+        AdsManager::ResetStatics();
+        SystemBrowser::SetOpener(nullptr);
+        SceneTest::TearDown();
+    }
+    AdsManager* MakeAds(std::unique_ptr<AdsBackend> backend, bool video = false) {
+        auto* ads = scene->CreateGameObject("Ads")->AddComponent<AdsManager>();
+        ads->useVideoReward = video;
+        if (backend) ads->SetBackend(std::move(backend));
+        Frames(1);
+        return ads;
+    }
+    AnalysticManager* MakeAnalytics() {
+        auto* a = scene->CreateGameObject("Analytics")->AddComponent<AnalysticManager>();
+        Frames(1);
+        return a;
+    }
+    std::filesystem::path Data(const char* name) const { return std::filesystem::path(Storage::DataFolder()) / name; }
+};
+}  // namespace
+
+TEST_F(Services, FullScreenAdvertsWaitOneHundredThirtySecondsAfterStartAndAfterEachOther) {
+    auto fake = std::make_unique<FakeAds>();
+    FakeAds* net = fake.get();
+    AdsManager* ads = MakeAds(std::move(fake), true);
+    g_now = 60;
+    ads->showInterstitial();
+    EXPECT_EQ(net->fullScreenShown, 0);
+    EXPECT_TRUE(Logged("Not enought wait time"));
+    g_now = 200;
+    ads->showInterstitial();
+    EXPECT_EQ(net->fullScreenShown, 1);
+    g_now = 300;  // 100 s after the last one
+    ads->showInterstitial();
+    EXPECT_EQ(net->fullScreenShown, 1);
+
+    // A rewarded video restarts the wait.
+    bool rewarded = false;
+    g_now = 340;
+    ads->showVideoReward([&](bool r) { rewarded = r; });
+    EXPECT_EQ(net->videosShown, 1);
+    EXPECT_TRUE(rewarded);
+    g_now = 460;
+    ads->showInterstitial();
+    EXPECT_EQ(net->fullScreenShown, 1);
+    g_now = 471;
+    ads->showInterstitial();
+    EXPECT_EQ(net->fullScreenShown, 2);
+}
+
+TEST_F(Services, TheDesktopShowsNoAdvertAndAnswersARewardedVideoWithFalseAtOnce) {
+    AdsManager* ads = MakeAds(nullptr, true);
+    g_now = 1000;
+    ads->showInterstitial();
+    EXPECT_TRUE(Logged("Interstitial not ready"));
+    int answers = 0;
+    bool result = true;
+    ads->showVideoReward([&](bool r) {
+        ++answers;
+        result = r;
+    });
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(ads->isVideoRewardReady());
+}
+
+TEST_F(Services, TheFacadeWithoutImplementationLogsAndNeverLeavesACallbackWaiting) {
+    auto* sdk = scene->CreateGameObject("Sdk")->AddComponent<OrvoSDK>();
+    Frames(1);
+    sdk->Rate();
+    EXPECT_TRUE(Logged("OrvoSDK: Rate Error"));
+    sdk->ShowBanner(true);
+    EXPECT_TRUE(Logged("OrvoSDK: ShowBanner = True"));
+    int answers = 0;
+    sdk->ShowVideoReward([&](bool r) { answers += r ? 10 : 1; });
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(sdk->IsVideoRewardReady());
+    EXPECT_EQ(OrvoSDK::GamePlatform::GetLeaderboardId("HighScore"), ServiceSettings::Get().highScoreLeaderboardId);
+    EXPECT_EQ(OrvoSDK::GamePlatform::GetLeaderboardId("Other"), "");
+}
+
+TEST_F(Services, TheLocalLeaderboardKeepsTheBestScoresInOrderAcrossRuns) {
+    {
+        LocalLeaderboard board;
+        board.Init(nullptr);
+        for (int64_t s : {int64_t(500), int64_t(9000), int64_t(120), int64_t(9000), int64_t(7000000000LL), int64_t(-5)}) board.ReportScore("HighScore", s, nullptr);
+        for (int i = 0; i < 20; ++i) board.ReportScore("SurvivalHighScore", i * 10, nullptr);
+    }
+    LocalLeaderboard again;
+    again.Init(nullptr);
+    auto& best = again.Entries("HighScore");
+    ASSERT_EQ(best.size(), 5u);  // the negative score is refused
+    EXPECT_EQ(best[0].score, 7000000000LL);
+    EXPECT_EQ(best[1].score, 9000);
+    EXPECT_EQ(best[2].score, 9000);
+    EXPECT_EQ(best[4].score, 120);
+    EXPECT_EQ(best[0].date.size(), 10u);
+    auto& survival = again.Entries("SurvivalHighScore");
+    ASSERT_EQ(survival.size(), size_t(LocalLeaderboard::kMaxEntries));
+    EXPECT_EQ(survival.front().score, 190);
+    EXPECT_EQ(survival.back().score, 100);
+    EXPECT_TRUE(again.Entries("Nope").empty());
+}
+
+TEST_F(Services, ACorruptLeaderboardFileIsKeptAsideAndAHandEditedOneIsPutInOrder) {
+    {
+        std::ofstream(Data(LocalLeaderboard::kFileName)) << "{\"boards\": [ {\"id\": \"HighScore\"";
+    }
+    LocalLeaderboard board;
+    board.Init(nullptr);
+    EXPECT_TRUE(board.Entries("HighScore").empty());
+    EXPECT_TRUE(std::filesystem::exists(Data("leaderboard.json.corrupt")));
+
+    {
+        std::ofstream(Data(LocalLeaderboard::kFileName))
+            << R"({"boards": [{"id": "HighScore", "entries": [{"score": 5}, {"score": -3}, {"score": 50}]}]})";
+    }
+    board.Load();
+    auto& e = board.Entries("HighScore");
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(e[0].score, 50);
+    EXPECT_EQ(e[1].score, 5);
+}
+
+TEST_F(Services, OnlyHttpAddressesAreHandedToTheBrowser) {
+    struct Case {
+        const char* address;
+        bool web;
+    } cases[] = {
+        {"https://example.org/game", true},
+        {"http://example.org", true},
+        {"https://example.org:8443/a?b=c#d", true},
+        {"", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://", false},
+        {"https:///path", false},
+        {"https://user@evil.example/", false},
+        {"https://example.org/a b", false},
+        {"https://example.org/\n--flag", false},
+        {"--help", false},
+        {"ftp://example.org", false},
+        {"HTTPS://example.org", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ServiceSettings::IsWebAddress(c.address), c.web) << c.address;
+
+    static std::vector<std::string> opened;
+    opened.clear();
+    SystemBrowser::SetOpener([](const std::string& a) {
+        opened.push_back(a);
+        return true;
+    });
+    EXPECT_FALSE(ServiceSettings::OpenWebPage("file:///etc/passwd", "store page"));
+    EXPECT_TRUE(ServiceSettings::OpenWebPage("https://example.org/rate", "store page"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "https://example.org/rate");
+}
+
+TEST_F(Services, AnalyticsCountOpensAcrossRunsAndWriteAFileOnlyWhenAllowed) {
+    AnalysticManager* first = MakeAnalytics();
+    EXPECT_EQ(first->sent(), (std::vector<std::string>{"MenuFirstTime", "openApp_1", "firstOpen"}));
+    EXPECT_FALSE(std::filesystem::exists(Data(AnalysticManager::kFileName)));
+    for (int run = 2; run <= 4; ++run) {
+        scene->Destroy(first->gameObject);
+        Frames(1);
+        first = MakeAnalytics();
+    }
+    EXPECT_EQ(first->sent(), (std::vector<std::string>{"MenuFirstTime", "openApp_4"}));
+    EXPECT_EQ(first->gameCount(), 4);
+
+    AnalysticManager::SetFileAllowed(true);
+    first->trackLevelComplete(3, "level");
+    first->trackLevelFail(0, "endless");
+    std::ifstream in(Data(AnalysticManager::kFileName));
+    std::string all((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(all.find("track_level_complete_3"), std::string::npos);
+    EXPECT_NE(all.find("track_endless_fail_0"), std::string::npos);
+    EXPECT_EQ(all.find("openApp_4"), std::string::npos);  // sent before the player allowed the file
+
+    AnalysticManager::SetFileAllowed(false);
+    first->gameStart();
+    std::ifstream again(Data(AnalysticManager::kFileName));
+    std::string after((std::istreambuf_iterator<char>(again)), {});
+    EXPECT_EQ(after, all);
+}
+
+TEST_F(Services, EventsBeforeTheSenderIsReadyAreDroppedButCountersStillAdvance) {
+    auto* a = scene->CreateGameObject("Analytics")->AddComponent<AnalysticManager>();
+    // Not started yet: the dependency check has not answered.
+    a->trackLevelStart(1, "level");
+    a->gameOver();
+    EXPECT_TRUE(a->sent().empty());
+    EXPECT_EQ(PlayerPrefs::GetInt("gameOverCount"), 1);
+    a->OnDependencyStatus("unavailable");
+    EXPECT_FALSE(a->analyticsInitialized);
+    a->gameOver();
+    EXPECT_TRUE(a->sent().empty());
+    EXPECT_EQ(PlayerPrefs::GetInt("gameOverCount"), 2);
+}
+
+TEST_F(Services, TheShippedImplementationOpensTheLeaderboardAndReportsThroughTheFacade) {
+    auto* sdk = scene->CreateGameObject("Sdk")->AddComponent<OrvoSDK>();
+    sdk->orvoPrefab = Templates::Register("TestOrvoSDKV1", [](GameObject& g) { g.AddComponent<OrvoSDKV1>(); });
+    Frames(1);
+    auto* impl = dynamic_cast<OrvoSDKV1*>(sdk->implementation());
+    ASSERT_NE(impl, nullptr);
+    sdk->ReportScore("HighScore", 4200);
+    sdk->ReportScore("Unknown", 99);  // maps to no board: nothing kept
+    auto* local = dynamic_cast<LocalLeaderboard*>(impl->leaderboard.get());
+    ASSERT_NE(local, nullptr);
+    ASSERT_EQ(local->Entries(ServiceSettings::Get().highScoreLeaderboardId).size(), 1u);
+    EXPECT_EQ(local->Entries(ServiceSettings::Get().highScoreLeaderboardId)[0].score, 4200);
+    int shown = 0;
+    LocalLeaderboard::onShow = [&] { ++shown; };
+    sdk->ShowLeaderboard();
+    LocalLeaderboard::onShow = nullptr;
+    EXPECT_EQ(shown, 1);
+}
