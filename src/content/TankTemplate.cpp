@@ -127,6 +127,7 @@ Joystick* Stick(Scene& scene, const char* name, Transform* parent, Vector2 ancho
                                             SpriteLibrary::Get("ui/stick_base"), SpriteLibrary::Get("ui/knob"),
                                             Color{1, 1, 1, 0.55f}, Color{1, 1, 1, 0.9f});
     j->type = Joystick::Type::Floating;
+    j->visibility = Joystick::Visibility::WhileHeld;  // the play stays in view until a finger lands
     j->gameObject->SetActive(false);  // shown while its scheme is selected
     return j;
 }
@@ -236,8 +237,8 @@ void BuildLaser(Scene& scene, PlayerController& p, Transform* gun, PlayerShootCo
     beam->layer = GameLayers::kPlayerWeapon;
     GameObject* end = Point(scene, "LaserEnd", gun, {30, 0, 0}, 0);
     auto* line = beam->AddComponent<LineRenderer>();
-    line->material.blend = BlendMode::Additive;
-    line->SetColors(Color{0.75f, 1, 1, 1}, Color{0.36f, 0.96f, 1, 0.9f});
+    // Drawn over, not added: the beam's cyan rim must read against a pale sky too.
+    line->SetColors(Color{1, 1, 1, 1}, Color{0.85f, 1, 1, 0.9f});
     auto* pulse = beam->AddComponent<PlayerLaserCondition>();
     pulse->deltaTime = TankValues::kLaserPulse;
     pulse->shootCondition = shoot;

@@ -28,7 +28,7 @@ constexpr float kLightningTurn = 16;  // degrees per physics step
 // Laser: pulses of kLaserPulse seconds (firing half of each), a hit every kLaserHitInterval.
 constexpr float kLaserPulse = 1.2f;
 constexpr float kLaserHitInterval = 0.15f;
-constexpr float kLaserWidth = 0.3f;
+constexpr float kLaserWidth = 0.36f;
 constexpr float kLaserScrollSpeed = 4;
 // The bomb's white flash.
 constexpr float kBombFlashTime = 0.6f;
