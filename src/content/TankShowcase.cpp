@@ -7,6 +7,7 @@
 #include "components/ValueComponents.h"
 #include "content/PlayerTemplates.h"
 #include "content/SceneBuilder.h"
+#include "content/TargetDrones.h"
 #include "core/GameController.h"
 #include "data/GameStatsController.h"
 #include "enemies/EnemyController.h"
@@ -27,60 +28,11 @@ namespace {
 // Frames each skill level is shown for (6 s at 60 frames per second).
 constexpr int kFramesPerLevel = 360;
 
-// Targets for the homing weapons and the nearest-target aim: the showcase's own dummies.
-class ShowcaseFinder : public LevelUtility {
-public:
-    std::vector<Ref<GameObject>> targets;
-
-    Transform* FindNearestCanDamageEnemyButTankTransform(Vector3 from) override { return Nearest(from, nullptr); }
-    Transform* FindNearestDifferentCanDamageEnemyTransform(Vector3 from, Transform* current) override {
-        return Nearest(from, current);
-    }
-    Transform* FindRandomDifferentCanDamageEnemyTransform(Transform* current) override {
-        int n = int(targets.size());
-        for (int tries = 0; tries < 2 * n; ++tries) {
-            GameObject* g = targets[size_t(Random::Range(0, n))].get();
-            if (g && g->activeInHierarchy() && g->transform != current) return g->transform;
-        }
-        return nullptr;
-    }
-
-private:
-    Transform* Nearest(Vector3 from, Transform* except) {
-        Transform* best = nullptr;
-        float bestDistance = 1e9f;
-        for (const Ref<GameObject>& r : targets) {
-            GameObject* g = r.get();
-            if (!g || !g->activeInHierarchy() || g->transform == except) continue;
-            float d = (g->transform->position() - from).magnitude();
-            if (d < bestDistance) {
-                bestDistance = d;
-                best = g->transform;
-            }
-        }
-        return best;
-    }
-};
-
-// A target drone that sways across the sky and never dies: its health is refilled every frame.
-class Drone : public NormalEnemyController {
-public:
-    Vector3 home;
-    float phase = 0;
-    Ref<Health> health;
-
-    void Update() override {
-        float t = Time::time() + phase;
-        transform->SetPosition(home + Vector3{2.2f * std::sin(0.5f * t), 0.6f * std::sin(1.3f * t), 0});
-        if (Health* h = health.get()) h->health = 1e9f;
-    }
-};
-
 // Drives the showcase: once the game has started up, puts it in play with the finder's level, the tank
 // in the nearest-target scheme, and raises every skill and upgrade one level every kFramesPerLevel.
 class TankShowcaseDirector : public MyBehaviour {
 public:
-    Ref<ShowcaseFinder> finder;
+    Ref<TargetListFinder> finder;
     int level = 0;
     int startFrame = -1;
 
@@ -127,28 +79,6 @@ private:
     }
 };
 
-void AddDrone(Scene& scene, ShowcaseFinder& finder, Vector3 at, float phase) {
-    GameObject* g = scene.CreateGameObject("Drone");
-    g->tag = "Enemy";
-    g->transform->localPosition = at;
-    auto* body = g->AddComponent<Rigidbody2D>();
-    body->SetBodyType(RigidbodyType2D::Kinematic);
-    auto* box = g->AddComponent<BoxCollider2D>();
-    box->isTrigger = true;
-    box->size = {1.1f, 0.6f};
-    auto* picture = g->AddComponent<SpriteRenderer>();
-    picture->SetSprite("enemies/plane_small");
-    picture->sortingOrder = 5;
-    auto* health = g->AddComponent<Health>();
-    health->health = 1e9f;
-    g->AddComponent<TakeDamageSystem>()->healthComponent = health;
-    auto* drone = g->AddComponent<Drone>();
-    drone->home = at;
-    drone->phase = phase;
-    drone->health = health;
-    finder.targets.push_back(g);
-}
-
 // The twelve items on a shelf at the top, to look at their pictures.
 void ItemShelf(Scene& scene) {
     const char* items[] = {"items/shield",       "items/bomb",          "items/tank_speed",
@@ -169,12 +99,12 @@ void BuildTankShowcase(Scene& scene) {
     BuildGameScene(scene);
     scene.BeginBuild();
     GameObject* director = scene.CreateGameObject("TankShowcase");
-    auto* finder = director->AddComponent<ShowcaseFinder>();
+    auto* finder = director->AddComponent<TargetListFinder>();
     director->AddComponent<TankShowcaseDirector>()->finder = finder;
-    AddDrone(scene, *finder, {-2.5f, 4.5f, 0}, 0);
-    AddDrone(scene, *finder, {2.5f, 2.5f, 0}, 2);
-    AddDrone(scene, *finder, {0, 0.5f, 0}, 4);
-    AddDrone(scene, *finder, {-3.5f, -2.5f, 0}, 1);
+    AddTargetDrone(scene, *finder, {-2.5f, 4.5f, 0}, 0);
+    AddTargetDrone(scene, *finder, {2.5f, 2.5f, 0}, 2);
+    AddTargetDrone(scene, *finder, {0, 0.5f, 0}, 4);
+    AddTargetDrone(scene, *finder, {-3.5f, -2.5f, 0}, 1);
     ItemShelf(scene);
     scene.EndBuild();
 }

@@ -169,8 +169,9 @@ void LaserController::Targeting() {
             for (int i = 0; i < n; ++i) HitActions(hits_[size_t(i)].collider, hits_[size_t(i)].point);
         return;
     }
-    RaycastHit2D hit = physics.Raycast(origin, direction, distance, hitLayerMasks);
-    if (!hit) return;
+    // The first of all hits, through the laser's own buffer (no allocation per frame).
+    if (physics.RaycastAll(origin, direction, distance, hitLayerMasks, hits_) == 0) return;
+    const RaycastHit2D& hit = hits_.front();
     if (HitCondition()) HitActions(hit.collider, hit.point);
     targetPosition = {hit.point.x, hit.point.y, 0};
 }
