@@ -5,7 +5,10 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "player/ForceFieldController.h"
 #include "player/PlayerActivator.h"
+#include "player/PlayerStat.h"
+#include "toolkit/_Color.h"
 
 using namespace tanktest;
 
@@ -194,4 +197,23 @@ TEST_F(TankLife, AuthoredValuesThatWouldDivideByZeroAreRefused) {
     EXPECT_EQ(tank->baseLives, 3);
     EXPECT_TRUE(Logged("deltaSideDistance 0.000000 must be above 0"));
     EXPECT_TRUE(tank->ValidateSettings());
+}
+
+TEST_F(TankLife, TheShieldBubbleTakesTheColourOfTheShieldCount) {
+    struct Case {
+        int shield;
+        Color colour;
+    };
+    const Case cases[] = {{3, _Color::dark_green}, {2, _Color::dark_yellow}, {1, _Color::dark_light_red},
+                          {0, _Color::black}, {5, _Color::black}};
+    SpriteRenderer* bubble = tank->shieldController->meshRenderer.get();
+    const float alpha = bubble->color.a;
+    for (const Case& c : cases) {
+        PlayerStat::SetShield(c.shield);
+        EXPECT_EQ(stats->tempProgress.shield, c.shield);
+        EXPECT_FLOAT_EQ(bubble->color.r, c.colour.r) << c.shield;
+        EXPECT_FLOAT_EQ(bubble->color.g, c.colour.g) << c.shield;
+        EXPECT_FLOAT_EQ(bubble->color.b, c.colour.b) << c.shield;
+        EXPECT_FLOAT_EQ(bubble->color.a, alpha) << "the bubble keeps its own alpha";
+    }
 }
