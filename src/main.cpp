@@ -3,6 +3,7 @@
 
 #include "content/BackgroundsViewer.h"
 #include "content/EffectsScene.h"
+#include "content/EnemiesScene.h"
 #include "content/TankShowcase.h"
 #include "content/GalleryScene.h"
 #include "content/SceneBuilder.h"
@@ -52,6 +53,17 @@ int main(int argc, char** argv) {
     // Sound after the window: without a device (or headless) the silent driver keeps clocks running.
     AudioSystem::Open(options.headless);
     AudioLibrary::LoadAll();
+    auto refusedAudio = [] {
+        for (const std::string& file : AudioLibrary::Refused())
+            std::fprintf(stderr, "flakstorm: the sound definition %s can't be read safely\n", file.c_str());
+        return !AudioLibrary::Refused().empty();
+    };
+    if (refusedAudio()) {
+        AudioSystem::Close();
+        AudioLibrary::Clear();
+        app.Shutdown();
+        return 1;
+    }
     int code;
     {
         Scene scene;
@@ -61,6 +73,10 @@ int main(int argc, char** argv) {
             BuildEffectsScene(scene);
         else if (options.scene == "backgrounds")
             BuildBackgroundsViewerScene(scene);
+        else if (options.scene == "enemies")
+            BuildEnemiesScene(scene);
+        else if (options.scene == "wave")
+            BuildWaveScene(scene);
         else if (options.scene == "tank")
             BuildTankShowcase(scene);
         else
@@ -76,6 +92,7 @@ int main(int argc, char** argv) {
         code = app.Run(scene, options);
         if (GameController::configInvalid) code = 1;  // the packed data is broken: logged at start-up
         if (ScriptRunner::failed) code = 1;
+        if (refusedAudio()) code = 1;  // a definition loaded during play
         if (options.frames >= 0)
             std::printf("flakstorm: %llu frames, %.2f s of game time, %llu ms, %zu objects\n",
                         (unsigned long long)Time::frameCount(), Time::time(),

@@ -59,14 +59,15 @@ void DestroySystem::DoDestroy() {
     main->scene()->Destroy(main);
 }
 
-void DestroySystem::PoolDestroyFromTrail() {
+bool DestroySystem::PoolDestroyFromTrail() {
     // A trail that faded after its object was already returned (and perhaps handed out again) by some
     // other path must not send the live object back.
     if (!isDestroyed) {
         Log::Line("PoolDestroyFromTrail on a live object, ignored " + _F::GoInfo(this));
-        return;
+        return false;
     }
     PoolManager::PoolDestroy(MainObject());
+    return true;
 }
 
 void DestroySystem::Reactivate() {

@@ -30,7 +30,8 @@ class DestroySystem : public MyBehaviour {
     bool IsDestroyed() const { return isDestroyed; }
     void DoDestroy();
     // Called by a trail controller once the trail left behind has faded: the object goes to its pool.
-    void PoolDestroyFromTrail();
+    // False (logged, nothing done) when the object is live again, returned and handed out meanwhile.
+    bool PoolDestroyFromTrail();
     // Re-arms the object on every hand-out (and re-enables a renderer trail).
     void Reactivate();
 

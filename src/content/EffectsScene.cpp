@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "audio/AudioManager.h"
+#include "data/GameStatsController.h"
 #include "backgrounds/BackgroundsController.h"
 #include "components/DestroySystem.h"
 #include "content/ArtPalette.h"
@@ -202,7 +203,9 @@ void BuildEffectsScene(Scene& scene) {
     camera->backgroundColor = kSky;
     Backdrop(scene);
 
-    // What the effects reach: the audio manager, the game controller's holders and backgrounds, the pool.
+    // What the effects reach: the player's settings (the volumes the game plays at), the audio manager,
+    // the game controller's holders and backgrounds, the pool.
+    scene.CreateGameObject("GameStatsController")->AddComponent<GameStatsController>()->LoadGameConfig();
     GameObject* audioObject = scene.CreateGameObject("AudioManager");
     auto* audio = audioObject->AddComponent<AudioManager>();
     audio->music1 = scene.CreateGameObject("Music1", audioObject->transform)->AddComponent<AudioSource>();

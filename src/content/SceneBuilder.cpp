@@ -1,10 +1,12 @@
 #include "content/SceneBuilder.h"
 
 #include "content/SceneValues.h"
+#include "content/ScreenBuilder.h"
 #include "core/BorderScreenColliderSet.h"
 #include "core/CameraInstance.h"
 #include "core/GameController.h"
 #include "content/EffectTemplates.h"
+#include "content/EnemyTemplates.h"
 #include "pool/PoolManager.h"
 #include "audio/AudioManager.h"
 #include "audio/AudioSceneBuilder.h"
@@ -76,6 +78,22 @@ Camera* BuildMainCamera(Scene& scene) {
     return camera;
 }
 
+void BuildScreenBorders(Scene& scene, GameController& gc) {
+    // Far borders catch whatever leaves the screen; the near ones keep the tank on it.
+    GameObject* borders = scene.CreateGameObject("Borders");
+    const float tall = 2 * SceneValues::kCameraHalfHeight + 20, wide = 40;
+    gc.borderLeft = AddBorder(scene, borders->transform, "BorderLeft", {10, tall}, true)->gameObject;
+    gc.borderRight = AddBorder(scene, borders->transform, "BorderRight", {10, tall}, true)->gameObject;
+    gc.borderTop = AddBorder(scene, borders->transform, "BorderTop", {wide, 10}, true)->gameObject;
+    gc.borderBottom = AddBorder(scene, borders->transform, "BorderBottom", {wide, 1}, false)->gameObject;
+    gc.borderLeftNear = AddBorder(scene, borders->transform, "BorderLeftNear", {1, tall}, false);
+    gc.borderRightNear = AddBorder(scene, borders->transform, "BorderRightNear", {1, tall}, false);
+
+    // A trigger exactly covering the visible area: enemies notice when they have come on screen.
+    BoxCollider2D* screen = AddBorder(scene, borders->transform, "BorderScreen", {1, 1}, true);
+    screen->gameObject->AddComponent<BorderScreenColliderSet>()->collider = screen;
+}
+
 void BuildGameScene(Scene& scene) {
     Input::Install(scene);
     scene.BeginBuild();
@@ -89,6 +107,8 @@ void BuildGameScene(Scene& scene) {
     EffectTemplates::RegisterAll();
     auto* pool = scene.CreateGameObject("PoolManager")->AddComponent<PoolManager>();
     EffectTemplates::AddPoolInitInfos(*pool);
+    EnemyTemplates::RegisterAll();
+    EnemyTemplates::AddPoolInitInfos(*pool);
 
     GameObject* gcObject = scene.CreateGameObject("GameController");
     auto* gc = gcObject->AddComponent<GameController>();
@@ -112,18 +132,13 @@ void BuildGameScene(Scene& scene) {
 
     GameObject* ui = scene.CreateGameObject("UIController");
     auto* uiController = ui->AddComponent<UIController>();
-    RectTransform* inGame = UIFactory::CreateRect(scene, "InGameScreen", canvasRoot, UILayout::Fill());
-    uiController->inGameScreen = inGame->gameObject->AddComponent<InGameScreenController>();
+    BuildScreens(scene, canvasRoot, *uiController);
     // The tank, its sticks (under every screen) and projectiles, and the power-ups.
     PlayerTemplates::BuildTank(scene, canvasRoot, gc->cloneObjectsParent);
     PlayerTemplates::AddPoolInitInfos(*pool);
     gc->itemManagerController =
         PlayerTemplates::BuildItemManager(scene)->GetComponent<ItemManagerController>();
     gc->eatItemSound = audio ? audio->FindSound("eatItem") : nullptr;
-    Image* white = UIFactory::CreateImage(scene, "WhiteBG", inGame->transform, UILayout::Fill(), nullptr,
-                                          Color{1, 1, 1, 0});
-    white->raycastTarget = false;
-    uiController->inGameScreen->whiteBG = white;
 
     // Development overlay: the frame counter and the debug lines (both off in a release scene).
     gc->showFPS = SceneValues::kShowFPS;
@@ -133,19 +148,7 @@ void BuildGameScene(Scene& scene) {
     gc->debugScreenTransform = UIFactory::CreateRect(scene, "DebugScreen", canvasRoot, UILayout::Fill())->transform;
     gc->debugTextPrefab = DebugTextTemplate();
 
-    // Far borders catch whatever leaves the screen; the near ones keep the tank on it.
-    GameObject* borders = scene.CreateGameObject("Borders");
-    const float tall = 2 * SceneValues::kCameraHalfHeight + 20, wide = 40;
-    gc->borderLeft = AddBorder(scene, borders->transform, "BorderLeft", {10, tall}, true)->gameObject;
-    gc->borderRight = AddBorder(scene, borders->transform, "BorderRight", {10, tall}, true)->gameObject;
-    gc->borderTop = AddBorder(scene, borders->transform, "BorderTop", {wide, 10}, true)->gameObject;
-    gc->borderBottom = AddBorder(scene, borders->transform, "BorderBottom", {wide, 1}, false)->gameObject;
-    gc->borderLeftNear = AddBorder(scene, borders->transform, "BorderLeftNear", {1, tall}, false);
-    gc->borderRightNear = AddBorder(scene, borders->transform, "BorderRightNear", {1, tall}, false);
-
-    // A trigger exactly covering the visible area: enemies notice when they have come on screen.
-    BoxCollider2D* screen = AddBorder(scene, borders->transform, "BorderScreen", {1, 1}, true);
-    screen->gameObject->AddComponent<BorderScreenColliderSet>()->collider = screen;
+    BuildScreenBorders(scene, *gc);
 
     scene.EndBuild();
 }

@@ -14,8 +14,10 @@
 #include "platform/Application.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/Localization.h"
 #include "platform/Time.h"
 #include "platform/physics/Collider2D.h"
+#include "player/PlayerActivator.h"
 #include "player/PlayerController.h"
 #include "services/AnalysticManager.h"
 #include "services/OrvoSDK.h"
@@ -51,7 +53,19 @@ void GameController::Start() {
 
 bool GameController::LoadData() {
     ConfigData data;
-    if (!ConfigAssets::ReadAll(configAssets) || !ConfigData::Load(configAssets, data)) return false;
+    // A missing or broken language table is a broken install, like broken packed configuration.
+    if (!ConfigAssets::ReadAll(configAssets) || !ConfigData::Load(configAssets, data) ||
+        !Localization::LoadTables())
+        return false;
+    // Every kind the data names should have a template. Kinds not built yet are reported (one line each)
+    // and remembered in missingTemplates; they do not stop the start-up.
+    missingTemplates.clear();
+    data.CheckTemplates([this](std::string_view name) {
+        if (Templates::Exists(name)) return true;
+        missingTemplates.insert(std::string(name));
+        return false;
+    });
+    if (!data.CheckEnemyTemplates(Templates::Exists)) return false;
     levelsJson = data.levelsJson.levels;
     enemyJson = data.enemyJson;
     survivalJson = data.survivalJson;
@@ -145,6 +159,8 @@ void GameController::OnGameTutorial() {
         backgroundController->SetSpriteId(1);
         backgroundController->SetSpeed(0.2f);
     }
+    // The tutorial teaches the first control scheme, so it is selected and stored.
+    PlayerActivator::OnClickChangeTouch(1);
     if (tutorialControllerPrefab) {
         GameObject* t = Instantiate(tutorialControllerPrefab, cloneObjectsParent);
         tutorialController = t ? t->GetComponent<TutorialController>() : nullptr;
@@ -163,6 +179,8 @@ void GameController::OnGameShopWarning() {
 }
 
 void GameController::OnGamePause() {
+    // Back from the options the game is still paused from the same play (tutorial or mission).
+    if (state != State::OPTION && state != State::PAUSE) pausedState_ = state;
     Time::SetTimeScale(0);
     SetState(State::PAUSE);
     if (uiController()) uiController()->OnUIPause();
@@ -175,7 +193,8 @@ void GameController::OnGameOption() {
 
 void GameController::OnGameResume() {
     Time::SetTimeScale(1);
-    SetState(State::INGAME);
+    // A paused tutorial resumes as the tutorial: as normal play, upgrades would apply and skills switch on.
+    SetState(pausedState_);
     if (uiController()) uiController()->OnUIInGame();
 }
 

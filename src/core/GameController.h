@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,8 @@ public:
     std::vector<LevelJson> levelsJson;
     EnemyDataJson enemyJson;
     LevelJson survivalJson;
+    // Kinds (enemies, bosses) the packed data names that have no registered template; filled at start-up.
+    std::set<std::string, std::less<>> missingTemplates;
     bool debugEndlessLevelLendth = false;
     bool debugEndlessWaveLendth = false;
     float shakeRadius = 0.35f;
@@ -173,4 +176,6 @@ private:
     void InitSurvivalLevel();
     void PlayInGameMusic();
     bool finishLevelContinued_ = false;
+    // The play state OnGamePause left (INGAME or TUTORIAL), restored by OnGameResume.
+    State pausedState_ = State::INGAME;
 };

@@ -186,7 +186,7 @@ void GameStatsController::EatUpdate() {
 }
 
 int GameStatsController::GetRemainingPoint() const {
-    return std::max(0, std::min(tempProgress.unlockedLevelId, kMaxSkillPoints) - tempProgress.SumSkill());
+    return std::max(0, Progress::SkillPoints(tempProgress.unlockedLevelId) - tempProgress.SumSkill());
 }
 
 bool GameStatsController::CheckSkillEnable(int id) const {

@@ -32,6 +32,7 @@ void TrailFXController::Detach() {
 void TrailFXController::MoveToTrailFXParentAndSendPoolDestroy(DestroySystem* system) {
     destroySystem = system;
     parent = transform->parent();
+    pose_.Remember(*transform);
     Detach();
     if (Countdown* c = fadeCountdown_.get(); c && !c->isRemoved()) {
         c->RestartCountdown(time);
@@ -50,7 +51,7 @@ void TrailFXController::Faded() {
         gameObject->scene()->Destroy(gameObject);
         return;
     }
-    transform->SetParent(home, true);
+    pose_.Restore(*transform, home);
     if (DestroySystem* ds = destroySystem.get()) ds->PoolDestroyFromTrail();
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/MyBehaviour.h"
+#include "fx/TrailPose.h"
 #include "platform/Object.h"
 #include "toolkit/TransformRef.h"
 
@@ -35,4 +36,5 @@ class TrailFXController : public MyBehaviour {
     void Faded();
 
     Ref<Countdown> fadeCountdown_;
+    TrailPose pose_;  // under `parent`, taken again on the way back
 };

@@ -31,6 +31,7 @@ void TrailRendererController::Detach() {
 void TrailRendererController::MoveToTrailFXParentAndSendPoolDestroy(DestroySystem* system) {
     destroySystem = system;
     parent = transform->parent();
+    pose_.Remember(*transform);
     Detach();
     if (Countdown* c = fadeCountdown_.get(); c && !c->isRemoved()) {
         c->RestartCountdown(FadeTime());
@@ -48,9 +49,12 @@ void TrailRendererController::Faded() {
         gameObject->scene()->Destroy(gameObject);
         return;
     }
-    transform->SetParent(home, true);
-    if (DestroySystem* ds = destroySystem.get()) ds->PoolDestroyFromTrail();
-    if (TrailRenderer* t = trail.get()) t->SetEnabled(false);
+    pose_.Restore(*transform, home);
+    // Switched off only when the projectile really went back to the pool: one handed out again meanwhile
+    // is in play and keeps drawing its trail.
+    DestroySystem* ds = destroySystem.get();
+    if (ds && ds->PoolDestroyFromTrail())
+        if (TrailRenderer* t = trail.get()) t->SetEnabled(false);
 }
 
 void TrailRendererController::MoveToTrailFXParentAndDestroy() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/MyBehaviour.h"
+#include "fx/TrailPose.h"
 #include "platform/Object.h"
 #include "toolkit/TransformRef.h"
 
@@ -28,4 +29,5 @@ class TrailRendererController : public MyBehaviour {
     void Faded();
 
     Ref<Countdown> fadeCountdown_;
+    TrailPose pose_;  // under `parent`, taken again on the way back
 };

@@ -7,10 +7,12 @@
 
 class BaseItemController;
 class LevelUtility;
+class EnemyBulletController;
+class EnemyItemDropperController;
 class NormalEnemyController;
 
-// A running campaign level. The level issue fills in its states, waves and registries; for now it is
-// started, and a forced quit clears it and returns to the menu through the game controller.
+// A running campaign level. It records that it was started, and a forced quit clears it and returns to
+// the menu through the game controller; it has no states, waves or registries yet.
 class LevelController : public MyBehaviour {
 public:
     enum class State {
@@ -37,7 +39,11 @@ public:
     Ref<LevelUtility> levelUtility;
     // Every item on screen.
     std::vector<Ref<BaseItemController>> itemControllers;
-    // The ground unit currently on screen, or none.
+    // Every live normal enemy, every live enemy projectile, the item dropper on screen (or none) and the
+    // ground unit on screen (or none); kept by the enemies' and projectiles' list components.
+    std::vector<Ref<NormalEnemyController>> normalEnemyControllers;
+    std::vector<Ref<EnemyBulletController>> enemyBulletControllers;
+    Ref<EnemyItemDropperController> enemyDropper;
     Ref<NormalEnemyController> currentGround;
 
     virtual void ManualStart() { started = true; }
@@ -50,6 +56,10 @@ public:
     virtual void PlayerHasLive_FromPlayerController() {}
     virtual void PlayerHasNoLive_FromPlayerController() {}
     virtual void PlayerUseBomb_FromPlayerController() {}
+    // An enemy was destroyed by the player.
+    virtual void EnemyKilled() {}
+    // A ground unit has registered as currentGround.
+    virtual void GroundUnitSpawned() {}
 };
 
 // The endless survival level.

@@ -2,7 +2,7 @@
 
 #include "core/MyBehaviour.h"
 
-// The guided first-run tutorial. The tutorial issue fills in its steps.
+// The guided first-run tutorial. It records a skip; its steps are not built yet.
 class TutorialController : public MyBehaviour {
 public:
     bool skipped = false;

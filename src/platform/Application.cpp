@@ -240,7 +240,10 @@ bool Application::ReadView(std::vector<uint8_t>& rgb, int& width, int& height) {
 }
 
 bool Application::SaveScreenshot(const std::string& file) {
-    if (!renderer_) return false;
+    if (!renderer_) {
+        Log::Line("Cannot write the screenshot " + file + ": nothing is drawn (no renderer)");
+        return false;
+    }
     return RenderPass::SavePng(context_, file);
 }
 
@@ -291,11 +294,19 @@ int Application::Run(Scene& scene, const Options& options) {
             if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000.0));
         }
     }
-    for (size_t i = 0; i < options.screenshots.size(); ++i)
-        if (!written[i])
-            Log::Line("Screenshot " + options.screenshots[i].file +
-                      " was not written: the run ended at frame " + std::to_string(number));
-    return 0;
+    // A run that did not write every screenshot it was asked for has failed, whatever the reason.
+    int code = 0;
+    for (size_t i = 0; i < options.screenshots.size(); ++i) {
+        if (written[i]) continue;
+        code = 1;
+        const Options::Shot& shot = options.screenshots[i];
+        if (shot.frame > number || (shot.frame == 0 && number != options.frames))
+            Log::Line("Screenshot " + shot.file + " was not written: the run ended at frame " +
+                      std::to_string(number));
+        else
+            Log::Line("Screenshot " + shot.file + " was not written");
+    }
+    return code;
 }
 
 void Application::Shutdown() {

@@ -28,7 +28,8 @@ class Application {
     // Starts SDL, opens the window or offscreen target and rasterises the sprites. False after printing
     // a clear message.
     bool Init(const Options& options);
-    // Runs frames until quit or `options.frames`, writing the requested screenshots. Returns the exit code.
+    // Runs frames until quit or `options.frames`, writing the requested screenshots. Returns the exit code:
+    // 1 when a requested screenshot was not written (it could not be saved, or the run ended first), else 0.
     int Run(Scene& scene, const Options& options);
     void Shutdown();
 

@@ -14,7 +14,7 @@
 #include "player/LaserController.h"
 #include "player/PlayerController.h"
 #include "player/SwitchOnOff.h"
-#include "ui/OptionScreenController.h"
+#include "ui/OptionScreenControllers.h"
 #include "ui/UIController.h"
 
 namespace {

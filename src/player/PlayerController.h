@@ -94,7 +94,10 @@ public:
     float baseDrag = 0;
     Ref<TransformController> currentMovementController, currentGunRotationController;
     PlayerState playerState = PlayerState::OUTGAME;
+    // Remaining lives (the result screens' survival bonus reads them).
     int lives = 0;
+    // Bombs fired in this run of the game.
+    int bombsUsed = 0;
     bool vulnerable = false;
     bool reactivateBomb = true;
 
@@ -143,8 +146,8 @@ public:
     void ActivateShoot_FromTutorial();
     void DeactivateShoot_FromTutorial();
     // Called by attacks: an ordinary hit (shield and immunity apply) and one that kills outright.
-    void EnemyBulletHit_FromEnemyBullet();
-    void PlayerDie_FromBigBullet_Dozer();
+    virtual void EnemyBulletHit_FromEnemyBullet();
+    virtual void PlayerDie_FromBigBullet_Dozer();
 
     // Stores `count` bombs in the working progress and refreshes the display.
     void SetBomb(int count);
@@ -166,8 +169,6 @@ public:
     static constexpr float kParkOffset = 3;  // units left of the screen while hidden
 
     void Awake() override { instance = this; }
-    // The bomb key (space, or a gamepad's X, Y or right shoulder) fires the bomb as the HUD button does.
-    void Update() override;
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }

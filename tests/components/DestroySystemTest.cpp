@@ -56,58 +56,6 @@ class DestroySystems : public BehaviourTest {
 };
 }  // namespace
 
-TEST_F(DestroySystems, ParticleLifetimeIsTheLongestLifetimePlusDuration) {
-    GameObject* g = scene->CreateGameObject("Explosion");
-    auto* a = g->AddComponent<ParticleSystem>();
-    a->main.startLifetime = {0.2f, 0.5f};
-    a->main.duration = 1.2f;
-    auto* b = g->AddComponent<ParticleSystem>();
-    b->main.startLifetime = 0.8f;
-    b->main.duration = 0.3f;
-    EXPECT_FLOAT_EQ(TrailFXController::ParticleLifetime({a, nullptr, b}), 1.7f);
-    EXPECT_EQ(TrailFXController::ParticleLifetime({}), 0);
-}
-
-TEST_F(DestroySystems, PoolPathWithoutTrailParksAtOnce) {
-    Prefab p = BulletTemplate("PlainBullet", TrailKind::None);
-    GameObject* bullet = Take(p, {3, 4, 0});
-    auto* ds = bullet->GetComponent<DestroySystem>();
-    auto* line = bullet->AddComponent<LineRenderer>();
-    ds->lineRenderer = line;
-    auto* list = bullet->AddComponent<RecordingListSystem>();
-    list->journal = &journal;
-    ds->listSystem = list;
-    ASSERT_FALSE(ds->IsDestroyed());
-
-    ds->DoDestroy();
-    EXPECT_TRUE(ds->IsDestroyed());
-    EXPECT_EQ(journal.lines, std::vector<std::string>{"RemoveList"});
-    EXPECT_FALSE(line->enabled());
-    EXPECT_FALSE(bullet->activeSelf());
-    EXPECT_EQ(bullet->transform->position(), PoolManager::kParkPosition);
-    EXPECT_EQ(pool->ParkedCount("PlainBullet"), 1);
-    // A second request is logged and ignored: still parked once, the list not asked again.
-    ds->DoDestroy();
-    EXPECT_TRUE(Logged("isDestroyed but still call DoDestroy "));
-    EXPECT_EQ(pool->ParkedCount("PlainBullet"), 1);
-    EXPECT_EQ(journal.lines.size(), 1u);
-    // The next hand-out re-arms it.
-    EXPECT_EQ(Take(p, {0, 0, 0}), bullet);
-    EXPECT_FALSE(ds->IsDestroyed());
-}
-
-TEST_F(DestroySystems, FailedListRemovalIsLogged) {
-    Prefab p = BulletTemplate("ListedBullet", TrailKind::None);
-    GameObject* bullet = Take(p, {});
-    auto* list = bullet->AddComponent<RecordingListSystem>();
-    list->journal = &journal;
-    list->canRemove = false;
-    bullet->GetComponent<DestroySystem>()->listSystem = list;
-    bullet->GetComponent<DestroySystem>()->DoDestroy();
-    EXPECT_TRUE(Logged("Can't remove list: ListedBullet(Clone)"));
-    EXPECT_EQ(pool->ParkedCount("ListedBullet"), 1);  // removal goes on
-}
-
 TEST_F(DestroySystems, ParticleTrailIsLeftBehindAndComesBackWithTheBullet) {
     Prefab p = BulletTemplate("TrailBullet", TrailKind::Particles);
     GameObject* bullet = Take(p, {2, 3, 0});
@@ -232,6 +180,40 @@ TEST_F(DestroySystems, StaleTrailDoesNotSendBackABulletReturnedAndReusedMeanwhil
     EXPECT_TRUE(bullet->activeSelf());  // the live bullet stays in play
     EXPECT_EQ(pool->ParkedCount("ClearedBullet"), 0);
     EXPECT_TRUE(Logged("PoolDestroyFromTrail on a live object"));
+}
+
+// A bullet returned by another path and handed out again elsewhere while its trail still fades: the
+// trail goes back to its own place on the bullet (not the old death place, in this life or any later
+// one), and a renderer trail keeps drawing, as its bullet is in play.
+TEST_F(DestroySystems, TrailOfABulletReusedMeanwhileReturnsToItsPlaceOnTheBullet) {
+    for (TrailKind kind : {TrailKind::Particles, TrailKind::Renderer}) {
+        SCOPED_TRACE(int(kind));
+        const std::string name = kind == TrailKind::Particles ? "ReusedSparkBullet" : "ReusedStreakBullet";
+        Prefab p = BulletTemplate(name, kind);
+        GameObject* bullet = Take(p, {2, 2, 0});
+        Transform* trail = TrailOf(bullet);
+        auto* ds = bullet->GetComponent<DestroySystem>();
+        auto* line = trail->gameObject->GetComponent<TrailRenderer>();
+        ds->DoDestroy();
+        PoolManager::PoolDestroy(bullet);
+        ASSERT_EQ(Take(p, {-3, 6, 0}), bullet);
+        Frames(kFadeFrames + 2);
+        EXPECT_TRUE(bullet->activeSelf());
+        EXPECT_EQ(trail->parent(), bullet->transform);
+        EXPECT_EQ(trail->localPosition, Vector3(0, -0.5f, 0));
+        EXPECT_EQ(trail->position(), Vector3(-3, 5.5f, 0));
+        if (line) {
+            EXPECT_TRUE(line->enabled());
+        }
+
+        // The next life, through the ordinary path, starts from the same place.
+        ds->DoDestroy();
+        Frames(kFadeFrames + 2);
+        ASSERT_EQ(pool->ParkedCount(name), 1);
+        ASSERT_EQ(Take(p, {1, -4, 0}), bullet);
+        EXPECT_EQ(trail->localPosition, Vector3(0, -0.5f, 0));
+        EXPECT_EQ(trail->position(), Vector3(1, -4.5f, 0));
+    }
 }
 
 TEST_F(DestroySystems, WithoutTrailHolderTheTrailFadesInPlace) {

@@ -5,8 +5,10 @@
 #include "core/GameController.h"
 #include "data/GameStatsController.h"
 #include "platform/Storage.h"
+#include "platform/Template.h"
 #include "ui/UIController.h"
 #include "ui/InGameScreenController.h"
+#include "ui/ResultScreenControllers.h"
 #include "core/CameraInstance.h"
 #include "fx/TextMeshFloatingController.h"
 #include "platform/Camera.h"
@@ -107,6 +109,7 @@ TEST_F(GameFlow, OptionsReturnWhereTheyWereOpened) {
     EXPECT_EQ(gc->state, State::PAUSE);
     EXPECT_EQ(Time::timeScale(), 0);  // still stopped
     gc->OnClickResume_PauseScreen();
+    EXPECT_EQ(gc->state, State::INGAME);
     EXPECT_EQ(Time::timeScale(), 1);
     gc->OnClickOk_OptionScreen();  // outside the option states: nothing
     EXPECT_EQ(gc->state, State::INGAME);
@@ -154,9 +157,11 @@ TEST_F(GameFlow, RatingPopUpAfterTheSecondMission) {
     gc->OnClickGo_ShopScreen();
     gc->OnClickGo_BriefingScreen();
     gc->CurrentLevelFinished();
-    EXPECT_STREQ(ui->currentScreen, "Rating");
+    Frames(90);  // the level-finished pop-up hides again for the rating pop-up
+    EXPECT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(ui->ratingScreen));
     gc->OnClickLater_RatingScreen();
-    EXPECT_STREQ(ui->currentScreen, "FinishLevel");
+    Frames(90);
+    EXPECT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(ui->finishLevelScreen));
     EXPECT_EQ(gc->state, State::FINISHLEVEL);
 }
 
@@ -177,14 +182,50 @@ TEST_F(GameFlow, RetryKeepsTheShopsSkills) {
     EXPECT_EQ(stats->tempProgress.skills, (std::vector<int>{0, 1, 1, 0, 0, 0}));
 }
 
-TEST_F(GameFlow, MenuFromPauseDuringTheTutorialReturnsToTheMenu) {
+TEST_F(GameFlow, TheTutorialSelectsAndStoresTheFirstControlScheme) {
+    Store("config.json", R"({"touchId": 3})");
+    Start();
+    ASSERT_EQ(stats->config.touchId, 3);
+    gc->OnClickMission_MenuScreen();
+    ASSERT_EQ(gc->state, State::TUTORIAL);
+    EXPECT_EQ(stats->config.touchId, 1);
+    EXPECT_NE(Read("config.json").find("\"touchId\": 1"), std::string::npos);
+}
+
+// A paused tutorial resumes as the tutorial (through the options too), not as normal play.
+TEST_F(GameFlow, APausedTutorialResumesAsTheTutorial) {
     Start();
     gc->OnClickMission_MenuScreen();
     ASSERT_EQ(gc->state, State::TUTORIAL);
     gc->OnClickMenu_InGameScreen();
+    EXPECT_EQ(gc->state, State::PAUSE);
+    gc->OnClickOption_PauseScreen();
+    gc->OnClickOk_OptionScreen();
+    EXPECT_EQ(gc->state, State::PAUSE);
+    gc->OnClickResume_PauseScreen();
+    EXPECT_EQ(gc->state, State::TUTORIAL);
+    EXPECT_TRUE(gc->IsTutorial());
+    EXPECT_FALSE(gc->IsInGame());
+    EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(GameFlow, MenuFromPauseDuringTheTutorialReturnsToTheMenu) {
+    Start();
+    if (!gc->tutorialControllerPrefab)
+        gc->tutorialControllerPrefab = Templates::Register("FlowTestTutorial", [](GameObject& root) {
+            root.AddComponent<TutorialController>();
+        });
+    gc->OnClickMission_MenuScreen();
+    ASSERT_EQ(gc->state, State::TUTORIAL);
+    ASSERT_TRUE(gc->tutorialController);
+    Ref<GameObject> tutorial = gc->tutorialController->gameObject;
+    gc->OnClickMenu_InGameScreen();
     gc->OnClickMenu_PauseScreen();
     EXPECT_EQ(gc->state, State::MENU);
     EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_FALSE(gc->tutorialController);
+    Frames(1);
+    EXPECT_FALSE(tutorial);  // the tutorial is closed, not left running under the menu
 }
 
 TEST_F(GameFlow, MenuMusicAtStartInGameMusicInPlay) {

@@ -1,10 +1,16 @@
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
+
 
 #include "content/EffectTemplates.h"
 #include "content/EffectsScene.h"
 #include "fx/FxTestKit.h"
 #include "fx/TextMeshFloatingController.h"
+#include "audio/AudioManager.h"
+#include "platform/Storage.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteLibrary.h"
@@ -127,4 +133,21 @@ TEST_F(EffectsSceneTest, CyclesWithoutGrowingAfterTheFirst) {
     EXPECT_FALSE(Logged("no sprite named"));
     EXPECT_FALSE(Logged("Can't find prefab"));
     EXPECT_FALSE(Logged("Not hit")) << "the laser's ray must meet its plate";
+}
+
+// The showcase plays at the player's stored volumes, as the game does.
+TEST_F(EffectsSceneTest, PlaysAtTheStoredVolumes) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("flakstorm-effects-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    const std::string savedFolder = Storage::DataFolder();
+    Storage::SetDataFolder(dir.string());
+    ASSERT_TRUE(Storage::WriteFile((dir / "config.json").string(), R"({"musicVolume": 0.25})"));
+    BuildEffectsScene(*scene);
+    Frames(2);
+    EXPECT_FLOAT_EQ(AudioManager::Settings().musicVolume, 0.25f);
+    EXPECT_FALSE(Logged("Can't find game stats controller"));
+    scene.reset();
+    Storage::SetDataFolder(savedFolder);
+    std::filesystem::remove_all(dir);
 }

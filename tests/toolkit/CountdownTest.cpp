@@ -238,7 +238,7 @@ TEST_F(CountdownTest, NegativeDurationsAndDelaysCountAsZero) {
     EXPECT_EQ(completions, 3);
 }
 
-TEST_F(CountdownTest, RestartRearmsTheStartDelaySoThePeriodIsDelayPlusDuration) {
+TEST_F(CountdownTest, AutoRestartRearmsTheDelayAndTheTickThatEndsItCountsForTheDuration) {
     std::vector<int> frames;
     int frame = 0;
     _Countdown::_Function(
@@ -246,7 +246,8 @@ TEST_F(CountdownTest, RestartRearmsTheStartDelaySoThePeriodIsDelayPlusDuration) 
         ->SetDelay(0.25f)
         ->SetAutoRestart(true);
     for (frame = 1; frame <= 12; ++frame) Step();
-    // Delay ends on the 2nd tick of each period, which also counts 1/8 s: 3 ticks per period.
+    // 0.25 s of delay and 0.25 s of duration at 1/8 s a tick: the delay ends on the 2nd tick of each
+    // period, and that tick's 1/8 s already counts for the duration, so a period is 3 ticks, not 4.
     EXPECT_EQ(frames, (std::vector<int>{3, 6, 9, 12}));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -89,6 +90,22 @@ TEST_F(SmoothTest, MoveScaleAndRotateReachTheirEnds) {
     EXPECT_FLOAT_EQ(dynamic_cast<RotateSmooth*>(back->smooth.get())->startAngle, 370);
     _Countdown::_KillAll(host->AddComponent<Owner>());
     Step();
+
+    // Run to their ends: across 0 both ways, and a turn of less than half a circle without wrapping.
+    struct Turn {
+        float from, to, start;
+    } turns[] = {{350, 10, -10}, {10, 350, 370}, {30, 100, 30}};
+    for (const Turn& t : turns) {
+        SCOPED_TRACE(t.from);
+        host->transform->localEulerAngles.z = t.from;
+        auto* c = _Countdown::_Rotate180(host->transform, t.to, 0.25f);
+        EXPECT_FLOAT_EQ(dynamic_cast<RotateSmooth*>(c->smooth.get())->startAngle, t.start);
+        Step();  // halfway: on the short way round, never near the opposite side
+        const float mid = std::fmod(host->transform->rotationZ() - t.from + 720.f, 360.f);
+        EXPECT_TRUE(mid < 90 || mid > 270) << host->transform->rotationZ();
+        Step(2);
+        EXPECT_NEAR(std::fmod(host->transform->rotationZ() - t.to + 720.f, 360.f), 0, 1e-3);
+    }
 }
 
 TEST_F(SmoothTest, FollowingKindsTrackLiveTargetsAndSurviveTheirDestruction) {
@@ -144,13 +161,15 @@ TEST_F(SmoothTest, IntSmoothRoundingCallbacks) {
 TEST_F(SmoothTest, VelocityCoversTheDisplacementAndGivesBackTheDrag) {
     auto* body = host->AddComponent<Rigidbody2D>();
     body->SetDrag(2);
-    body->SetVelocity({0, 1});
-    Countdown* c = _Countdown::_DestinationVelocity(body, {3, 0, 0}, 0.5f);
+    host->transform->localPosition = {1, 2, 0};
+    Step();  // the body takes its place
+    _Countdown::_DestinationVelocity(body, {3, 0, 0}, 0.5f);
     Step();
     EXPECT_EQ(body->drag(), 0);
-    Step(4);  // 31 steps; the last 6 carry the final tick's share on
+    Step(4);  // past the end: the body has covered exactly the way to the destination
+    EXPECT_NEAR(body->position().x, 3, 1e-3);
+    EXPECT_NEAR(body->position().y, 0, 1e-3);
     EXPECT_EQ(body->drag(), 2);
-    (void)c;
 
     struct Case {
         const char* how;

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/Assets.h"
+#include "platform/JsonRecord.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
 #include "platform/audio/AudioClip.h"
@@ -17,6 +18,7 @@ namespace fs = std::filesystem;
 
 std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> g_library;
 std::string g_folder;
+std::vector<std::string> g_refused;
 
 const char* const kKinds[] = {"sfx", "music"};
 
@@ -26,6 +28,7 @@ struct Job {
     std::string text;
     bool read = false;
     bool ok = false;
+    bool refused = false;  // hostile rather than broken: the game must not start with it
     std::string error;
     Synth::Rendered rendered;
 };
@@ -50,6 +53,7 @@ void Run(Job& job) {
         return;
     }
     job.ok = RenderDefinition(job.text, job.rendered, job.error);
+    job.refused = !job.ok && JsonRecord::TooDeep(job.text);
 }
 
 // Turns a finished job into a library entry, logging what went wrong.
@@ -64,6 +68,10 @@ void Store(Job& job) {
             Log::Line("Audio: " + job.path + ": peak " + buf +
                       " is above full scale and was clipped; lower its gain");
         }
+    } else if (job.refused) {
+        Log::Line("Audio: " + job.path + ": " + job.error + "; the game can't run with this file");
+        g_refused.push_back(job.path);
+        clip = AudioClip::Silence(job.name);
     } else {
         Log::Line("Audio: " + job.path + ": " + job.error + "; \"" + job.name + "\" plays silence instead");
         clip = AudioClip::Silence(job.name);
@@ -168,7 +176,10 @@ std::vector<std::string> AudioLibrary::Names() {
 
 void AudioLibrary::Clear() {
     g_library.clear();
+    g_refused.clear();
 }
+
+const std::vector<std::string>& AudioLibrary::Refused() { return g_refused; }
 
 std::unique_ptr<AudioClip> AudioLibrary::Build(const std::string& name, std::string_view definition,
                                                std::string& error) {

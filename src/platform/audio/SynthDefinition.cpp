@@ -1,11 +1,16 @@
 #include "platform/audio/SynthDefinition.h"
 
+#include "platform/audio/SynthRender.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <map>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/JsonRecord.h"
 
 namespace Synth {
 namespace {
@@ -248,6 +253,23 @@ bool ParseLayers(Reader& r, const Json& j, const std::string& path, bool instrum
     return true;
 }
 
+// Fails `field` when `seconds` of rendering exceed the cap on a clip's length.
+bool WithinClipLength(Reader& r, const std::string& field, double seconds, const char* what) {
+    if (seconds <= kMaxClipSeconds) return true;
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%s %.0f s; a clip may last at most %.0f s", what, seconds, kMaxClipSeconds);
+    return r.Fail(field, buf);
+}
+
+// Every layer of a patch, alone, stays within the cap (start + length + release).
+bool PatchWithinClipLength(Reader& r, const Patch& patch, const std::string& path, const char* what) {
+    for (size_t i = 0; i < patch.layers.size(); ++i)
+        if (!WithinClipLength(r, Reader::Join(path, "layers[" + std::to_string(i) + "]"),
+                              double(LayerSamples(patch.layers[i], 0.f)) / kRate, what))
+            return false;
+    return true;
+}
+
 bool ParseSeed(Reader& r, const Json& j, uint32_t& seed) {
     int s = int(seed);
     if (!r.Integer(j, "seed", "", s, 0, 0x7FFFFFFF)) return false;
@@ -259,7 +281,8 @@ bool ParseSound(Reader& r, const Json& j, SoundDefinition& d) {
     if (!r.Keys(j, "", {"type", "gain", "seed", "loop", "crossfade", "layers"})) return false;
     return r.Number(j, "gain", "", d.patch.gain, 0, 4) && ParseSeed(r, j, d.seed) &&
            r.Bool(j, "loop", "", d.loop) && r.Number(j, "crossfade", "", d.crossfade, 0.001, 5) &&
-           ParseLayers(r, j, "", false, d.patch);
+           ParseLayers(r, j, "", false, d.patch) &&
+           PatchWithinClipLength(r, d.patch, "", "makes the sound last");
 }
 
 // One pattern's note string: whitespace-separated steps; "|" marks bars for the reader and is skipped.
@@ -309,6 +332,34 @@ bool ParseNotes(Reader& r, const std::string& text, const std::string& path, con
     }
     if (step == 0) return r.Fail(path, "has no steps");
     p.steps = step;
+    return true;
+}
+
+// The arrangement, and for a one-shot the longest tail after it (a note's release, an echo dying away),
+// stay within the cap; so does every note an instrument plays.
+bool MusicWithinClipLength(Reader& r, const MusicDefinition& d) {
+    const double stepSeconds = d.StepSeconds();
+    double seconds = 0;
+    for (size_t s = 0; s < d.arrangement.size(); ++s) {
+        const Section& sec = d.arrangement[s];
+        int steps = 0;
+        for (int p : sec.patterns) steps = std::max(steps, d.patterns[size_t(p)].steps);
+        seconds += double(steps) * sec.repeat * stepSeconds;
+        const std::string field =
+            "arrangement[" + std::to_string(s) + "]" + (sec.repeat > 1 ? ".repeat" : ".patterns");
+        if (!WithinClipLength(r, field, seconds, "makes the track last")) return false;
+    }
+    for (const Instrument& in : d.instruments) {
+        const std::string path = "instruments." + in.name;
+        if (!PatchWithinClipLength(r, in.patch, path, "makes every note last")) return false;
+        if (d.loop) continue;
+        const double tail = double(PatchSamples(in.patch, 0.f)) / kRate;
+        const double echo = double(std::lround(in.echoSteps * stepSeconds * kRate)) *
+                            EchoRepeats(in.echoFeedback) / kRate;
+        if (!WithinClipLength(r, path + ".layers", seconds + tail, "makes the track last") ||
+            !WithinClipLength(r, path + ".echo", seconds + tail + echo, "makes the track last"))
+            return false;
+    }
     return true;
 }
 
@@ -406,16 +457,17 @@ bool ParseMusic(Reader& r, const Json& j, MusicDefinition& d) {
         d.arrangement.push_back(std::move(sec));
     }
     if (!r.Integer(j, "loopStart", "", d.loopStart, 0, int(d.arrangement.size()) - 1)) return false;
-    return true;
+    return MusicWithinClipLength(r, d);
 }
 
 }  // namespace
 
 bool ParseDefinition(std::string_view text, Definition& out, std::string& error) {
     error.clear();
-    Json j = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded()) {
-        error = "not valid JSON";
+    Json j;
+    std::string why;
+    if (!JsonRecord::Parse(text, j, why)) {
+        error = "not valid JSON: " + why;
         return false;
     }
     Reader r(error);

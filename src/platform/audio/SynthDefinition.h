@@ -12,6 +12,10 @@
 // range, an unknown note or pattern makes the whole definition invalid, with a message naming the field.
 namespace Synth {
 
+// The longest clip a definition may render, in seconds: a longer one is refused when it is parsed, with
+// the field that makes it so long (a track of many repeats would otherwise cost gigabytes).
+constexpr double kMaxClipSeconds = 120;
+
 // A one-shot or looping effect: layers with their own start times and gates.
 struct SoundDefinition {
     Patch patch;

@@ -14,6 +14,8 @@ namespace {
 
 // Intro notes end with this fade just before the loop starts, so they never sound inside the loop.
 constexpr float kIntroFadeSeconds = 0.01f;
+// Samples of rendered notes a track holds at once while it is mixed (16 MB of floats).
+constexpr size_t kNoteBatchSamples = size_t(4) << 20;
 
 int SectionSteps(const MusicDefinition& d, const Section& s) {
     int steps = 0;
@@ -133,18 +135,35 @@ void MixNote(const std::vector<float>& note, const Event& e, std::vector<float>&
     }
 }
 
-// Feedback echo: e[n] = x[n-D] + feedback * e[n-D]; out = x + mix * e. A looping bus is periodic, so its
+// Feedback echo of one instrument's bus, added with the bus itself into `mix`:
+// e[n] = x[n-D] + feedback * e[n-D]; mix += x + amount * e. Only the last D values of e are kept (a ring),
+// so the echo costs D samples of memory whatever the track's length. A looping bus is periodic, so its
 // echo is the steady state: the loop is run through the delay until what is left of the first pass has
 // died away, and the last pass is kept. That keeps the seam continuous.
-void Echo(std::vector<float>& bus, int loopStart, int delay, float feedback, float mix) {
-    if (delay <= 0 || mix <= 0) return;
+void Echo(const std::vector<float>& bus, std::vector<float>& mix, int loopStart, int delay, float feedback,
+          float amount) {
+    if (delay <= 0 || amount <= 0) {
+        for (size_t n = 0; n < bus.size(); ++n) mix[n] += bus[n];
+        return;
+    }
     const size_t d = size_t(delay);
+    std::vector<float> ring(d, 0.f);
+    size_t slot = 0;  // ring[slot] holds e[n - D]
+    auto next = [&](float x) {
+        const float e = x + feedback * ring[slot];
+        ring[slot] = e;
+        if (++slot == d) slot = 0;
+        return e;
+    };
     if (loopStart < 0) {
-        int repeats = feedback > 0.001f ? int(std::ceil(std::log(1e-3) / std::log(feedback))) : 1;
-        bus.resize(bus.size() + d * size_t(std::clamp(repeats, 1, 64)), 0.f);
-        std::vector<float> e(bus.size(), 0.f);
-        for (size_t n = d; n < bus.size(); ++n) e[n] = bus[n - d] + feedback * e[n - d];
-        for (size_t n = 0; n < bus.size(); ++n) bus[n] += mix * e[n];
+        // A one-shot keeps ringing after its end until the echo has died away.
+        const size_t total = bus.size() + d * size_t(EchoRepeats(feedback));
+        if (mix.size() < total) mix.resize(total, 0.f);
+        for (size_t n = 0; n < total; ++n) {
+            const float x = n < bus.size() ? bus[n] : 0.f;
+            const float e = n < d ? 0.f : next(n - d < bus.size() ? bus[n - d] : 0.f);
+            mix[n] += x + amount * e;
+        }
         return;
     }
     const size_t intro = size_t(loopStart), body = bus.size() - intro;
@@ -154,28 +173,20 @@ void Echo(std::vector<float>& bus, int loopStart, int delay, float feedback, flo
     if (feedback > 0.001f)
         passes = std::clamp<size_t>(
             size_t(std::ceil(std::log(1e-6) / std::log(feedback) * double(d) / double(body))) + 1, 2, 16);
-    const size_t extended = intro + passes * body;
-    std::vector<float> e(extended, 0.f);
-    // The input is the intro followed by the loop again and again; walk it in contiguous runs.
-    for (size_t n = d; n < extended;) {
-        const size_t m = n - d;
-        const float* x;
-        size_t run;
-        if (m < intro) {
-            x = bus.data() + m;
-            run = intro - m;
-        } else {
-            size_t k = (m - intro) % body;
-            x = bus.data() + intro + k;
-            run = body - k;
+    const size_t extended = intro + passes * body, last = intro + (passes - 1) * body;
+    // The input is the intro followed by the loop again and again; `m` walks it D samples behind n.
+    size_t m = 0;
+    for (size_t n = 0; n < extended; ++n) {
+        float e = 0.f;
+        if (n >= d) {
+            e = next(bus[m]);
+            if (++m == bus.size()) m = intro;
         }
-        run = std::min(run, extended - n);
-        for (size_t i = 0; i < run; ++i) e[n + i] = x[i] + feedback * e[n + i - d];
-        n += run;
+        if (n < intro)
+            mix[n] += bus[n] + amount * e;
+        else if (n >= last)
+            mix[n - last + intro] += bus[n - last + intro] + amount * e;
     }
-    for (size_t n = 0; n < intro; ++n) bus[n] += mix * e[n];
-    const size_t last = intro + (passes - 1) * body;
-    for (size_t k = 0; k < body; ++k) bus[intro + k] += mix * e[last + k];
 }
 
 }  // namespace
@@ -197,6 +208,11 @@ void ParallelFor(size_t count, const std::function<void(size_t)>& fn) {
     }
     work();
     for (auto& t : threads) t.join();
+}
+
+int EchoRepeats(float feedback) {
+    const int repeats = feedback > 0.001f ? int(std::ceil(std::log(1e-3) / std::log(feedback))) : 1;
+    return std::clamp(repeats, 1, 64);
 }
 
 int ArrangementSamples(const MusicDefinition& def) {
@@ -272,27 +288,47 @@ void RenderMusic(const MusicDefinition& def, Rendered& out) {
         }
         noteOf[i] = it->second;
     }
-    ParallelFor(notes.size(), [&](size_t k) {
-        Note& n = notes[k];
-        const Instrument& inst = def.instruments[size_t(n.first->instrument)];
-        n.samples.assign(size_t(std::max(1, PatchSamples(inst.patch, n.first->gate))), 0.f);
-        RenderPatch(inst.patch, n.first->frequency, n.first->gate, n.first->velocity, n.seed,
-                    n.samples.data(), int(n.samples.size()));
-    });
-    for (size_t i = 0; i < events.size(); ++i) {
-        const Event& e = events[i];
-        MixNote(notes[noteOf[i]].samples, e,
-                buses[size_t(e.instrument)].empty() ? mix : buses[size_t(e.instrument)], loopStart);
+    // Distinct notes render in batches of at most kNoteBatchSamples, so a track of many long notes never
+    // holds them all at once; each batch is mixed (in event order) and freed before the next.
+    std::vector<size_t> batchOf(notes.size());
+    size_t batches = 0;
+    for (size_t k = 0, used = 0; k < notes.size(); ++k) {
+        const Event& e = *notes[k].first;
+        const size_t n = size_t(std::max(1, PatchSamples(def.instruments[size_t(e.instrument)].patch, e.gate)));
+        if (k > 0 && used + n > kNoteBatchSamples) {
+            ++batches;
+            used = 0;
+        }
+        used += n;
+        batchOf[k] = batches;
+    }
+    for (size_t batch = 0, first = 0; first < notes.size(); ++batch) {
+        size_t end = first;
+        while (end < notes.size() && batchOf[end] == batch) ++end;
+        ParallelFor(end - first, [&](size_t k) {
+            Note& n = notes[first + k];
+            const Instrument& inst = def.instruments[size_t(n.first->instrument)];
+            n.samples.assign(size_t(std::max(1, PatchSamples(inst.patch, n.first->gate))), 0.f);
+            RenderPatch(inst.patch, n.first->frequency, n.first->gate, n.first->velocity, n.seed,
+                        n.samples.data(), int(n.samples.size()));
+        });
+        for (size_t i = 0; i < events.size(); ++i) {
+            const Event& e = events[i];
+            if (batchOf[noteOf[i]] != batch) continue;
+            MixNote(notes[noteOf[i]].samples, e,
+                    buses[size_t(e.instrument)].empty() ? mix : buses[size_t(e.instrument)], loopStart);
+        }
+        for (size_t k = first; k < end; ++k) std::vector<float>().swap(notes[k].samples);
+        first = end;
     }
 
     const double stepSeconds = def.StepSeconds();
     for (size_t i = 0; i < buses.size(); ++i) {
         if (buses[i].empty()) continue;
         const Instrument& inst = def.instruments[i];
-        Echo(buses[i], loopStart, int(std::lround(inst.echoSteps * stepSeconds * kRate)), inst.echoFeedback,
-             inst.echoMix);
-        if (buses[i].size() > mix.size()) mix.resize(buses[i].size(), 0.f);
-        for (size_t n = 0; n < buses[i].size(); ++n) mix[n] += buses[i][n];
+        Echo(buses[i], mix, loopStart, int(std::lround(inst.echoSteps * stepSeconds * kRate)),
+             inst.echoFeedback, inst.echoMix);
+        std::vector<float>().swap(buses[i]);
     }
     for (float& s : mix) s *= def.gain;
     if (loopStart < 0) TrimTail(mix);

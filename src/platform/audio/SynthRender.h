@@ -30,6 +30,9 @@ void RenderMusic(const MusicDefinition& def, Rendered& out);
 // Runs fn(0) .. fn(count - 1) on up to 8 threads (this one included) and returns when all are done.
 void ParallelFor(size_t count, const std::function<void(size_t)>& fn);
 
+// How many times a one-shot's echo with `feedback` repeats after the end before it has died away.
+int EchoRepeats(float feedback);
+
 // Length of the arrangement in samples (without tails).
 int ArrangementSamples(const MusicDefinition& def);
 // Start of section `index` in samples.

@@ -100,6 +100,14 @@ int Numbers(std::string_view s, float* out, int n) {
     return count;
 }
 
+// Pixels for `units` world units at `ppu`, from 1 to `most`. Clamped as a float first: a size far out of
+// range (1e30, or infinite after scaling) must never reach the conversion to int.
+int PixelSize(float units, float ppu, int most) {
+    const float pixels = std::ceil(units * ppu - 0.01f);
+    if (!(pixels >= 1.f)) return 1;  // also NaN
+    return pixels >= float(most) ? most : int(pixels);
+}
+
 // --- Pictures ---------------------------------------------------------------------------------------
 
 SDL_Surface* NewSurface(int w, int h) {
@@ -334,10 +342,8 @@ bool SpriteLibrary::Rasterise(SDL_Renderer* renderer, float ppu) {
     for (auto& [name, e] : lib.entries) {
         if (e.broken || e.file.empty()) continue;
         Sprite& sp = *e.sprite;
-        int w = std::clamp(int(std::ceil(sp.sizeUnits.x * ppu - 0.01f)), 1,
-                           std::min(kMaxSpritePixels, pageSize - 2 * kPadding));
-        int h = std::clamp(int(std::ceil(sp.sizeUnits.y * ppu - 0.01f)), 1,
-                           std::min(kMaxSpritePixels, pageSize - 2 * kPadding));
+        const int most = std::min(kMaxSpritePixels, pageSize - 2 * kPadding);
+        const int w = PixelSize(sp.sizeUnits.x, ppu, most), h = PixelSize(sp.sizeUnits.y, ppu, most);
         SDL_RWops* rw = SDL_RWFromConstMem(e.svg.data(), int(e.svg.size()));
         SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
         if (rw) SDL_RWclose(rw);

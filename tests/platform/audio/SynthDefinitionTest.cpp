@@ -25,6 +25,14 @@ std::string Music(const std::string& patterns, const std::string& arrangement, c
 
 const std::string kSine = R"({"wave": "sine", "freq": 440, "length": 0.1)";
 
+// The definition is refused with a message that starts with `error`.
+void ExpectRefused(const std::string& text, const std::string& error) {
+    Definition d;
+    std::string got;
+    EXPECT_FALSE(ParseDefinition(text, d, got)) << text;
+    EXPECT_EQ(got.rfind(error, 0), 0u) << "got \"" << got << "\" for " << text;
+}
+
 }  // namespace
 
 TEST(SynthDefinition, BrokenDefinitionsNameTheFieldAndTheProblem) {
@@ -83,12 +91,43 @@ TEST(SynthDefinition, BrokenDefinitionsNameTheFieldAndTheProblem) {
                R"("kick": {"layers": [{"wave": "sine", "freq": 60}], "echo": {"mix": 0.5}})"),
          "instruments.kick.echo.steps: missing"},
     };
-    for (const Case& c : cases) {
-        Definition d;
+    for (const Case& c : cases) ExpectRefused(c.text, c.error);
+}
+
+// Definitions that pass every range check but would render for hours (gigabytes of samples) are
+// refused before anything renders, naming the field that makes them so long.
+TEST(SynthDefinition, DefinitionsLongerThanTheClipCapAreRefused) {
+    // 16 steps at 120 BPM and 4 steps a beat: 2 s a pass.
+    const std::string bar = R"("p": {"instrument": "kick", "notes": "x . . . x . . . x . . . x . . ."})";
+    std::string sections;
+    for (int i = 0; i < 4; ++i) sections += std::string(i ? ", " : "") + R"({"patterns": ["p"], "repeat": 256})";
+    struct Case {
+        std::string text;
         std::string error;
-        EXPECT_FALSE(ParseDefinition(c.text, d, error)) << c.text;
-        EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got \"" << error << "\" for " << c.text;
-    }
+    } cases[] = {
+        {Music(bar, sections, R"("loop": true, )"), "arrangement[0].repeat: makes the track last 512 s"},
+        {Music(bar, R"({"patterns": ["p"], "repeat": 50}, {"patterns": ["p"], "repeat": 20})"),
+         "arrangement[1].repeat: makes the track last 140 s"},
+        // A one-shot's tail counts: a note's release, an echo dying away.
+        {Music(bar, R"({"patterns": ["p"], "repeat": 50})", R"("loop": false, )",
+               R"("kick": {"layers": [{"wave": "sine", "freq": 60, "length": 0.1,
+                                       "envelope": {"release": 30}}]})"),
+         "instruments.kick.layers: makes the track last 130 s"},
+        {Music(bar, R"({"patterns": ["p"], "repeat": 50})", R"("loop": false, )",
+               R"("kick": {"layers": [{"wave": "sine", "freq": 60, "length": 0.1}],
+                           "echo": {"steps": 64, "feedback": 0.9}})"),
+         "instruments.kick.echo: makes the track last"},
+        {Music(bar, R"({"patterns": ["p"]})", R"("loop": true, )",
+               R"("kick": {"layers": [{"wave": "sine", "freq": 60, "length": 100, "start": 30}]})"),
+         "instruments.kick.layers[0]: makes every note last 130 s"},
+        {Sound(R"({"wave": "sine", "freq": 60, "length": 120, "envelope": {"release": 5}})"),
+         "layers[0]: makes the sound last 125 s; a clip may last at most 120 s"},
+    };
+    for (const Case& c : cases) ExpectRefused(c.text, c.error);
+    // Just under the cap is fine.
+    Definition d;
+    std::string error;
+    EXPECT_TRUE(ParseDefinition(Music(bar, R"({"patterns": ["p"], "repeat": 60})"), d, error)) << error;
 }
 
 TEST(SynthDefinition, SoundLayersMapTheirMembers) {

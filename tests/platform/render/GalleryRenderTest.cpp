@@ -117,7 +117,7 @@ TEST_P(GalleryRenderTest, ShowsTheSceneWithItsColoursInPlace) {
     EXPECT_EQ(magenta, 0);
 }
 
-TEST_P(GalleryRenderTest, RunWritesTheRequestedScreenshotsAndReportsMissedOnes) {
+TEST_P(GalleryRenderTest, RunWritesTheRequestedScreenshotsAndFailsOnMissedOnes) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() /
                    ("flakstorm-shots-" + std::string(GetParam()) + "-" + std::to_string(::getpid()));
@@ -126,11 +126,12 @@ TEST_P(GalleryRenderTest, RunWritesTheRequestedScreenshotsAndReportsMissedOnes) 
     Options o;
     o.headless = true;
     o.frames = 5;
-    o.screenshots = {
-        {(dir / "two.png").string(), 2}, {(dir / "last.png").string(), 0}, {(dir / "late.png").string(), 9}};
-    Scene s;
-    BuildGalleryScene(s);
-    EXPECT_EQ(app.Run(s, o), 0);
+    o.screenshots = {{(dir / "two.png").string(), 2}, {(dir / "last.png").string(), 0}};
+    {
+        Scene s;
+        BuildGalleryScene(s);
+        EXPECT_EQ(app.Run(s, o), 0);
+    }
     for (const char* name : {"two.png", "last.png"}) {
         SDL_Surface* png = IMG_Load((dir / name).string().c_str());
         ASSERT_NE(png, nullptr) << name;
@@ -138,10 +139,21 @@ TEST_P(GalleryRenderTest, RunWritesTheRequestedScreenshotsAndReportsMissedOnes) 
         EXPECT_EQ(png->h, 960);
         SDL_FreeSurface(png);
     }
-    EXPECT_FALSE(fs::exists(dir / "late.png"));
-    bool reported = false;
-    for (auto& l : logs) reported = reported || l.find("late.png") != std::string::npos;
-    EXPECT_TRUE(reported);
+    // A shot after the last frame, or to a path that cannot be written, fails the run.
+    for (const Options::Shot& missed : {Options::Shot{(dir / "late.png").string(), 9},
+                                        Options::Shot{(dir / "no-such-folder" / "x.png").string(), 3}}) {
+        SCOPED_TRACE(missed.file);
+        o.screenshots = {{(dir / "fine.png").string(), 1}, missed};
+        logs.clear();
+        Scene s;
+        BuildGalleryScene(s);
+        EXPECT_EQ(app.Run(s, o), 1);
+        EXPECT_TRUE(fs::exists(dir / "fine.png"));
+        EXPECT_FALSE(fs::exists(missed.file));
+        bool reported = false;
+        for (auto& l : logs) reported = reported || l.find(missed.file + " was not written") != std::string::npos;
+        EXPECT_TRUE(reported);
+    }
     EXPECT_GT(app.startupMs(), 0);
     fs::remove_all(dir);
 }

@@ -123,6 +123,28 @@ TEST_F(SpriteLibraryTest, RasterisingPacksSpritesAtTheWindowScaleAndKeepsTheirAd
     SDL_FreeSurface(surface);
 }
 
+// A size far beyond what any page holds is clamped before it becomes a pixel count (converting 1e30 to
+// int is undefined; the sanitizer build catches it): the picture is drawn at the largest size, where the
+// rasteriser finds nothing visible of it, so it is logged and shows as the placeholder.
+TEST_F(SpriteLibraryTest, FarOutOfRangeSizeIsClampedAndEndsAsAPlaceholder) {
+    Write("huge.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="1e30" height="50" viewBox="0 0 160 50">)"
+          R"(<rect x="0" y="0" width="160" height="50" fill="#ff0000"/></svg>)");
+    SpriteLibrary::Load(folder.string());
+    Sprite* huge = SpriteLibrary::Get("huge");
+    EXPECT_FLOAT_EQ(huge->sizeUnits.x, 1e28f);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(SpriteLibrary::Rasterise(r, 48));
+    EXPECT_TRUE(huge->placeholder);
+    EXPECT_EQ(LinesWith("huge.svg", "placeholder"), 1);
+    EXPECT_EQ(SpriteLibrary::Get("good")->w, int(std::ceil(1.6f * 48)));  // the others are unharmed
+    SpriteLibrary::ReleaseTextures();
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
+}
+
 TEST_F(SpriteLibraryTest, MissingFolderIsLoggedAndLeavesOnlyPlaceholders) {
     SpriteLibrary::Load((folder / "absent").string());
     EXPECT_EQ(LinesWith("absent"), 1);
