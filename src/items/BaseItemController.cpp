@@ -35,5 +35,5 @@ void BaseItemController::Die() {
                                    [this](const Ref<BaseItemController>& r) { return r.get() == this || !r; }),
                     items.end());
     }
-    gameObject->scene()->Destroy(gameObject);
+    if (!gameObject->isDestroying()) gameObject->scene()->Destroy(gameObject);
 }

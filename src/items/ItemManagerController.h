@@ -22,7 +22,7 @@ public:
         lightningSkillItemPrefab, explodeSkillItemPrefab;
 
     // The template of the item a new dropper should carry, or none when nothing is worth offering.
-    Prefab FindItemPrefab();
+    virtual Prefab FindItemPrefab();
     // The candidates FindItemPrefab draws from (one entry per chance), for the current progress and mode.
     const std::vector<Prefab>& Candidates();
 
