@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "../platform/SceneFixture.h"
@@ -25,7 +27,7 @@ protected:
     void SetUp() override {
         SceneTest::SetUp();
         dir = std::filesystem::temp_directory_path() /
-              ("flakstorm-flow-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("flakstorm-flow-" + std::to_string(getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         Storage::SetDataFolder(dir.string());
     }

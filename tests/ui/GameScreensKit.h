@@ -29,6 +29,17 @@ class GameScreens : public SceneTest {
         Input::InjectKey(k, false);
         Frames(1);
     }
+    // Continues a stored campaign at its second mission and wins it (the rating pop-up follows).
+    void FinishSecondMission() {
+        stats->config.hideTutorial = true;
+        stats->progress.unlockedLevelId = 1;
+        gc->OnClickMission_MenuScreen();
+        gc->OnClickContinue_ContinuePopUpScreen();
+        gc->OnClickGo_ShopScreen();
+        gc->OnClickGo_BriefingScreen();
+        Seconds(1);
+        gc->CurrentLevelFinished();
+    }
     static std::string TextOf(const Ref<Text>& t) { return t ? t->text : std::string("<none>"); }
     GameController* gc = nullptr;
     GameStatsController* stats = nullptr;
