@@ -6,6 +6,9 @@
 #include "core/CameraInstance.h"
 #include "core/GameController.h"
 #include "content/EffectTemplates.h"
+#include "content/LevelTemplates.h"
+#include "items/ItemManagerController.h"
+#include "level/PrefabList.h"
 #include "content/EnemyTemplates.h"
 #include "pool/PoolManager.h"
 #include "audio/AudioManager.h"
@@ -122,6 +125,16 @@ void BuildGameScene(Scene& scene) {
     gc->miniBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossMiniExplode);
     gc->finalBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossFinalExplode);
     gc->backgroundController = BackgroundsBuilder::Build(scene, &gc->groundScrollerController);
+    LevelTemplates::RegisterAll();
+    gc->levelPrefab = Templates::Find(LevelTemplates::kLevel);
+    gc->survivalLevelPrefab = Templates::Find(LevelTemplates::kSurvivalLevel);
+    // Filled at start-up with the registered templates the level data names.
+    gc->enemyPrefabs = scene.CreateGameObject("EnemyPrefabs", gcObject->transform)->AddComponent<PrefabList>();
+    gc->bossPrefabs = scene.CreateGameObject("BossPrefabs", gcObject->transform)->AddComponent<PrefabList>();
+    // The power-ups and the manager that picks what each dropper carries.
+    gc->itemManagerController =
+        PlayerTemplates::BuildItemManager(scene)->GetComponent<ItemManagerController>();
+    gc->itemManagerController->itemDropperPrefab = Templates::Find(EnemyTemplates::kItemDropper);
 
     // The master canvas: every screen hangs under it.
     Canvas* canvas = UIFactory::CreateCanvas(scene, "Canvas");
@@ -133,11 +146,9 @@ void BuildGameScene(Scene& scene) {
     GameObject* ui = scene.CreateGameObject("UIController");
     auto* uiController = ui->AddComponent<UIController>();
     BuildScreens(scene, canvasRoot, *uiController);
-    // The tank, its sticks (under every screen) and projectiles, and the power-ups.
+    // The tank, its sticks (under every screen) and projectiles.
     PlayerTemplates::BuildTank(scene, canvasRoot, gc->cloneObjectsParent);
     PlayerTemplates::AddPoolInitInfos(*pool);
-    gc->itemManagerController =
-        PlayerTemplates::BuildItemManager(scene)->GetComponent<ItemManagerController>();
     gc->eatItemSound = audio ? audio->FindSound("eatItem") : nullptr;
 
     // Development overlay: the frame counter and the debug lines (both off in a release scene).

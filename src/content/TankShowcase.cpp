@@ -49,7 +49,7 @@ public:
             if (gc->state != GameController::State::MENU) return;
             startFrame = int(Time::frameCount());
             GameObject* levelObject = gameObject->scene()->CreateGameObject("ShowcaseLevel");
-            auto* showcaseLevel = levelObject->AddComponent<LevelController>();
+            auto* showcaseLevel = levelObject->AddComponent<TargetRangeLevel>();
             showcaseLevel->levelUtility = finder.get();
             gc->levelController = showcaseLevel;
             gc->mode = GameController::Mode::NORMAL;
