@@ -13,9 +13,13 @@
 #include "level/PrefabList.h"
 #include "content/EnemyTemplates.h"
 #include "pool/PoolManager.h"
+#include "audio/AudioManager.h"
 #include "audio/AudioSceneBuilder.h"
 #include "data/GameStatsController.h"
 #include "content/BackgroundsBuilder.h"
+#include "content/GameLayers.h"
+#include "content/PlayerTemplates.h"
+#include "items/ItemManagerController.h"
 #include "player/PlayerController.h"
 #include "ui/InGameScreenController.h"
 #include "ui/UIController.h"
@@ -50,6 +54,7 @@ Prefab DebugTextTemplate() {
 
 BoxCollider2D* AddBorder(Scene& scene, Transform* parent, const char* name, Vector2 size, bool trigger) {
     GameObject* g = scene.CreateGameObject(name, parent);
+    g->layer = GameLayers::kBorder;
     auto* box = g->AddComponent<BoxCollider2D>();
     box->size = size;
     box->isTrigger = trigger;
@@ -129,7 +134,7 @@ void BuildGameScene(Scene& scene, bool development) {
     camera->gameObject->AddComponent<CameraInstance>()->mainCamera = camera;
 
     scene.CreateGameObject("GameStatsController")->AddComponent<GameStatsController>();
-    BuildAudioManager(scene);
+    AudioManager* audio = BuildAudioManager(scene);
     BuildServices(scene);
     EffectTemplates::RegisterAll();
     auto* pool = scene.CreateGameObject("PoolManager")->AddComponent<PoolManager>();
@@ -155,12 +160,10 @@ void BuildGameScene(Scene& scene, bool development) {
     // Filled at start-up with the registered templates the level data names.
     gc->enemyPrefabs = scene.CreateGameObject("EnemyPrefabs", gcObject->transform)->AddComponent<PrefabList>();
     gc->bossPrefabs = scene.CreateGameObject("BossPrefabs", gcObject->transform)->AddComponent<PrefabList>();
-    gc->itemManagerController = scene.CreateGameObject("ItemManager")->AddComponent<ItemManagerController>();
+    // The power-ups and the manager that picks what each dropper carries.
+    gc->itemManagerController =
+        PlayerTemplates::BuildItemManager(scene)->GetComponent<ItemManagerController>();
     gc->itemManagerController->itemDropperPrefab = Templates::Find(EnemyTemplates::kItemDropper);
-
-    GameObject* player = scene.CreateGameObject("Player");
-    player->tag = "Player";
-    player->AddComponent<PlayerController>();
 
     // The master canvas: every screen hangs under it.
     Canvas* canvas = UIFactory::CreateCanvas(scene, "Canvas");
@@ -172,6 +175,10 @@ void BuildGameScene(Scene& scene, bool development) {
     GameObject* ui = scene.CreateGameObject("UIController");
     auto* uiController = ui->AddComponent<UIController>();
     BuildScreens(scene, canvasRoot, *uiController);
+    // The tank, its sticks (under every screen) and projectiles.
+    PlayerTemplates::BuildTank(scene, canvasRoot, gc->cloneObjectsParent);
+    PlayerTemplates::AddPoolInitInfos(*pool);
+    gc->eatItemSound = audio ? audio->FindSound("eatItem") : nullptr;
 
     // Development overlay: the frame counter and the debug lines (both off in a release scene).
     gc->showFPS = SceneValues::kShowFPS || development;
