@@ -12,7 +12,8 @@ class Scene;
 Camera* BuildMainCamera(Scene& scene);
 
 // Builds the game's one scene: camera, canvas root, game controller and the screen borders.
-void BuildGameScene(Scene& scene);
+// `development`: the debug overlay, the frame counter and the test panel are shown.
+void BuildGameScene(Scene& scene, bool development = false);
 
 // The far and near border colliders and the on-screen trigger ("BorderScreen") the game controller
 // places around the play zone.
