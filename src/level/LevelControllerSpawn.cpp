@@ -136,11 +136,14 @@ void LevelController::EnemyKilled() {
 }
 
 void LevelController::GroundUnitSpawned() {
-    // The unit is taken now: half a second later another one may be current, or none.
+    // The unit is taken now: half a second later another one may be current, or none. A newer
+    // registration means this unit is gone (perhaps reused from the pool as the newer one, which warns
+    // for itself).
     Ref<NormalEnemyController> unit = currentGround;
-    _Countdown::_Function(this, [unit] {
+    int serial = ++groundUnitsSpawned_;
+    _Countdown::_Function(this, [this, unit, serial] {
         NormalEnemyController* u = unit.get();
-        if (!u || !u->gameObject->activeInHierarchy()) return;
+        if (!u || !u->gameObject->activeInHierarchy() || serial != groundUnitsSpawned_) return;
         if (InGameScreenController* screen = inGameScreen()) screen->WarningGroundUnit(u->transform->position().x <= 0);
     }, kGroundWarningDelay);
 }
