@@ -30,15 +30,17 @@ constexpr float kBigMissileX[] = {0, -3, -6, 3, 6};
 template <class T>
 void AddOnce(std::vector<Ref<T>>& list, T* member) {
     if (!member) return;
+    Ref<T> key(member);
     for (const Ref<T>& r : list)
-        if (r.get() == member) return;
-    list.emplace_back(member);
+        if (r.SameTarget(key)) return;
+    list.push_back(key);
 }
 
 template <class T>
 bool RemoveFrom(std::vector<Ref<T>>& list, T* member) {
-    auto it = std::find_if(list.begin(), list.end(), [member](const Ref<T>& r) { return r.get() == member; });
-    if (it == list.end()) return false;
+    Ref<T> key(member);
+    auto it = std::find_if(list.begin(), list.end(), [&key](const Ref<T>& r) { return r.SameTarget(key); });
+    if (!member || it == list.end()) return false;
     list.erase(it);
     return true;
 }
