@@ -6,6 +6,7 @@
 #include "enemies/EnemyController.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
+#include "toolkit/TransformRef.h"
 
 // A level's boss, as the level sees it: guns on and off, the player's bomb, its final die step, and
 // where homing and chaining weapons should aim.
@@ -21,6 +22,12 @@ public:
     virtual void PlayerUseBomb_FromLevelController() {}
     // The transform a homing weapon should aim at, or none.
     virtual Transform* FindCanDamageTransform() { return transform; }
+    // The part lightning and the explode skill aim at; none means the boss itself.
+    TransformRef lightningTarget;
+    Transform* TryGetLightningTarget() {
+        if (Transform* t = lightningTarget.get()) return t;
+        return transform;
+    }
     // A transform a chaining weapon may jump to from `current`, or none.
     virtual Transform* FindDifferentCanDamageTransform(Transform* current) {
         (void)current;

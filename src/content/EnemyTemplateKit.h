@@ -7,6 +7,10 @@
 #include "platform/Template.h"
 
 class Animator;
+class BaseQuaternionGetter;
+class Instantiator;
+class TransformController;
+class Transform;
 class DestroyExecutor;
 class DestroySystem;
 class GameObject;
@@ -18,6 +22,7 @@ class RedSpriteFXExecutor;
 class Rigidbody2D;
 class Score;
 class Sound;
+class Speed;
 class SpawnerController;
 class SpriteRenderer;
 class TakeDamageSystem;
@@ -107,6 +112,14 @@ struct GunSpec {
 SpawnerController* Gun(GameObject& root, const char* name, const GunSpec& spec);
 // The muzzle object of a gun made by Gun.
 GameObject* MuzzleOf(SpawnerController& gun);
+
+// Turns `root` toward `heading` by at most `turnRate` degrees per physics step; answers the stepping
+// controller (to switch the steering off or gate it).
+TransformController* Steer(GameObject& root, BaseQuaternionGetter* heading, float turnRate);
+// Sets `body`'s velocity every step along the x axis of `nose` (the root's own when none) at `speed`.
+void FlyAlong(GameObject& root, Rigidbody2D* body, Transform* nose, Speed* speed);
+// An instantiator on `at` that takes `prefab` from the pool under the enemy-bullet parent, for `owner`.
+Instantiator* BulletMaker(GameObject& at, const char* prefab, GameObject* owner);
 
 // A soft particle trail (exhaust, dust) under `parent`, left to fade by the destroy system when the
 // owner dies. Answers the particle system.
