@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/GameController.h"
+#include "data/GameStatsController.h"
+#include "platform/Camera.h"
 #include "data/Progress.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
@@ -60,7 +62,10 @@ void AutoPlayer::UseScreens() {
         case State::MENU:
         case State::CONTINUEPOPUP:
             if (done) break;
-            PressFirstOf({"ContinueButton", "MissionButton"});
+            if (survival)
+                PressFirstOf({"CancelButton", "SurvivalButton"});
+            else
+                PressFirstOf({"ContinueButton", "MissionButton"});
             return;
         case State::BRIEFING:
             PressFirstOf({"GoButton"});
@@ -183,7 +188,37 @@ void AutoPlayer::Play() {
     s.threats = &threats_;
     s.targets = &targets_;
     BotBrain::Decision d = BotBrain::Decide(s);
-    SteerTowards(d.targetX, tp.x);
+    // The enemy to shoot: the nearest one above the tank, lower ones first.
+    Vector2 aim{tp.x, tp.y + 10};
+    float bestAim = 1e30f;
+    for (const BotBrain::Target& t : targets_) {
+        if (t.value > 2) continue;  // items are caught, not shot
+        float score = std::fabs(t.position.x - tp.x) + 0.5f * (t.position.y - tp.y);
+        if (t.position.y > tp.y + 0.5f && score < bestAim) {
+            bestAim = score;
+            aim = t.position;
+        }
+    }
+    const GameStatsController* stats = gameStatsController();
+    const int scheme = stats ? stats->config.touchId : 1;
+    if (scheme == 2) {
+        // Direct touch: the tank runs to the finger and the gun points at it.
+        Camera* camera = Camera::main();
+        if (camera) {
+            Vector3 screen = camera->WorldToScreenPoint({d.targetX, std::max(aim.y, tp.y + 3), 0});
+            Input::InjectTouch(1, touching_ ? TouchPhase::Moved : TouchPhase::Began, {screen.x, screen.y});
+            touching_ = true;
+        }
+    } else {
+        SteerTowards(d.targetX, tp.x);
+        // Scheme 1 fires while the aim stick is held (a gamepad's right stick); scheme 3 aims by itself.
+        Vector2 dir{aim.x - tp.x, aim.y - tp.y};
+        float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
+        if (scheme == 1 && len > 0.01f) {
+            Input::InjectRightStick({dir.x / len, dir.y / len});
+            aiming_ = true;
+        }
+    }
     Progress* progress = tempProgress();
     if (d.bomb && sinceBomb_ > 2.5f && progress && progress->bomb > 0) {
         Input::InjectKey(KeyCode::Space, true);
@@ -208,4 +243,8 @@ void AutoPlayer::HoldKey(KeyCode key, bool down) {
 void AutoPlayer::StopPlaying() {
     HoldKey(KeyCode::LeftArrow, false);
     HoldKey(KeyCode::RightArrow, false);
+    if (aiming_) Input::InjectRightStick({0, 0});
+    aiming_ = false;
+    if (touching_) Input::InjectTouch(1, TouchPhase::Ended, {0, 0});
+    touching_ = false;
 }

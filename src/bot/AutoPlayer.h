@@ -16,6 +16,8 @@ class GameObject;
 // operation itself.
 class AutoPlayer : public MyBehaviour {
 public:
+    // Plays survival games instead of the campaign.
+    bool survival = false;
     // What to do at game over: press Retry (true) or stop the run (false).
     bool retryAfterGameOver = false;
     // Ends the run once this many missions have ended (won or lost); 0: play on.
@@ -50,6 +52,7 @@ private:
     std::vector<BotBrain::Threat> threats_;
     std::vector<BotBrain::Target> targets_;
     bool leftHeld_ = false, rightHeld_ = false;
+    bool aiming_ = false, touching_ = false;
     float sincePress_ = 0;
     float sinceBomb_ = 10;
     int lastState_ = -1;

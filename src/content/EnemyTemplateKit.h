@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/GameLayers.h"
+
 #include <initializer_list>
 #include <vector>
 
@@ -34,8 +36,8 @@ class Collider2D;
 namespace EnemyKit {
 // Physics layers: enemies and their projectiles never touch each other, so crowded waves cost no
 // contact pairs among themselves.
-constexpr int kEnemyLayer = 8;
-constexpr int kEnemyBulletLayer = 9;
+constexpr int kEnemyLayer = GameLayers::kEnemy;
+constexpr int kEnemyBulletLayer = GameLayers::kEnemyBullet;
 void SetUpLayers();
 
 // Sorting orders: ground units behind aircraft, projectiles above every enemy.

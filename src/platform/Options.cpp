@@ -24,6 +24,7 @@ const char* UsageText() {
            "  --script FILE         press the game's buttons from a script file, one per line\n"
            "  --autoplay            a bot plays the game through its screens and controls\n"
            "  --missions N          with --autoplay: stop once N missions have ended\n"
+           "  --survival            with --autoplay: play survival games\n"
            "  --bench               a fixed headless bot run; prints frame times and peak memory\n"
            "  --fullscreen          open in full screen (remembered for the next start)\n"
            "  --windowed            open in a window (remembered for the next start)\n"
@@ -99,6 +100,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
                 if (error.empty()) error = "bad value for --missions: " + std::string(v ? v : "");
                 return false;
             }
+        } else if (a == "--survival") {
+            o.survival = true;
         } else if (a == "--bench") {
             o.bench = true;
         } else if (a == "--fullscreen") {
@@ -118,8 +121,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             return false;
         }
     }
-    if (o.missions > 0 && !o.autoplay && !o.bench) {
-        error = "--missions goes with --autoplay";
+    if ((o.missions > 0 || o.survival) && !o.autoplay && !o.bench) {
+        error = "--missions and --survival go with --autoplay";
         return false;
     }
     if (o.bench) {
