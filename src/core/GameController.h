@@ -16,6 +16,7 @@ class BoxCollider2D;
 class GameObject;
 class BackgroundsController;
 class ItemManagerController;
+class Sound;
 class MegaLaserManagerController;
 class PrefabList;
 class Sound;
@@ -59,6 +60,7 @@ public:
     ItemManagerController* itemManagerController = nullptr;
     MegaLaserManagerController* megaLaserManagerController = nullptr;
     BackgroundsController* backgroundController = nullptr;
+    Ref<Sound> eatItemSound;
     ScrollerController* groundScrollerController = nullptr;
     GameObject* borderLeft = nullptr;
     GameObject* borderRight = nullptr;
@@ -144,6 +146,9 @@ public:
     void OnGameEnd();
     // Reports the score of the game just ended to the leaderboard of its mode.
     void ReportHighScore();
+    // Logs one line at the end of every mission: "mission N: won|lost, score S, kills K of T, lives lost L,
+    // time T s" ("survival: ..." in survival).
+    void LogMissionEnd(bool won);
     void CurrentLevelFinished() { OnGameFinishLevel(); }
     // Called by the tutorial at its end: remembers it is done, then starts the chosen mode.
     void TutorialEnded();
@@ -191,6 +196,7 @@ private:
     void InitSurvivalLevel();
     void PlayInGameMusic();
     bool finishLevelContinued_ = false;
+    float missionStartTime_ = 0;  // game time at which the mission (or survival game) began
     // The play state OnGamePause left (INGAME or TUTORIAL), restored by OnGameResume.
     State pausedState_ = State::INGAME;
 };

@@ -91,10 +91,10 @@ public:
 
     // Calls from the tank.
     virtual void PlayerAction_FromPlayerController();
-    void PlayerDie_FromPlayerController();
-    void PlayerHasLive_FromPlayerController();
-    void PlayerHasNoLive_FromPlayerController();
-    void PlayerUseBomb_FromPlayerController();
+    virtual void PlayerDie_FromPlayerController();
+    virtual void PlayerHasLive_FromPlayerController();
+    virtual void PlayerHasNoLive_FromPlayerController();
+    virtual void PlayerUseBomb_FromPlayerController();
 
     // Calls from the current wave and its dropper timer.
     void DoSpawnEnemy(const Prefab& enemyTemplate);
@@ -163,6 +163,8 @@ private:
     }
 
     bool ending_ = false;
+    // Ground units registered so far (tells a warning whether its unit is still the latest).
+    int groundUnitsSpawned_ = 0;
     // The tank died while the boss was coming in; its life is being requested.
     bool deathDuringBossEntry_ = false;
     // ...and the answer was that no life is left: the game over follows once the boss is in place.
