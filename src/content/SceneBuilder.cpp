@@ -14,6 +14,10 @@
 #include "content/BackgroundsBuilder.h"
 #include "content/GameLayers.h"
 #include "content/PlayerTemplates.h"
+#include "content/TutorialTemplates.h"
+#include "components/TransformController.h"
+#include "platform/ui/Joystick.h"
+#include "player/PlayerActivator.h"
 #include "items/ItemManagerController.h"
 #include "player/PlayerController.h"
 #include "ui/InGameScreenController.h"
@@ -121,6 +125,7 @@ void BuildGameScene(Scene& scene) {
     gc->playerFloatingTextPrefab = Templates::Find(EffectTemplates::kPlayerFloatingText);
     gc->miniBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossMiniExplode);
     gc->finalBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossFinalExplode);
+    gc->tutorialControllerPrefab = TutorialTemplates::RegisterAll();
     gc->backgroundController = BackgroundsBuilder::Build(scene, &gc->groundScrollerController);
 
     // The master canvas: every screen hangs under it.
@@ -134,7 +139,10 @@ void BuildGameScene(Scene& scene) {
     auto* uiController = ui->AddComponent<UIController>();
     BuildScreens(scene, canvasRoot, *uiController);
     // The tank, its sticks (under every screen) and projectiles, and the power-ups.
-    PlayerTemplates::BuildTank(scene, canvasRoot, gc->cloneObjectsParent);
+    GameObject* tank = PlayerTemplates::BuildTank(scene, canvasRoot, gc->cloneObjectsParent);
+    // The tutorial hides and shows the aiming stick through the HUD.
+    if (PlayerController* player = tank ? tank->GetComponent<PlayerController>() : nullptr; player && uiController->inGameScreen)
+        uiController->inGameScreen->gunJoystick = PlayerActivator::JoystickOf(player->gunJoystickRotationController.get());
     PlayerTemplates::AddPoolInitInfos(*pool);
     gc->itemManagerController =
         PlayerTemplates::BuildItemManager(scene)->GetComponent<ItemManagerController>();

@@ -29,10 +29,11 @@ void InGameScreenController::Awake() {
 
 void InGameScreenController::Update() {
     if (!isButtonsEnabled) return;
-    if (!Input::GetKeyDown(KeyCode::Return) && !Input::GetKeyDown(KeyCode::KeypadEnter) &&
-        !Input::GetKeyDown(KeyCode::Space))
-        return;
-    if (UIButtonController* b = isTutorial ? skipButton.get() : bombs.bombButton.get()) b->Press();
+    bool enter = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter);
+    if (!enter && !Input::GetKeyDown(KeyCode::Space)) return;
+    UIButtonController* b = bombs.bombButton.get();
+    if (isTutorial && !tutorialBombEnabled) b = enter ? skipButton.get() : nullptr;
+    if (b) b->Press();
 }
 
 void InGameScreenController::Start() {
@@ -58,6 +59,8 @@ void InGameScreenController::ShowUI_EnableExtraButtons() {
     GameController* gc = gameController();
     if (UIButtonController* b = bombs.bombButton.get(); b && !isTutorial && gc && gc->IsInGame()) b->Enable();
     if (UIButtonController* s = skipButton.get(); s && isTutorial) s->Enable();
+    // Back from the pause screen in the tutorial's bomb step.
+    if (UIButtonController* b = bombs.bombButton.get(); b && isTutorial && tutorialBombEnabled) b->Enable();
 }
 
 void InGameScreenController::HideUI_Start_Extra() {
@@ -85,6 +88,7 @@ void InGameScreenController::ResetElements() {
     if (Image* a = arrowImage.get()) _F::alpha_zero(a);
     if (Image* h = handTutorial.get()) _F::alpha_zero(h);
     if (Text* t = tutorialText.get()) t->gameObject->SetActive(false);
+    tutorialBombEnabled = false;
     if (GameObject* b = bar.get()) b->SetActive(!isTutorial);
     UIButtonController* bomb = bombs.bombButton.get();
     UIButtonController* skip = skipButton.get();
