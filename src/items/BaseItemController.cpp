@@ -1,7 +1,5 @@
 #include "items/BaseItemController.h"
 
-#include <algorithm>
-
 #include "audio/Sound.h"
 #include "components/BaseExecutor.h"
 #include "core/GameController.h"
@@ -29,11 +27,6 @@ void BaseItemController::Affect() {
 }
 
 void BaseItemController::Die() {
-    if (LevelController* level = levelController()) {
-        auto& items = level->itemControllers;
-        items.erase(std::remove_if(items.begin(), items.end(),
-                                   [this](const Ref<BaseItemController>& r) { return r.get() == this || !r; }),
-                    items.end());
-    }
+    if (LevelController* level = levelController()) level->RemoveItem(this);
     if (!gameObject->isDestroying()) gameObject->scene()->Destroy(gameObject);
 }

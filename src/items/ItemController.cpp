@@ -18,7 +18,7 @@
 #include "ui/InGameScreenController.h"
 
 void ItemController::ManualStart() {
-    if (LevelController* level = levelController()) level->itemControllers.push_back(this);
+    if (LevelController* level = levelController()) level->AddItem(this);
     hitted = false;
     isHitGround = false;
     GameController* gc = gameController();

@@ -14,7 +14,7 @@
 class ItemManagerController : public MyBehaviour {
 public:
     float spawnDropperFirstTime = 8;   // seconds from a wave's start to its first dropper attempt
-    float spawnDropperDeltaTime = 14;  // seconds to the next attempt after a dropper was sent
+    float spawnDropperDeltaTime = 15;  // seconds to the next attempt after a dropper was sent
     Prefab itemDropperPrefab;
     Prefab shieldItemPrefab, bombItemPrefab, tankSpeedItemPrefab, bulletRateItemPrefab, bulletRaysItemPrefab,
         bulletDamageItemPrefab;

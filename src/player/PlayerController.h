@@ -140,7 +140,7 @@ public:
     void OnPlayerFinishLevel();
     void OnClickBomb();
     // Called by the level once the tank's death has been dealt with.
-    void TryNewLive_FromLevelController();
+    virtual void TryNewLive_FromLevelController();
     // Called by the tutorial.
     void ActivateMovement_FromTutorial();
     void ActivateShoot_FromTutorial();

@@ -5,6 +5,7 @@
 #include "../platform/SceneFixture.h"
 #include "content/SceneBuilder.h"
 #include "core/GameController.h"
+#include "level/StandIns.h"
 #include "data/GameStatsController.h"
 #include "platform/Storage.h"
 #include "platform/Template.h"
@@ -37,6 +38,7 @@ protected:
     }
     // Builds the game scene over whatever the data folder holds and runs its start-up.
     void Start() {
+        standin::RegisterAll();
         BuildGameScene(*scene);
         Frames(2);
         gc = scene->FindObjectOfType<GameController>();

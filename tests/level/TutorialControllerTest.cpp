@@ -191,6 +191,16 @@ TEST_F(Tutorial, KeyboardSpaceFiresTheBombOnlyInTheBombStep) {
     EXPECT_EQ(stats->tempProgress.bomb, 1);
 }
 
+TEST_F(Tutorial, RealBulletsShootDownPracticePlanes) {
+    StartTutorial();
+    Drive(KeyCode::RightArrow, 1);
+    Drive(KeyCode::LeftArrow, 2);
+    // A gamepad's right stick aims up, as a held aiming stick would, with the tank's own gun.
+    Input::InjectRightStick({0.15f, 1});
+    ASSERT_TRUE(FramesUntil([&] { return tutorial()->enemyKilled > 0; }, 20 * 60));
+    Input::InjectRightStick({0, 0});
+}
+
 TEST_F(Tutorial, SkipAtAnyStepEndsItAtOnceAndStartsTheChosenGame) {
     struct Case {
         int step;
