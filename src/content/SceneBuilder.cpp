@@ -26,6 +26,7 @@
 #include "items/ItemManagerController.h"
 #include "player/PlayerController.h"
 #include "ui/InGameScreenController.h"
+#include "ui/OptionScreenControllers.h"
 #include "ui/UIController.h"
 #include "platform/Camera.h"
 #include "core/MasterCanvasInstance.h"
@@ -152,7 +153,7 @@ void BuildGameScene(Scene& scene, bool development) {
     Camera* camera = BuildMainCamera(scene);
     camera->gameObject->AddComponent<CameraInstance>()->mainCamera = camera;
 
-    scene.CreateGameObject("GameStatsController")->AddComponent<GameStatsController>();
+    auto* stats = scene.CreateGameObject("GameStatsController")->AddComponent<GameStatsController>();
     AudioManager* audio = BuildAudioManager(scene);
     BuildServices(scene);
     EffectTemplates::RegisterAll();
@@ -195,6 +196,11 @@ void BuildGameScene(Scene& scene, bool development) {
     GameObject* ui = scene.CreateGameObject("UIController");
     auto* uiController = ui->AddComponent<UIController>();
     BuildScreens(scene, canvasRoot, *uiController);
+    // Whenever a language is applied (at start-up too), the options pop-up marks it.
+    stats->languageApplied = [](Language language) {
+        if (UIController* u = MyBehaviour::uiController(); u && u->optionScreen)
+            u->optionScreen->SwitchLanguageGroup(int(language));
+    };
     // The tank, its sticks (under every screen) and projectiles.
     GameObject* tank = PlayerTemplates::BuildTank(scene, canvasRoot, gc->cloneObjectsParent);
     // The tutorial hides and shows the aiming stick through the HUD.
