@@ -256,13 +256,17 @@ void InGameScreenController::ShowAnnounce(const std::string& text) {
         probe->SetActive(false);
         scene->Destroy(probe);
     }
+    // A long announcement ("TUTORIAL COMPLETE") is set smaller so that it fits between the screen's edges
+    // with about a letter to spare.
+    float room = 2 * playZone().right - 2.2f;
+    float fit = length > room ? room / length : 1.f;
     bool gameOver = text == "GAME OVER" || text == _F::Localize("GAME OVER");
     idFont = gameOver ? 1 : 0;
     FontFace font = inGameFonts.empty() ? FontFace::Display : inGameFonts[size_t(std::min<int>(idFont, int(inGameFonts.size()) - 1))];
 
     std::vector<uint32_t> codepoints;
     for (size_t pos = 0; pos < text.size();) codepoints.push_back(Utf8::Decode(text, pos));
-    float x = -length / 2;
+    float x = -fit * length / 2;
     Text* previous = nullptr;
     uint32_t previousCode = 0;
     for (size_t i = 0; i < codepoints.size(); ++i) {
@@ -278,7 +282,7 @@ void InGameScreenController::ShowAnnounce(const std::string& text) {
             if (gameOver) t->color = gameOverColor;
         }
         characters.push_back(letter);
-        if (i > 0 && t && previous) x += _F::DistanceBetweenCharacterInUI(t, codepoints[i], previousCode);
+        if (i > 0 && t && previous) x += fit * _F::DistanceBetweenCharacterInUI(t, codepoints[i], previousCode);
         previous = t;
         previousCode = codepoints[i];
         Vector3 p = parent->position();
@@ -287,15 +291,15 @@ void InGameScreenController::ShowAnnounce(const std::string& text) {
         _F::alpha(t, 0);
         _Countdown::_Fade(t, 1, kAnnounceT)->SetDelay(delay)->SetEasing(Easing::_1_Sine)->SetInOut(Easing::In);
         Transform* lt = letter->transform;
-        lt->localScale = {30, 30, 30};
+        lt->localScale = {30 * fit, 30 * fit, 30 * fit};
         Ref<Text> textRef = t;
-        _Countdown::_Scale(lt, 0.9f, 0.9f * kAnnounceT)
+        _Countdown::_Scale(lt, 0.9f * fit, 0.9f * kAnnounceT)
             ->SetFixedUpdate(false)
             ->SetDelay(delay)
             ->SetEasing(Easing::_1_Sine)
             ->SetInOut(Easing::Out)
-            ->SetCompleteFunction([lt, textRef] {
-                _Countdown::_Scale(lt, 1.f, 0.2f * kAnnounceT)
+            ->SetCompleteFunction([lt, textRef, fit] {
+                _Countdown::_Scale(lt, fit, 0.2f * kAnnounceT)
                     ->SetFixedUpdate(false)
                     ->SetEasing(Easing::_1_Sine)
                     ->SetInOut(Easing::In);

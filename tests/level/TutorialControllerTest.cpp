@@ -1,5 +1,6 @@
 // The tutorial played in the whole game scene: each step waits for what it asks, a skip or a quit
 // from the pause screen at any step leaves nothing behind.
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -168,6 +169,10 @@ TEST_F(Tutorial, EveryStepWaitsForWhatItAsksAndTheEndStartsMissionOne) {
     EXPECT_EQ(Step(), 7);
     EXPECT_TRUE(tutorial()->normalEnemyControllers.empty());
     EXPECT_EQ(tutorial()->enemyKilled, killedBefore + int(planes.size()));
+    // "TUTORIAL COMPLETE" is wider than the screen at the announcements' size: it is set to fit.
+    ASSERT_FALSE(hud->characters.empty());
+    for (const Ref<GameObject>& letter : hud->characters)
+        EXPECT_LT(std::fabs(letter->transform->position().x), gc->playZone.right - 0.5f);
     Frames(2);
     EXPECT_EQ(Live(planes), 0);
     Frames(120);
