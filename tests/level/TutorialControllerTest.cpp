@@ -228,7 +228,9 @@ TEST_F(Tutorial, SkipAtAnyStepEndsItAtOnceAndStartsTheChosenGame) {
         }
         if (c.survival) gc->mode = GameController::Mode::SURVIVAL;
         std::vector<Ref<GameObject>> planes = PracticeEnemies();
-        if (c.step > 0) EXPECT_FALSE(planes.empty());
+        if (c.step > 0) {
+            EXPECT_FALSE(planes.empty());
+        }
         Ref<GameObject> object = tutorial()->gameObject;
         ASSERT_TRUE(hud->skipButton->Press());
         EXPECT_EQ(gc->state, c.next);
