@@ -4,6 +4,7 @@
 #include "content/BackgroundsViewer.h"
 #include "content/EffectsScene.h"
 #include "content/EnemiesScene.h"
+#include "content/TankShowcase.h"
 #include "content/GalleryScene.h"
 #include "content/SceneBuilder.h"
 #include "content/ScriptRunner.h"
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
             BuildEnemiesScene(scene);
         else if (options.scene == "wave")
             BuildWaveScene(scene);
+        else if (options.scene == "tank")
+            BuildTankShowcase(scene);
         else
             BuildGameScene(scene);
         if (!options.script.empty()) {

@@ -8,9 +8,13 @@
 #include "content/EffectTemplates.h"
 #include "content/EnemyTemplates.h"
 #include "pool/PoolManager.h"
+#include "audio/AudioManager.h"
 #include "audio/AudioSceneBuilder.h"
 #include "data/GameStatsController.h"
 #include "content/BackgroundsBuilder.h"
+#include "content/GameLayers.h"
+#include "content/PlayerTemplates.h"
+#include "items/ItemManagerController.h"
 #include "player/PlayerController.h"
 #include "ui/InGameScreenController.h"
 #include "ui/UIController.h"
@@ -45,6 +49,7 @@ Prefab DebugTextTemplate() {
 
 BoxCollider2D* AddBorder(Scene& scene, Transform* parent, const char* name, Vector2 size, bool trigger) {
     GameObject* g = scene.CreateGameObject(name, parent);
+    g->layer = GameLayers::kBorder;
     auto* box = g->AddComponent<BoxCollider2D>();
     box->size = size;
     box->isTrigger = trigger;
@@ -97,7 +102,7 @@ void BuildGameScene(Scene& scene) {
     camera->gameObject->AddComponent<CameraInstance>()->mainCamera = camera;
 
     scene.CreateGameObject("GameStatsController")->AddComponent<GameStatsController>();
-    BuildAudioManager(scene);
+    AudioManager* audio = BuildAudioManager(scene);
     BuildServices(scene);
     EffectTemplates::RegisterAll();
     auto* pool = scene.CreateGameObject("PoolManager")->AddComponent<PoolManager>();
@@ -118,10 +123,6 @@ void BuildGameScene(Scene& scene) {
     gc->finalBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossFinalExplode);
     gc->backgroundController = BackgroundsBuilder::Build(scene, &gc->groundScrollerController);
 
-    GameObject* player = scene.CreateGameObject("Player");
-    player->tag = "Player";
-    player->AddComponent<PlayerController>();
-
     // The master canvas: every screen hangs under it.
     Canvas* canvas = UIFactory::CreateCanvas(scene, "Canvas");
     canvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
@@ -131,6 +132,12 @@ void BuildGameScene(Scene& scene) {
 
     GameObject* ui = scene.CreateGameObject("UIController");
     auto* uiController = ui->AddComponent<UIController>();
+    // The tank, its sticks (under every screen) and projectiles, and the power-ups.
+    PlayerTemplates::BuildTank(scene, canvasRoot, gc->cloneObjectsParent);
+    PlayerTemplates::AddPoolInitInfos(*pool);
+    gc->itemManagerController =
+        PlayerTemplates::BuildItemManager(scene)->GetComponent<ItemManagerController>();
+    gc->eatItemSound = audio ? audio->FindSound("eatItem") : nullptr;
     BuildScreens(scene, canvasRoot, *uiController);
 
     // Development overlay: the frame counter and the debug lines (both off in a release scene).

@@ -15,6 +15,8 @@
 class BoxCollider2D;
 class GameObject;
 class BackgroundsController;
+class ItemManagerController;
+class Sound;
 class ScrollerController;
 class Wiggler;
 
@@ -53,6 +55,8 @@ public:
     float missionCompleteTime = 3;
     std::string currentMode = "NORMAL";
     BackgroundsController* backgroundController = nullptr;
+    ItemManagerController* itemManagerController = nullptr;
+    Ref<Sound> eatItemSound;
     ScrollerController* groundScrollerController = nullptr;
     GameObject* borderLeft = nullptr;
     GameObject* borderRight = nullptr;
