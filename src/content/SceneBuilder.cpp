@@ -13,6 +13,7 @@
 #include "data/GameStatsController.h"
 #include "content/BackgroundsBuilder.h"
 #include "content/GameLayers.h"
+#include "content/PlayerSkillTemplates.h"
 #include "content/PlayerTemplates.h"
 #include "items/ItemManagerController.h"
 #include "player/PlayerController.h"
@@ -133,8 +134,10 @@ void BuildGameScene(Scene& scene) {
     GameObject* ui = scene.CreateGameObject("UIController");
     auto* uiController = ui->AddComponent<UIController>();
     // The tank, its sticks (under every screen) and projectiles, and the power-ups.
-    PlayerTemplates::BuildTank(scene, canvasRoot, gc->cloneObjectsParent);
+    GameObject* tank = PlayerTemplates::BuildTank(scene, canvasRoot, gc->cloneObjectsParent);
     PlayerTemplates::AddPoolInitInfos(*pool);
+    PlayerSkillTemplates::BuildSkills(scene, *tank);
+    PlayerSkillTemplates::AddPoolInitInfos(*pool);
     gc->itemManagerController =
         PlayerTemplates::BuildItemManager(scene)->GetComponent<ItemManagerController>();
     gc->eatItemSound = audio ? audio->FindSound("eatItem") : nullptr;

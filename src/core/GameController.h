@@ -16,6 +16,7 @@ class BoxCollider2D;
 class GameObject;
 class BackgroundsController;
 class ItemManagerController;
+class MegaLaserManagerController;
 class Sound;
 class ScrollerController;
 class Wiggler;
@@ -56,6 +57,7 @@ public:
     std::string currentMode = "NORMAL";
     BackgroundsController* backgroundController = nullptr;
     ItemManagerController* itemManagerController = nullptr;
+    Ref<MegaLaserManagerController> megaLaserManagerController;
     Ref<Sound> eatItemSound;
     ScrollerController* groundScrollerController = nullptr;
     GameObject* borderLeft = nullptr;

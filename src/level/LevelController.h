@@ -6,6 +6,7 @@
 #include "platform/Object.h"
 
 class BaseItemController;
+class Countdown;
 class EnemyBulletController;
 class EnemyItemDropperController;
 class LevelUtility;
@@ -45,6 +46,8 @@ public:
     // Every item on screen.
     std::vector<Ref<BaseItemController>> itemControllers;
     Ref<NormalEnemyController> currentGround;
+    // The level's length: the boss comes once it has run out.
+    Ref<Countdown> levelLengthCountdown;
 
     virtual void ManualStart() { started = true; }
     // Ends the level at once and tells the game controller (OnGameQuit).
