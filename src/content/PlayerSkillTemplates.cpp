@@ -152,13 +152,12 @@ void BuildMegaBeam(Scene& scene, PlayerController& p, Transform* gun) {
     p.megaLaserController = laser;
 }
 
-void BuildExplode(Scene& scene, GameObject& tank, PlayerController& p) {
+void BuildExplode(Scene& scene, GameObject& tank, PlayerController& p, Transform* orbParent) {
     GameObject* g = Child(scene, "ExplodeSkill", tank.transform, {0, 0.45f, 0});
     auto* spawn = g->AddComponent<Instantiator>();
     spawn->prefab = Templates::Find(kExplodeOrb);
     spawn->owner = &tank;
-    GameController* gc = MyBehaviour::gameController();
-    if (gc) spawn->parentTransform = gc->cloneObjectsParent;
+    spawn->parentTransform = orbParent;
     auto* skill = g->AddComponent<ExplodeSkillController>();
     skill->deltaTime = kExplodeInterval;
     skill->instantiator = spawn;
@@ -224,7 +223,7 @@ void AddPoolInitInfos(PoolManager& pool) {
     if (Prefab orb = Templates::Find(kExplodeOrb)) pool.queueInitInfos.push_back({orb, 4});
 }
 
-GameObject* BuildSkills(Scene& scene, GameObject& tank) {
+MegaLaserManagerController* BuildSkills(Scene& scene, GameObject& tank, Transform* projectileParent) {
     Register();
     auto* p = tank.GetComponent<PlayerController>();
     GameObject* managerObject = scene.CreateGameObject("MegaLaserManager");
@@ -236,15 +235,14 @@ GameObject* BuildSkills(Scene& scene, GameObject& tank) {
     manager->eatSound = FindSound("megaLaserPart");
     manager->chargeSound = FindSound("megaLaserCharge");
     manager->fireExecutor = managerObject->AddComponent<MegaLaserFireFXExecutor>();
-    if (GameController* gc = MyBehaviour::gameController()) gc->megaLaserManagerController = manager;
-    if (!p) return managerObject;
+    if (!p) return manager;
     p->megaLaserManager = manager;
     Transform* gun = p->gunSpriteRenderer ? p->gunSpriteRenderer->transform : tank.transform;
     BuildMegaBeam(scene, *p, gun);
-    BuildExplode(scene, tank, *p);
+    BuildExplode(scene, tank, *p, projectileParent);
     BuildShieldOrbs(scene, tank, *p);
     BuildTrack(scene, tank, *p);
     BuildRadarSensor(tank);
-    return managerObject;
+    return manager;
 }
 }  // namespace PlayerSkillTemplates

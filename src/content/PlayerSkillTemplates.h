@@ -1,6 +1,7 @@
 #pragma once
 
 class GameObject;
+class MegaLaserManagerController;
 class PoolManager;
 class Scene;
 class Transform;
@@ -14,7 +15,7 @@ constexpr const char* kExplodeOrb = "PlayerExplodeOrb";
 // Registers the part and orb templates (again is harmless). Needs the effect templates.
 void Register();
 void AddPoolInitInfos(PoolManager& pool);
-// Fits the skills onto the built tank and makes the mega-laser manager (linked to the game controller
-// when there is one). Answers the manager's object.
-GameObject* BuildSkills(Scene& scene, GameObject& tank);
+// Fits the skills onto the built tank and makes the mega-laser manager; explode orbs go under
+// `projectileParent`. Answers the manager.
+MegaLaserManagerController* BuildSkills(Scene& scene, GameObject& tank, Transform* projectileParent);
 }  // namespace PlayerSkillTemplates

@@ -16,6 +16,7 @@
 #include "content/PlayerSkillTemplates.h"
 #include "content/PlayerTemplates.h"
 #include "items/ItemManagerController.h"
+#include "player/MegaLaserManagerController.h"
 #include "player/PlayerController.h"
 #include "ui/InGameScreenController.h"
 #include "ui/UIController.h"
@@ -136,10 +137,11 @@ void BuildGameScene(Scene& scene) {
     // The tank, its sticks (under every screen) and projectiles, and the power-ups.
     GameObject* tank = PlayerTemplates::BuildTank(scene, canvasRoot, gc->cloneObjectsParent);
     PlayerTemplates::AddPoolInitInfos(*pool);
-    PlayerSkillTemplates::BuildSkills(scene, *tank);
+    gc->megaLaserManagerController = PlayerSkillTemplates::BuildSkills(scene, *tank, gc->cloneObjectsParent);
     PlayerSkillTemplates::AddPoolInitInfos(*pool);
     gc->itemManagerController =
         PlayerTemplates::BuildItemManager(scene)->GetComponent<ItemManagerController>();
+    gc->itemManagerController->itemDropperPrefab = Templates::Find(EnemyTemplates::kItemDropper);
     gc->eatItemSound = audio ? audio->FindSound("eatItem") : nullptr;
     BuildScreens(scene, canvasRoot, *uiController);
 
