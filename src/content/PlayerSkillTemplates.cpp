@@ -124,8 +124,10 @@ void BuildMegaBeam(Scene& scene, PlayerController& p, Transform* gun) {
     bullets.colliderExecutors = {hitBullet};
     hits->combos = {enemies, bullets};
     // What it touches burns: fire bursts at every hit point.
-    auto* burn = beam->AddComponent<ParticleFXPositionExecutor>();
-    burn->fxPrefab = Templates::Find(EffectTemplates::kHitSpark);
+    auto* fire = beam->AddComponent<ParticleFXPositionExecutor>();
+    fire->fxPrefab = Templates::Find(EffectTemplates::kExplosionSmall);
+    auto* burn = beam->AddComponent<MegaLaserBurnFXExecutor>();
+    burn->fxExecutor = fire;
     auto* laser = beam->AddComponent<LaserController>();
     laser->lineRenderer = line;
     laser->startTransform = beam->transform;

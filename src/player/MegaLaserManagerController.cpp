@@ -17,6 +17,7 @@
 #include "player/PlayerController.h"
 #include "player/PlayerUI.h"
 #include "toolkit/_Countdown.h"
+#include "toolkit/Wiggler.h"
 #include "toolkit/_F.h"
 #include "ui/InGameScreenController.h"
 
@@ -155,22 +156,20 @@ void MegaLaserFireFXExecutor::Execute() {
     GameController* gc = gameController();
     if (!gc) return;
     gc->Flash(flashTime);
-    gc->CameraShake(shakeRadius);
-    if (rumble_) return;
-    // One kept timer: the ground keeps trembling while the beam is out.
-    rumble_ = _Countdown::_Function(this, [self = Ref<MegaLaserFireFXExecutor>(this)] {
-                  if (self) self->Rumble();
-              }, rumbleInterval)->SetAutoRestart(true);
-}
-
-void MegaLaserFireFXExecutor::Rumble() {
+    // One long tremor, hardest at ignition and settling as the beam runs out: a single shake rather
+    // than one every few frames, so firing adds no timers per frame.
     PlayerController* p = playerController();
     LaserController* beam = p ? p->megaLaserController.get() : nullptr;
-    GameController* gc = gameController();
-    if (!beam || !beam->isActivating || !gc) {
-        _Countdown::_Destroy(rumble_);
-        rumble_ = nullptr;
-        return;
-    }
-    gc->CameraShake(rumbleRadius);
+    float seconds = beam && beam->hasDuration ? beam->duration : gc->shakeTime;
+    if (gc->cameraWiggler)
+        gc->cameraWiggler->Activate(shakeRadius, seconds);
+    else
+        gc->CameraShake(shakeRadius);
+}
+
+void MegaLaserBurnFXExecutor::Execute(Vector3 position) {
+    if (!gate_) gate_ = Countdown::New(gameObject, interval)->SetCountdownName("MegaLaserBurn")->ReadyAtStart();
+    Countdown* gate = gate_.get();
+    if (!gate || !gate->IsReadyAndRestart()) return;
+    if (BasePositionExecutor* fx = fxExecutor.get()) fx->Execute(position);
 }

@@ -3,6 +3,7 @@
 #include "components/BaseColliderExecutor.h"
 #include "components/BaseExecutor.h"
 #include "components/ConditionSystem.h"
+#include "components/PositionExecutor.h"
 #include "core/MyBehaviour.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
@@ -87,17 +88,23 @@ class TrySpawnMegaLaserPartExecutor : public BaseExecutor {
     void Execute() override;
 };
 
-// Sits on the game's fx: the beam's start in full, a white flash, a hard camera shake and a rumble kept
-// up while it fires.
+// The beam's burn marks: a fire burst where it touches something, at most one every `interval` seconds
+// whatever the beam passes through, so a crowded lane keeps burning without flooding the effects pool.
+class MegaLaserBurnFXExecutor : public BasePositionExecutor {
+  public:
+    Ref<BasePositionExecutor> fxExecutor;
+    float interval = 0.05f;
+    void Execute(Vector3 position) override;
+
+  private:
+    Ref<Countdown> gate_;
+};
+
+// The beam's ignition: a white flash over the whole screen and a camera shake that starts hard and
+// settles over the beam's duration.
 class MegaLaserFireFXExecutor : public BaseExecutor {
   public:
     float flashTime = 0.5f;
-    float shakeRadius = 0.35f;
-    float rumbleRadius = 0.12f;
-    float rumbleInterval = 0.25f;  // seconds between two tremors
+    float shakeRadius = 0.4f;
     void Execute() override;
-
-  private:
-    void Rumble();
-    Ref<Countdown> rumble_;
 };
