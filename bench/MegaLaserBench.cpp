@@ -52,7 +52,7 @@ struct MegaLaserRig {
         tank->OnPlayerInGame();
         for (int f = 0; f < 480; ++f) scene.Frame(Time::headlessFrameTime);  // drive-in to action
         beam = tank->megaLaserController.get();
-        MegaLaserManagerController* manager = gc->megaLaserManagerController.get();
+        MegaLaserManagerController* manager = gc->megaLaserManagerController;
         if (firing && manager && beam) {
             // A beam that outlasts the run.
             manager->megaLaserTime = 1e6f;

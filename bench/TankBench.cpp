@@ -42,7 +42,7 @@ struct TankRig {
         GameController* gc = scene.FindObjectOfType<GameController>();
         GameStatsController* stats = scene.FindObjectOfType<GameStatsController>();
         PlayerController* tank = PlayerController::instance;
-        auto* level = scene.CreateGameObject("Level")->AddComponent<LevelController>();
+        auto* level = scene.CreateGameObject("Level")->AddComponent<TargetRangeLevel>();
         level->levelUtility = finder;
         gc->levelController = level;
         if (tankInPlay) {

@@ -123,14 +123,14 @@ void BuildInGameScreen(Scene& scene, Transform* canvasRoot, UIController& ui) {
     Image* bombIcons[3];
     for (int i = 0; i < 3; ++i)
         bombIcons[i] = Picture(scene, bar->transform, "Bomb" + std::to_string(i + 1),
-                               UILayout::At({1, 1}, {-240.f - 72.f * float(2 - i), -70}, {64, 64}), "ui/bomb");
+                               UILayout::At({1, 1}, {-64.f - 70.f * float(2 - i), -168}, {62, 62}), "ui/bomb");
     hud->missionText = Value(scene, bar->transform, "MissionText", UILayout::At({0, 1}, {110, -168}, {180, 64}),
                              FontFace::Display, 52, kFireHighlight, TextAnchor::MiddleLeft);
     hud->missionText->SetText("M1");
 
-    RectTransform* map = UIFactory::CreateRect(scene, "Map", bar->transform, UILayout::At({0.5f, 1}, {70, -168}, {700, 60}));
+    RectTransform* map = UIFactory::CreateRect(scene, "Map", bar->transform, UILayout::At({0.5f, 1}, {-20, -168}, {580, 60}));
     hud->mapElements.mapElements = map->gameObject;
-    UIFactory::CreateSliced(scene, "Track", map->transform, UILayout::At({0.5f, 0.5f}, {0, 0}, {700, 22}),
+    UIFactory::CreateSliced(scene, "Track", map->transform, UILayout::At({0.5f, 0.5f}, {0, 0}, {580, 22}),
                             SpriteLibrary::Get("ui/pill"), Hex(0x1E1B2E, 0.6f), 0.45f, 0.25f)
         ->raycastTarget = false;
     hud->mapElements.mapLeftPos = UIFactory::CreateRect(scene, "MapLeft", map->transform, UILayout::At({0, 0.5f}, {14, 0}, {4, 4}))->transform;
@@ -139,7 +139,7 @@ void BuildInGameScreen(Scene& scene, Transform* canvasRoot, UIController& ui) {
     Image* arrow = Picture(scene, map->transform, "MapArrow", UILayout::At({0, 0.5f}, {14, 0}, {62, 62}), "ui/map_marker");
     hud->mapElements.mapArrow = arrow->transform;
     hud->mapElements.survivalModeText = Value(scene, bar->transform, "SurvivalModeText",
-                                              UILayout::At({0.5f, 1}, {70, -168}, {700, 60}), FontFace::Display, 50, kEnergy);
+                                              UILayout::At({0.5f, 1}, {-20, -168}, {580, 60}), FontFace::Display, 50, kEnergy);
     hud->mapElements.survivalModeText->gameObject->SetActive(false);
 
     // The mega-laser charge and the bomb button, on the right above the controls.
@@ -163,7 +163,7 @@ void BuildInGameScreen(Scene& scene, Transform* canvasRoot, UIController& ui) {
                              [hud] { hud->OnClickSkip(); }, 50);
 
     // The boss's health, under the bar.
-    RectTransform* health = UIFactory::CreateRect(scene, "BossHealth", r, UILayout::At({0.5f, 1}, {0, -285}, {820, 70}));
+    RectTransform* health = UIFactory::CreateRect(scene, "BossHealth", r, UILayout::At({0.5f, 1}, {70, -300}, {820, 70}));
     hud->healthBarGroup = health->gameObject;
     Label(scene, health->transform, "BossLabel", UILayout::At({0, 0.5f}, {60, 0}, {130, 60}), "BOSS", FontFace::Display, 44,
           kEnemyRedLight);

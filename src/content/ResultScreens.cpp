@@ -67,8 +67,8 @@ void BuildResultScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
         for (int i = 0; i < 5; ++i)
             Picture(scene, p, "Star" + std::to_string(i), UILayout::At({0.5f, 1}, {-300.f + 150.f * float(i), -230}, {130, 130}),
                     "ui/star");
-        Label(scene, p, "Question", UILayout::At({0.5f, 0.5f}, {0, 10}, {840, 170}), "Enjoying the game? Please rate it!",
-              FontFace::Body, 52, Color::white());
+        Label(scene, p, "Question", UILayout::At({0.5f, 0.5f}, {0, 10}, {900, 170}), "Enjoying the game? Please rate it!",
+              FontFace::Body, 46, Color::white());
         s->defaultButtons.push_back(TextButton(scene, p, "RateButton", UILayout::At({0.5f, 0}, {-215, 140}, {400, 170}), kOlive,
                                            "RATE", [s] { s->OnClickRate(); }));
         s->defaultButtons.push_back(TextButton(scene, p, "LaterButton", UILayout::At({0.5f, 0}, {215, 140}, {400, 170}),

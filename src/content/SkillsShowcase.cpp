@@ -85,7 +85,7 @@ class SkillsShowcaseDirector : public MyBehaviour {
         partDropped = true;
         GameController* gc = gameController();
         GameStatsController* stats = GameStatsController::Instance();
-        MegaLaserManagerController* manager = gc->megaLaserManagerController.get();
+        MegaLaserManagerController* manager = gc->megaLaserManagerController;
         if (!manager || manager->IsBusy()) return;
         stats->playerStatsData.megaLaserMaxPart = 3;
         stats->tempProgress.megaLaserPart = 2;

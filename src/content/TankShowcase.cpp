@@ -11,6 +11,9 @@
 #include "core/GameController.h"
 #include "data/GameStatsController.h"
 #include "enemies/EnemyController.h"
+#include "items/BaseItemController.h"
+#include "items/ItemManagerController.h"
+#include "platform/Template.h"
 #include "level/LevelController.h"
 #include "level/LevelUtility.h"
 #include "platform/GameObject.h"
@@ -23,6 +26,7 @@
 #include "player/PlayerActivator.h"
 #include "player/PlayerController.h"
 #include "player/PlayerStat.h"
+#include "ui/UIController.h"
 
 namespace {
 // Frames each skill level is shown for (6 s at 60 frames per second).
@@ -45,11 +49,12 @@ public:
             if (gc->state != GameController::State::MENU) return;
             startFrame = int(Time::frameCount());
             GameObject* levelObject = gameObject->scene()->CreateGameObject("ShowcaseLevel");
-            auto* showcaseLevel = levelObject->AddComponent<LevelController>();
+            auto* showcaseLevel = levelObject->AddComponent<TargetRangeLevel>();
             showcaseLevel->levelUtility = finder.get();
             gc->levelController = showcaseLevel;
             gc->mode = GameController::Mode::NORMAL;
             gc->state = GameController::State::INGAME;
+            if (UIController* ui = uiController()) ui->OnUIInGame();  // the HUD instead of the menu
             stats->NewTempProgress();
             stats->tempProgress.unlockedLevelId = 10;
             stats->config.touchId = 3;  // already stored: selecting it saves nothing
@@ -59,11 +64,28 @@ public:
             tank->OnPlayerInGame();
             return;
         }
-        int wanted = 1 + (int(Time::frameCount()) - startFrame) / kFramesPerLevel;
+        int frame = int(Time::frameCount()) - startFrame;
+        int wanted = 1 + frame / kFramesPerLevel;
         if (wanted != level && wanted <= 3) SetLevel(wanted);
+        // An item over the tank every 2.5 s, to see it fall, land and be picked up with its text.
+        if (frame > 300 && frame % 150 == 0) DropItem(frame / 150);
     }
 
 private:
+    void DropItem(int n) {
+        GameController* gc = gameController();
+        ItemManagerController* items = gc ? gc->itemManagerController : nullptr;
+        PlayerController* tank = PlayerController::instance;
+        if (!items || !tank) return;
+        const Prefab kinds[] = {items->bulletDamageItemPrefab, items->shieldItemPrefab, items->bombItemPrefab,
+                                items->bulletRateItemPrefab, items->laserSkillItemPrefab};
+        const Prefab& kind = kinds[n % 5];
+        Vector3 above = tank->transform->position() + Vector3{float(n % 3) - 1, 9, 0};
+        LevelController* level = levelController();
+        GameObject* g = Instantiate(kind, above, 0, level ? level->transform : nullptr);
+        if (auto* item = g ? g->GetComponent<BaseItemController>() : nullptr) item->ManualStart();
+    }
+
     void SetLevel(int l) {
         level = l;
         GameStatsController* stats = GameStatsController::Instance();
@@ -79,7 +101,7 @@ private:
     }
 };
 
-// The twelve items on a shelf at the top, to look at their pictures.
+// The twelve items on a shelf under the HUD, to look at their pictures.
 void ItemShelf(Scene& scene) {
     const char* items[] = {"items/shield",       "items/bomb",          "items/tank_speed",
                            "items/bullet_rate",  "items/bullet_rays",   "items/bullet_damage",
@@ -87,7 +109,7 @@ void ItemShelf(Scene& scene) {
                            "items/skill_laser",  "items/skill_lightning", "items/skill_explode"};
     for (int i = 0; i < 12; ++i) {
         GameObject* g = scene.CreateGameObject(items[i]);
-        g->transform->localPosition = {-4.5f + float(i % 6) * 1.8f, 8.6f - float(i / 6) * 1.1f, 0};
+        g->transform->localPosition = {-4.5f + float(i % 6) * 1.8f, 6.4f - float(i / 6) * 1.1f, 0};
         auto* r = g->AddComponent<SpriteRenderer>();
         r->SetSprite(items[i]);
         r->sortingOrder = 14;

@@ -55,8 +55,10 @@ TargetDrone* AddTargetDrone(Scene& scene, TargetListFinder& finder, Vector3 at, 
     picture->sortingOrder = 5;
     auto* health = g->AddComponent<Health>();
     health->health = 1e9f;
-    g->AddComponent<TakeDamageSystem>()->healthComponent = health;
+    auto* damage = g->AddComponent<TakeDamageSystem>();
+    damage->healthComponent = health;
     auto* drone = g->AddComponent<TargetDrone>();
+    drone->takeDamageSystem = damage;
     drone->home = at;
     drone->phase = phase;
     drone->health = health;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "enemies/EnemyController.h"
+#include "level/LevelController.h"
 #include "level/LevelUtility.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
@@ -26,6 +27,12 @@ public:
 
 private:
     Transform* Nearest(Vector3 from, Transform* except) const;
+};
+
+// A level that sends no waves: the tank plays against the drones alone.
+class TargetRangeLevel : public LevelController {
+public:
+    void PlayerAction_FromPlayerController() override {}
 };
 
 // A target drone that sways about its home and never dies: its health is refilled every frame.

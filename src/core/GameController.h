@@ -16,8 +16,9 @@ class BoxCollider2D;
 class GameObject;
 class BackgroundsController;
 class ItemManagerController;
-class MegaLaserManagerController;
 class Sound;
+class MegaLaserManagerController;
+class PrefabList;
 class ScrollerController;
 class Wiggler;
 
@@ -55,9 +56,9 @@ public:
     float gameOverStopMusicTime = 1;
     float missionCompleteTime = 3;
     std::string currentMode = "NORMAL";
-    BackgroundsController* backgroundController = nullptr;
     ItemManagerController* itemManagerController = nullptr;
-    Ref<MegaLaserManagerController> megaLaserManagerController;
+    MegaLaserManagerController* megaLaserManagerController = nullptr;
+    BackgroundsController* backgroundController = nullptr;
     Ref<Sound> eatItemSound;
     ScrollerController* groundScrollerController = nullptr;
     GameObject* borderLeft = nullptr;
@@ -73,6 +74,8 @@ public:
     Prefab tutorialControllerPrefab;
     Prefab levelPrefab;
     Prefab survivalLevelPrefab;
+    PrefabList* enemyPrefabs = nullptr;
+    PrefabList* bossPrefabs = nullptr;
     State state = State::MENU;
     Mode mode = Mode::NORMAL;
     PlayZone playZone;
@@ -93,6 +96,11 @@ public:
     float shakeTimes = 22;
     float shakeTime = 0.45f;
     Wiggler* cameraWiggler = nullptr;
+
+    // Why each campaign level (by id) can't be played yet, and why survival can't: a kind of enemy or
+    // boss the data names has no template. Empty when it can. Filled at start-up.
+    std::vector<std::string> levelStartBlockers;
+    std::string survivalStartBlocker;
 
     // Set when the packed configuration is invalid: the game stops and the executable exits with 1.
     static inline bool configInvalid = false;

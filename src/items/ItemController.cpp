@@ -17,35 +17,8 @@
 #include "toolkit/_Countdown.h"
 #include "ui/InGameScreenController.h"
 
-void BaseItemController::OnTriggerEnter2D(Collider2D* other) {
-    if (other) OnContact(other);
-}
-
-void BaseItemController::OnContact(Collider2D* other) {
-    if (other->gameObject->tag != "Player") return;
-    Affect();
-    Die();
-}
-
-void BaseItemController::Affect() {
-    if (GameController* gc = gameController())
-        if (Sound* s = gc->eatItemSound.get()) s->Play();
-    if (PlayerController* p = playerController())
-        if (BaseExecutor* fx = p->eatItemFxExecutor.get()) fx->Execute();
-}
-
-void BaseItemController::Die() {
-    if (LevelController* level = levelController()) {
-        auto& items = level->itemControllers;
-        items.erase(std::remove_if(items.begin(), items.end(),
-                                   [this](const Ref<BaseItemController>& r) { return r.get() == this || !r; }),
-                    items.end());
-    }
-    gameObject->scene()->Destroy(gameObject);
-}
-
 void ItemController::ManualStart() {
-    if (LevelController* level = levelController()) level->itemControllers.push_back(this);
+    if (LevelController* level = levelController()) level->AddItem(this);
     hitted = false;
     isHitGround = false;
     GameController* gc = gameController();

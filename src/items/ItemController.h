@@ -1,27 +1,11 @@
 #pragma once
 
-#include "core/MyBehaviour.h"
+#include "items/BaseItemController.h"
 #include "platform/Object.h"
 
 class BackgroundsController;
-class Collider2D;
 class Rigidbody2D;
 class SpriteRenderer;
-
-// A power-up released by a dropper. The tank touching it triggers Affect(), then Die().
-class BaseItemController : public MyBehaviour {
-public:
-    // Called by the dropper when it lets the item go.
-    virtual void ManualStart() {}
-    void OnTriggerEnter2D(Collider2D* other) override;
-    // What picking the item up does; the base plays the pick-up sound and effect.
-    virtual void Affect();
-    // Leaves the level's item list and destroys the item.
-    virtual void Die();
-
-protected:
-    virtual void OnContact(Collider2D* other);
-};
 
 // An item that falls under gravity, lands on the ground and slides away with the scrolling ground at
 // 0.4 times the background speed of the moment it landed; it dies when it slides off the left edge.

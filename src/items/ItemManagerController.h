@@ -14,7 +14,7 @@
 class ItemManagerController : public MyBehaviour {
 public:
     float spawnDropperFirstTime = 8;   // seconds from a wave's start to its first dropper attempt
-    float spawnDropperDeltaTime = 14;  // seconds to the next attempt after a dropper was sent
+    float spawnDropperDeltaTime = 15;  // seconds to the next attempt after a dropper was sent
     Prefab itemDropperPrefab;
     Prefab shieldItemPrefab, bombItemPrefab, tankSpeedItemPrefab, bulletRateItemPrefab, bulletRaysItemPrefab,
         bulletDamageItemPrefab;
@@ -22,7 +22,7 @@ public:
         lightningSkillItemPrefab, explodeSkillItemPrefab;
 
     // The template of the item a new dropper should carry, or none when nothing is worth offering.
-    Prefab FindItemPrefab();
+    virtual Prefab FindItemPrefab();
     // The candidates FindItemPrefab draws from (one entry per chance), for the current progress and mode.
     const std::vector<Prefab>& Candidates();
 

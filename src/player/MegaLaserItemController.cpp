@@ -35,7 +35,7 @@ void MegaLaserItemController::Affect() {
     BaseItemController::Affect();
     GameController* gc = gameController();
     if (gc)
-        if (MegaLaserManagerController* manager = gc->megaLaserManagerController.get()) manager->Eat();
+        if (MegaLaserManagerController* manager = gc->megaLaserManagerController) manager->Eat();
     SpriteRenderer* picture = sprite.get();
     if (!gc || !picture) return;
     Transform* t = picture->transform;

@@ -29,7 +29,7 @@ void MegaLaserManagerController::Start() {
 
 void MegaLaserManagerController::OnDestroy() {
     GameController* gc = gameController();
-    if (gc && gc->megaLaserManagerController.get() == this) gc->megaLaserManagerController = nullptr;
+    if (gc && gc->megaLaserManagerController == this) gc->megaLaserManagerController = nullptr;
 }
 
 LaserController* MegaLaserManagerController::Beam() const {
@@ -146,7 +146,7 @@ void MegaLaserHitEnemyBulletColliderExecutor::Execute(Collider2D* other) {
 
 void TrySpawnMegaLaserPartExecutor::Execute() {
     GameController* gc = gameController();
-    MegaLaserManagerController* manager = gc ? gc->megaLaserManagerController.get() : nullptr;
+    MegaLaserManagerController* manager = gc ? gc->megaLaserManagerController : nullptr;
     if (!manager) return;
     Transform* at = dropPoint.get();
     manager->TrySpawnMegaLaserPart((at ? at : transform)->position());

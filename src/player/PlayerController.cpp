@@ -14,7 +14,6 @@
 #include "level/TutorialController.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -235,6 +234,7 @@ void PlayerController::OnClickBomb() {
     bool tutorial = InTutorial();
     if (playerState != PlayerState::ACTION && !tutorial) return;
     SetBomb(progress->bomb - 1);
+    ++bombsUsed;
     PlayerEffect::Bomb();
     if (tutorial) {
         if (GameController* gc = gameController())
@@ -299,12 +299,6 @@ bool PlayerController::ValidateSettings() {
         ok = false;
     }
     return ok;
-}
-
-void PlayerController::Update() {
-    if (!Input::GetKeyDown(KeyCode::Space)) return;
-    if (GameController* gc = gameController(); gc && (gc->IsInGame() || gc->IsTutorial()))
-        gc->OnClickBomb_InGameScreen();
 }
 
 void PlayerDieExecutor::Execute() {

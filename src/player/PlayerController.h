@@ -94,7 +94,10 @@ public:
     float baseDrag = 0;
     Ref<TransformController> currentMovementController, currentGunRotationController;
     PlayerState playerState = PlayerState::OUTGAME;
+    // Remaining lives (the result screens' survival bonus reads them).
     int lives = 0;
+    // Bombs fired in this run of the game.
+    int bombsUsed = 0;
     bool vulnerable = false;
     bool reactivateBomb = true;
 
@@ -137,7 +140,7 @@ public:
     void OnPlayerFinishLevel();
     void OnClickBomb();
     // Called by the level once the tank's death has been dealt with.
-    void TryNewLive_FromLevelController();
+    virtual void TryNewLive_FromLevelController();
     // Called by the tutorial.
     void ActivateMovement_FromTutorial();
     void ActivateShoot_FromTutorial();
@@ -166,8 +169,6 @@ public:
     static constexpr float kParkOffset = 3;  // units left of the screen while hidden
 
     void Awake() override { instance = this; }
-    // The bomb key (space, or a gamepad's X, Y or right shoulder) fires the bomb as the HUD button does.
-    void Update() override;
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }

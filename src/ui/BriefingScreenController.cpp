@@ -15,6 +15,18 @@
 #include "toolkit/_Countdown.h"
 #include "toolkit/_F.h"
 
+namespace {
+// Shows the group's picture of that name; a name the group has no picture for leaves it empty, after a
+// log line naming it.
+void ShowPicture(Group* group, const std::string& name) {
+    if (!group) return;
+    group->Show(name);
+    for (auto& o : group->gameObjects)
+        if (o && o->name == name) return;
+    Log::Line("Briefing: no picture of \"" + name + "\" in " + group->gameObject->name);
+}
+}  // namespace
+
 void BriefingScreenController::Start() {
     if (framesKnown_) return;
     framesKnown_ = true;
@@ -73,11 +85,13 @@ void BriefingScreenController::ShowUI_Start_Extra() {
         enemyFrameTransform->gameObject->SetActive(false);
     }
     if (!enemyData.empty()) ShowNextEnemy();
-    if (Group* bosses = bossImages.get()) bosses->Show(level ? level->boss : std::string());
+    if (level) ShowPicture(bossImages.get(), level->boss);
 
     for (auto& logo : logoImages)
         if (logo) _F::alpha_zero(logo.get());
-    currentMapId = logoImages.empty() ? 0 : _F::Index(levelId, int(logoImages.size()));
+    // The logo of the map the mission is played on (the level's picture set), wrapped onto the logos.
+    int mapId = level ? level->map : levelId;
+    currentMapId = logoImages.empty() ? 0 : _F::Index(mapId, int(logoImages.size()));
     currentLogo = logoImages.empty() ? Ref<Image>() : logoImages[size_t(currentMapId)];
     if (Transform* frame = frameTransform) {
         frame->localScale = {0, 0, 1};
@@ -91,7 +105,7 @@ void BriefingScreenController::ShowNextEnemy() {
     if (enemyData.empty()) return;
     currentEnemyId = _F::NextIndex(currentEnemyId, int(enemyData.size()));
     const EnemyDescriptionJson& e = enemyData[size_t(currentEnemyId)];
-    if (Group* g = enemyImages.get()) g->Show(e.name);
+    ShowPicture(enemyImages.get(), e.name);
     if (Text* t = enemyTitleText.get()) t->SetText(e.longName);
     if (Text* t = enemyDescriptionText.get())
         t->SetText(_F::Localize("WEAPON") + ": " + _F::Localize(e.weapon) + "\n" + _F::Localize("ARMOR") + ": " +

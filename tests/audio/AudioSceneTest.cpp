@@ -1,5 +1,7 @@
 #include "audio/AudioSceneBuilder.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -10,6 +12,7 @@
 #include "audio/SoundExecutor.h"
 #include "content/SceneBuilder.h"
 #include "core/GameController.h"
+#include "level/StandIns.h"
 #include "platform/Storage.h"
 #include "platform/audio/AudioLibrary.h"
 
@@ -27,7 +30,7 @@ class AudioScene : public SceneTest {
         SceneTest::SetUp();
         AudioSystem::Open(true);
         dir = std::filesystem::temp_directory_path() /
-              ("flakstorm-audio-scene-" +
+              ("flakstorm-audio-scene-" + std::to_string(getpid()) + "-" +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         Storage::SetDataFolder(dir.string());
@@ -91,6 +94,7 @@ TEST_F(AudioScene, EveryClipOfTheLibraryIsAnAssetAndMyAudioIsFilled) {
 
 TEST_F(AudioScene, PlayStartsTheInGameMusic) {
     ASSERT_TRUE(Storage::WriteFile((dir / "config.json").string(), R"({"hideTutorial": true})"));
+    standin::RegisterAll();
     BuildGameScene(*scene);
     AudioManager* manager = BuildAudioManager(*scene);
     Frames(2);
@@ -113,6 +117,7 @@ TEST_F(AudioScene, PlayStartsTheInGameMusic) {
 
 TEST_F(AudioScene, SurvivalStartsTheInGameMusicToo) {
     ASSERT_TRUE(Storage::WriteFile((dir / "config.json").string(), R"({"hideTutorial": true})"));
+    standin::RegisterAll();
     BuildGameScene(*scene);
     AudioManager* manager = BuildAudioManager(*scene);
     Frames(2);

@@ -1,8 +1,11 @@
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "../platform/SceneFixture.h"
 #include "content/SceneBuilder.h"
 #include "core/GameController.h"
+#include "level/StandIns.h"
 #include "data/GameStatsController.h"
 #include "platform/Storage.h"
 #include "platform/Template.h"
@@ -25,7 +28,7 @@ protected:
     void SetUp() override {
         SceneTest::SetUp();
         dir = std::filesystem::temp_directory_path() /
-              ("flakstorm-flow-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("flakstorm-flow-" + std::to_string(getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         Storage::SetDataFolder(dir.string());
     }
@@ -35,6 +38,7 @@ protected:
     }
     // Builds the game scene over whatever the data folder holds and runs its start-up.
     void Start() {
+        standin::RegisterAll();
         BuildGameScene(*scene);
         Frames(2);
         gc = scene->FindObjectOfType<GameController>();

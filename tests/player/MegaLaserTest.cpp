@@ -38,7 +38,7 @@ class MegaLaser : public TankGame {
   protected:
     void SetUp() override {
         TankGame::SetUp();
-        manager = gc->megaLaserManagerController.get();
+        manager = gc->megaLaserManagerController;
         ASSERT_TRUE(manager);
         Frames(1);  // its first frame
     }

@@ -202,3 +202,20 @@ TEST_F(TankInput, AnUnknownStoredSchemeSelectsSchemeOne) {
     }
     EXPECT_TRUE(Logged("Unknown control scheme 4, scheme 1 used"));
 }
+
+TEST_F(TankInput, TheGunTurnsSmoothlyAtItsTurnSpeed) {
+    PlayToAction();
+    Transform* gun = tank->gunSpriteRenderer->transform;
+    Input::InjectRightStick({0, 1});
+    Seconds(0.5f);
+    ASSERT_NEAR(gun->rotationZ(), 90, 0.01f);
+    Input::InjectRightStick({1, 0});  // a quarter turn to the right
+    Frames(1);  // the stick is read at the start of this frame and the gun turns in it
+    const float perFrame = 720.f / 60;
+    EXPECT_NEAR(gun->rotationZ(), 90 - perFrame, 0.5f) << "one frame's turn, not a jump";
+    Seconds(0.2f);
+    EXPECT_NEAR(gun->rotationZ(), 0, 0.01f) << "a quarter turn within an eighth of a second";
+    Frames(30);
+    EXPECT_NEAR(gun->rotationZ(), 0, 0.01f) << "still at rest";
+    Input::InjectRightStick({0, 0});
+}

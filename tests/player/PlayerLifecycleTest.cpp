@@ -100,19 +100,20 @@ TEST_F(TankLife, UntouchableUntilItActs) {
     EXPECT_EQ(tank->playerState, State::PREPARING);
 }
 
-TEST_F(TankLife, BombHasAThreeSecondCooldownAndSpaceFiresIt) {
+TEST_F(TankLife, BombHasAThreeSecondCooldown) {
     PlayToAction();
     stats->tempProgress.bomb = 3;
     tank->OnClickBomb();
     tank->OnClickBomb();
     EXPECT_EQ(stats->tempProgress.bomb, 2);
     EXPECT_EQ(level->bombs, 1);
-    Seconds(3.05f);
-    Input::InjectKey(KeyCode::Space, true);
-    Frames(1);
-    Input::InjectKey(KeyCode::Space, false);
-    Frames(1);
+    Seconds(2.9f);
+    tank->OnClickBomb();
+    EXPECT_EQ(stats->tempProgress.bomb, 2);
+    Seconds(0.15f);
+    tank->OnClickBomb();
     EXPECT_EQ(stats->tempProgress.bomb, 1);
+    EXPECT_EQ(tank->bombsUsed, 2);
     EXPECT_EQ(level->bombs, 2);
 }
 

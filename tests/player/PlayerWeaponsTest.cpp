@@ -157,9 +157,8 @@ TEST_F(TankWeapons, BulletsProofEnemyBulletsAreNotDamagedAndTheShotFliesOn) {
     auto* controller = shell->gameObject->AddComponent<EnemyBulletController>();
     auto* health = shell->gameObject->AddComponent<Health>();
     health->health = 100;
-    auto* damage = shell->gameObject->AddComponent<TakeDamageSystem>();
-    damage->healthComponent = health;
-    controller->takeDamageSystem = damage;
+    controller->takeDamageSystem = shell->gameObject->AddComponent<TakeDamageSystem>();
+    controller->takeDamageSystem->healthComponent = health;
     controller->invulnerableFromBullet = true;
     tank->bulletDamage = 10;
     GameObject* bullet = Fire(PlayerTemplates::kBullet, {0, 0, 0}, 90);
@@ -180,7 +179,6 @@ TEST_F(TankWeapons, LightningJumpsBetweenDifferentEnemiesAndPassesThroughOthers)
     Dummy* bystander = AddDummy({0, 1.2f, 0});  // in the bolt's way, not a target
     finder->targets = {a->transform, b->transform};
     GameObject* bolt = Fire(PlayerTemplates::kLightning, {0, 0, 0}, 90);
-    Ref<GameObject> alive = bolt;
     Seconds(3);
     EXPECT_EQ(bystander->hits, 0);
     EXPECT_EQ(a->hits + b->hits, 3);

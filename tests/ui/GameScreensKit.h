@@ -6,6 +6,7 @@
 #include "content/SceneBuilder.h"
 #include "core/GameController.h"
 #include "data/GameStatsController.h"
+#include "level/StandIns.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Text.h"
 #include "ui/UIController.h"
@@ -14,6 +15,8 @@
 class GameScreens : public SceneTest {
   protected:
     void Start() {
+        // Missions start only when every enemy and boss they name has a template.
+        standin::RegisterAll();
         BuildGameScene(*scene);
         Frames(2);
         gc = scene->FindObjectOfType<GameController>();
@@ -28,6 +31,17 @@ class GameScreens : public SceneTest {
         Frames(1);
         Input::InjectKey(k, false);
         Frames(1);
+    }
+    // Continues a stored campaign at its second mission and wins it (the rating pop-up follows).
+    void FinishSecondMission() {
+        stats->config.hideTutorial = true;
+        stats->progress.unlockedLevelId = 1;
+        gc->OnClickMission_MenuScreen();
+        gc->OnClickContinue_ContinuePopUpScreen();
+        gc->OnClickGo_ShopScreen();
+        gc->OnClickGo_BriefingScreen();
+        Seconds(1);
+        gc->CurrentLevelFinished();
     }
     static std::string TextOf(const Ref<Text>& t) { return t ? t->text : std::string("<none>"); }
     GameController* gc = nullptr;

@@ -185,13 +185,10 @@ TEST_F(Hud, TheBombButtonLivesOnlyInPlay) {
 TEST_F(Hud, TheBackKeyPausesAndEnterFiresTheBomb) {
     stats->config.hideTutorial = true;
     gc->OnClickSurvival_MenuScreen();
-    // The tank drives in and takes action before a bomb can go off.
-    Seconds(9);
-    ASSERT_EQ(MyBehaviour::playerController()->playerState, PlayerController::PlayerState::ACTION);
-    int bombs = MyBehaviour::tempProgress()->bomb;
-    ASSERT_GT(bombs, 0);
+    Seconds(8);  // the tank may bomb once it has driven in and acts
+    int bombs = MyBehaviour::playerController()->bombsUsed;
     Key(KeyCode::Return);
-    EXPECT_EQ(MyBehaviour::tempProgress()->bomb, bombs - 1);
+    EXPECT_EQ(MyBehaviour::playerController()->bombsUsed, bombs + 1);
     Key(KeyCode::Escape);
     EXPECT_EQ(gc->state, GameController::State::PAUSE);
     EXPECT_EQ(Time::timeScale(), 0);

@@ -130,14 +130,7 @@ TEST_F(Focus, PauseOptionsAndTheResultPopUps) {
 }
 
 TEST_F(Focus, LevelFinishedAndRating) {
-    stats->config.hideTutorial = true;
-    stats->progress.unlockedLevelId = 1;
-    gc->OnClickMission_MenuScreen();
-    gc->OnClickContinue_ContinuePopUpScreen();
-    gc->OnClickGo_ShopScreen();
-    gc->OnClickGo_BriefingScreen();
-    Seconds(1);
-    gc->CurrentLevelFinished();
+    FinishSecondMission();
     Seconds(1.5f);
     EXPECT_EQ(Walk({Right, Right}), (Path{"RateButton", "LaterButton"}));
     Key(KeyCode::Return);

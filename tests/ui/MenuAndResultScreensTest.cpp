@@ -98,11 +98,31 @@ TEST_F(Screens, TheBriefingPicksTheLogoByMissionAndChecksTheLevelIndex) {
     gc->OnGameBriefing();
     Seconds(1);
     BriefingScreenController* b = ui->briefingScreen;
-    EXPECT_EQ(b->currentMapId, 2);  // mission 11 over four logos
+    EXPECT_EQ(b->currentMapId, 2);  // mission 11 is played on the snow map
+    gc->OnGameMenu();
+    Seconds(1.5f);
+    stats->tempProgress.unlockedLevelId = 1;
+    gc->OnGameBriefing();
+    Seconds(1);
+    EXPECT_EQ(b->currentMapId, 0);  // mission 2, still the green fields
+    stats->tempProgress.unlockedLevelId = 10;
+    gc->OnGameMenu();
+    Seconds(1.5f);
+    gc->OnGameBriefing();
+    Seconds(1);
     EXPECT_EQ(TextOf(b->missionTitleText), "MISSION 11");
     stats->tempProgress.unlockedLevelId = 99;
     EXPECT_EQ(b->MissionLevel(), nullptr);
     EXPECT_TRUE(Logged("Briefing: no level 99"));
+    // A boss or enemy without a picture leaves its frame empty and says so.
+    stats->tempProgress.unlockedLevelId = 0;
+    gc->levelsJson[0].boss = "Boss-Unknown";
+    gc->OnGameMenu();
+    Seconds(1.5f);
+    gc->OnGameBriefing();
+    Seconds(1);
+    EXPECT_TRUE(Logged("Briefing: no picture of \"Boss-Unknown\" in BossImages"));
+    EXPECT_EQ(Showing(b->bossImages.get()), "");
 }
 
 TEST_F(Screens, TheBriefingSpeaksVietnamese) {
@@ -166,14 +186,7 @@ TEST_F(Screens, KillPercentageRoundsDownAndSurvivesNothingSpawned) {
 }
 
 TEST_F(Screens, TheRatingIsAskedOnceAndContinueActsOnceEvenWhenPressedInTheHandOver) {
-    stats->config.hideTutorial = true;
-    stats->progress.unlockedLevelId = 1;
-    gc->OnClickMission_MenuScreen();
-    gc->OnClickContinue_ContinuePopUpScreen();
-    gc->OnClickGo_ShopScreen();
-    gc->OnClickGo_BriefingScreen();
-    Seconds(1);
-    gc->CurrentLevelFinished();
+    FinishSecondMission();
     // The level-finished pop-up shows and at once hides again for the rating: its button stays off.
     UIButtonController* cont = ui->finishLevelScreen->defaultButtons[0].get();
     for (int i = 0; i < 40; ++i) {
