@@ -9,6 +9,8 @@
 #include "data/GameStatsController.h"
 #include "enemies/EnemyController.h"
 #include "level/LevelController.h"
+#include "level/LevelUtility.h"
+#include "platform/input/Input.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
@@ -43,16 +45,21 @@ class SkillsShowcaseDirector : public MyBehaviour {
         if (started < 0) {
             if (gc->state != GameController::State::MENU) return;
             stats->config.hideTutorial = true;
-            stats->config.touchId = 3;
-            PlayerActivator::OnClickChangeTouch(3);
+            stats->config.touchId = 1;
+            PlayerActivator::OnClickChangeTouch(1);
             tank->preparingTime = 0.2f;
             gc->OnClickSurvival_MenuScreen();
-            started = Time::time();
+            started = 0;
             return;
         }
         if (!gc->IsInGame()) return;
+        Aim();
+        // The show starts once the tank has driven in and acts.
+        if (started == 0) {
+            if (tank->playerState != PlayerController::PlayerState::ACTION) return;
+            started = Time::time();
+        }
         LevelController* levelController = gc->levelController.get();
-        if (levelController && !levelController->levelUtility) levelController->levelUtility = finder.get();
         float t = Time::time() - started;
         int wanted = std::min(3, 1 + int(t / kLevelSeconds));
         if (wanted != level) SetLevel(wanted);
@@ -65,6 +72,16 @@ class SkillsShowcaseDirector : public MyBehaviour {
     }
 
   private:
+    // Holds the gun stick toward the nearest enemy, as a player would.
+    void Aim() {
+        PlayerController* tank = PlayerController::instance;
+        Transform* target = finder->FindNearestCanDamageEnemyButTankTransform(tank->transform->position());
+        if (LevelController* level = gameController()->levelController.get(); !target && level && level->levelUtility)
+            target = level->levelUtility->FindNearestCanDamageEnemyButTankTransform(tank->transform->position());
+        Vector3 d = target ? target->position() - tank->transform->position() : Vector3{0, 1, 0};
+        Vector2 aim{d.x, std::max(d.y, 0.5f)};
+        Input::InjectRightStick(aim.normalized());
+    }
     void SetLevel(int l) {
         level = l;
         partDropped = false;
@@ -92,8 +109,11 @@ class SkillsShowcaseDirector : public MyBehaviour {
         manager->spawnRate = 1;
         if (Countdown* c = manager->spawnPartCountdown.get()) c->Complete();
         manager->canSpawnPart = true;
+        // Released a little outside the tank: it drifts toward the centre, onto the tank.
         Vector3 at = PlayerController::instance->transform->position();
-        manager->TrySpawnMegaLaserPart({std::clamp(at.x, -3.f, 3.f), 3, 0});
+        float outside = at.x < 0 ? -1.6f : 1.6f;
+        manager->TrySpawnMegaLaserPart({at.x + outside, at.y + 2.5f, 0});
+
     }
     void SendWave() {
         GameController* gc = gameController();
