@@ -42,7 +42,7 @@ constexpr float kExplodeInterval = 0.8f;
 constexpr float kOrbLife = 1.1f;
 constexpr float kOrbHitInterval = 0.25f;
 constexpr float kOrbRadius = 0.7f;
-constexpr float kShieldOrbDistance = 1.25f;
+constexpr float kShieldOrbDistance = 1.05f;
 constexpr float kTrackTile = 0.2f;      // one cleat of the tread picture
 constexpr int kBeamOrder = 12;
 
@@ -172,7 +172,7 @@ void BuildExplode(Scene& scene, GameObject& tank, PlayerController& p, Transform
 }
 
 void BuildShieldOrbs(Scene& scene, GameObject& tank, PlayerController& p) {
-    GameObject* g = Child(scene, "ShieldOrbs", tank.transform, {0, 0.15f, 0});
+    GameObject* g = Child(scene, "ShieldOrbs", tank.transform, {0, 0.3f, 0});
     auto* skill = g->AddComponent<SkillShieldOrbController>();
     Ref<ShieldOrbController>* slots[] = {&skill->orb0, &skill->orb1, &skill->orb2};
     Sound* chime = FindSound("shieldOrb");
