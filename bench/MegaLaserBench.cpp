@@ -43,6 +43,8 @@ struct MegaLaserRig {
         PlayerController* tank = PlayerController::instance;
         auto* level = scene.CreateGameObject("Level")->AddComponent<LevelController>();
         level->levelUtility = finder;
+        // Only a registry and target finder here: its wave state machine stays off, with no waves to run.
+        level->SetEnabled(false);
         gc->levelController = level;
         gc->state = GameController::State::INGAME;
         gc->mode = GameController::Mode::SURVIVAL;
