@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "core/GameController.h"
 #include "content/EffectTemplates.h"
+#include "content/BossTemplates.h"
 #include "content/LevelTemplates.h"
 #include "items/ItemManagerController.h"
 #include "level/PrefabList.h"
@@ -169,8 +170,11 @@ void BuildGameScene(Scene& scene, bool development) {
     gc->playerFloatingTextPrefab = Templates::Find(EffectTemplates::kPlayerFloatingText);
     gc->miniBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossMiniExplode);
     gc->finalBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossFinalExplode);
+    gc->bossDyeingSound = audio->FindSound("bossDyeing");
+    gc->bossDestroySound = audio->FindSound("bossDestroy");
     gc->backgroundController = BackgroundsBuilder::Build(scene, &gc->groundScrollerController);
     LevelTemplates::RegisterAll();
+    BossTemplates::RegisterAll();
     gc->levelPrefab = Templates::Find(LevelTemplates::kLevel);
     gc->survivalLevelPrefab = Templates::Find(LevelTemplates::kSurvivalLevel);
     // Filled at start-up with the registered templates the level data names.

@@ -95,7 +95,7 @@ class InGameScreenController : public BaseScreenController {
     void UpdateMegaLaser(float percent, bool instantly);
     virtual void ShowBossHealthBar();
     virtual void HideBossHealthBar();
-    void UpdateHealthBoss(float percent);
+    virtual void UpdateHealthBoss(float percent);
     virtual void ShowBossWarning();
     void WarningAnimateComplete();
     virtual void PlayWarningSound();
