@@ -3,6 +3,7 @@
 #include <string>
 
 #include "TankTestKit.h"
+#include "bosses/BossController.h"
 #include "components/TakeDamageSystem.h"
 #include "components/ValueComponents.h"
 #include "content/PlayerSkillTemplates.h"
@@ -244,5 +245,35 @@ TEST_F(MegaLaser, TheBeamBurnsEnemiesEveryFrameItTouchesThemAndSparesTheDropper)
     EXPECT_EQ(shellHealth->health, 0) << "even a bullet ordinary shots cannot hit";
     EXPECT_EQ(dropper->megaHits, 0) << "the item dropper flies through unharmed";
     EXPECT_FLOAT_EQ(dropper->gameObject->GetComponent<Health>()->health, 500);
+    Input::InjectRightStick({0, 0});
+}
+
+TEST_F(MegaLaser, ABossLosesOneSixtiethOfTheDamageValueEachFrameTheBeamTouchesIt) {
+    PlayToAction();
+    stats->playerStatsData.megaLaserMaxPart = 1;
+    tank->megaLaserDamage = 600;
+    GameObject* g = scene->CreateGameObject("Boss");
+    g->tag = "Enemy";
+    g->transform->localPosition = {tank->transform->position().x, 5, 0};
+    g->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    auto* box = g->AddComponent<BoxCollider2D>();
+    box->isTrigger = true;
+    box->size = {2, 1};
+    auto* health = g->AddComponent<Health>();
+    health->health = 100000;
+    auto* damage = g->AddComponent<TakeDamageSystem>();
+    damage->healthComponent = health;
+    auto* boss = g->AddComponent<BossController>();
+    boss->takeDamageSystem = damage;
+    Input::InjectRightStick({0, 1});
+    manager->Eat();
+    Seconds(2.5f);
+    ASSERT_TRUE(tank->megaLaserController->isFiring);
+    float before = health->health;
+    Frames(60);
+    EXPECT_NEAR(before - health->health, 600, 600.f / 60 + 0.5f) << "10 a frame for 60 frames";
+    Frames(1);
+    float step = before - health->health;
+    EXPECT_NEAR(step - 600, 10, 0.5f) << "one frame: megaLaserDamage / 60";
     Input::InjectRightStick({0, 0});
 }
