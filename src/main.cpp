@@ -5,6 +5,7 @@
 #include "content/BackgroundsViewer.h"
 #include "content/EffectsScene.h"
 #include "content/EnemiesScene.h"
+#include "content/SkillsShowcase.h"
 #include "content/TankShowcase.h"
 #include "content/GalleryScene.h"
 #include "content/SceneBuilder.h"
@@ -149,6 +150,8 @@ int main(int argc, char** argv) {
             BuildWaveScene(scene);
         else if (options.scene == "tank")
             BuildTankShowcase(scene);
+        else if (options.scene == "skills")
+            BuildSkillsShowcase(scene);
         else
             BuildGameScene(scene, options.debug);
         if (!options.script.empty()) {
