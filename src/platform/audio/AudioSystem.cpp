@@ -311,6 +311,12 @@ int AudioSystem::PlayingCount() {
     return n;
 }
 
+bool AudioSystem::IsPlayingClip(const AudioClip& clip) {
+    for (const Channel& c : g_channels)
+        if (c.busy && c.clip == &clip) return true;
+    return false;
+}
+
 void AudioSystem::StopAll() {
     for (int ch = 0; ch < kChannels; ++ch)
         if (g_channels[ch].busy) Free(ch);

@@ -54,6 +54,8 @@ class AudioSystem {
     // Switching looping on or off while playing continues from the current position.
     static void SetLoop(const AudioHandle& handle, bool loop);
     static int PlayingCount();
+    // True while some channel plays `clip`.
+    static bool IsPlayingClip(const AudioClip& clip);
     static void StopAll();
 
   private:
