@@ -26,10 +26,9 @@ class AudioScene : public SceneTest {
     void SetUp() override {
         SceneTest::SetUp();
         AudioSystem::Open(true);
-        dir = std::filesystem::temp_directory_path() /
-              ("flakstorm-audio-scene-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
+        dir = TestFolder("audio-scene");
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
         Storage::SetDataFolder(dir.string());
         logs.clear();
     }
@@ -37,7 +36,8 @@ class AudioScene : public SceneTest {
         scene.reset();
         AudioSystem::Close();
         SceneTest::TearDown();
-        std::filesystem::remove_all(dir);
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
     }
     std::filesystem::path dir;
 };

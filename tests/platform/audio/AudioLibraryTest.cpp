@@ -17,6 +17,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioTestUtil.h"
 #include "platform/audio/SynthRender.h"
+#include "TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -73,9 +74,7 @@ class AuthoredAudio : public ::testing::Test {
 class TempAudioFolder : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("flakstorm-audio-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = TestFolder("audio");
         fs::remove_all(dir);
         fs::create_directories(dir / "sfx");
         fs::create_directories(dir / "music");
