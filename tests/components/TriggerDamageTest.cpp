@@ -371,7 +371,9 @@ TEST_F(TriggerDamage, DamageModelTable) {
         } else {
             EXPECT_GT(health->health, 0.f);
             EXPECT_TRUE(v.object->activeSelf());
-            if (k.hits == 0) EXPECT_EQ(health->health, k.health);  // untouched
+            if (k.hits == 0) {
+                EXPECT_EQ(health->health, k.health);  // untouched
+            }
         }
         EXPECT_FALSE(Logged("isDestroyed but still call DoDestroy"));
         // Free the victim for the next row: parked objects would otherwise be handed out again.
