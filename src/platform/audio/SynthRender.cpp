@@ -15,8 +15,8 @@ namespace {
 
 // Intro notes end with this fade just before the loop starts, so they never sound inside the loop.
 constexpr float kIntroFadeSeconds = 0.01f;
-// Samples of rendered notes a track holds at once while it is mixed (4 MB of floats).
-constexpr size_t kNoteBatchSamples = size_t(1) << 20;
+// Samples of rendered notes a track holds at once while it is mixed (1 MB of floats).
+constexpr size_t kNoteBatchSamples = size_t(1) << 18;
 
 int SectionSteps(const MusicDefinition& d, const Section& s) {
     int steps = 0;
