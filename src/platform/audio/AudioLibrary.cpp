@@ -44,11 +44,12 @@ bool IsTrackDefinition(const Synth::Definition& def) {
     return def.kind == Synth::Definition::Kind::Music && def.music.loop;
 }
 
-bool RenderParsed(const Synth::Definition& def, Synth::Rendered& out, std::string& error) {
+bool RenderParsed(const Synth::Definition& def, Synth::Rendered& out, std::string& error,
+                  unsigned threads = 8) {
     if (def.kind == Synth::Definition::Kind::Sound)
         Synth::RenderSound(def.sound, out);
     else
-        Synth::RenderMusic(def.music, out);
+        Synth::RenderMusic(def.music, out, threads);
     if (out.samples.empty()) {
         error = "renders no samples";
         return false;
@@ -95,12 +96,13 @@ struct Finished {
     float peak;
 };
 
-// Renders a track's definition into 16-bit samples (empty when it renders none). Safe on any thread.
-Finished RenderTrack(AudioClip* clip, const Synth::Definition& def) {
+// Renders a track's definition into 16-bit samples (empty when it renders none) on up to `threads`
+// threads. Safe on any thread.
+Finished RenderTrack(AudioClip* clip, const Synth::Definition& def, unsigned threads) {
     Synth::Rendered r;
     std::string error;
     Finished done{clip, {}, -1, 0.f};
-    if (RenderParsed(def, r, error)) {
+    if (RenderParsed(def, r, error, threads)) {
         done.pcm = AudioClip::Quantise(r.samples);
         done.loopStart = r.loopStart;
         done.peak = r.peak;
@@ -109,7 +111,7 @@ Finished RenderTrack(AudioClip* clip, const Synth::Definition& def) {
 }
 
 // One background thread renders the queued tracks in order, one at a time, so a render's buffers are
-// never held for two tracks at once.
+// never held for two tracks at once. It renders on itself alone: the frame keeps the other cores.
 class TrackRenderer {
   public:
     ~TrackRenderer() { Stop(); }
@@ -151,7 +153,7 @@ class TrackRenderer {
             Pending job = std::move(queue_.front());
             queue_.pop_front();
             lock.unlock();
-            Finished done = RenderTrack(job.clip, *job.def);
+            Finished done = RenderTrack(job.clip, *job.def, 1);
             TrimHeap();
             lock.lock();
             finished_.push_back(std::move(done));
@@ -233,7 +235,7 @@ void Fill(AudioClip& clip, Finished& done) {
 }
 
 void RenderNow(AudioClip& clip, Track& track) {
-    Finished done = RenderTrack(&clip, *track.def);
+    Finished done = RenderTrack(&clip, *track.def, 8);
     TrimHeap();
     Fill(clip, done);
 }

@@ -192,9 +192,9 @@ void Echo(const std::vector<float>& bus, std::vector<float>& mix, int loopStart,
 
 }  // namespace
 
-void ParallelFor(size_t count, const std::function<void(size_t)>& fn) {
-    const unsigned workers =
-        unsigned(std::min<size_t>(count, std::clamp(std::thread::hardware_concurrency(), 1u, 8u)));
+void ParallelFor(size_t count, const std::function<void(size_t)>& fn, unsigned maxThreads) {
+    const unsigned workers = unsigned(std::min<size_t>(
+        count, std::clamp(std::min(std::thread::hardware_concurrency(), maxThreads), 1u, 8u)));
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i = next++; i < count; i = next++) fn(i);
@@ -251,7 +251,7 @@ void RenderSound(const SoundDefinition& def, Rendered& out) {
     out.peak = Peak(out.samples);
 }
 
-void RenderMusic(const MusicDefinition& def, Rendered& out) {
+void RenderMusic(const MusicDefinition& def, Rendered& out, unsigned threads) {
     const std::vector<Event> events = LayOut(def);
     const int total = std::max(1, ArrangementSamples(def));
     const int loopStart = def.loop ? std::min(SectionStartSample(def, def.loopStart), total - 1) : -1;
@@ -318,7 +318,7 @@ void RenderMusic(const MusicDefinition& def, Rendered& out) {
                 n.samples.assign(size_t(std::max(1, PatchSamples(inst.patch, n.first->gate))), 0.f);
                 RenderPatch(inst.patch, n.first->frequency, n.first->gate, n.first->velocity, n.seed,
                             n.samples.data(), int(n.samples.size()));
-            });
+            }, threads);
             for (size_t i = 0; i < events.size(); ++i)
                 if (batchOf[noteOf[i]] == batch) MixNote(notes[noteOf[i]].samples, events[i], out, loopStart);
             for (size_t k = first; k < end; ++k) std::vector<float>().swap(notes[chosen[k]].samples);
