@@ -45,14 +45,22 @@ std::unique_ptr<AudioClip> AudioClip::Silence(std::string name, float seconds) {
 }
 
 void AudioClip::Fill(std::vector<int16_t> pcm, int loopStart, float peak) {
-    // Leaving and rejoining the audio system stops the channels on the old samples and rebuilds the
-    // device copy from the new ones.
+    std::unique_ptr<AudioClipDevice> none;
+    Fill(std::move(pcm), loopStart, peak, std::move(none), 0);
+}
+
+void AudioClip::Fill(std::vector<int16_t> pcm, int loopStart, float peak, std::unique_ptr<AudioClipDevice>&& device,
+                     uint32_t deviceSerial) {
+    // Leaving and rejoining the audio system stops the channels on the old samples and builds the
+    // device copy of the new ones, unless a copy for the open device came with them.
     AudioSystem::Unregister(this);
     pcm_ = std::move(pcm);
     loopStart_ = std::clamp(loopStart, 0, std::max(0, int(pcm_.size()) - 1));
     loops_ = loopStart >= 0;
     peak_ = peak;
     placeholder_ = false;
+    if (device && deviceSerial != 0 && deviceSerial == AudioSystem::DeviceFormat().serial)
+        device_ = std::move(device);
     AudioSystem::Register(this);
 }
 

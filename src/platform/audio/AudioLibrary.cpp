@@ -18,6 +18,7 @@
 #include "platform/Log.h"
 #include "platform/Storage.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioClipDevice.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SynthRender.h"
 
@@ -88,12 +89,15 @@ struct Track {
 std::map<const AudioClip*, Track> g_tracks;
 bool g_background = true;
 
-// A track rendered off the main thread, waiting for Update to fill its clip.
+// A track rendered off the main thread, waiting for Update to fill its clip; with its copy for the
+// device that was open when it was asked for.
 struct Finished {
     AudioClip* clip;
     std::vector<int16_t> pcm;
     int loopStart;
     float peak;
+    std::unique_ptr<AudioClipDevice> device;
+    uint32_t deviceSerial = 0;
 };
 
 // Renders a track's definition into 16-bit samples (empty when it renders none) on up to `threads`
@@ -101,7 +105,7 @@ struct Finished {
 Finished RenderTrack(AudioClip* clip, const Synth::Definition& def, unsigned threads) {
     Synth::Rendered r;
     std::string error;
-    Finished done{clip, {}, -1, 0.f};
+    Finished done{clip, {}, -1, 0.f, nullptr, 0};
     if (RenderParsed(def, r, error, threads)) {
         done.pcm = AudioClip::Quantise(r.samples);
         done.loopStart = r.loopStart;
@@ -117,7 +121,7 @@ class TrackRenderer {
     ~TrackRenderer() { Stop(); }
     void Queue(AudioClip* clip, std::shared_ptr<const Synth::Definition> def) {
         std::lock_guard<std::mutex> lock(mutex_);
-        queue_.push_back({clip, std::move(def)});
+        queue_.push_back({clip, std::move(def), AudioSystem::DeviceFormat()});
         if (!thread_.joinable()) {
             stop_ = false;
             thread_ = std::thread([this] { Work(); });
@@ -144,6 +148,7 @@ class TrackRenderer {
     struct Pending {
         AudioClip* clip;
         std::shared_ptr<const Synth::Definition> def;
+        AudioDeviceFormat device;
     };
     void Work() {
         std::unique_lock<std::mutex> lock(mutex_);
@@ -154,6 +159,11 @@ class TrackRenderer {
             queue_.pop_front();
             lock.unlock();
             Finished done = RenderTrack(job.clip, *job.def, 1);
+            // The device's copy is made here too, so the frame that receives the track only swaps it in.
+            std::string error;  // a failed conversion is retried (and logged) on the main thread
+            done.device = AudioSystem::Convert(job.device, done.pcm, AudioSystem::kFrequency,
+                                               std::max(done.loopStart, 0), error);
+            done.deviceSerial = job.device.serial;
             TrimHeap();
             lock.lock();
             finished_.push_back(std::move(done));
@@ -230,7 +240,7 @@ void Fill(AudioClip& clip, Finished& done) {
         Log::Line("Audio: " + track.path + ": renders no samples; \"" + clip.name() + "\" plays silence instead");
         done.pcm.assign(size_t(AudioSystem::kFrequency), 0);
     }
-    clip.Fill(std::move(done.pcm), done.loopStart, done.peak);
+    clip.Fill(std::move(done.pcm), done.loopStart, done.peak, std::move(done.device), done.deviceSerial);
     LogClipped(track.path, done.peak);
 }
 
