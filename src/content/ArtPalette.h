@@ -31,4 +31,5 @@ constexpr Color kSkyHighlight = Hex(0xA8D4F2);
 constexpr Color kSky = Hex(0x5E93D1);
 constexpr Color kSkyShade = Hex(0x2F5D9E);
 constexpr Color kEnemyRed = Hex(0xE2473B);
+constexpr Color kEnemyRedLight = Hex(0xFF7A5C);
 }  // namespace ArtPalette

@@ -1,14 +1,25 @@
 #include "content/SceneBuilder.h"
 
 #include "content/SceneValues.h"
+#include "content/ScreenBuilder.h"
 #include "core/BorderScreenColliderSet.h"
 #include "core/CameraInstance.h"
+#include "core/DebugScreen.h"
+#include "platform/ui/Button.h"
 #include "core/GameController.h"
 #include "content/EffectTemplates.h"
+#include "content/LevelTemplates.h"
+#include "items/ItemManagerController.h"
+#include "level/PrefabList.h"
+#include "content/EnemyTemplates.h"
 #include "pool/PoolManager.h"
+#include "audio/AudioManager.h"
 #include "audio/AudioSceneBuilder.h"
 #include "data/GameStatsController.h"
 #include "content/BackgroundsBuilder.h"
+#include "content/GameLayers.h"
+#include "content/PlayerTemplates.h"
+#include "items/ItemManagerController.h"
 #include "player/PlayerController.h"
 #include "ui/InGameScreenController.h"
 #include "ui/UIController.h"
@@ -22,6 +33,9 @@
 #include "platform/ui/UIFactory.h"
 #include "platform/input/Input.h"
 #include "platform/Scene.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/physics/Collider2D.h"
 #include "services/AdsManager.h"
 #include "services/AnalysticManager.h"
@@ -43,6 +57,7 @@ Prefab DebugTextTemplate() {
 
 BoxCollider2D* AddBorder(Scene& scene, Transform* parent, const char* name, Vector2 size, bool trigger) {
     GameObject* g = scene.CreateGameObject(name, parent);
+    g->layer = GameLayers::kBorder;
     auto* box = g->AddComponent<BoxCollider2D>();
     box->size = size;
     box->isTrigger = trigger;
@@ -62,6 +77,33 @@ static void BuildServices(Scene& scene) {
                                                        });
 }
 
+// The development test panel down the right edge, above the HUD's buttons.
+static void BuildDebugPanel(Scene& scene, Transform* canvasRoot) {
+    RectTransform* panel = UIFactory::CreateRect(scene, "DebugPanel", canvasRoot, UILayout::At({1, 0.5f}, {-130, 0}, {240, 760}));
+    auto* debug = panel->gameObject->AddComponent<DebugScreen>();
+    Ref<DebugScreen> ref(debug);
+    struct Entry {
+        const char* label;
+        void (DebugScreen::*action)();
+    };
+    static const Entry entries[] = {
+        {"Restart", &DebugScreen::OnClickReloadScene},      {"Boss", &DebugScreen::OnClickGoToBoss},
+        {"50 s left", &DebugScreen::OnClickTest1},          {"List (black)", &DebugScreen::OnClickPrintEnemyBlack},
+        {"List (white)", &DebugScreen::OnClickPrintEnemyWhite}, {"Clear list", &DebugScreen::OnClickClearPrint},
+    };
+    float y = 320;
+    for (const Entry& e : entries) {
+        Button* b = UIFactory::CreateButton(scene, std::string("Debug ") + e.label, panel->transform,
+                                            UILayout::At({0.5f, 0.5f}, {0, y}, {230, 100}), nullptr,
+                                            Color{0, 0, 0, 0.55f}, e.label, FontFace::Body, 30);
+        auto action = e.action;
+        b->onClick.AddListener([ref, action] {
+            if (DebugScreen* d = ref.get()) (d->*action)();
+        });
+        y -= 124;
+    }
+}
+
 Camera* BuildMainCamera(Scene& scene) {
     GameObject* cam = scene.CreateGameObject("Main Camera");
     cam->tag = "MainCamera";
@@ -71,7 +113,35 @@ Camera* BuildMainCamera(Scene& scene) {
     return camera;
 }
 
-void BuildGameScene(Scene& scene) {
+GameObject* ColourBox(Scene& scene, const char* name, Vector3 centre, Vector2 size, Color color, int order) {
+    GameObject* g = scene.CreateGameObject(name);
+    auto* sr = g->AddComponent<SpriteRenderer>();
+    sr->sprite = SpriteLibrary::white();
+    sr->color = color;
+    sr->sortingOrder = order;
+    Vector2 unit = sr->sprite->sizeUnits;
+    g->transform->localPosition = centre;
+    g->transform->localScale = {size.x / unit.x, size.y / unit.y, 1};
+    return g;
+}
+
+void BuildScreenBorders(Scene& scene, GameController& gc) {
+    // Far borders catch whatever leaves the screen; the near ones keep the tank on it.
+    GameObject* borders = scene.CreateGameObject("Borders");
+    const float tall = 2 * SceneValues::kCameraHalfHeight + 20, wide = 40;
+    gc.borderLeft = AddBorder(scene, borders->transform, "BorderLeft", {10, tall}, true)->gameObject;
+    gc.borderRight = AddBorder(scene, borders->transform, "BorderRight", {10, tall}, true)->gameObject;
+    gc.borderTop = AddBorder(scene, borders->transform, "BorderTop", {wide, 10}, true)->gameObject;
+    gc.borderBottom = AddBorder(scene, borders->transform, "BorderBottom", {wide, 1}, false)->gameObject;
+    gc.borderLeftNear = AddBorder(scene, borders->transform, "BorderLeftNear", {1, tall}, false);
+    gc.borderRightNear = AddBorder(scene, borders->transform, "BorderRightNear", {1, tall}, false);
+
+    // A trigger exactly covering the visible area: enemies notice when they have come on screen.
+    BoxCollider2D* screen = AddBorder(scene, borders->transform, "BorderScreen", {1, 1}, true);
+    screen->gameObject->AddComponent<BorderScreenColliderSet>()->collider = screen;
+}
+
+void BuildGameScene(Scene& scene, bool development) {
     Input::Install(scene);
     scene.BeginBuild();
 
@@ -79,11 +149,13 @@ void BuildGameScene(Scene& scene) {
     camera->gameObject->AddComponent<CameraInstance>()->mainCamera = camera;
 
     scene.CreateGameObject("GameStatsController")->AddComponent<GameStatsController>();
-    BuildAudioManager(scene);
+    AudioManager* audio = BuildAudioManager(scene);
     BuildServices(scene);
     EffectTemplates::RegisterAll();
     auto* pool = scene.CreateGameObject("PoolManager")->AddComponent<PoolManager>();
     EffectTemplates::AddPoolInitInfos(*pool);
+    EnemyTemplates::RegisterAll();
+    EnemyTemplates::AddPoolInitInfos(*pool);
 
     GameObject* gcObject = scene.CreateGameObject("GameController");
     auto* gc = gcObject->AddComponent<GameController>();
@@ -97,10 +169,16 @@ void BuildGameScene(Scene& scene) {
     gc->miniBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossMiniExplode);
     gc->finalBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossFinalExplode);
     gc->backgroundController = BackgroundsBuilder::Build(scene, &gc->groundScrollerController);
-
-    GameObject* player = scene.CreateGameObject("Player");
-    player->tag = "Player";
-    player->AddComponent<PlayerController>();
+    LevelTemplates::RegisterAll();
+    gc->levelPrefab = Templates::Find(LevelTemplates::kLevel);
+    gc->survivalLevelPrefab = Templates::Find(LevelTemplates::kSurvivalLevel);
+    // Filled at start-up with the registered templates the level data names.
+    gc->enemyPrefabs = scene.CreateGameObject("EnemyPrefabs", gcObject->transform)->AddComponent<PrefabList>();
+    gc->bossPrefabs = scene.CreateGameObject("BossPrefabs", gcObject->transform)->AddComponent<PrefabList>();
+    // The power-ups and the manager that picks what each dropper carries.
+    gc->itemManagerController =
+        PlayerTemplates::BuildItemManager(scene)->GetComponent<ItemManagerController>();
+    gc->itemManagerController->itemDropperPrefab = Templates::Find(EnemyTemplates::kItemDropper);
 
     // The master canvas: every screen hangs under it.
     Canvas* canvas = UIFactory::CreateCanvas(scene, "Canvas");
@@ -111,34 +189,22 @@ void BuildGameScene(Scene& scene) {
 
     GameObject* ui = scene.CreateGameObject("UIController");
     auto* uiController = ui->AddComponent<UIController>();
-    RectTransform* inGame = UIFactory::CreateRect(scene, "InGameScreen", canvasRoot, UILayout::Fill());
-    uiController->inGameScreen = inGame->gameObject->AddComponent<InGameScreenController>();
-    Image* white = UIFactory::CreateImage(scene, "WhiteBG", inGame->transform, UILayout::Fill(), nullptr,
-                                          Color{1, 1, 1, 0});
-    white->raycastTarget = false;
-    uiController->inGameScreen->whiteBG = white;
+    BuildScreens(scene, canvasRoot, *uiController);
+    // The tank, its sticks (under every screen) and projectiles.
+    PlayerTemplates::BuildTank(scene, canvasRoot, gc->cloneObjectsParent);
+    PlayerTemplates::AddPoolInitInfos(*pool);
+    gc->eatItemSound = audio ? audio->FindSound("eatItem") : nullptr;
 
     // Development overlay: the frame counter and the debug lines (both off in a release scene).
-    gc->showFPS = SceneValues::kShowFPS;
-    gc->showDebugText = SceneValues::kShowDebugText;
+    gc->showFPS = SceneValues::kShowFPS || development;
+    gc->showDebugText = SceneValues::kShowDebugText || development;
     gc->fpsText = UIFactory::CreateText(scene, "FPS", canvasRoot, UILayout::At({0, 1}, {110, -40}, {200, 50}),
                                         "", FontFace::Body, 30, TextAnchor::MiddleLeft, Color{1, 1, 1, 0.8f});
     gc->debugScreenTransform = UIFactory::CreateRect(scene, "DebugScreen", canvasRoot, UILayout::Fill())->transform;
     gc->debugTextPrefab = DebugTextTemplate();
+    if (development) BuildDebugPanel(scene, canvasRoot);
 
-    // Far borders catch whatever leaves the screen; the near ones keep the tank on it.
-    GameObject* borders = scene.CreateGameObject("Borders");
-    const float tall = 2 * SceneValues::kCameraHalfHeight + 20, wide = 40;
-    gc->borderLeft = AddBorder(scene, borders->transform, "BorderLeft", {10, tall}, true)->gameObject;
-    gc->borderRight = AddBorder(scene, borders->transform, "BorderRight", {10, tall}, true)->gameObject;
-    gc->borderTop = AddBorder(scene, borders->transform, "BorderTop", {wide, 10}, true)->gameObject;
-    gc->borderBottom = AddBorder(scene, borders->transform, "BorderBottom", {wide, 1}, false)->gameObject;
-    gc->borderLeftNear = AddBorder(scene, borders->transform, "BorderLeftNear", {1, tall}, false);
-    gc->borderRightNear = AddBorder(scene, borders->transform, "BorderRightNear", {1, tall}, false);
-
-    // A trigger exactly covering the visible area: enemies notice when they have come on screen.
-    BoxCollider2D* screen = AddBorder(scene, borders->transform, "BorderScreen", {1, 1}, true);
-    screen->gameObject->AddComponent<BorderScreenColliderSet>()->collider = screen;
+    BuildScreenBorders(scene, *gc);
 
     scene.EndBuild();
 }

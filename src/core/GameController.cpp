@@ -3,6 +3,7 @@
 #include "backgrounds/BackgroundsController.h"
 #include "core/CameraInstance.h"
 #include "fx/TextMeshFloatingController.h"
+#include "level/LevelTemplateCheck.h"
 #include "pool/PoolManager.h"
 #include "toolkit/Easing.h"
 #include "toolkit/Wiggler.h"
@@ -65,10 +66,14 @@ bool GameController::LoadData() {
         missingTemplates.insert(std::string(name));
         return false;
     });
+    bool enemyTemplates = data.CheckEnemyTemplates(Templates::Exists);
     levelsJson = data.levelsJson.levels;
     enemyJson = data.enemyJson;
     survivalJson = data.survivalJson;
     bossesJson = data.bossesJson;
+    // Names the missing templates of each mission with its file; a missing enemy kind stops the game.
+    LevelTemplateCheck::Prepare(*this);
+    if (!enemyTemplates) return false;
     GameStatsController* stats = gameStatsController();
     if (stats) {
         stats->playerStatsData = data.playerStatsData;

@@ -15,6 +15,10 @@
 class BoxCollider2D;
 class GameObject;
 class BackgroundsController;
+class ItemManagerController;
+class Sound;
+class MegaLaserManagerController;
+class PrefabList;
 class ScrollerController;
 class Wiggler;
 
@@ -52,7 +56,10 @@ public:
     float gameOverStopMusicTime = 1;
     float missionCompleteTime = 3;
     std::string currentMode = "NORMAL";
+    ItemManagerController* itemManagerController = nullptr;
+    MegaLaserManagerController* megaLaserManagerController = nullptr;
     BackgroundsController* backgroundController = nullptr;
+    Ref<Sound> eatItemSound;
     ScrollerController* groundScrollerController = nullptr;
     GameObject* borderLeft = nullptr;
     GameObject* borderRight = nullptr;
@@ -67,6 +74,8 @@ public:
     Prefab tutorialControllerPrefab;
     Prefab levelPrefab;
     Prefab survivalLevelPrefab;
+    PrefabList* enemyPrefabs = nullptr;
+    PrefabList* bossPrefabs = nullptr;
     State state = State::MENU;
     Mode mode = Mode::NORMAL;
     PlayZone playZone;
@@ -87,6 +96,11 @@ public:
     float shakeTimes = 22;
     float shakeTime = 0.45f;
     Wiggler* cameraWiggler = nullptr;
+
+    // Why each campaign level (by id) can't be played yet, and why survival can't: a kind of enemy or
+    // boss the data names has no template. Empty when it can. Filled at start-up.
+    std::vector<std::string> levelStartBlockers;
+    std::string survivalStartBlocker;
 
     // Set when the packed configuration is invalid: the game stops and the executable exits with 1.
     static inline bool configInvalid = false;

@@ -44,7 +44,10 @@ Transform* MyBehaviour::playerTransform() { return PlayerController::instance->t
 
 Vector3 MyBehaviour::playerPosition() { return playerTransform()->position(); }
 
-LevelController* MyBehaviour::levelController() { return gameController()->levelController.get(); }
+LevelController* MyBehaviour::levelController() {
+    GameController* gc = gameController();
+    return gc ? gc->levelController.get() : nullptr;
+}
 
 EnemyController* MyBehaviour::FindEnemyController(Collider2D* collider) {
     if (!collider) return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/JsonRecord.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
+#include "platform/StoredJson.h"
 #include "platform/Transform.h"
 
 class GameController;
@@ -61,24 +63,17 @@ public:
         if (!Storage::writable()) return;
         WriteFile(FilePathOf(fileName), GetJson(obj));
     }
-    // The stored record, or none when the file is missing. A file that can't be read or isn't valid
-    // JSON counts as missing: logged and kept beside as NAME.corrupt.
+    // The stored record, or none when the file is missing or refused (see StoredJson: a file that can't
+    // be used is logged and kept beside as NAME.corrupt, and so is the original of one read with
+    // repairs). `repair`, when given, brings the record into the game's ranges and answers whether it
+    // changed anything.
     template <class T>
-    static std::optional<T> LoadJson(const std::string& fileName) {
-        std::string path = FilePathOf(fileName);
-        if (!ExistsFile(path)) return std::nullopt;
-        std::string text;
-        T record{};
-        if (!ReadFile(path, text) || !JsonRecord::Read(text, record, fileName)) {
-            Log::Line("Corrupt stored file " + path + ", kept as " + path + ".corrupt");
-            Storage::KeepCorrupt(path);
-            return std::nullopt;
-        }
-        return record;
+    static std::optional<T> LoadJson(const std::string& fileName, const std::function<bool(T&)>& repair = {}) {
+        return StoredJson::LoadRecord<T>(FilePathOf(fileName), fileName, repair);
     }
     template <class T>
-    static T LoadOrNewJson(const std::string& fileName) {
-        if (auto r = LoadJson<T>(fileName)) return std::move(*r);
+    static T LoadOrNewJson(const std::string& fileName, const std::function<bool(T&)>& repair = {}) {
+        if (auto r = LoadJson<T>(fileName, repair)) return std::move(*r);
         return T{};
     }
     template <class T>

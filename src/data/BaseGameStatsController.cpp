@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/Localization.h"
-#include "platform/Log.h"
 
 namespace {
 bool ClampVolume(float& v) {
@@ -39,9 +38,8 @@ void BaseGameStatsController::OnDestroy() {
 }
 
 void BaseGameStatsController::LoadGameProgress() {
-    progress = LoadOrNewJson<Progress>(kProgressFile);
-    if (progress.Clamp(ProgressLimits()))
-        Log::Line(std::string("Stored ") + kProgressFile + " out of range, clamped");
+    const Progress::Limits limits = ProgressLimits();
+    progress = LoadOrNewJson<Progress>(kProgressFile, [&](Progress& p) { return p.Clamp(limits); });
 }
 
 void BaseGameStatsController::SaveGameProgress() {
@@ -50,9 +48,8 @@ void BaseGameStatsController::SaveGameProgress() {
 }
 
 void BaseGameStatsController::LoadGameConfig() {
-    if (auto stored = LoadJson<Config>(kConfigFile)) {
+    if (auto stored = LoadJson<Config>(kConfigFile, [](Config& c) { return c.Clamp(); })) {
         config = *stored;
-        if (config.Clamp()) Log::Line(std::string("Stored ") + kConfigFile + " out of range, clamped");
     } else {
         config = Config{};
         config.language = Localization::SystemLanguage() == "Vietnamese" ? Language::VI : Language::EN;

@@ -221,3 +221,24 @@ bool ConfigData::CheckTemplates(const std::function<bool(std::string_view)>& exi
         Log::Line("Invalid packed data: no template named \"" + name + "\"");
     return missing.empty();
 }
+
+bool ConfigData::CheckEnemyTemplates(const std::function<bool(std::string_view)>& exists) const {
+    std::set<std::string> noTemplate, noDescription;
+    auto waves = [&](const LevelJson& level) {
+        for (const WaveJson& w : level.waves)
+            for (const AircraftJson& a : w.aircrafts) {
+                if (!exists(a.id)) noTemplate.insert(a.id);
+                bool described = false;
+                for (const EnemyDescriptionJson& d : enemyJson.enemyDescriptions) described |= d.name == a.id;
+                if (!described) noDescription.insert(a.id);
+            }
+    };
+    for (const LevelJson& level : levelsJson.levels) waves(level);
+    waves(survivalJson);
+    for (const EnemyDescriptionJson& d : enemyJson.enemyDescriptions)
+        if (!exists(d.name)) noTemplate.insert(d.name);
+    for (const std::string& name : noTemplate) Log::Line("Invalid packed data: no enemy template named \"" + name + "\"");
+    for (const std::string& name : noDescription)
+        Log::Line("Invalid packed data: " + std::string(ConfigAssets::kEnemyDataFile) + ", enemyDescriptions: no entry for \"" + name + "\"");
+    return noTemplate.empty() && noDescription.empty();
+}

@@ -56,6 +56,9 @@ struct ConfigData {
     // Checks that every enemy and boss the data names is a registered template (`exists`, usually
     // Templates::Exists); logs each missing one and answers false when any is.
     bool CheckTemplates(const std::function<bool(std::string_view)>& exists) const;
+    // The same for the normal enemies alone: every enemy a wave group or enemies.json names has a
+    // template, and every wave group's enemy has a description.
+    bool CheckEnemyTemplates(const std::function<bool(std::string_view)>& exists) const;
 
     // Sets each group's `qty` below 1 to 1; answers how many were changed.
     static int NormaliseQuantities(LevelJson& level);

@@ -76,13 +76,15 @@ void Check(const Json& j, const std::string& where, std::vector<Fault>& faults) 
     }
 }
 
-// Parses `text` into `record` strictly: invalid JSON, unknown members and wrong types are faults, and
-// `record` is filled only when there are none.
+// Parses `text` into `record` strictly: invalid JSON (also bytes after the value, or nesting deeper
+// than JsonRecord::kMaxDepth), unknown members and wrong types are faults, and `record` is filled only
+// when there are none.
 template <class T>
 bool Read(std::string_view text, T& record, std::vector<Fault>& faults) {
-    Json j = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded()) {
-        faults.push_back({"", "not valid JSON"});
+    Json j;
+    std::string error;
+    if (!JsonRecord::Parse(text, j, error)) {
+        faults.push_back({"", "not valid JSON: " + error});
         return false;
     }
     size_t before = faults.size();

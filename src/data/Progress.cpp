@@ -45,6 +45,10 @@ int Progress::SumSkill() const {
     return std::accumulate(skills.begin(), skills.end(), 0);
 }
 
+int Progress::SkillPoints(int unlockedLevelId) {
+    return std::clamp(unlockedLevelId, 0, kSkillCount * kMaxSkillLevel);
+}
+
 bool Progress::Clamp(const Limits& limits) {
     bool changed = false;
     if (skills.size() != size_t(kSkillCount)) {
@@ -58,6 +62,12 @@ bool Progress::Clamp(const Limits& limits) {
     changed |= ClampInt(score, 0, std::max(score, 0));
     for (int i = 0; i < kSkillCount; ++i)
         changed |= ClampInt(skills[size_t(i)], 0, std::min(kMaxSkillLevel, limits.maxSkill[size_t(i)]));
+    for (int over = SumSkill() - SkillPoints(unlockedLevelId), i = kSkillCount - 1; over > 0 && i >= 0; --i) {
+        int take = std::min(over, skills[size_t(i)]);
+        skills[size_t(i)] -= take;
+        over -= take;
+        changed |= take > 0;
+    }
     int* upgrades[4] = {&bulletDamageLevel, &bulletRaysLevel, &bulletRateLevel, &tankSpeedLevel};
     for (int i = 0; i < 4; ++i)
         changed |= ClampInt(*upgrades[i], 0, std::min(kMaxUpgradeLevel, limits.maxUpgrade[size_t(i)]));

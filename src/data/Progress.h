@@ -45,6 +45,8 @@ struct Progress {
     // Copies only the six skills.
     void ApplySkill(const Progress& other);
     int SumSkill() const;
+    // Skill points earned by completing `unlockedLevelId` levels: one per level, at most six skills x 3.
+    static int SkillPoints(int unlockedLevelId);
 
     // What a stored record may hold; a stored file is outside input and is clamped to these after loading.
     struct Limits {
@@ -53,7 +55,8 @@ struct Progress {
         std::array<int, kSkillCount> maxSkill{3, 3, 3, 3, 3, 3};
         int megaLaserMaxPart = 0;  // 0 leaves megaLaserPart unbounded above
     };
-    // Makes `skills` exactly six entries and brings every field into range. Answers whether anything
-    // changed.
+    // Makes `skills` exactly six entries and brings every field into range; the skills together hold no
+    // more than the points earned (taken back from the last skills first, the reverse of the order in
+    // which unspent points are handed out). Answers whether anything changed.
     bool Clamp(const Limits& limits);
 };

@@ -1,11 +1,10 @@
 #include "platform/PlayerPrefs.h"
 
-#include <nlohmann/json.hpp>
-
 #include <map>
 
-#include "platform/Log.h"
+#include "platform/JsonRecord.h"
 #include "platform/Storage.h"
+#include "platform/StoredJson.h"
 
 namespace {
 bool g_loaded = false;
@@ -17,26 +16,22 @@ void Load() {
     if (g_loaded) return;
     g_loaded = true;
     g_values.clear();
-    std::string path = PathOf(), text;
-    if (!Storage::ExistsFile(path)) return;
-    if (!Storage::ReadFile(path, text)) {
-        Log::Line("Can't read " + path + ", settings start fresh");
-        Storage::KeepCorrupt(path);
-        return;
-    }
-    auto j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        Log::Line("Corrupt stored file " + path + ", kept as " + path + ".corrupt");
-        Storage::KeepCorrupt(path);
-        return;
-    }
-    for (auto& [k, v] : j.items())
-        if (v.is_number_integer()) g_values[k] = v.get<int>();
+    std::map<std::string, int> read;
+    bool ok = StoredJson::Load(PathOf(), "prefs.json", [&](const JsonRecord::Json& j, JsonRecord::Notes& notes) {
+        if (!j.is_object()) return false;
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            int value = 0;
+            if (!it->is_null() && JsonRecord::FromJson(*it, value, "prefs.json." + it.key(), notes))
+                read[it.key()] = value;
+        }
+        return true;
+    });
+    if (ok) g_values = std::move(read);
 }
 
 void Save() {
     if (!Storage::writable()) return;
-    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    JsonRecord::Json j = JsonRecord::Json::object();
     for (auto& [k, v] : g_values) j[k] = v;
     Storage::WriteFile(PathOf(), j.dump(4));
 }

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 
 #include "platform/Log.h"
 
@@ -21,16 +22,170 @@ bool g_writable = true;
 bool g_loggedUnwritable = false;
 bool g_crashBeforeRename = false;
 
+// Stored files that could not be kept aside when they were read: before a save may replace one, the
+// keeping is tried again (move: the file itself; otherwise `original` is copied).
+struct Held {
+    bool move;
+    std::string original;
+};
+std::map<std::string, Held> g_held;
+
 void LogUnwritableOnce(const std::string& why) {
     if (g_loggedUnwritable) return;
     g_loggedUnwritable = true;
     Log::Line("Data folder not writable, nothing will be saved: " + why);
 }
 
+std::string Errno() { return std::strerror(errno); }
+
 bool MakeFolder(const std::string& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     return std::filesystem::is_directory(folder, ec);
+}
+
+std::string FolderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Makes a rename in `folder` durable.
+void SyncFolder(const std::string& folder) {
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+bool ExistsEntry(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
+}
+
+// Removes what an interrupted save of `path` left behind: NAME.tmp.XXXXXX (and NAME.tmp from older
+// versions), when it is a file or a link. Anything else of that name is not ours and stays.
+void RemoveStaleTemporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    const std::string base = NameOf(path) + ".tmp";
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(FolderOf(path), ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        bool ours = name == base ||
+                    (name.size() == base.size() + 7 && name.compare(0, base.size() + 1, base + ".") == 0);
+        if (!ours) continue;
+        fs::file_status st = it->symlink_status(ec);
+        if (fs::is_regular_file(st) || fs::is_symlink(st)) unlink(it->path().c_str());
+    }
+}
+
+// Writes `data` to a new temporary beside `path` and renames it over `path`. The temporary is created
+// exclusively under a fresh name, so a file or link planted at any name is never written through.
+bool WriteAtomic(const std::string& path, std::string_view data, std::string& error) {
+    std::string tmp = path + ".tmp.XXXXXX";
+    int fd = mkstemp(tmp.data());
+    if (fd < 0) {
+        error = Errno();
+        return false;
+    }
+    fchmod(fd, 0644);
+    const char* p = data.data();
+    size_t left = data.size();
+    while (left > 0) {
+        ssize_t w = write(fd, p, left);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            error = Errno();
+            close(fd);
+            unlink(tmp.c_str());
+            return false;
+        }
+        p += w;
+        left -= size_t(w);
+    }
+    if (fsync(fd) != 0) {
+        error = Errno();
+        close(fd);
+        unlink(tmp.c_str());
+        return false;
+    }
+    close(fd);
+    if (g_crashBeforeRename) {
+        g_crashBeforeRename = false;
+        error = "interrupted";
+        return false;
+    }
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        error = Errno();
+        unlink(tmp.c_str());
+        return false;
+    }
+    SyncFolder(FolderOf(path));
+    return true;
+}
+
+std::string CopyName(const std::string& path, int i) {
+    return i == 0 ? path + ".corrupt" : path + ".corrupt." + std::to_string(i);
+}
+
+// Frees the newest copy's name: each kept copy moves one number up, the oldest beyond the last dropped.
+bool ShiftCopies(const std::string& path, std::string& error) {
+    std::string last = CopyName(path, Storage::kCorruptCopies - 1);
+    if (ExistsEntry(last) && unlink(last.c_str()) != 0) {
+        error = last + ": " + Errno();
+        return false;
+    }
+    for (int i = Storage::kCorruptCopies - 2; i >= 0; --i) {
+        std::string from = CopyName(path, i);
+        if (!ExistsEntry(from)) continue;
+        if (std::rename(from.c_str(), CopyName(path, i + 1).c_str()) != 0) {
+            error = from + ": " + Errno();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool MoveAside(const std::string& path, std::string& error) {
+    if (!ShiftCopies(path, error)) return false;
+    if (std::rename(path.c_str(), CopyName(path, 0).c_str()) != 0) {
+        error = Errno();
+        return false;
+    }
+    SyncFolder(FolderOf(path));
+    return true;
+}
+
+bool CopyAside(const std::string& path, std::string_view original, std::string& error, bool* alreadyKept) {
+    std::string newest, ignored;
+    if (Storage::ReadFileUpTo(CopyName(path, 0), newest, original.size(), ignored) == Storage::ReadResult::Ok &&
+        newest == original) {
+        if (alreadyKept) *alreadyKept = true;
+        return true;
+    }
+    return ShiftCopies(path, error) && WriteAtomic(CopyName(path, 0), original, error);
+}
+
+// Keeps a held file aside before it is saved over; answers false (and logs) when that still fails.
+bool ReleaseHeld(const std::string& path) {
+    auto it = g_held.find(path);
+    if (it == g_held.end()) return true;
+    std::string error;
+    bool ok = it->second.move ? MoveAside(path, error) : CopyAside(path, it->second.original, error, nullptr);
+    if (!ok) {
+        Log::Line("Save refused: " + path + " could not be kept as " + path + ".corrupt first (" + error +
+                  "), so it is left as it is");
+        return false;
+    }
+    Log::Line("Kept " + path + " as " + path + ".corrupt before saving over it");
+    g_held.erase(it);
+    return true;
 }
 }  // namespace
 
@@ -39,6 +194,7 @@ bool Storage::SetDataFolder(std::string folder) {
     g_folder = std::move(folder);
     g_folderChosen = true;
     g_loggedUnwritable = false;
+    g_held.clear();
     g_writable = MakeFolder(g_folder) && access(g_folder.c_str(), W_OK) == 0;
     if (!g_writable) LogUnwritableOnce(g_folder);
     return g_writable;
@@ -81,46 +237,66 @@ bool Storage::ReadFile(const std::string& path, std::string& out) {
     return ok;
 }
 
+Storage::ReadResult Storage::ReadFileUpTo(const std::string& path, std::string& out, size_t limit,
+                                          std::string& error) {
+    out.clear();
+    // Non-blocking, so a pipe planted under the name can't stall the game.
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
+        error = Errno();
+        return ReadResult::Failed;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0) {
+        error = Errno();
+        close(fd);
+        return ReadResult::Failed;
+    }
+    if (!S_ISREG(st.st_mode)) {  // a directory or pipe of that name holds no stored file
+        close(fd);
+        return ReadResult::Missing;
+    }
+    auto tooBig = [&](unsigned long long size) {
+        close(fd);
+        out.clear();
+        error = std::to_string(size) + " bytes, more than the " + std::to_string(limit) + " allowed";
+        return ReadResult::TooBig;
+    };
+    if (static_cast<unsigned long long>(st.st_size) > limit) return tooBig(static_cast<unsigned long long>(st.st_size));
+    out.resize(static_cast<size_t>(st.st_size));
+    size_t got = 0;
+    char extra;
+    for (;;) {
+        // Reads into the string, then one byte more to notice a file that grew since fstat.
+        char* into = got < out.size() ? out.data() + got : &extra;
+        size_t room = got < out.size() ? out.size() - got : 1;
+        ssize_t r = read(fd, into, room);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            error = Errno();
+            close(fd);
+            out.clear();
+            return ReadResult::Failed;
+        }
+        if (r == 0) break;
+        if (into == &extra) return tooBig(got + 1);
+        got += size_t(r);
+    }
+    close(fd);
+    out.resize(got);
+    return ReadResult::Ok;
+}
+
 bool Storage::WriteFile(const std::string& path, std::string_view data) {
     DataFolder();
-    std::string tmp = path + ".tmp";
-    int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) {
-        g_writable = false;
-        LogUnwritableOnce(path + ": " + std::strerror(errno));
-        return false;
-    }
-    const char* p = data.data();
-    size_t left = data.size();
-    while (left > 0) {
-        ssize_t w = write(fd, p, left);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            Log::Line("Save failed, old file kept: " + path + ": " + std::strerror(errno));
-            close(fd);
-            unlink(tmp.c_str());
-            return false;
-        }
-        p += w;
-        left -= size_t(w);
-    }
-    bool synced = fsync(fd) == 0;
-    close(fd);
-    if (!synced) {
-        Log::Line("Save failed, old file kept: " + path + ": " + std::strerror(errno));
-        unlink(tmp.c_str());
-        return false;
-    }
-    if (g_crashBeforeRename) {
-        g_crashBeforeRename = false;
-        return false;
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        Log::Line("Save failed, old file kept: " + path + ": " + std::strerror(errno));
-        unlink(tmp.c_str());
-        return false;
-    }
-    return true;
+    if (!ReleaseHeld(path)) return false;
+    RemoveStaleTemporaries(path);
+    bool interrupted = g_crashBeforeRename;
+    std::string error;
+    if (WriteAtomic(path, data, error)) return true;
+    if (!interrupted) Log::Line("Save failed, old file kept: " + path + ": " + error);
+    return false;
 }
 
 bool Storage::ExistsFile(const std::string& path) {
@@ -128,10 +304,25 @@ bool Storage::ExistsFile(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-void Storage::KeepCorrupt(const std::string& path) {
-    std::string bad = path + ".corrupt";
-    if (std::rename(path.c_str(), bad.c_str()) != 0)
-        Log::Line("Could not keep " + path + " as " + bad + ": " + std::strerror(errno));
+bool Storage::KeepCorrupt(const std::string& path, std::string& error) {
+    error.clear();
+    if (MoveAside(path, error)) {
+        g_held.erase(path);
+        return true;
+    }
+    g_held[path] = {true, {}};
+    return false;
+}
+
+bool Storage::KeepCopy(const std::string& path, std::string_view original, std::string& error, bool* alreadyKept) {
+    error.clear();
+    if (alreadyKept) *alreadyKept = false;
+    if (CopyAside(path, original, error, alreadyKept)) {
+        g_held.erase(path);
+        return true;
+    }
+    g_held[path] = {false, std::string(original)};
+    return false;
 }
 
 void Storage::SimulateCrashBeforeRenameOnce() { g_crashBeforeRename = true; }

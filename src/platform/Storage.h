@@ -1,26 +1,45 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 // The application's writable data folder and whole-file UTF-8 text access.
-// Writes are atomic: a temporary file is written, flushed and renamed over the old one, so an
-// interrupted save leaves the previous file intact.
+// Writes are atomic: the data goes to a new temporary file beside the target (created exclusively under
+// a unique name, never through an existing file or link), is flushed, and is renamed over the old file,
+// so an interrupted save leaves the previous file intact.
 namespace Storage {
+// Copies kept of bad stored files: NAME.corrupt is the newest, NAME.corrupt.1 .. .4 the earlier ones.
+constexpr int kCorruptCopies = 5;
+
 // Uses `folder` (created when missing) instead of the user's data folder. Returns false when it can't
-// be created; the game then runs and saves nothing.
+// be created or written; the game then runs and saves nothing.
 bool SetDataFolder(std::string folder);
 // The data folder without a trailing slash (the user's per-app folder unless one was set).
 const std::string& DataFolder();
-// Whether saving is possible (the folder exists and could be written).
+// Whether saving is possible: the folder existed and could be written when it was chosen. A failed
+// save does not change this; each save tries again.
 bool writable();
 
 bool ReadFile(const std::string& path, std::string& out);
-// Writes atomically. On failure logs (once per run for an unwritable folder) and keeps the old file.
+enum class ReadResult { Ok, Missing, TooBig, Failed };
+// Reads a regular file of at most `limit` bytes (anything else of that name counts as Missing). TooBig
+// reads nothing; `error` says why for TooBig and Failed.
+ReadResult ReadFileUpTo(const std::string& path, std::string& out, size_t limit, std::string& error);
+// Writes atomically. On failure logs the cause for this file and keeps the old file. Temporaries left
+// beside `path` by an earlier interrupted save are removed first.
 bool WriteFile(const std::string& path, std::string_view data);
 bool ExistsFile(const std::string& path);
-// Renames a bad stored file to `path + ".corrupt"` so nothing is lost and the next save starts fresh.
-void KeepCorrupt(const std::string& path);
+
+// Moves a bad stored file aside as `path + ".corrupt"` (earlier copies numbered, the oldest beyond
+// kCorruptCopies dropped), so nothing is lost and the next save starts fresh. On failure answers false
+// with `error` set; the file then stays in place and is not saved over until it could be moved.
+bool KeepCorrupt(const std::string& path, std::string& error);
+// Keeps `original` (the file's content as read) as `path + ".corrupt"` in the same way, leaving the file
+// itself in place: for a file that was read with repairs. Nothing new is written when the newest copy
+// already holds the same content (`alreadyKept`). On failure the file is not saved over until a copy
+// could be kept.
+bool KeepCopy(const std::string& path, std::string_view original, std::string& error, bool* alreadyKept = nullptr);
 // Test hook: make the next WriteFile stop after writing the temporary file, as a crash would.
 void SimulateCrashBeforeRenameOnce();
 }  // namespace Storage

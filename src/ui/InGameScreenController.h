@@ -1,12 +1,133 @@
 #pragma once
 
-#include "core/MyBehaviour.h"
+#include <string>
+#include <vector>
 
+#include "platform/Object.h"
+#include "platform/Template.h"
+#include "platform/ui/Font.h"
+#include "ui/BaseScreenController.h"
+
+class Animator;
+class Countdown;
+class GameObject;
 class Image;
+class Joystick;
+class Sound;
+class Text;
+class UIButtonController;
 
-// The in-game HUD. So far it holds the full-screen white image used by the game's flashes; lives,
-// bombs, score and the rest are not shown yet.
-class InGameScreenController : public MyBehaviour {
-public:
+// The HUD during play and the tutorial: score, lives, bombs, the level map (or the survival clock), the
+// mega-laser charge, the boss's health bar, ground-unit and boss warnings, the big announcements whose
+// letters slam in one after another, and the white flash layer. Almost everything is pushed in by the
+// level, the tank and the bosses; the screen itself only animates.
+class InGameScreenController : public BaseScreenController {
+  public:
+    // Announcement timing: transformation time and wait time, seconds.
+    static constexpr float kAnnounceT = 0.7f;
+    static constexpr float kAnnounceW = 1.5f;
+    static constexpr float kLetterDelay = 0.07f;
+    static constexpr float kScoreCountTime = 1.0f;
+    static constexpr float kMegaLaserFillTime = 1.9f;
+
+    struct TankElements {
+        Ref<Image> live1, live2, live3;
+    };
+    struct MapElements {
+        Transform* mapLeftPos = nullptr;
+        Transform* mapRightPos = nullptr;
+        Transform* mapArrow = nullptr;
+        Ref<GameObject> mapElements;
+        Ref<Text> survivalModeText;
+    };
+    struct BombElements {
+        Ref<UIButtonController> bombButton;
+        Ref<Image> bomb1, bomb2, bomb3;
+    };
+    struct MegaLaser {
+        Ref<Image> valueImage;
+    };
+    struct ScoreAttributes {
+        Ref<Countdown> countdown;
+        int score = 0;
+    };
+
+    Ref<GameObject> bar;
+    Ref<GameObject> healthBarGroup;
+    Ref<Image> healthBarValue;
+    std::vector<FontFace> inGameFonts{FontFace::Display, FontFace::Display};
+    int idFont = 0;
+    Ref<Image> groundWarningLeft, groundWarningRight;
+    Transform* megalaserPosition = nullptr;
+    Transform* bombPosition = nullptr;
     Image* whiteBG = nullptr;
+    Ref<Animator> warningAnimator;
+    Sound* warningSound = nullptr;
+    Ref<UIButtonController> skipButton;
+    Ref<UIButtonController> pauseButton;
+    Ref<Image> arrowImage, handTutorial;
+    Ref<Joystick> gunJoystick;
+    Ref<Text> tutorialText;
+    bool isTutorial = false;
+    Prefab characterPrefab;
+    Transform* parentFloatCharacter = nullptr;
+    Ref<Countdown> characterFloatCountdown;
+    std::vector<Ref<GameObject>> characters;
+    // Colour of the letters of the game-over announcement (the others keep the template's).
+    Color gameOverColor{1, 0.31f, 0.23f, 1};
+    Ref<Text> scoreText;
+    TankElements tanks;
+    Ref<Text> missionText;
+    MapElements mapElements;
+    BombElements bombs;
+    MegaLaser megaLaser;
+    ScoreAttributes scoreAttributes;
+
+    void ResetElements();
+    void OnClickMenu();
+    void OnClickBomb();
+    void OnClickSkip();
+
+    void UpdateScore(int score, bool instantly);
+    void UpdateTankUI(int lives);
+    void UpdateBombUI(int bomb);
+    virtual void UpdateMapPercent(float percent);
+    void UpdateMegaLaser(float percent, bool instantly);
+    virtual void ShowBossHealthBar();
+    virtual void HideBossHealthBar();
+    void UpdateHealthBoss(float percent);
+    virtual void ShowBossWarning();
+    void WarningAnimateComplete();
+    virtual void PlayWarningSound();
+    virtual void WarningGroundUnit(bool left);
+    virtual void ShowAnnounce(const std::string& text);
+    void ShowReady();
+    virtual void ShowGameOverTextAndDisableButtons();
+
+    void Awake() override;
+    void Start() override;
+    // Enter, Space or a gamepad's A fires the bomb (skips the tutorial in the tutorial).
+    void Update() override;
+    void UI_BackButton() override { OnClickMenu(); }
+    void ShowUI_ChangingSameScreen() override;
+
+  protected:
+    void ShowUI_Start_Extra() override;
+    void ShowUI_EnableExtraButtons() override;
+    void HideUI_Start_Extra() override;
+    void HideUI_DisableExtraButtons() override;
+    void HideUI_Complete_Extra() override;
+
+  private:
+    void CompleteAnnounce();
+    Ref<Countdown> megaLaserCountdown_;
+};
+
+// Sits on the boss-warning animation; its end calls WarningComplete.
+class IngameScreen_WarningComplete : public MyBehaviour {
+  public:
+    Ref<InGameScreenController> ingame;
+    void WarningComplete() {
+        if (ingame) ingame->WarningAnimateComplete();
+    }
 };

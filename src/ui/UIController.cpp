@@ -2,6 +2,148 @@
 
 #include "audio/AudioManager.h"
 #include "audio/MyAudio.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/input/Input.h"
+#include "ui/BaseScreenController.h"
+#include "ui/BriefingScreenController.h"
+#include "ui/InGameScreenController.h"
+#include "ui/MenuScreenController.h"
+#include "ui/OptionScreenControllers.h"
+#include "ui/ShopScreenController.h"
+#include "ui/ResultScreenControllers.h"
+
+// ---- Choreography ----
+
+void BaseUIController::ChangeScreen(BaseScreenController* next, const std::string& parameter) {
+    if (!next) return;
+    next->parameter = parameter;
+    if (currentPopUpScreen) {
+        nextScreen = next;
+        currentPopUpScreen->HideUI_Start();
+        // Only the screen that stays gets its buttons back; one about to be replaced keeps them off.
+        if (currentScreen && currentScreen == next) currentScreen->EnableButtons();
+        return;
+    }
+    if (!currentScreen) {
+        currentScreen = next;
+        next->ShowUI_Start();
+        return;
+    }
+    if (next == currentScreen && !currentScreen->isHiding()) {
+        nextScreen = nullptr;
+        currentScreen->ShowUI_ChangingSameScreen();
+        return;
+    }
+    nextScreen = next;
+    currentScreen->HideUI_Start();
+}
+
+void BaseUIController::PopUpScreen(BaseScreenController* nextPopUp) {
+    if (!nextPopUp) return;
+    if (currentPopUpScreen) {
+        nextPopupScreen = nextPopUp;
+        currentPopUpScreen->HideUI_Start();
+        return;
+    }
+    currentPopUpScreen = nextPopUp;
+    nextPopUp->ShowUI_Start();
+    if (currentScreen) currentScreen->DisableButtons();
+}
+
+void BaseUIController::CurrentScreen_HideUI_Send(BaseScreenController* hiding) {
+    if (hiding && hiding == currentPopUpScreen) {
+        if (nextPopupScreen) {
+            currentPopUpScreen = nextPopupScreen;
+            nextPopupScreen = nullptr;
+            currentPopUpScreen->ShowUI_Start();
+            return;
+        }
+        currentPopUpScreen = nullptr;
+        if (nextScreen && currentScreen != nextScreen) {
+            if (currentScreen)
+                currentScreen->HideUI_Start();
+            else
+                CurrentScreen_HideUI_Send(nullptr);
+        } else {
+            nextScreen = nullptr;
+            if (currentScreen) currentScreen->EnableButtons();
+        }
+        return;
+    }
+    if (hiding == currentScreen) {
+        currentScreen = nextScreen;
+        nextScreen = nullptr;
+        if (currentScreen) currentScreen->ShowUI_Start();
+    }
+}
+
+bool BaseUIController::IsCovered(const BaseScreenController* screen) const {
+    return screen && screen == currentScreen && currentPopUpScreen != nullptr;
+}
+
+void BaseUIController::ManualStart() {
+    if (!blackScreen) return;
+    blackScreen->gameObject->SetActive(true);
+    blackScreen->ShowUI_Start();
+}
+
+void BaseUIController::ShowBlackScreen() {
+    if (blackScreen) blackScreen->ShowUI_Start();
+}
+
+void BaseUIController::HideBlackScreen() {
+    if (blackScreen) blackScreen->HideUI_Start();
+}
+
+void BaseUIController::Update() {
+    if (!Input::GetKeyDown(KeyCode::Escape)) return;
+    if (BaseScreenController* top = TopScreen()) top->TryPress_BackButton();
+}
+
+// ---- The game's screens ----
+
+BaseScreenController* UIController::Screen(BaseScreenController* screen, const char* name) {
+    if (!screen) Log::Line(std::string("Can't find screen: ") + name);
+    return screen;
+}
+
+void UIController::OnUIMenu() {
+    ChangeScreen(Screen(menuScreen, "menu"));
+    PlayMenuMusic();
+}
+
+void UIController::OnUIContinuePopUp() {
+    if (menuScreen)
+        menuScreen->ChangeMenu(MenuScreenController::Menu::Continue);
+    else
+        Screen(nullptr, "menu");
+}
+
+void UIController::OnUITutorial() {
+    ChangeScreen(Screen(inGameScreen, "in-game"), "Tutorial");
+    PlayInGameMusic();
+}
+
+void UIController::OnUIShop() {
+    ChangeScreen(Screen(shopScreen, "shop"));
+    PlayMenuMusic();
+}
+
+void UIController::OnUIShopWarning() { PopUpScreen(Screen(shopWarningScreen, "shop warning")); }
+
+void UIController::OnUIBriefing() {
+    ChangeScreen(Screen(briefingScreen, "briefing"));
+    PlayMenuMusic();
+}
+
+void UIController::OnUIInGame() { ChangeScreen(Screen(inGameScreen, "in-game")); }
+void UIController::OnUIPause() { PopUpScreen(Screen(pauseScreen, "pause")); }
+void UIController::OnUIOption() { PopUpScreen(Screen(optionScreen, "options")); }
+void UIController::OnUIGameOver() { PopUpScreen(Screen(gameOverScreen, "game over")); }
+void UIController::OnUIFinishLevel() { PopUpScreen(Screen(finishLevelScreen, "level finished")); }
+void UIController::OnUIRating() { PopUpScreen(Screen(ratingScreen, "rating")); }
+void UIController::OnUIEnd() { ChangeScreen(Screen(endScreen, "end")); }
 
 void UIController::PlayMenuMusic() {
     if (AudioManager* audio = audioManager(); audio && myAudio()) audio->PlayMusic(myAudio()->menu.get());

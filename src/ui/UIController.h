@@ -3,55 +3,92 @@
 #include "core/MyBehaviour.h"
 #include "platform/Object.h"
 
+class BaseScreenController;
+class MenuScreenController;
+class ContinuePopUpScreenController;
+class BriefingScreenController;
 class InGameScreenController;
+class PauseScreenController;
+class OptionScreenController;
+class ShopScreenController;
+class ShopWarningScreenController;
+class GameOverScreenController;
+class FinishLevelScreenController;
+class RatingScreenController;
+class EndScreenController;
 
-// Base of the UI controller: registers the singleton at creation.
+// Keeps one full screen and at most one pop-up above it, and changes them in a fixed order: the
+// outgoing screen hides first (its buttons off at once), and the incoming one starts showing only when
+// that has finished. Also passes the back key (Escape, a gamepad's B, a phone's back button) to the
+// screen on top.
 class BaseUIController : public MyBehaviour {
-public:
+  public:
     static inline BaseUIController* instance = nullptr;
+
+    // The backdrop behind the menu screens, hidden during play.
+    BaseScreenController* blackScreen = nullptr;
+    BaseScreenController* currentScreen = nullptr;
+    BaseScreenController* currentPopUpScreen = nullptr;
+    BaseScreenController* nextScreen = nullptr;
+    BaseScreenController* nextPopupScreen = nullptr;
+
+    // Makes `next` the full screen; `parameter` is handed to it (empty: none).
+    void ChangeScreen(BaseScreenController* next, const std::string& parameter = "");
+    // Shows a pop-up above the current screen (after the present pop-up has hidden, when there is one).
+    void PopUpScreen(BaseScreenController* nextPopUp);
+    // A screen's hide sequence has ended.
+    void CurrentScreen_HideUI_Send(BaseScreenController* hidingScreen);
+    // Shows the black backdrop (called once by the game controller's start-up).
+    virtual void ManualStart();
+    void ShowBlackScreen();
+    void HideBlackScreen();
+    // Whether a pop-up lies over this full screen (its buttons stay off meanwhile).
+    bool IsCovered(const BaseScreenController* screen) const;
+    // The screen that takes input now: the pop-up when there is one, else the full screen.
+    BaseScreenController* TopScreen() const { return currentPopUpScreen ? currentPopUpScreen : currentScreen; }
+
     void Awake() override { instance = this; }
+    void Update() override;
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
 };
 
-// Shows the full screens and pop-ups the game controller asks for. Each call records which screen is
-// up and starts the music that belongs to it; the screens themselves have no choreography yet.
+// The game's screens, one reference each, set in the scene; the game controller asks for them through
+// the OnUI… operations on every change of its state.
 class UIController : public BaseUIController {
-public:
+  public:
+    MenuScreenController* menuScreen = nullptr;
+    ContinuePopUpScreenController* continuePopUpScreen = nullptr;
+    ShopScreenController* shopScreen = nullptr;
+    ShopWarningScreenController* shopWarningScreen = nullptr;
+    BriefingScreenController* briefingScreen = nullptr;
     InGameScreenController* inGameScreen = nullptr;
-    // Name of the screen last asked for ("Menu", "Shop", ...), for the debug overlay and tests.
-    const char* currentScreen = "";
+    PauseScreenController* pauseScreen = nullptr;
+    OptionScreenController* optionScreen = nullptr;
+    GameOverScreenController* gameOverScreen = nullptr;
+    FinishLevelScreenController* finishLevelScreen = nullptr;
+    RatingScreenController* ratingScreen = nullptr;
+    EndScreenController* endScreen = nullptr;
 
-    void ManualStart() {}
     // The menu, shop and briefing play the menu music; the tutorial the in-game music.
-    void OnUIMenu() {
-        currentScreen = "Menu";
-        PlayMenuMusic();
-    }
-    void OnUIContinuePopUp() { currentScreen = "ContinuePopUp"; }
-    void OnUITutorial() {
-        currentScreen = "Tutorial";
-        PlayInGameMusic();
-    }
-    void OnUIShop() {
-        currentScreen = "Shop";
-        PlayMenuMusic();
-    }
-    void OnUIShopWarning() { currentScreen = "ShopWarning"; }
-    void OnUIBriefing() {
-        currentScreen = "Briefing";
-        PlayMenuMusic();
-    }
-    void OnUIInGame() { currentScreen = "InGame"; }
-    void OnUIPause() { currentScreen = "Pause"; }
-    void OnUIOption() { currentScreen = "Option"; }
-    void OnUIGameOver() { currentScreen = "GameOver"; }
-    void OnUIFinishLevel() { currentScreen = "FinishLevel"; }
-    void OnUIRating() { currentScreen = "Rating"; }
-    void OnUIEnd() { currentScreen = "End"; }
+    void OnUIMenu();
+    void OnUIContinuePopUp();
+    void OnUITutorial();
+    void OnUIShop();
+    void OnUIShopWarning();
+    void OnUIBriefing();
+    void OnUIInGame();
+    void OnUIPause();
+    void OnUIOption();
+    void OnUIGameOver();
+    void OnUIFinishLevel();
+    void OnUIRating();
+    void OnUIEnd();
 
-private:
+  private:
     void PlayMenuMusic();
     void PlayInGameMusic();
+    // The screen, or none after a log line naming the missing one.
+    BaseScreenController* Screen(BaseScreenController* screen, const char* name);
 };

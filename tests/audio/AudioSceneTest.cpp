@@ -10,6 +10,7 @@
 #include "audio/SoundExecutor.h"
 #include "content/SceneBuilder.h"
 #include "core/GameController.h"
+#include "level/StandIns.h"
 #include "platform/Storage.h"
 #include "platform/audio/AudioLibrary.h"
 
@@ -91,6 +92,7 @@ TEST_F(AudioScene, EveryClipOfTheLibraryIsAnAssetAndMyAudioIsFilled) {
 
 TEST_F(AudioScene, PlayStartsTheInGameMusic) {
     ASSERT_TRUE(Storage::WriteFile((dir / "config.json").string(), R"({"hideTutorial": true})"));
+    standin::RegisterAll();
     BuildGameScene(*scene);
     AudioManager* manager = BuildAudioManager(*scene);
     Frames(2);
@@ -113,6 +115,7 @@ TEST_F(AudioScene, PlayStartsTheInGameMusic) {
 
 TEST_F(AudioScene, SurvivalStartsTheInGameMusicToo) {
     ASSERT_TRUE(Storage::WriteFile((dir / "config.json").string(), R"({"hideTutorial": true})"));
+    standin::RegisterAll();
     BuildGameScene(*scene);
     AudioManager* manager = BuildAudioManager(*scene);
     Frames(2);

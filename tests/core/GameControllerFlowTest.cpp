@@ -4,11 +4,13 @@
 #include "TestFolder.h"
 #include "content/SceneBuilder.h"
 #include "core/GameController.h"
+#include "level/StandIns.h"
 #include "data/GameStatsController.h"
 #include "platform/Storage.h"
 #include "platform/Template.h"
 #include "ui/UIController.h"
 #include "ui/InGameScreenController.h"
+#include "ui/ResultScreenControllers.h"
 #include "core/CameraInstance.h"
 #include "fx/TextMeshFloatingController.h"
 #include "platform/Camera.h"
@@ -36,6 +38,7 @@ protected:
     }
     // Builds the game scene over whatever the data folder holds and runs its start-up.
     void Start() {
+        standin::RegisterAll();
         BuildGameScene(*scene);
         Frames(2);
         gc = scene->FindObjectOfType<GameController>();
@@ -158,9 +161,11 @@ TEST_F(GameFlow, RatingPopUpAfterTheSecondMission) {
     gc->OnClickGo_ShopScreen();
     gc->OnClickGo_BriefingScreen();
     gc->CurrentLevelFinished();
-    EXPECT_STREQ(ui->currentScreen, "Rating");
+    Frames(90);  // the level-finished pop-up hides again for the rating pop-up
+    EXPECT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(ui->ratingScreen));
     gc->OnClickLater_RatingScreen();
-    EXPECT_STREQ(ui->currentScreen, "FinishLevel");
+    Frames(90);
+    EXPECT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(ui->finishLevelScreen));
     EXPECT_EQ(gc->state, State::FINISHLEVEL);
 }
 

@@ -152,6 +152,12 @@ TEST_F(PackedData, BrokenFilesAreRefusedNamingFileAndField) {
         {"not JSON at all", [](Fixture&) {}, "config/bosses.json: not valid JSON",
          "{\"blimp\": [ {\"health\": 10 }"},
         {"a root that is not an object", [](Fixture&) {}, "config/bosses.json: expected an object", "[1, 2]"},
+        // Hostile files: refused before a value is built, so they can't crash the parser.
+        {"nesting 100000 levels deep", [](Fixture&) {},
+         "config/bosses.json: not valid JSON: nested deeper than 32 levels",
+         "{\"blimp\": " + std::string(100000, '[') + std::string(100000, ']') + "}"},
+        {"a NUL byte and garbage after the value", [](Fixture&) {}, "config/bosses.json: not valid JSON: a NUL byte",
+         std::string("{\"blimp\": [{\"health\": 10}]}\0garbage", 35)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

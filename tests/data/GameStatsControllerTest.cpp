@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/GameController.h"
+#include "data/ProgressOf.h"
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/SceneFixture.h"
@@ -358,19 +359,18 @@ TEST_F(Stats, ProgressIsSavedAndLoadedBack) {
     EXPECT_EQ(stats->tempProgress.unlockedLevelId, 5);
 }
 
-TEST_F(Stats, AFailedSaveLogsAndKeepsTheOldFile) {
-    stats->tempProgress.unlockedLevelId = 3;
-    stats->SaveGameProgress();
-    std::string before = Read("progress.json");
-    ASSERT_FALSE(before.empty());
-    // A directory in the way of the temporary file makes the write fail.
+// A stray directory at the name temporaries used to have neither blocks saving nor stops later saves.
+TEST_F(Stats, AStrayDirectoryAtTheOldTemporaryNameBlocksNoSave) {
     std::filesystem::create_directory(File("progress.json.tmp"));
-    stats->tempProgress.unlockedLevelId = 4;
-    stats->SaveGameProgress();
-    EXPECT_TRUE(Logged("progress.json"));
-    EXPECT_EQ(Read("progress.json"), before);
-    stats->LoadGameProgress();
-    EXPECT_EQ(stats->progress.unlockedLevelId, 3);
+    for (int level : {3, 4}) {
+        stats->tempProgress.unlockedLevelId = level;
+        stats->SaveGameProgress();
+        stats->progress = Progress{};
+        stats->LoadGameProgress();
+        EXPECT_EQ(stats->progress.unlockedLevelId, level);
+    }
+    EXPECT_FALSE(Logged("not writable"));
+    EXPECT_FALSE(Logged("Save failed"));
 }
 
 TEST_F(Stats, ACorruptProgressFileCountsAsMissingAndIsKept) {
@@ -396,6 +396,7 @@ TEST_F(Stats, AHostileProgressFileIsClampedToTheTables) {
     EXPECT_EQ(p.bulletRaysLevel, 0);
     EXPECT_EQ(p.megaLaserPart, 4);
     EXPECT_TRUE(Logged("out of range, clamped"));
+    EXPECT_TRUE(std::filesystem::exists(File("progress.json.corrupt")));  // the original is kept
     // The clamped record is safe to play with: every lookup finds its entry.
     stats->LoadTempProgressFromMainProgress();
     stats->UpdateLaserSkill();
@@ -448,7 +449,7 @@ TEST_F(Stats, AHostileConfigFileIsClamped) {
     } cases[] = {
         {R"({"masterVolume": 7, "musicVolume": -1, "soundVolume": 0.25})",
          {1, 0, 0.25f, 1, Language::EN, false, false}},
-        {R"({"masterVolume": 1e400})", {1, 1, 1, 1, Language::EN, false, false}},
+        {R"({"masterVolume": 1e39, "musicVolume": -1e39, "touchId": 2})", {1, 0, 1, 2, Language::EN, false, false}},
         {R"({"touchId": 0})", {1, 1, 1, 1, Language::EN, false, false}},
         {R"({"touchId": 4, "language": 1})", {1, 1, 1, 1, Language::VI, false, false}},
         {R"({"touchId": 3, "language": 7, "hideTutorial": true})", {1, 1, 1, 3, Language::EN, true, false}},
@@ -461,5 +462,102 @@ TEST_F(Stats, AHostileConfigFileIsClamped) {
         Write("config.json", c.json);
         stats->LoadGameConfig();
         EXPECT_EQ(stats->config, c.expected);
+    }
+}
+
+// Stored files written by other JSON writers, or damaged: values are kept wherever they can be read,
+// and whenever anything had to be dropped, rounded or clamped the original is kept as NAME.corrupt
+// before the game saves over it.
+TEST_F(Stats, StoredFilesFromOtherWritersKeepTheirValues) {
+    using Config = BaseGameStatsController::Config;
+    enum class Outcome { Clean, Repaired, Refused };
+    const std::vector<int> none(6, 0);
+    struct Case {
+        const char* style;
+        const char* file;
+        std::string text;
+        Outcome outcome;
+        Progress progress;  // expected, for progress.json
+        Config config;      // expected, for config.json
+        const char* logged;
+    } cases[] = {
+        {"integers written as floats", "progress.json",
+         R"({"unlockedLevelId": 4.0, "shield": 2.0, "bomb": 1.0, "score": 1500.0,
+             "skills": [1.0, 2.0, 0.0, 1.0, 0.0, 0.0], "bulletDamageLevel": 3.0, "megaLaserPart": 2.0})",
+         Outcome::Clean, ProgressOf(4, 2, 1, 1500, {1, 2, 0, 1, 0, 0}, 3, 0, 0, 0, 2), {}, ""},
+        {"exponents", "progress.json", R"({"unlockedLevelId": 4e0, "score": 1.5E3, "skills": [1e0, 0e5, 0, 0, 0, 0]})",
+         Outcome::Clean, ProgressOf(4, 0, 0, 1500, {1, 0, 0, 0, 0, 0}), {}, ""},
+        {"fractions", "progress.json", R"({"unlockedLevelId": 3.6, "score": 99.4})", Outcome::Repaired,
+         ProgressOf(4, 0, 0, 99, none), {}, "progress.json.unlockedLevelId has a fraction, read as 4"},
+        {"beyond the range of int", "progress.json",
+         R"({"unlockedLevelId": 4294967301, "score": 2147483648, "shield": -9223372036854775809})",
+         Outcome::Repaired, ProgressOf(19, 0, 0, 2147483647, none), {}, "progress.json.score out of range, read as 2147483647"},
+        {"text the parser rejects", "progress.json",
+         R"({"unlockedLevelId": 6, "score": 1e400, "skills": [1, 0, 2, 0, 0, 0], "bomb": 2})", Outcome::Repaired,
+         ProgressOf(6, 0, 2, 0, {1, 0, 2, 0, 0, 0}), {}, "progress.json.score holds 1e400, which can't be read; dropped"},
+        {"NaN and Infinity", "progress.json", R"({"unlockedLevelId": 2, "shield": NaN, "bomb": -Infinity})",
+         Outcome::Repaired, ProgressOf(2, 0, 0, 0, none), {}, "progress.json.bomb holds -Infinity"},
+        {"more skill than the points earned", "progress.json", R"({"unlockedLevelId": 1, "skills": [3, 3, 3, 3, 3, 3]})",
+         Outcome::Repaired, ProgressOf(1, 0, 0, 0, {1, 0, 0, 0, 0, 0}), {}, "Stored progress.json out of range, clamped"},
+        {"garbage after a NUL byte", "progress.json", std::string("{\"unlockedLevelId\": 6}\0garbage", 30),
+         Outcome::Refused, Progress{}, {}, "a NUL byte at byte 22"},
+        {"cut short", "progress.json", R"({"unlockedLevelId": 6, "sco)", Outcome::Refused, Progress{}, {},
+         "defaults used, the file is kept as"},
+        {"floats from a double writer", "config.json",
+         R"({"masterVolume": 0.699999988079071, "musicVolume": 5e-1, "touchId": 2.0, "language": 1.0})",
+         Outcome::Clean, {}, {0.7f, 0.5f, 1, 2, Language::VI, false, false}, ""},
+        {"beyond the range of float", "config.json",
+         R"({"masterVolume": 1e39, "musicVolume": -1e39, "soundVolume": 0.25, "touchId": 3})", Outcome::Repaired, {},
+         {1, 0, 0.25f, 3, Language::EN, false, false}, "config.json.masterVolume out of range, read as the largest float"},
+        {"text the parser rejects", "config.json",
+         R"({"masterVolume": 1e400, "musicVolume": 0.5, "touchId": 3, "language": 1, "hideTutorial": true})",
+         Outcome::Repaired, {}, {1, 0.5f, 1, 3, Language::VI, true, false}, "config.json.masterVolume holds 1e400"},
+        {"an enumeration beyond int", "config.json", R"({"language": 4294967296, "ratingShown": true})",
+         Outcome::Repaired, {}, {1, 1, 1, 1, Language::EN, false, true}, "config.json.language out of range"},
+    };
+    Localization::OverrideSystemLanguage("English");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ", " + c.style);
+        logs.clear();
+        for (const auto& e : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(e.path());
+        Write(c.file, c.text);
+        bool progress = std::string(c.file) == "progress.json";
+        std::string corrupt = std::string(c.file) + ".corrupt";
+        auto load = [&] {
+            if (progress) {
+                stats->LoadGameProgress();
+                EXPECT_EQ(stats->progress, c.progress);
+            } else {
+                stats->LoadGameConfig();
+                EXPECT_EQ(stats->config, c.config);
+            }
+        };
+        load();
+        if (*c.logged) {
+            EXPECT_TRUE(Logged(c.logged)) << ::testing::PrintToString(logs);
+        }
+        EXPECT_EQ(std::filesystem::exists(File(corrupt.c_str())), c.outcome != Outcome::Clean);
+        if (c.outcome == Outcome::Clean) {
+            EXPECT_FALSE(Logged("JSON member")) << ::testing::PrintToString(logs);
+        } else {
+            EXPECT_EQ(Read(corrupt.c_str()), c.text);
+        }
+        EXPECT_EQ(std::filesystem::exists(File(c.file)), c.outcome != Outcome::Refused);
+
+        // Saving writes what was read; the original stays in its copy, and the saved file reads clean.
+        if (progress) {
+            stats->tempProgress = stats->progress;
+            stats->SaveGameProgress();
+        } else {
+            stats->SaveGameConfig();
+        }
+        logs.clear();
+        load();
+        EXPECT_FALSE(Logged("JSON member")) << ::testing::PrintToString(logs);
+        EXPECT_FALSE(Logged("Stored file")) << ::testing::PrintToString(logs);
+        if (c.outcome != Outcome::Clean) {
+            EXPECT_EQ(Read(corrupt.c_str()), c.text);
+        }
+        EXPECT_FALSE(std::filesystem::exists(File((corrupt + ".1").c_str())));
     }
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "data/ProgressOf.h"
 #include "platform/JsonRecord.h"
 
 TEST(Progress, ConstructionIsAllZeroWithSixSkills) {
@@ -76,34 +77,24 @@ TEST(Progress, ClampBringsAHostileRecordIntoRange) {
         const char* json;
         Progress expected;
     };
-    auto P = [](int level, int shield, int bomb, int score, std::vector<int> skills, int d, int r, int t,
-                int s, int part) {
-        Progress p;
-        p.unlockedLevelId = level;
-        p.shield = shield;
-        p.bomb = bomb;
-        p.score = score;
-        p.skills = std::move(skills);
-        p.bulletDamageLevel = d;
-        p.bulletRaysLevel = r;
-        p.bulletRateLevel = t;
-        p.tankSpeedLevel = s;
-        p.megaLaserPart = part;
-        return p;
-    };
     Case cases[] = {
         {R"({"unlockedLevelId": 99, "shield": 50, "bomb": 9, "score": -5})",
-         P(19, 3, 3, 0, {0, 0, 0, 0, 0, 0}, 0, 0, 0, 0, 0)},
+         ProgressOf(19, 3, 3, 0, {0, 0, 0, 0, 0, 0}, 0, 0, 0, 0, 0)},
         {R"({"unlockedLevelId": -3, "shield": -1, "bomb": -1})",
-         P(0, 0, 0, 0, {0, 0, 0, 0, 0, 0}, 0, 0, 0, 0, 0)},
-        {R"({"skills": [9, 9]})", P(0, 0, 0, 0, {3, 3, 0, 0, 0, 0}, 0, 0, 0, 0, 0)},
-        {R"({"skills": [1, 3, 3, 1, -2, 2, 7, 7, 7]})", P(0, 0, 0, 0, {1, 3, 2, 1, 0, 2}, 0, 0, 0, 0, 0)},
-        {R"({"skills": []})", P(0, 0, 0, 0, {0, 0, 0, 0, 0, 0}, 0, 0, 0, 0, 0)},
+         ProgressOf(0, 0, 0, 0, {0, 0, 0, 0, 0, 0}, 0, 0, 0, 0, 0)},
+        {R"({"unlockedLevelId": 19, "skills": [9, 9]})", ProgressOf(19, 0, 0, 0, {3, 3, 0, 0, 0, 0}, 0, 0, 0, 0, 0)},
+        {R"({"unlockedLevelId": 19, "skills": [1, 3, 3, 1, -2, 2, 7, 7, 7]})",
+         ProgressOf(19, 0, 0, 0, {1, 3, 2, 1, 0, 2}, 0, 0, 0, 0, 0)},
+        // No more skill levels than points earned, taken back from the last skills first.
+        {R"({"unlockedLevelId": 4, "skills": [3, 1, 1, 1, 0, 2]})", ProgressOf(4, 0, 0, 0, {3, 1, 0, 0, 0, 0}, 0, 0, 0, 0, 0)},
+        {R"({"skills": [1, 0, 0, 0, 0, 0]})", ProgressOf(0, 0, 0, 0, {0, 0, 0, 0, 0, 0}, 0, 0, 0, 0, 0)},
+        {R"({"unlockedLevelId": 25, "skills": [3, 3, 3, 3, 3, 3]})", ProgressOf(19, 0, 0, 0, {3, 3, 2, 3, 3, 3}, 0, 0, 0, 0, 0)},
+        {R"({"skills": []})", ProgressOf(0, 0, 0, 0, {0, 0, 0, 0, 0, 0}, 0, 0, 0, 0, 0)},
         {R"({"bulletDamageLevel": 5, "bulletRaysLevel": -1, "bulletRateLevel": 4, "tankSpeedLevel": 1000})",
-         P(0, 0, 0, 0, {0, 0, 0, 0, 0, 0}, 4, 0, 3, 4, 0)},
-        {R"({"megaLaserPart": 5})", P(0, 0, 0, 0, {0, 0, 0, 0, 0, 0}, 0, 0, 0, 0, 4)},
+         ProgressOf(0, 0, 0, 0, {0, 0, 0, 0, 0, 0}, 4, 0, 3, 4, 0)},
+        {R"({"megaLaserPart": 5})", ProgressOf(0, 0, 0, 0, {0, 0, 0, 0, 0, 0}, 0, 0, 0, 0, 4)},
         {R"({"unlockedLevelId": 19, "shield": 2, "bomb": 1, "score": 777, "megaLaserPart": 3})",
-         P(19, 2, 1, 777, {0, 0, 0, 0, 0, 0}, 0, 0, 0, 0, 3)},
+         ProgressOf(19, 2, 1, 777, {0, 0, 0, 0, 0, 0}, 0, 0, 0, 0, 3)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);

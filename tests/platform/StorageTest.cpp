@@ -9,60 +9,9 @@
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Storage.h"
+#include "platform/StoreFixture.h"
 
-namespace {
-enum class Kind { A = 0, B = 1, C = 2 };
-
-struct Inner {
-    float speed = 1.5f;
-    std::string label = "x";
-    template <class V>
-    void Fields(V& v) {
-        v("speed", speed);
-        v("label", label);
-    }
-    bool operator==(const Inner&) const = default;
-};
-
-// Shaped like the stored progress: a level counter, six skills, nested records.
-struct Record {
-    int unlockedLevelId = 0;
-    std::vector<int> skills = std::vector<int>(6, 0);
-    bool flag = true;
-    Kind kind = Kind::B;
-    Inner inner;
-    std::vector<Inner> list;
-    template <class V>
-    void Fields(V& v) {
-        v("unlockedLevelId", unlockedLevelId);
-        v("skills", skills);
-        v("flag", flag);
-        v("kind", kind);
-        v("inner", inner);
-        v("list", list);
-    }
-    bool operator==(const Record&) const = default;
-};
-
-class Store : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("flakstorm-store-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        Storage::SetDataFolder(dir.string());
-        PlayerPrefs::Reload();
-        Log::SetSink([this](std::string_view l) { logs.emplace_back(l); });
-    }
-    void TearDown() override {
-        Log::SetSink(nullptr);
-        std::filesystem::remove_all(dir);
-    }
-    std::filesystem::path dir;
-    std::vector<std::string> logs;
-};
-}  // namespace
+using namespace storetest;
 
 TEST_F(Store, WritesMembersInDeclarationOrderIndented) {
     Record r;

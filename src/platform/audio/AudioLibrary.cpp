@@ -15,6 +15,7 @@
 #endif
 
 #include "platform/Assets.h"
+#include "platform/JsonRecord.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
 #include "platform/audio/AudioClip.h"
@@ -28,6 +29,7 @@ namespace fs = std::filesystem;
 
 std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> g_library;
 std::string g_folder;
+std::vector<std::string> g_refused;
 
 const char* const kKinds[] = {"sfx", "music"};
 
@@ -224,7 +226,14 @@ bool Prepare(Job& job) {
     }
     auto def = std::make_shared<Synth::Definition>();
     if (!Synth::ParseDefinition(job.text, *def, job.error)) {
-        StoreSilence(job.name, job.path, job.error);
+        if (JsonRecord::TooDeep(job.text)) {
+            // Hostile rather than broken: the game must not start with it.
+            Log::Line("Audio: " + job.path + ": " + job.error + "; the game can't run with this file");
+            g_refused.push_back(job.path);
+            g_library[job.name] = AudioClip::Silence(job.name);
+        } else {
+            StoreSilence(job.name, job.path, job.error);
+        }
         return false;
     }
     if (!IsTrackDefinition(*def)) return true;
@@ -408,6 +417,11 @@ void AudioLibrary::Clear() {
     Renderer().Stop();
     g_tracks.clear();
     g_library.clear();
+    g_refused.clear();
+}
+
+const std::vector<std::string>& AudioLibrary::Refused() {
+    return g_refused;
 }
 
 std::unique_ptr<AudioClip> AudioLibrary::Build(const std::string& name, std::string_view definition,

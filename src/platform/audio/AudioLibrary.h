@@ -12,7 +12,8 @@ class AudioClip;
 // Clear), so the pointers it hands out stay valid.
 //
 // A definition that is missing or broken gives a log line naming the file and the problem, and the
-// name answers a second of silence instead, so the game goes on.
+// name answers a second of silence instead, so the game goes on. A definition nested too deeply to be
+// read safely is hostile rather than broken: it is listed in Refused(), and the game does not run.
 //
 // Looping music (a "track": tens of seconds, megabytes of samples) is rendered on demand, so only the
 // tracks that can play soon are held: its clip exists from the load on but has no samples until
@@ -48,7 +49,10 @@ class AudioLibrary {
     static AudioClip* Find(std::string_view name);
     // Names of the loaded clips, sorted.
     static std::vector<std::string> Names();
-    // Destroys every clip (stopping whatever plays them). Players must not keep pointers past this.
+    // Definition files refused as hostile since the last Clear (logged as they were met).
+    static const std::vector<std::string>& Refused();
+    // Destroys every clip (stopping whatever plays them) and forgets the refused files. Players must not
+    // keep pointers past this.
     static void Clear();
     // Where definitions are read from (default: Assets::PathOf("audio")).
     static void SetFolder(std::string audioFolder);

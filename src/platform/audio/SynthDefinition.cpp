@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonRecord.h"
+
 namespace Synth {
 namespace {
 
@@ -462,9 +464,10 @@ bool ParseMusic(Reader& r, const Json& j, MusicDefinition& d) {
 
 bool ParseDefinition(std::string_view text, Definition& out, std::string& error) {
     error.clear();
-    Json j = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded()) {
-        error = "not valid JSON";
+    Json j;
+    std::string why;
+    if (!JsonRecord::Parse(text, j, why)) {
+        error = "not valid JSON: " + why;
         return false;
     }
     Reader r(error);

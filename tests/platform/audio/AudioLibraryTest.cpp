@@ -344,3 +344,18 @@ TEST(AudioLibraryBuild, BuildsFromTextOrExplainsWhyNot) {
     EXPECT_EQ(AudioLibrary::Build("bad", R"({"type": "sound"})", error), nullptr);
     EXPECT_EQ(error, "layers: expected a non-empty list of layers");
 }
+
+// A definition nested too deep to parse safely is hostile, not just broken: it is listed as refused
+// (the game exits) instead of playing silence, and a broken one is not.
+TEST_F(TempAudioFolder, ADeeplyNestedDefinitionIsRefused) {
+    Write("sfx/deep.json", "{\"type\": \"sound\", \"layers\": " + std::string(100000, '[') +
+                               std::string(100000, ']') + "}");
+    Write("sfx/broken.json", "{ \"type\": \"sound\", ");
+    LogCapture log;
+    AudioLibrary::LoadFolder(dir.string());
+    EXPECT_EQ(AudioLibrary::Refused(), std::vector<std::string>{Path("sfx/deep.json")});
+    EXPECT_TRUE(log.Has(Path("sfx/deep.json") + ": not valid JSON: nested deeper than 32 levels; the game can't run"))
+        << ::testing::PrintToString(log.lines);
+    AudioLibrary::Clear();
+    EXPECT_TRUE(AudioLibrary::Refused().empty());
+}

@@ -1,0 +1,115 @@
+#include "content/ArtPalette.h"
+#include "content/ScreenBuilder.h"
+#include "content/ScreenKit.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/OptionScreenControllers.h"
+#include "ui/ShopScreenController.h"
+#include "ui/SliderController.h"
+#include "ui/UIButtonController.h"
+#include "ui/LocalizedText.h"
+#include "ui/UIController.h"
+
+using namespace ArtPalette;
+using namespace ScreenKit;
+
+namespace {
+// A switch button: dark when off, bright when on, with its label on top.
+UIButtonController* Choice(Scene& scene, Transform* parent, const std::string& name, const UILayout& layout,
+                           const std::string& key, bool localised, std::function<void()> onClick) {
+    UIButtonController* b = TextButton(scene, parent, name, layout, kSteelShade, key, std::move(onClick), 40);
+    Image* off = b->GetComponent<Image>();
+    Image* on = UIFactory::CreateSliced(scene, "On", b->transform, UILayout::Fill(), SpriteLibrary::Get("ui/button"), kEnergyShade,
+                                        0.45f);
+    on->raycastTarget = false;
+    b->text->transform->SetAsLastSibling();
+    if (!localised) {
+        b->text->GetComponent<LocalizedText>()->SetEnabled(false);
+        b->text->SetText(key);
+    }
+    b->isSwitch = true;
+    b->onState = on;
+    b->offState = off;
+    b->buttonImages.clear();  // its look is the switch's, never faded with the button
+    b->Switch(false);
+    return b;
+}
+
+SliderController* Volume(Scene& scene, Transform* parent, const std::string& name, float y) {
+    RectTransform* area = UIFactory::CreateRect(scene, name, parent, UILayout::At({0.5f, 1}, {90, y}, {560, 90}));
+    Image* track = UIFactory::CreateSliced(scene, "Track", area->transform, UILayout::At({0.5f, 0.5f}, {0, 0}, {560, 40}),
+                                           SpriteLibrary::Get("ui/pill"), Hex(0x1E1B2E, 0.8f), 0.45f, 0.3f);
+    Image* fill = UIFactory::CreateImage(scene, "Fill", track->transform, UILayout::Fill(9), nullptr, kEnergy);
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    fill->raycastTarget = false;
+    auto* slider = area->gameObject->AddComponent<SliderController>();
+    slider->fill = fill;
+    slider->left = UIFactory::CreateRect(scene, "Left", area->transform, UILayout::At({0, 0.5f}, {20, 0}, {4, 4}))->transform;
+    slider->right = UIFactory::CreateRect(scene, "Right", area->transform, UILayout::At({1, 0.5f}, {-20, 0}, {4, 4}))->transform;
+    slider->button = Picture(scene, area->transform, "Knob", UILayout::At({0, 0.5f}, {20, 0}, {84, 84}), "ui/knob")->transform;
+    // The slider takes the keyboard focus like a button; left and right then move it.
+    auto* button = area->gameObject->AddComponent<Button>();
+    button->targetGraphic = track;
+    button->transition = Selectable::Transition::None;
+    auto* focus = area->gameObject->AddComponent<UIButtonController>();
+    focus->uiButton = button;
+    focus->Disable();
+    return slider;
+}
+}  // namespace
+
+void BuildOptionScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
+    {
+        RectTransform* root = ScreenRoot(scene, canvasRoot, "Pause", Entrance::Pop);
+        auto* s = root->gameObject->AddComponent<PauseScreenController>();
+        ui.pauseScreen = s;
+        Transform* p = PopUpPanel(scene, root, {860, 860}, 40, "PAUSE", kSky);
+        const Vector2 size{600, 160};
+        s->defaultButtons = {
+            TextButton(scene, p, "ResumeButton", UILayout::At({0.5f, 1}, {0, -250}, size), kOlive, "RESUME", [s] { s->OnClickResume(); }),
+            TextButton(scene, p, "OptionButton", UILayout::At({0.5f, 1}, {0, -450}, size), kSky, "OPTIONS", [s] { s->OnClickOption(); }),
+            TextButton(scene, p, "MenuButton", UILayout::At({0.5f, 1}, {0, -650}, size), kSteelShade, "MENU", [s] { s->OnClickMenu(); }),
+        };
+    }
+    {
+        RectTransform* root = ScreenRoot(scene, canvasRoot, "Option", Entrance::Pop);
+        auto* s = root->gameObject->AddComponent<OptionScreenController>();
+        ui.optionScreen = s;
+        Transform* p = PopUpPanel(scene, root, {980, 1380}, 20, "OPTIONS", kSky);
+        auto rowLabel = [&](const char* name, float y, const char* key) {
+            Label(scene, p, name, UILayout::At({0, 1}, {150, y}, {230, 80}), key, FontFace::Display, 46, kCreamHighlight,
+                  TextAnchor::MiddleLeft);
+        };
+        rowLabel("MusicLabel", -200, "MUSIC");
+        s->musicSlider = Volume(scene, p, "MusicSlider", -200);
+        rowLabel("SoundLabel", -330, "SOUND");
+        s->soundSlider = Volume(scene, p, "SoundSlider", -330);
+        s->defaultButtons = {s->musicSlider->GetComponent<UIButtonController>(), s->soundSlider->GetComponent<UIButtonController>()};
+
+        Label(scene, p, "ControlsLabel", UILayout::At({0.5f, 1}, {0, -470}, {900, 80}), "CONTROLS", FontFace::Display, 46,
+              kCreamHighlight);
+        const char* schemes[] = {"TWIN STICKS", "TOUCH", "ONE STICK"};
+        for (int i = 0; i < 3; ++i)
+            s->controlGroup.buttons.push_back(Choice(scene, p, std::string("Control") + std::to_string(i + 1),
+                                                     UILayout::At({0.5f, 1}, {-295.f + 295.f * float(i), -580}, {285, 130}),
+                                                     schemes[i], true, [s, i] { s->OnClickChangeTouch(i + 1); }));
+        Label(scene, p, "LanguageLabel", UILayout::At({0.5f, 1}, {0, -730}, {900, 80}), "LANGUAGE", FontFace::Display, 46,
+              kCreamHighlight);
+        // Each language is named in itself.
+        const char* languages[] = {"ENGLISH", "TIẾNG VIỆT"};
+        for (int i = 0; i < 2; ++i)
+            s->languageGroup.buttons.push_back(Choice(scene, p, std::string("Language") + std::to_string(i),
+                                                      UILayout::At({0.5f, 1}, {-200.f + 400.f * float(i), -840}, {370, 130}),
+                                                      languages[i], false, [s, i] { s->OnClickLanguage(i); }));
+        s->defaultButtons.push_back(TextButton(scene, p, "RateButton", UILayout::At({0.5f, 0}, {0, 360}, {560, 150}), kFire, "RATE",
+                                               [s] { s->OnClickRate(); }));
+        s->defaultButtons.push_back(TextButton(scene, p, "OkButton", UILayout::At({0.5f, 0}, {0, 160}, {560, 160}), kOlive, "OK",
+                                               [s] { s->OnClickOk(); }));
+    }
+}

@@ -1,0 +1,92 @@
+#include "content/ArtPalette.h"
+#include "content/ScreenBuilder.h"
+#include "content/ScreenKit.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/ResultScreenControllers.h"
+#include "ui/UIButtonController.h"
+#include "ui/UIController.h"
+
+using namespace ArtPalette;
+using namespace ScreenKit;
+
+namespace {
+// One figure of a result pop-up: its label on the left, its value on the right. Answers the value.
+Text* Row(Scene& scene, Transform* panel, int index, const std::string& key, Text** label = nullptr) {
+    float y = -190.f - 120.f * float(index);
+    Image* band = UIFactory::CreateImage(scene, "Row" + std::to_string(index), panel,
+                                         {{0, 1}, {1, 1}, {0, y}, {-90, 100}, {0.5f, 0.5f}}, nullptr,
+                                         Hex(0x1E1B2E, index % 2 ? 0.25f : 0.45f));
+    band->raycastTarget = false;
+    Text* l = Label(scene, band->transform, "Label", {{0, 0}, {0.62f, 1}, {30, 0}, {-30, 0}, {0.5f, 0.5f}}, key, FontFace::Body, 40,
+                    kCreamHighlight, TextAnchor::MiddleLeft);
+    if (label) *label = l;
+    return Value(scene, band->transform, "Value", {{0.6f, 0}, {1, 1}, {-25, -6}, {-50, 0}, {0.5f, 0.5f}}, FontFace::Display, 58,
+                 Color::white(), TextAnchor::MiddleRight);
+}
+}  // namespace
+
+void BuildResultScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
+    const Vector2 panelSize{960, 920};
+    {
+        RectTransform* root = ScreenRoot(scene, canvasRoot, "FinishLevel", Entrance::Pop);
+        auto* s = root->gameObject->AddComponent<FinishLevelScreenController>();
+        ui.finishLevelScreen = s;
+        Transform* p = PopUpPanel(scene, root, panelSize, 40, "MISSION COMPLETED", kOlive);
+        s->scoreValueText = Row(scene, p, 0, "SCORE");
+        s->enemiesDestroyedValueText = Row(scene, p, 1, "ENEMIES DESTROYED");
+        s->killPercentageValueText = Row(scene, p, 2, "KILL PERCENTAGE");
+        s->survivalBonusValueText = Row(scene, p, 3, "SURVIVAL BONUS");
+        s->defaultButtons.push_back(TextButton(scene, p, "ContinueButton", UILayout::At({0.5f, 0}, {0, 140}, {560, 170}), kFire,
+                                           "CONTINUE", [s] { s->OnClickContinue(); }));
+    }
+    {
+        RectTransform* root = ScreenRoot(scene, canvasRoot, "GameOver", Entrance::Pop);
+        auto* s = root->gameObject->AddComponent<GameOverScreenController>();
+        ui.gameOverScreen = s;
+        Transform* p = PopUpPanel(scene, root, panelSize, 40, "GAME OVER", kEnemyRed);
+        s->scoreValueText = Row(scene, p, 0, "SCORE");
+        s->enemiesDestroyedValueText = Row(scene, p, 1, "ENEMIES DESTROYED");
+        s->killPercentageValueText = Row(scene, p, 2, "KILL PERCENTAGE");
+        Text* label = nullptr;
+        s->mapReachedValueText = Row(scene, p, 3, "MAP REACHED", &label);
+        s->mapReachedLabelText = label;
+        s->defaultButtons.push_back(TextButton(scene, p, "RetryButton", UILayout::At({0.5f, 0}, {-215, 140}, {400, 170}), kFire,
+                                           "RETRY", [s] { s->OnClickRetry(); }));
+        s->defaultButtons.push_back(TextButton(scene, p, "QuitButton", UILayout::At({0.5f, 0}, {215, 140}, {400, 170}),
+                                           kSteelShade, "QUIT", [s] { s->OnClickQuit(); }));
+    }
+    {
+        RectTransform* root = ScreenRoot(scene, canvasRoot, "Rating", Entrance::Pop);
+        auto* s = root->gameObject->AddComponent<RatingScreenController>();
+        ui.ratingScreen = s;
+        Transform* p = PopUpPanel(scene, root, {960, 760}, 40, "RATE", kSky);
+        for (int i = 0; i < 5; ++i)
+            Picture(scene, p, "Star" + std::to_string(i), UILayout::At({0.5f, 1}, {-300.f + 150.f * float(i), -230}, {130, 130}),
+                    "ui/star");
+        Label(scene, p, "Question", UILayout::At({0.5f, 0.5f}, {0, 10}, {900, 170}), "Enjoying the game? Please rate it!",
+              FontFace::Body, 46, Color::white());
+        s->defaultButtons.push_back(TextButton(scene, p, "RateButton", UILayout::At({0.5f, 0}, {-215, 140}, {400, 170}), kOlive,
+                                           "RATE", [s] { s->OnClickRate(); }));
+        s->defaultButtons.push_back(TextButton(scene, p, "LaterButton", UILayout::At({0.5f, 0}, {215, 140}, {400, 170}),
+                                           kSteelShade, "LATER", [s] { s->OnClickLater(); }));
+    }
+    {
+        RectTransform* root = ScreenRoot(scene, canvasRoot, "End", Entrance::Fade);
+        Transform* r = root->transform;
+        auto* s = root->gameObject->AddComponent<EndScreenController>();
+        ui.endScreen = s;
+        Label(scene, r, "Congratulations", UILayout::At({0.5f, 1}, {0, -330}, {1040, 140}), "CONGRATULATIONS", FontFace::Display,
+              104, kFireHighlight);
+        Picture(scene, r, "Medal", UILayout::At({0.5f, 0.5f}, {0, 250}, {520, 620}), "ui/medal");
+        Label(scene, r, "TheEnd", UILayout::At({0.5f, 0.5f}, {0, -170}, {1000, 150}), "THE END", FontFace::Display, 130,
+              Color::white());
+        Label(scene, r, "EndText", UILayout::At({0.5f, 0.5f}, {0, -340}, {940, 180}),
+              "Every mission is complete. The skies are safe again!", FontFace::Body, 50, kCreamHighlight);
+        s->defaultButtons.push_back(TextButton(scene, r, "MainButton", UILayout::At({0.5f, 0}, {0, 200}, {560, 180}), kFire, "MAIN",
+                                           [s] { s->OnClickMain(); }));
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "enemies/EnemyController.h"
+
+class Animator;
+
+// An aircraft crossing the screen: enters just beyond a side edge at a random height, flies straight
+// across at a random speed, and speeds away 2 % a step when the tank has died. Its variants (strafer,
+// shielded jet, blimp, item dropper) are made by executors and a subclass.
+class EnemyNormalFlightController : public NormalEnemyController {
+public:
+    float minHeight = 0;
+    float maxHeight = 3.5f;
+    float minSpeed = 0;
+    float maxSpeed = 0;
+    Ref<Animator> animator;                 // optional: flags "left" and "right"
+    Ref<BaseExecutor> extraStartExecutor;   // optional: the variant's start
+    float speed = 0;                        // the drawn speed; moves 0.05 x speed per physics step
+
+    void ManualStartAttributes_NormalEnemyController() override;
+    // Runs extraStartExecutor when set.
+    virtual void ManualStartAttributes_FlightNormalEnemyController();
+
+    void FixedUpdate() override;
+};

@@ -1,0 +1,151 @@
+#include "ui/BriefingScreenController.h"
+
+#include "bosses/BossController.h"
+#include "components/Group.h"
+#include "core/GameController.h"
+#include "data/GameStatsController.h"
+#include "data/LevelsJson.h"
+#include "enemies/EnemyController.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Template.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "toolkit/Countdown.h"
+#include "toolkit/_Countdown.h"
+#include "toolkit/_F.h"
+
+namespace {
+// Shows the group's picture of that name; a name the group has no picture for leaves it empty, after a
+// log line naming it.
+void ShowPicture(Group* group, const std::string& name) {
+    if (!group) return;
+    group->Show(name);
+    for (auto& o : group->gameObjects)
+        if (o && o->name == name) return;
+    Log::Line("Briefing: no picture of \"" + name + "\" in " + group->gameObject->name);
+}
+}  // namespace
+
+void BriefingScreenController::Start() {
+    if (framesKnown_) return;
+    framesKnown_ = true;
+    if (frameTransform) framePosition = frameTransform->position();
+    if (enemyFrameTransform) enemyFramePosition = enemyFrameTransform->position();
+    if (enemyFrameHideTransform) enemyFrameHidePosition = enemyFrameHideTransform->position();
+}
+
+const LevelJson* BriefingScreenController::MissionLevel() const {
+    GameController* gc = gameController();
+    Progress* progress = tempProgress();
+    if (!gc || !progress) return nullptr;
+    int id = progress->unlockedLevelId;
+    if (id < 0 || id >= int(gc->levelsJson.size())) {
+        Log::Line("Briefing: no level " + std::to_string(id) + " in " + std::to_string(gc->levelsJson.size()) +
+                  " levels");
+        return nullptr;
+    }
+    return &gc->levelsJson[size_t(id)];
+}
+
+std::string BriefingScreenController::BossNameKey(const std::string& boss) const {
+    // The boss's own template knows its briefing name; the scene's table covers the rest.
+    if (Templates::Exists(boss)) {
+        Prefab prefab = Templates::Find(boss);
+        BossController* controller = prefab.GetComponent<BossController>();
+        if (!controller)
+            if (auto* finder = prefab.GetComponent<EnemyControllerFinder>())
+                controller = dynamic_cast<BossController*>(finder->enemyController.get());
+        if (controller && !controller->bossBriefingName.empty()) return controller->bossBriefingName;
+    }
+    for (const auto& [name, key] : bossNameKeys)
+        if (name == boss) return key;
+    Log::Line("Can't find prefab: " + boss);
+    return "BOSS";
+}
+
+void BriefingScreenController::ShowUI_Start_Extra() {
+    Start();  // the frame positions, in case the screen shows on its first frame
+    enemyData.clear();
+    _Countdown::_Destroy(enemyDataCountdown);
+    const LevelJson* level = MissionLevel();
+    GameController* gc = gameController();
+    int levelId = tempProgress() ? tempProgress()->unlockedLevelId : 0;
+    if (level && gc) {
+        std::vector<std::string> ids;
+        for (const WaveJson& wave : level->waves)
+            for (const AircraftJson& a : wave.aircrafts)
+                if (std::find(ids.begin(), ids.end(), a.id) == ids.end()) ids.push_back(a.id);
+        for (const std::string& id : ids)
+            if (const EnemyDescriptionJson* d = gc->enemyJson.GetDescription(id)) enemyData.push_back(*d);
+    }
+    currentEnemyId = 0;
+    if (enemyFrameTransform) {
+        enemyFrameTransform->SetPosition(enemyFrameHidePosition);
+        enemyFrameTransform->gameObject->SetActive(false);
+    }
+    if (!enemyData.empty()) ShowNextEnemy();
+    if (level) ShowPicture(bossImages.get(), level->boss);
+
+    for (auto& logo : logoImages)
+        if (logo) _F::alpha_zero(logo.get());
+    // The logo of the map the mission is played on (the level's picture set), wrapped onto the logos.
+    int mapId = level ? level->map : levelId;
+    currentMapId = logoImages.empty() ? 0 : _F::Index(mapId, int(logoImages.size()));
+    currentLogo = logoImages.empty() ? Ref<Image>() : logoImages[size_t(currentMapId)];
+    if (Transform* frame = frameTransform) {
+        frame->localScale = {0, 0, 1};
+        if (Image* logo = currentLogo.get()) frame->SetPosition(logo->transform->position());
+    }
+    if (Text* t = missionTitleText.get()) t->SetText(_F::Localize("MISSION") + " " + std::to_string(levelId + 1));
+    if (Text* t = bossNameText.get()) t->SetText(level ? _F::Localize(BossNameKey(level->boss)) : std::string());
+}
+
+void BriefingScreenController::ShowNextEnemy() {
+    if (enemyData.empty()) return;
+    currentEnemyId = _F::NextIndex(currentEnemyId, int(enemyData.size()));
+    const EnemyDescriptionJson& e = enemyData[size_t(currentEnemyId)];
+    ShowPicture(enemyImages.get(), e.name);
+    if (Text* t = enemyTitleText.get()) t->SetText(e.longName);
+    if (Text* t = enemyDescriptionText.get())
+        t->SetText(_F::Localize("WEAPON") + ": " + _F::Localize(e.weapon) + "\n" + _F::Localize("ARMOR") + ": " +
+                   _F::Localize(e.armor) + "\n" + _F::Localize("SCORE") + ": " + std::to_string(e.score));
+    _Countdown::_Destroy(enemyDataCountdown);
+    enemyDataCountdown = _Countdown::_Function(this, [this] { ShowNextEnemy(); }, kCardTime)
+                             ->SetOverrideTimeScale(true)
+                             ->SetCountdownName("EnemyCard");
+}
+
+void BriefingScreenController::ShowUI_Complete_Extra() {
+    Image* logo = currentLogo.get();
+    Ref<GameObject> frame = frameTransform ? frameTransform->gameObject : nullptr;
+    Ref<GameObject> card = enemyFrameTransform ? enemyFrameTransform->gameObject : nullptr;
+    Vector3 framePos = framePosition, cardPos = enemyFramePosition, cardHide = enemyFrameHidePosition;
+    auto revealFrame = [frame, card, framePos, cardPos, cardHide] {
+        if (!frame) return;
+        Transform* f = frame->transform;
+        _Countdown::_Scale(f, 1.f, kRevealTime)->SetFixedUpdate(false)->SetOverrideTimeScale(true);
+        _Countdown::_Move(f, framePos, kRevealTime)->SetFixedUpdate(false)->SetOverrideTimeScale(true)->SetCompleteFunction([card, cardPos, cardHide] {
+            if (!card) return;
+            Transform* c = card->transform;
+            card->SetActive(true);
+            _Countdown::_Move(c, cardHide, cardPos, kRevealTime)->SetFixedUpdate(false)->SetOverrideTimeScale(true);
+        });
+    };
+    if (logo) {
+        Countdown* fade = _Countdown::_Fade(logo, 1, kRevealTime)->SetOverrideTimeScale(true);
+        fade->SetCompleteFunction(revealFrame);
+        countdownCompleteGroup.Add(fade);
+    } else {
+        revealFrame();
+    }
+}
+
+void BriefingScreenController::HideUI_Complete_Extra() {
+    enemyData.clear();
+    _Countdown::_Destroy(enemyDataCountdown);
+}
+
+void BriefingScreenController::OnClickGo() {
+    if (GameController* gc = gameController()) gc->OnClickGo_BriefingScreen();
+}

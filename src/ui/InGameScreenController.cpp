@@ -1,0 +1,326 @@
+#include "ui/InGameScreenController.h"
+
+#include <algorithm>
+
+#include "audio/Sound.h"
+#include "audio/MyAudio.h"
+#include "core/GameController.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/render/Animator.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Utf8.h"
+#include "toolkit/Countdown.h"
+#include "toolkit/FlashCountdown.h"
+#include "toolkit/ValueSmooths.h"
+#include "toolkit/_Color.h"
+#include "toolkit/_Countdown.h"
+#include "toolkit/_F.h"
+#include "ui/UIButtonController.h"
+#include "ui/UIController.h"
+
+void InGameScreenController::Awake() {
+    BaseScreenController::Awake();
+    usesKeyboardFocus = false;  // the arrows drive the tank
+}
+
+void InGameScreenController::Update() {
+    if (!isButtonsEnabled) return;
+    if (!Input::GetKeyDown(KeyCode::Return) && !Input::GetKeyDown(KeyCode::KeypadEnter) &&
+        !Input::GetKeyDown(KeyCode::Space))
+        return;
+    if (UIButtonController* b = isTutorial ? skipButton.get() : bombs.bombButton.get()) b->Press();
+}
+
+void InGameScreenController::Start() {
+    if (Image* arrow = arrowImage.get())
+        _Countdown::_FlashTranslate(arrow->transform, {{0, 0.4f, 0}, {0, -0.4f, 0}})
+            ->SetDeltaTime(0.7f, true)
+            ->SetEasing(Easing::_2_Quadratic, Easing::InOut, -1);
+    if (Image* g = groundWarningLeft.get()) _F::alpha_zero(g);
+    if (Image* g = groundWarningRight.get()) _F::alpha_zero(g);
+}
+
+// ---- Screen hooks ----
+
+void InGameScreenController::ShowUI_Start_Extra() {
+    if (UIController* ui = uiController()) ui->HideBlackScreen();
+    isTutorial = parameter == "Tutorial";
+    if (Animator* a = warningAnimator.get()) a->gameObject->SetActive(false);
+    ResetElements();
+}
+
+void InGameScreenController::ShowUI_EnableExtraButtons() {
+    Input::SetMultiTouchEnabled(true);
+    GameController* gc = gameController();
+    if (UIButtonController* b = bombs.bombButton.get(); b && !isTutorial && gc && gc->IsInGame()) b->Enable();
+    if (UIButtonController* s = skipButton.get(); s && isTutorial) s->Enable();
+}
+
+void InGameScreenController::HideUI_Start_Extra() {
+    if (UIController* ui = uiController()) ui->ShowBlackScreen();
+}
+
+void InGameScreenController::HideUI_DisableExtraButtons() {
+    Input::SetMultiTouchEnabled(false);
+    if (UIButtonController* b = bombs.bombButton.get()) b->Disable();
+    if (UIButtonController* s = skipButton.get(); s && isTutorial) s->Disable();
+}
+
+void InGameScreenController::HideUI_Complete_Extra() {
+    CompleteAnnounce();
+}
+
+void InGameScreenController::ShowUI_ChangingSameScreen() {
+    if (!isTutorial) return;
+    isTutorial = false;
+    ResetElements();
+    CompleteAnnounce();
+}
+
+void InGameScreenController::ResetElements() {
+    if (Image* a = arrowImage.get()) _F::alpha_zero(a);
+    if (Image* h = handTutorial.get()) _F::alpha_zero(h);
+    if (Text* t = tutorialText.get()) t->gameObject->SetActive(false);
+    if (GameObject* b = bar.get()) b->SetActive(!isTutorial);
+    UIButtonController* bomb = bombs.bombButton.get();
+    UIButtonController* skip = skipButton.get();
+    if (isTutorial) {
+        if (bomb) bomb->DisableAndAlpha();
+        if (skip) skip->EnableAndAlpha();
+    } else {
+        if (bomb) bomb->EnableAndAlpha();
+        if (skip) skip->DisableAndAlpha();
+    }
+}
+
+// ---- Buttons ----
+
+void InGameScreenController::OnClickMenu() {
+    if (GameController* gc = gameController()) gc->OnClickMenu_InGameScreen();
+}
+
+void InGameScreenController::OnClickBomb() {
+    if (GameController* gc = gameController()) gc->OnClickBomb_InGameScreen();
+}
+
+void InGameScreenController::OnClickSkip() {
+    if (GameController* gc = gameController()) gc->OnClickSkip_InGameScreen();
+}
+
+// ---- Display ----
+
+void InGameScreenController::UpdateScore(int score, bool instantly) {
+    Text* text = scoreText.get();
+    if (instantly) {
+        // A count in progress would overwrite the new figure.
+        if (Countdown* c = scoreAttributes.countdown.get()) c->Deactivate();
+        scoreAttributes.score = score;
+        if (text) text->SetText(_F::AddComma(score));
+        return;
+    }
+    if (Countdown* c = scoreAttributes.countdown.get()) {
+        if (auto* smooth = dynamic_cast<IntSmooth*>(c->smooth.get())) {
+            smooth->ReSetAttributes(float(scoreAttributes.score), float(score));
+            c->RestartCountdown();
+            return;
+        }
+    }
+    Ref<Text> target = text;
+    scoreAttributes.countdown = _Countdown::_IntRUp(
+                                    this,
+                                    [this, target](int v) {
+                                        scoreAttributes.score = v;
+                                        if (Text* t = target.get()) t->SetText(_F::AddComma(v));
+                                    },
+                                    float(scoreAttributes.score), float(score), kScoreCountTime)
+                                    ->SetEasing(Easing::_4_Quartic)
+                                    ->SetInOut(Easing::Out)
+                                    ->SetCountdownName("Score")
+                                    ->SetDestroyOnComplete(false);
+}
+
+void InGameScreenController::UpdateTankUI(int lives) {
+    Image* images[] = {tanks.live1.get(), tanks.live2.get(), tanks.live3.get()};
+    for (int i = 0; i < 3; ++i)
+        if (images[i]) images[i]->color = i < lives ? Color::white() : _Color::alpha_zero;
+}
+
+void InGameScreenController::UpdateBombUI(int bomb) {
+    Image* images[] = {bombs.bomb1.get(), bombs.bomb2.get(), bombs.bomb3.get()};
+    for (int i = 0; i < 3; ++i)
+        if (images[i]) images[i]->color = i < bomb ? Color::white() : _Color::alpha_zero;
+}
+
+void InGameScreenController::UpdateMapPercent(float percent) {
+    Transform* arrow = mapElements.mapArrow;
+    if (!arrow || !mapElements.mapLeftPos || !mapElements.mapRightPos) return;
+    float l = mapElements.mapLeftPos->position().x, r = mapElements.mapRightPos->position().x;
+    Vector3 p = arrow->position();
+    arrow->SetPosition({l + (r - l) * percent, p.y, p.z});
+}
+
+void InGameScreenController::UpdateMegaLaser(float percent, bool instantly) {
+    Image* fill = megaLaser.valueImage.get();
+    if (!fill) return;
+    _Countdown::_Destroy(megaLaserCountdown_);
+    if (instantly) {
+        fill->fillAmount = percent;
+        return;
+    }
+    Ref<Image> target = fill;
+    megaLaserCountdown_ = _Countdown::_Float(
+                              this,
+                              [target](float v) {
+                                  if (Image* i = target.get()) i->fillAmount = v;
+                              },
+                              fill->fillAmount, percent, kMegaLaserFillTime)
+                              ->SetEasing(Easing::_0_Linear);
+}
+
+void InGameScreenController::ShowBossHealthBar() {
+    if (Image* v = healthBarValue.get()) v->fillAmount = 1;
+    if (GameObject* g = healthBarGroup.get()) g->SetActive(true);
+}
+
+void InGameScreenController::HideBossHealthBar() {
+    if (GameObject* g = healthBarGroup.get()) g->SetActive(false);
+}
+
+void InGameScreenController::UpdateHealthBoss(float percent) {
+    if (percent > 1) {
+        Log::Line("Percent > 1");
+        percent = 1;
+    } else if (percent < 0) {
+        Log::Line("Percent < 0");
+        percent = 0;
+    }
+    if (Image* v = healthBarValue.get()) v->fillAmount = percent;
+}
+
+void InGameScreenController::ShowBossWarning() {
+    Animator* a = warningAnimator.get();
+    if (!a) return;
+    a->gameObject->SetActive(true);
+    a->SetBool("animate", true);
+}
+
+void InGameScreenController::WarningAnimateComplete() {
+    if (Animator* a = warningAnimator.get()) a->gameObject->SetActive(false);
+}
+
+void InGameScreenController::PlayWarningSound() {
+    if (warningSound) warningSound->Play();
+}
+
+void InGameScreenController::WarningGroundUnit(bool left) {
+    Image* image = left ? groundWarningLeft.get() : groundWarningRight.get();
+    if (!image) return;
+    _Countdown::_FlashFade(image, {0, 1, 1, 1, 1, 0})
+        ->SetDeltaTime(0.5f, true)
+        ->SetEasing(Easing::_0_Linear)
+        ->SetCanLoop(false)
+        ->SetTimes(1);
+}
+
+// ---- Announcements ----
+
+void InGameScreenController::CompleteAnnounce() {
+    _Countdown::_Complete(characterFloatCountdown);
+    characterFloatCountdown.reset();
+}
+
+void InGameScreenController::ShowAnnounce(const std::string& text) {
+    CompleteAnnounce();
+    Transform* parent = parentFloatCharacter;
+    if (!parent || !characterPrefab) {
+        Log::Line("Can't find prefab: announcement letter");
+        return;
+    }
+    Scene* scene = Scene::current();
+    GameObject* probe = Instantiate(characterPrefab, parent->position(), 0.f, parent);
+    Text* probeText = probe ? probe->GetComponentInChildren<Text>(true) : nullptr;
+    float length = 0;
+    if (probeText) {
+        probeText->SetText(text);
+        length = _F::TextLengthInUI(probeText);
+    }
+    if (probe) {
+        probe->SetActive(false);
+        scene->Destroy(probe);
+    }
+    bool gameOver = text == "GAME OVER" || text == _F::Localize("GAME OVER");
+    idFont = gameOver ? 1 : 0;
+    FontFace font = inGameFonts.empty() ? FontFace::Display : inGameFonts[size_t(std::min<int>(idFont, int(inGameFonts.size()) - 1))];
+
+    std::vector<uint32_t> codepoints;
+    for (size_t pos = 0; pos < text.size();) codepoints.push_back(Utf8::Decode(text, pos));
+    float x = -length / 2;
+    Text* previous = nullptr;
+    uint32_t previousCode = 0;
+    for (size_t i = 0; i < codepoints.size(); ++i) {
+        float delay = kLetterDelay * float(i);
+        GameObject* letter = Instantiate(characterPrefab, parent->position(), 0.f, parent);
+        if (!letter) continue;
+        Text* t = letter->GetComponentInChildren<Text>(true);
+        if (t) {
+            t->font = font;
+            std::string one;
+            Utf8::Append(one, codepoints[i]);
+            t->SetText(one);
+            if (gameOver) t->color = gameOverColor;
+        }
+        characters.push_back(letter);
+        if (i > 0 && t && previous) x += _F::DistanceBetweenCharacterInUI(t, codepoints[i], previousCode);
+        previous = t;
+        previousCode = codepoints[i];
+        Vector3 p = parent->position();
+        letter->transform->SetPosition({p.x + x, p.y, p.z});
+        if (!t) continue;
+        _F::alpha(t, 0);
+        _Countdown::_Fade(t, 1, kAnnounceT)->SetDelay(delay)->SetEasing(Easing::_1_Sine)->SetInOut(Easing::In);
+        Transform* lt = letter->transform;
+        lt->localScale = {30, 30, 30};
+        Ref<Text> textRef = t;
+        _Countdown::_Scale(lt, 0.9f, 0.9f * kAnnounceT)
+            ->SetFixedUpdate(false)
+            ->SetDelay(delay)
+            ->SetEasing(Easing::_1_Sine)
+            ->SetInOut(Easing::Out)
+            ->SetCompleteFunction([lt, textRef] {
+                _Countdown::_Scale(lt, 1.f, 0.2f * kAnnounceT)
+                    ->SetFixedUpdate(false)
+                    ->SetEasing(Easing::_1_Sine)
+                    ->SetInOut(Easing::In);
+                if (Text* tt = textRef.get())
+                    _Countdown::_Fade(tt, 0, 0.5f)->SetDelay(kAnnounceW)->SetEasing(Easing::_3_Cubic_Default)->SetInOut(Easing::Out);
+            });
+    }
+    float life = kLetterDelay * float(codepoints.size()) + kAnnounceW + kAnnounceT + 1;
+    characterFloatCountdown = _Countdown::_Function(
+                                  this,
+                                  [this] {
+                                      for (auto& c : characters)
+                                          if (GameObject* g = c.get()) {
+                                              g->SetActive(false);
+                                              Scene::current()->Destroy(g);
+                                          }
+                                      characters.clear();
+                                  },
+                                  life)
+                                  ->SetCountdownName("Announce");
+}
+
+void InGameScreenController::ShowReady() {
+    ShowAnnounce(_F::Localize("READY"));
+}
+
+void InGameScreenController::ShowGameOverTextAndDisableButtons() {
+    ShowAnnounce(_F::Localize("GAME OVER"));
+    if (MyAudio* tracks = myAudio())
+        if (Sound* lose = tracks->lose.get()) lose->Play();
+    DisableButtons();
+}

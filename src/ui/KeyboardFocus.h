@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "core/MyBehaviour.h"
+#include "platform/Math.h"
+#include "platform/Object.h"
+
+class Image;
+class UIButtonController;
+
+// Lets the screens be played with a keyboard or a gamepad: the arrow keys (or the d-pad) move a focus
+// ring between the pressable buttons of the screen on top, Enter (or A) presses the focused one. The
+// ring shows once a key has been used (left and right adjust a focused slider) and hides again at the next touch. Screens that use the arrows
+// for play (the in-game screen) turn it off and take their own keys.
+class KeyboardFocus : public MyBehaviour {
+  public:
+    Ref<Image> ring;
+    // How far left and right move a focused slider.
+    static constexpr float kSliderStep = 0.1f;
+    // Canvas units the ring stands out around the focused button.
+    float margin = 22;
+
+    UIButtonController* focused() const;
+    bool ringShown() const { return shown_; }
+    // The pressable buttons of the screen on top, in the order they were built.
+    const std::vector<UIButtonController*>& Candidates();
+    // Moves the focus to the nearest candidate in a direction (x, y: -1, 0 or 1).
+    void Move(Vector2 direction);
+
+    void Update() override;
+    void LateUpdate() override;
+
+    // A button the focus may move to, seen from the focused one.
+    struct FocusOption {
+        UIButtonController* button;
+        float along, across;
+        bool lined;  // its extent overlaps the focused one's across the direction
+    };
+
+  private:
+    void EnsureFocus();
+    std::vector<UIButtonController*> candidates_;
+    std::vector<FocusOption> options_;
+    Ref<UIButtonController> focused_;
+    bool shown_ = false;
+    float pulse_ = 0;
+};

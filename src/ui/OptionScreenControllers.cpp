@@ -1,0 +1,76 @@
+#include "ui/OptionScreenControllers.h"
+
+#include "core/GameController.h"
+#include "data/GameStatsController.h"
+#include "ui/SliderController.h"
+
+void OptionScreenController::Start() {
+    GameStatsController* stats = gameStatsController();
+    if (!stats) return;
+    auto save = [] {
+        if (GameStatsController* s = gameStatsController()) s->SaveGameConfig();
+    };
+    if (SliderController* m = musicSlider.get())
+        m->SetAttributes(
+            stats->config.musicVolume,
+            [](float v) {
+                if (GameStatsController* s = gameStatsController()) s->config.musicVolume = v;
+            },
+            save);
+    if (SliderController* s = soundSlider.get())
+        s->SetAttributes(
+            stats->config.soundVolume,
+            [](float v) {
+                if (GameStatsController* st = gameStatsController()) st->config.soundVolume = v;
+            },
+            save);
+}
+
+void OptionScreenController::ShowUI_Start_Extra() {
+    if (GameStatsController* stats = gameStatsController()) {
+        controlGroup.Switch(stats->config.touchId - 1);
+        languageGroup.Switch(int(stats->config.language));
+    }
+}
+
+void OptionScreenController::ShowUI_EnableExtraButtons() {
+    controlGroup.Enable();
+    languageGroup.Enable();
+}
+
+void OptionScreenController::HideUI_DisableExtraButtons() {
+    controlGroup.Disable();
+    languageGroup.Disable();
+}
+
+void OptionScreenController::OnClickOk() {
+    if (GameController* gc = gameController()) gc->OnClickOk_OptionScreen();
+}
+
+void OptionScreenController::OnClickChangeTouch(int id) {
+    if (GameController* gc = gameController()) gc->OnClickChangeTouch_OptionScreen(id);
+    // The control scheme's owner reports the switch too; showing it here keeps the choice visible
+    // whoever answers.
+    controlGroup.Switch(id - 1);
+}
+
+void OptionScreenController::OnClickLanguage(int id) {
+    if (GameController* gc = gameController()) gc->OnClickChangeLanguage_OptionScreen(id);
+    languageGroup.Switch(id);
+}
+
+void OptionScreenController::OnClickRate() {
+    if (GameController* gc = gameController()) gc->OnClickRate_OptionScreen();
+}
+
+void PauseScreenController::OnClickResume() {
+    if (GameController* gc = gameController()) gc->OnClickResume_PauseScreen();
+}
+
+void PauseScreenController::OnClickOption() {
+    if (GameController* gc = gameController()) gc->OnClickOption_PauseScreen();
+}
+
+void PauseScreenController::OnClickMenu() {
+    if (GameController* gc = gameController()) gc->OnClickMenu_PauseScreen();
+}

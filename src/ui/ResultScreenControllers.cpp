@@ -1,0 +1,110 @@
+#include "ui/ResultScreenControllers.h"
+
+#include "core/GameController.h"
+#include "data/GameStatsController.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Text.h"
+#include "player/PlayerController.h"
+#include "toolkit/Countdown.h"
+#include "toolkit/_Countdown.h"
+#include "toolkit/_F.h"
+
+int ResultScreenController::KillPercentage(int destroyed, int spawned) {
+    if (spawned <= 0) return 0;
+    return _F::Rounddown(float(destroyed) / float(spawned) * 100.f);
+}
+
+void ResultScreenController::ShowUI_Start_Extra() {
+    for (Text* t : {scoreValueText.get(), enemiesDestroyedValueText.get(), killPercentageValueText.get(), FourthText()})
+        if (t) t->SetText("");
+}
+
+void ResultScreenController::CountInt(Text* text, float to, float delay, bool grouped, bool roundUp,
+                                      const char* suffix) {
+    if (!text) return;
+    Ref<Text> target = text;
+    std::string tail = suffix;
+    auto write = [target, grouped, tail](int v) {
+        if (Text* t = target.get()) t->SetText((grouped ? _F::AddComma(v) : std::to_string(v)) + tail);
+    };
+    Countdown* c = roundUp ? _Countdown::_IntRUp(this, write, 0, to, kCountTime)
+                           : _Countdown::_IntRDown(this, write, 0, to, kCountTime);
+    c->SetDelay(delay)->SetOverrideTimeScale(true);
+    countdownGroup.Add(c);
+}
+
+void ResultScreenController::ShowUI_Complete_Extra() {
+    GameStatsController* stats = gameStatsController();
+    if (!stats) return;
+    const auto& last = stats->lastLevelData;
+    CountInt(scoreValueText.get(), float(stats->tempProgress.score), 0, true, true, "");
+    CountInt(enemiesDestroyedValueText.get(), float(last.enemiesDestroyed), kRowDelay, false, true, "");
+    CountInt(killPercentageValueText.get(), float(KillPercentage(last.enemiesDestroyed, last.enemiesSpawned)),
+             2 * kRowDelay, false, false, "%");
+    CountFourthRow();
+}
+
+void FinishLevelScreenController::CountFourthRow() {
+    PlayerController* player = playerController();
+    int lives = player ? std::max(0, player->lives) : 0;
+    CountInt(survivalBonusValueText.get(), float(lives * kBonusPerLife), 3 * kRowDelay, true, true, "");
+}
+
+void FinishLevelScreenController::OnClickContinue() {
+    if (GameController* gc = gameController()) gc->OnClickContinue_FinishLevelScreen();
+}
+
+void GameOverScreenController::ShowUI_Start_Extra() {
+    ResultScreenController::ShowUI_Start_Extra();
+    GameController* gc = gameController();
+    bool survival = gc && gc->mode == GameController::Mode::SURVIVAL;
+    if (Text* t = mapReachedLabelText.get()) t->SetText(_F::Localize(survival ? "TIME SURVIVED" : "MAP REACHED"));
+}
+
+void GameOverScreenController::CountFourthRow() {
+    GameStatsController* stats = gameStatsController();
+    GameController* gc = gameController();
+    Text* text = mapReachedValueText.get();
+    if (!stats || !gc || !text) return;
+    float reached = stats->lastLevelData.mapReached;
+    if (gc->mode == GameController::Mode::NORMAL) {
+        CountInt(text, float(_F::Rounddown(reached * 100.f)), 3 * kRowDelay, false, false, "%");
+        return;
+    }
+    Ref<Text> target = text;
+    Countdown* c = _Countdown::_Float(
+        this,
+        [target](float v) {
+            if (Text* t = target.get()) t->SetText(_F::ToTime(v));
+        },
+        0, reached, kCountTime);
+    c->SetDelay(3 * kRowDelay)->SetOverrideTimeScale(true);
+    countdownGroup.Add(c);
+}
+
+void GameOverScreenController::OnClickRetry() {
+    if (GameController* gc = gameController()) gc->OnClickRetry_GameOverScreen();
+}
+
+void GameOverScreenController::OnClickQuit() {
+    if (GameController* gc = gameController()) gc->OnGameMenu();
+}
+
+void RatingScreenController::ShowUI_Complete_Extra() {
+    if (GameStatsController* stats = gameStatsController()) {
+        stats->config.ratingShown = true;
+        stats->SaveGameConfig();
+    }
+}
+
+void RatingScreenController::OnClickRate() {
+    if (GameController* gc = gameController()) gc->OnClickRate_RatingScreen();
+}
+
+void RatingScreenController::OnClickLater() {
+    if (GameController* gc = gameController()) gc->OnClickLater_RatingScreen();
+}
+
+void EndScreenController::OnClickMain() {
+    if (GameController* gc = gameController()) gc->OnGameMenu();
+}

@@ -1,0 +1,343 @@
+#include "ui/ShopScreenController.h"
+
+#include "components/TransformExecutors.h"
+#include "core/GameController.h"
+#include "data/GameStatsController.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "toolkit/Countdown.h"
+#include "toolkit/CountdownKinds.h"
+#include "toolkit/_Color.h"
+#include "toolkit/_Countdown.h"
+#include "toolkit/_F.h"
+#include "ui/UIButtonController.h"
+
+namespace {
+void Show(Image* image, bool on) {
+    if (image) image->color.a = on ? 1.f : 0.f;
+}
+}  // namespace
+
+void ShopScreenController::Awake() {
+    BaseScreenController::Awake();
+    HookStats();
+}
+
+void ShopScreenController::HookStats() {
+    // The statistics controller tells the shop of every accepted change.
+    if (GameStatsController* stats = gameStatsController()) {
+        Ref<ShopScreenController> self = this;
+        stats->increaseSuccess = [self](int id) {
+            if (self) self->IncreaseSuccess(id);
+        };
+        stats->decreaseSuccess = [self](int id) {
+            if (self) self->DecreaseSuccess(id);
+        };
+    }
+}
+
+int ShopScreenController::Level(int id) const {
+    Progress* p = tempProgress();
+    if (!p || id < 0 || id >= int(p->skills.size())) return 0;
+    return p->skills[size_t(id)];
+}
+
+bool ShopScreenController::IsAvailable(int id) const {
+    GameStatsController* stats = gameStatsController();
+    return stats && stats->CheckSkillEnable(id);
+}
+
+void ShopScreenController::FixedUpdate() {
+    for (RotateByAngleSpeedExecutor* r : {orbs.orbRotate1.get(), orbs.orbRotate2.get(), orbs.orbRotate3.get()})
+        if (r && r->gameObject->activeInHierarchy()) r->Execute();
+}
+
+// ---- Show ----
+
+void ShopScreenController::ShowUI_Start_Extra() {
+    HookStats();
+    _Countdown::_Destroy(descriptionCountdown);
+    for (int i = 0; i < kSkills; ++i)
+        if (i < int(lockImages.size()) && lockImages[size_t(i)])
+            lockImages[size_t(i)]->color = IsAvailable(i) ? _Color::alpha_zero : Color::white();
+    UpdateLevelTexts();
+    UpdateSkillButtons();
+    UpdateOrbs();
+    UpdatePoints();
+    currentDescriptionId = 0;
+    RunDescriptionText(0);
+    ClearAllEffects();
+    SetPicturesWithoutEffect();
+}
+
+void ShopScreenController::ShowUI_EnableExtraButtons() {
+    UpdateSkillButtons();
+}
+
+void ShopScreenController::HideUI_DisableExtraButtons() {
+    for (auto* list : {&increaseButtons, &decreaseButtons, &pingButtons})
+        for (auto& b : *list)
+            if (b) b->Disable();
+}
+
+void ShopScreenController::UpdateSkillButtons() {
+    for (int i = 0; i < kSkills; ++i) {
+        bool on = IsAvailable(i);
+        for (auto* list : {&increaseButtons, &decreaseButtons, &pingButtons}) {
+            if (i >= int(list->size()) || !(*list)[size_t(i)]) continue;
+            if (on)
+                (*list)[size_t(i)]->EnableAndAlpha();
+            else
+                (*list)[size_t(i)]->Disable();
+        }
+    }
+}
+
+void ShopScreenController::UpdateLevelTexts() {
+    for (int i = 0; i < kSkills && i < int(skillLevelTexts.size()); ++i)
+        if (Text* t = skillLevelTexts[size_t(i)].get()) t->SetText(std::to_string(Level(i)));
+}
+
+void ShopScreenController::UpdateOrbs() {
+    int n = Level(0);
+    RotateByAngleSpeedExecutor* o[3] = {orbs.orbRotate1.get(), orbs.orbRotate2.get(), orbs.orbRotate3.get()};
+    for (int i = 0; i < 3; ++i)
+        if (o[i]) o[i]->gameObject->SetActive(n >= i + 1);
+    if (!o[0]) return;
+    float a = o[0]->transform->rotationZ();
+    if (n == 1) o[0]->speed = -12;
+    if (n == 2) {
+        o[0]->speed = -8;
+        if (o[1]) {
+            o[1]->speed = -8;
+            o[1]->transform->SetRotationZ(a + 180);
+        }
+    }
+    if (n == 3) {
+        for (auto* r : o)
+            if (r) r->speed = -4;
+        if (o[1]) o[1]->transform->SetRotationZ(a + 120);
+        if (o[2]) o[2]->transform->SetRotationZ(a + 240);
+    }
+}
+
+void ShopScreenController::UpdatePoints() {
+    GameStatsController* stats = gameStatsController();
+    if (Text* t = skillPointsTitle.get())
+        t->SetText(_F::Localize("SKILL POINTS:") + " " + std::to_string(stats ? stats->GetRemainingPoint() : 0));
+}
+
+// ---- Buttons ----
+
+void ShopScreenController::OnClickIncrease(int id) {
+    if (GameStatsController* stats = gameStatsController()) stats->OnClickIncrease(id);
+    SelectDescription(id);
+}
+
+void ShopScreenController::OnClickDecrease(int id) {
+    if (GameStatsController* stats = gameStatsController()) stats->OnClickDecrease(id);
+    SelectDescription(id);
+}
+
+void ShopScreenController::OnClickPing(int id) {
+    SelectDescription(id);
+}
+
+void ShopScreenController::IncreaseSuccess(int id) {
+    UpdateLevelTexts();
+    UpdateOrbs();
+    UpdatePoints();
+    CheckEffect(id);
+    GlowSkill(id);
+}
+
+void ShopScreenController::DecreaseSuccess(int id) {
+    UpdateLevelTexts();
+    UpdateOrbs();
+    UpdatePoints();
+    CheckEffect(id);
+}
+
+void ShopScreenController::OnClickGo() {
+    if (GameController* gc = gameController()) gc->OnClickGo_ShopScreen();
+}
+
+void ShopScreenController::OnClickMain() {
+    if (GameController* gc = gameController()) gc->OnClickMain_ShopScreen();
+}
+
+// ---- Description ----
+
+void ShopScreenController::SelectDescription(int id) {
+    if (id == currentDescriptionId) return;
+    currentDescriptionId = id;
+    RunDescriptionText(id);
+}
+
+void ShopScreenController::RunDescriptionText(int id) {
+    _Countdown::_Destroy(descriptionCountdown);
+    Text* t = skillDescriptionText.get();
+    if (!t) return;
+    descriptionCountdown = _Countdown::_Text(t, _F::Localize("SKILL DESCRIPTION " + std::to_string(id)), kDescriptionTime)
+                               ->SetEasing(Easing::_0_Linear);
+}
+
+// ---- Level pictures ----
+
+ShopScreenController::LevelImages* ShopScreenController::LevelSet(int id) {
+    switch (id) {
+        case 1:
+            return &missileImages;
+        case 2:
+            return &laserImages;
+        case 4:
+            return &lightningImages;
+        case 5:
+            return &explodeImages;
+        default:
+            return nullptr;
+    }
+}
+
+void ShopScreenController::SetPicturesWithoutEffect() {
+    int m = Level(1);
+    Show(missileImages.c1.image.get(), m >= 1);
+    Show(missileImages.c2.image.get(), m >= 2);
+    Show(missileImages.c3.image.get(), m >= 3);
+    for (int id : {2, 4, 5}) {
+        LevelImages* set = LevelSet(id);
+        int n = Level(id);
+        Show(set->c1.image.get(), n == 1);
+        Show(set->c2.image.get(), n == 2);
+        Show(set->c3.image.get(), n == 3);
+    }
+    int e = Level(3);
+    Show(extraMissileImages.c1.image.get(), e == 1 || e == 3);
+    Show(extraMissileImages.c21.image.get(), e == 2);
+    Show(extraMissileImages.c22.image.get(), e == 2);
+    Show(extraMissileImages.c31.image.get(), e == 3);
+    Show(extraMissileImages.c32.image.get(), e == 3);
+}
+
+void ShopScreenController::ClearAllEffects() {
+    for (LevelImages* set : {&missileImages, &laserImages, &lightningImages, &explodeImages}) {
+        Clear(set->c1);
+        Clear(set->c2);
+        Clear(set->c3);
+    }
+    ExtraMissileImages& x = extraMissileImages;
+    for (ImagesCombo* c : {&x.c1, &x.c21, &x.c22, &x.c31, &x.c32}) Clear(*c);
+}
+
+void ShopScreenController::Clear(ImagesCombo& c) {
+    if (Image* i = c.image.get()) i->color = _Color::alpha_zero;
+    if (Image* w = c.white.get()) w->color = _Color::alpha_zero;
+    _Countdown::_Destroy(c.icountdown);
+    _Countdown::_Destroy(c.fcountdown);
+    _Countdown::_Destroy(c.scountdown);
+}
+
+void ShopScreenController::Apply(ImagesCombo& c, float whiteScale) {
+    Clear(c);
+    Image* image = c.image.get();
+    Image* white = c.white.get();
+    if (!image || !white) return;
+    white->color = Color::white();
+    white->transform->localScale = {whiteScale, whiteScale, whiteScale};
+    c.scountdown = _Countdown::_Scale(white->transform, 1.f, kEffectTime)->SetFixedUpdate(false);
+    c.fcountdown = _Countdown::_Fade(white, 0, kEffectTime)->SetDelay(kEffectTime);
+    c.icountdown = _Countdown::_Fade(image, 1, kEffectTime)->SetDelay(kEffectTime);
+}
+
+void ShopScreenController::CheckEffect(int id) {
+    int n = Level(id);
+    if (id == 1) {
+        LevelImages& m = missileImages;
+        if (n == 0) Clear(m.c1);
+        if (n >= 1) Apply(m.c1, m.whiteScale);
+        if (n == 1) Clear(m.c2);
+        if (n >= 2) Apply(m.c2, m.whiteScale);
+        if (n == 2) Clear(m.c3);
+        if (n == 3) Apply(m.c3, m.whiteScale);
+        return;
+    }
+    if (id == 3) {
+        ExtraMissileImages& x = extraMissileImages;
+        if (n == 0) Clear(x.c1);
+        if (n == 1) {
+            Apply(x.c1, x.whiteScale);
+            Clear(x.c21);
+            Clear(x.c22);
+        }
+        if (n == 2) {
+            Clear(x.c1);
+            Apply(x.c21, x.whiteScale);
+            Apply(x.c22, x.whiteScale);
+            Clear(x.c31);
+            Clear(x.c32);
+        }
+        if (n == 3) {
+            Apply(x.c1, x.whiteScale);
+            Clear(x.c21);
+            Clear(x.c22);
+            Apply(x.c31, x.whiteScale);
+            Apply(x.c32, x.whiteScale);
+        }
+        return;
+    }
+    LevelImages* set = LevelSet(id);
+    if (!set) return;  // the shield orbs have no picture effect
+    if (n == 0) Clear(set->c1);
+    if (n == 1) {
+        Apply(set->c1, set->whiteScale);
+        Clear(set->c2);
+    }
+    if (n == 2) {
+        Clear(set->c1);
+        Apply(set->c2, set->whiteScale);
+        Clear(set->c3);
+    }
+    if (n == 3) {
+        Clear(set->c2);
+        Apply(set->c3, set->whiteScale);
+    }
+}
+
+void ShopScreenController::GlowSkill(int id) {
+    if (id < 0 || id >= int(iconImages.size()) || !iconImages[size_t(id)]) {
+        Log::Line("missing element: " + _F::GoInfo(this, "icon " + std::to_string(id)));
+        return;
+    }
+    Image* icon = iconImages[size_t(id)].get();
+    Scene* scene = Scene::current();
+    GameObject* glow = scene->CreateGameObject(icon->gameObject->name + " Glow", icon->transform->parent());
+    auto* rect = glow->AddComponent<RectTransform>();
+    auto* source = icon->GetComponent<RectTransform>();
+    rect->SetAnchors(source->anchorMin(), source->anchorMax());
+    rect->SetPivot(source->pivot());
+    rect->SetSizeDelta(source->sizeDelta());
+    rect->SetAnchoredPosition(source->anchoredPosition());
+    glow->transform->SetSiblingIndex(icon->transform->GetSiblingIndex() + 1);
+    auto* image = glow->AddComponent<Image>();
+    image->sprite = icon->sprite;
+    image->preserveAspect = icon->preserveAspect;
+    image->raycastTarget = false;
+    image->color = {1, 1, 1, 0};
+    float to = 2 * icon->transform->localScale.x;
+    Ref<GameObject> glowRef = glow;
+    Countdown* scale = _Countdown::_Scale(glow->transform, to, kGlowTime)->SetFixedUpdate(false)->SetCompleteFunction([glowRef] {
+        if (GameObject* g = glowRef.get()) Scene::current()->Destroy(g);
+    });
+    countdownCompleteGroup.Add(scale);
+    _Countdown::_Fade(image, 1, 0.2f)->SetCompleteFunction([glowRef] {
+        if (GameObject* g = glowRef.get())
+            if (Image* i = g->GetComponent<Image>()) _Countdown::_Fade(i, 0, kGlowTime - 0.2f);
+    });
+}
+
+void ShopWarningScreenController::OnClickOk() {
+    if (GameController* gc = gameController()) gc->OnClickOk_ShopWarningScreen();
+}

@@ -1,0 +1,141 @@
+#include "GameScreensKit.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Image.h"
+#include "ui/KeyboardFocus.h"
+#include "ui/OptionScreenControllers.h"
+#include "ui/SliderController.h"
+#include "ui/UIButtonController.h"
+
+namespace {
+using State = GameController::State;
+
+class Focus : public GameScreens {
+  protected:
+    void SetUp() override {
+        GameScreens::SetUp();
+        Start();
+        focus = ui->GetComponent<KeyboardFocus>();
+        ASSERT_NE(focus, nullptr);
+    }
+    std::string Focused() const { return focus->focused() ? focus->focused()->gameObject->name : "<none>"; }
+    // The focused button after each key in turn (the first key only brings the ring up).
+    std::vector<std::string> Walk(std::initializer_list<KeyCode> keys) {
+        std::vector<std::string> seen;
+        for (KeyCode k : keys) {
+            Key(k);
+            seen.push_back(Focused());
+        }
+        return seen;
+    }
+    using Path = std::vector<std::string>;
+    KeyboardFocus* focus = nullptr;
+};
+constexpr KeyCode Up = KeyCode::UpArrow, Down = KeyCode::DownArrow, Left = KeyCode::LeftArrow, Right = KeyCode::RightArrow;
+}  // namespace
+
+TEST_F(Focus, MenuAndItsContinueSet) {
+    Seconds(1.2f);
+    EXPECT_FALSE(focus->ringShown());
+    EXPECT_EQ(Walk({Down, Down, Down, Down, Up}),
+              (Path{"MissionButton", "SurvivalButton", "OptionButton", "OptionButton", "SurvivalButton"}));
+    EXPECT_TRUE(focus->ringShown());
+    EXPECT_FLOAT_EQ(focus->ring->color.a, 1);
+    Key(KeyCode::Return);
+    EXPECT_EQ(gc->state, State::TUTORIAL);  // first run: Survival starts the tutorial
+
+    // A touch hides the ring again.
+    Input::InjectTouch(3, TouchPhase::Began, {5, 5});
+    Frames(2);
+    EXPECT_FALSE(focus->ringShown());
+}
+
+TEST_F(Focus, ContinueSet) {
+    stats->config.hideTutorial = true;
+    stats->progress.unlockedLevelId = 3;
+    Seconds(1.2f);
+    gc->OnClickMission_MenuScreen();
+    Seconds(0.6f);
+    EXPECT_EQ(Walk({Down, Down, Down}), (Path{"ContinueButton", "NewGameButton", "CancelButton"}));
+    Key(KeyCode::Return);
+    EXPECT_EQ(gc->state, State::MENU);
+}
+
+TEST_F(Focus, BriefingShopAndEnd) {
+    stats->config.hideTutorial = true;
+    stats->progress.unlockedLevelId = 10;  // every skill offered
+    gc->OnClickMission_MenuScreen();
+    gc->OnClickContinue_ContinuePopUpScreen();
+    Seconds(2);
+    ASSERT_EQ(gc->state, State::SHOP);
+    // Skill cards: select, decrease, increase, then the next card; down goes to the card below.
+    EXPECT_EQ(Walk({Right, Right, Right, Right}), (Path{"Ping", "Decrease", "Increase", "Ping"}));
+    EXPECT_EQ(focus->focused()->transform->parent()->gameObject->name, "Skill1");
+    // Down walks the column of minus buttons to the bottom, then Go and Main.
+    std::vector<std::string> cards;
+    for (int i = 0; i < 3; ++i) {
+        Key(Down);
+        cards.push_back(focus->focused()->transform->parent()->gameObject->name + "/" + Focused());
+    }
+    EXPECT_EQ(cards, (Path{"Skill1/Decrease", "Skill3/Decrease", "Skill5/Decrease"}));
+    EXPECT_EQ(Walk({Down, Left, Right}), (Path{"GoButton", "MainButton", "GoButton"}));
+    Key(KeyCode::Return);
+    EXPECT_EQ(gc->state, State::BRIEFING);
+    Seconds(1.2f);
+    EXPECT_EQ(Walk({Down, Up}), (Path{"GoButton", "GoButton"}));
+
+    gc->OnGameEnd();
+    Seconds(1.2f);
+    EXPECT_EQ(Walk({Down}), (Path{"MainButton"}));
+    Key(KeyCode::Return);
+    EXPECT_EQ(gc->state, State::MENU);
+}
+
+TEST_F(Focus, PauseOptionsAndTheResultPopUps) {
+    stats->config.hideTutorial = true;
+    gc->OnClickSurvival_MenuScreen();
+    Seconds(1.5f);
+    EXPECT_EQ(focus->focused(), nullptr);  // the in-game screen keeps its arrows for the tank
+    gc->OnClickMenu_InGameScreen();
+    Seconds(1);
+    EXPECT_EQ(Walk({Down, Down, Down}), (Path{"ResumeButton", "OptionButton", "MenuButton"}));
+    Walk({Up});
+    Key(KeyCode::Return);
+    EXPECT_EQ(gc->state, State::OPTION);
+    Seconds(1);
+    // The ring stays up from screen to screen: the first key already moves.
+    ASSERT_EQ(Focused(), "MusicSlider");
+    EXPECT_EQ(Walk({Down, Down, Down, Down, Down, Down}),
+              (Path{"SoundSlider", "Control2", "Language0", "RateButton", "OkButton", "OkButton"}));
+    // Left and right on a slider move it and store the volume.
+    Walk({Up, Up, Up, Up, Up});
+    ASSERT_EQ(Focused(), "MusicSlider");
+    float before = stats->config.musicVolume;
+    Key(Left);
+    EXPECT_NEAR(stats->config.musicVolume, before - KeyboardFocus::kSliderStep, 1e-4);
+    std::string config;
+    ASSERT_TRUE(Storage::ReadFile(MyBehaviour::FilePathOf("config.json"), config));
+    EXPECT_NE(config.find("\"musicVolume\": 0.9"), std::string::npos);
+    Key(KeyCode::Escape);  // the options' back key: back to the pause pop-up
+    EXPECT_EQ(gc->state, State::PAUSE);
+    Seconds(1);
+    Key(KeyCode::Escape);  // the pause's back key resumes
+    EXPECT_EQ(gc->state, State::INGAME);
+    EXPECT_EQ(Time::timeScale(), 1);
+    Seconds(1);
+
+    gc->OnGameOver();
+    Seconds(1);
+    EXPECT_EQ(Focused(), "RetryButton");
+    EXPECT_EQ(Walk({Right, Right, Left}), (Path{"QuitButton", "QuitButton", "RetryButton"}));
+}
+
+TEST_F(Focus, LevelFinishedAndRating) {
+    FinishSecondMission();
+    Seconds(1.5f);
+    EXPECT_EQ(Walk({Right, Right}), (Path{"RateButton", "LaterButton"}));
+    Key(KeyCode::Return);
+    Seconds(1.2f);
+    EXPECT_EQ(Walk({Down}), (Path{"ContinueButton"}));
+    Key(KeyCode::Return);
+    EXPECT_EQ(gc->state, State::SHOP);
+}

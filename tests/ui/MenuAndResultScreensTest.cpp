@@ -1,0 +1,208 @@
+#include "GameScreensKit.h"
+#include "components/Group.h"
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "platform/Localization.h"
+#include "platform/Storage.h"
+#include "platform/ui/Image.h"
+#include "player/PlayerController.h"
+#include "ui/BriefingScreenController.h"
+#include "ui/MenuScreenController.h"
+#include "ui/ResultScreenControllers.h"
+#include "ui/UIButtonController.h"
+
+namespace {
+using State = GameController::State;
+
+class Screens : public GameScreens {
+  protected:
+    void SetUp() override {
+        GameScreens::SetUp();
+        Start();
+    }
+    // The name of the one active member of a picture group.
+    static std::string Showing(Group* g) {
+        std::string name;
+        for (auto& o : g->gameObjects)
+            if (o && o->activeSelf()) name += o->name;
+        return name;
+    }
+};
+}  // namespace
+
+TEST_F(Screens, TheMenuOpensWithItsSweepAndTakesInputOnceOpen) {
+    MenuScreenController* menu = ui->menuScreen;
+    EXPECT_EQ(ui->currentScreen, static_cast<BaseScreenController*>(menu));
+    EXPECT_FALSE(menu->isButtonsEnabled);
+    Seconds(1);
+    EXPECT_TRUE(menu->isButtonsEnabled);
+    EXPECT_LT(menu->fadeSize(), 1);  // mostly open
+    Seconds(1.1f);
+    EXPECT_FLOAT_EQ(menu->fadeSize(), 0);
+}
+
+TEST_F(Screens, TheContinueSetReplacesTheMainSetAndTheBackKeyReturns) {
+    stats->config.hideTutorial = true;
+    stats->progress.unlockedLevelId = 2;
+    Seconds(1.5f);
+    MenuScreenController* menu = ui->menuScreen;
+    menu->menuButtons[0]->Press();  // Mission
+    EXPECT_EQ(gc->state, State::CONTINUEPOPUP);
+    EXPECT_EQ(menu->currentMenu, MenuScreenController::Menu::Continue);
+    Seconds(0.5f);
+    for (auto& b : menu->menuButtons) EXPECT_FALSE(b->gameObject->activeSelf());
+    for (auto& b : menu->continueButtons) EXPECT_TRUE(b->isEnabled && b->gameObject->activeSelf());
+    Key(KeyCode::Escape);
+    EXPECT_EQ(gc->state, State::MENU);
+    Seconds(0.5f);
+    EXPECT_EQ(menu->currentMenu, MenuScreenController::Menu::Menu);
+    for (auto& b : menu->menuButtons) EXPECT_TRUE(b->IsPressable());
+    EXPECT_FALSE(Application::quitRequested());
+    Key(KeyCode::Escape);
+    EXPECT_TRUE(Application::quitRequested());
+}
+
+TEST_F(Screens, TheBriefingCyclesTheMissionsEnemyKindsInOrderOfFirstAppearance) {
+    // A mission whose waves send A, B, A, C.
+    LevelJson level;
+    level.boss = "Boss-Octopus";
+    for (const char* id : {"Enemy-Fighter", "Enemy-Tank", "Enemy-Fighter", "Enemy-Bomber"}) {
+        WaveJson w;
+        w.aircrafts.push_back({id, 1});
+        level.waves.push_back(w);
+    }
+    gc->levelsJson[3] = level;
+    stats->tempProgress.unlockedLevelId = 3;
+    gc->OnGameBriefing();
+    BriefingScreenController* b = ui->briefingScreen;
+    Seconds(1.2f);
+    ASSERT_EQ(ui->currentScreen, static_cast<BaseScreenController*>(b));
+    EXPECT_EQ(TextOf(b->missionTitleText), "MISSION 4");
+    EXPECT_EQ(TextOf(b->bossNameText), "SKY OCTOPUS");
+    EXPECT_EQ(Showing(b->bossImages.get()), "Boss-Octopus");
+    std::vector<std::string> cards;
+    for (int i = 0; i < 4; ++i) {
+        cards.push_back(Showing(b->enemyImages.get()));
+        Seconds(2);
+    }
+    EXPECT_EQ(cards, (std::vector<std::string>{"Enemy-Tank", "Enemy-Bomber", "Enemy-Fighter", "Enemy-Tank"}));
+    EXPECT_NE(TextOf(b->enemyDescriptionText).find("WEAPON: "), std::string::npos);
+    // Once shown, the frame has grown out of the logo into place and the card has slid in.
+    EXPECT_NEAR(b->frameTransform->localScale.x, 1, 1e-3);
+    EXPECT_NEAR(b->enemyFrameTransform->position().x, b->enemyFramePosition.x, 1e-3);
+    EXPECT_FLOAT_EQ(b->currentLogo->color.a, 1);
+}
+
+TEST_F(Screens, TheBriefingPicksTheLogoByMissionAndChecksTheLevelIndex) {
+    stats->tempProgress.unlockedLevelId = 10;
+    gc->OnGameBriefing();
+    Seconds(1);
+    BriefingScreenController* b = ui->briefingScreen;
+    EXPECT_EQ(b->currentMapId, 2);  // mission 11 is played on the snow map
+    gc->OnGameMenu();
+    Seconds(1.5f);
+    stats->tempProgress.unlockedLevelId = 1;
+    gc->OnGameBriefing();
+    Seconds(1);
+    EXPECT_EQ(b->currentMapId, 0);  // mission 2, still the green fields
+    stats->tempProgress.unlockedLevelId = 10;
+    gc->OnGameMenu();
+    Seconds(1.5f);
+    gc->OnGameBriefing();
+    Seconds(1);
+    EXPECT_EQ(TextOf(b->missionTitleText), "MISSION 11");
+    stats->tempProgress.unlockedLevelId = 99;
+    EXPECT_EQ(b->MissionLevel(), nullptr);
+    EXPECT_TRUE(Logged("Briefing: no level 99"));
+    // A boss or enemy without a picture leaves its frame empty and says so.
+    stats->tempProgress.unlockedLevelId = 0;
+    gc->levelsJson[0].boss = "Boss-Unknown";
+    gc->OnGameMenu();
+    Seconds(1.5f);
+    gc->OnGameBriefing();
+    Seconds(1);
+    EXPECT_TRUE(Logged("Briefing: no picture of \"Boss-Unknown\" in BossImages"));
+    EXPECT_EQ(Showing(b->bossImages.get()), "");
+}
+
+TEST_F(Screens, TheBriefingSpeaksVietnamese) {
+    gc->OnClickChangeLanguage_OptionScreen(1);
+    gc->OnGameBriefing();
+    Seconds(1);
+    EXPECT_EQ(TextOf(ui->briefingScreen->missionTitleText), "NHIỆM VỤ 1");
+    EXPECT_EQ(TextOf(ui->briefingScreen->bossNameText), "KHINH KHÍ CẦU BÃO TỐ");
+    EXPECT_NE(TextOf(ui->briefingScreen->enemyDescriptionText).find("VŨ KHÍ: PHÁO ĐƠN"), std::string::npos);
+}
+
+TEST_F(Screens, LevelFinishedCountsScoreKillsAndTheSurvivalBonus) {
+    stats->config.hideTutorial = true;
+    gc->OnClickMission_MenuScreen();
+    gc->OnClickGo_BriefingScreen();
+    Seconds(1);
+    stats->tempProgress.score = 123456;
+    stats->lastLevelData.enemiesDestroyed = 37;
+    stats->lastLevelData.enemiesSpawned = 40;
+    MyBehaviour::playerController()->lives = 3;
+    gc->CurrentLevelFinished();
+    FinishLevelScreenController* s = ui->finishLevelScreen;
+    Seconds(0.15f);
+    EXPECT_EQ(TextOf(s->scoreValueText), "");  // the counts start once the pop-up has shown
+    Seconds(3.3f);
+    EXPECT_EQ(TextOf(s->scoreValueText), "123,456");
+    EXPECT_EQ(TextOf(s->enemiesDestroyedValueText), "37");
+    EXPECT_EQ(TextOf(s->killPercentageValueText), "92%");
+    EXPECT_EQ(TextOf(s->survivalBonusValueText), "15,000");
+}
+
+TEST_F(Screens, GameOverShowsTheMapReachedOrTheTimeSurvived) {
+    stats->config.hideTutorial = true;
+    gc->OnClickMission_MenuScreen();
+    gc->OnClickGo_BriefingScreen();
+    Seconds(1);
+    stats->lastLevelData = {0, 0, 0.437f, 0};
+    gc->OnGameOver();
+    GameOverScreenController* s = ui->gameOverScreen;
+    Seconds(3.5f);
+    EXPECT_EQ(TextOf(s->mapReachedValueText), "43%");
+    EXPECT_EQ(TextOf(s->killPercentageValueText), "0%");  // nothing spawned
+    EXPECT_EQ(TextOf(s->mapReachedLabelText), "MAP REACHED");
+
+    gc->OnClickQuit_GameOverScreen();
+    Seconds(2);
+    gc->OnClickSurvival_MenuScreen();
+    Seconds(1);
+    stats->lastLevelData = {5, 10, 75, 0};
+    gc->OnGameOver();
+    Seconds(3.5f);
+    EXPECT_EQ(TextOf(s->mapReachedValueText), "1:15");
+    EXPECT_EQ(TextOf(s->mapReachedLabelText), "TIME SURVIVED");
+    EXPECT_EQ(TextOf(s->killPercentageValueText), "50%");
+}
+
+TEST_F(Screens, KillPercentageRoundsDownAndSurvivesNothingSpawned) {
+    EXPECT_EQ(ResultScreenController::KillPercentage(0, 0), 0);
+    EXPECT_EQ(ResultScreenController::KillPercentage(2, 3), 66);
+    EXPECT_EQ(ResultScreenController::KillPercentage(5, 5), 100);
+}
+
+TEST_F(Screens, TheRatingIsAskedOnceAndContinueActsOnceEvenWhenPressedInTheHandOver) {
+    FinishSecondMission();
+    // The level-finished pop-up shows and at once hides again for the rating: its button stays off.
+    UIButtonController* cont = ui->finishLevelScreen->defaultButtons[0].get();
+    for (int i = 0; i < 40; ++i) {
+        Frames(1);
+        ASSERT_FALSE(cont->IsPressable()) << "frame " << i;
+    }
+    EXPECT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(ui->ratingScreen));
+    Seconds(0.5f);
+    EXPECT_TRUE(stats->config.ratingShown);
+    std::string config;
+    ASSERT_TRUE(Storage::ReadFile(MyBehaviour::FilePathOf("config.json"), config));
+    EXPECT_NE(config.find("\"ratingShown\": true"), std::string::npos);
+    ui->ratingScreen->defaultButtons[1]->Press();  // Later
+    Seconds(1);
+    ASSERT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(ui->finishLevelScreen));
+    ASSERT_TRUE(cont->Press());
+    EXPECT_FALSE(cont->Press());  // already off
+    EXPECT_EQ(stats->progress.unlockedLevelId, 2);
+}
