@@ -66,8 +66,18 @@ bool RenderDefinition(std::string_view text, Synth::Rendered& out, std::string& 
     return RenderParsed(def, out, error);
 }
 
-// Gives the freed render buffers back to the system: the allocator otherwise keeps the peak of a render
-// as resident memory for the rest of the run.
+// Render buffers are large and short-lived: they are mapped on their own, so freeing one gives it back to
+// the system at once (the allocator would otherwise keep the peak of a render resident for the rest of
+// the run). Set once, before any render thread starts.
+void MapLargeBuffers() {
+#if defined(__GLIBC__)
+    static const bool set = mallopt(M_MMAP_THRESHOLD, 256 * 1024) != 0;
+    (void)set;
+#endif
+}
+
+// Gives what the start-up's renders freed back to the system. Only before play: trimming locks the
+// allocator, which would stall the frame.
 void TrimHeap() {
 #if defined(__GLIBC__)
     malloc_trim(0);
@@ -166,7 +176,6 @@ class TrackRenderer {
             done.device = AudioSystem::Convert(job.device, done.pcm, AudioSystem::kFrequency,
                                                std::max(done.loopStart, 0), error);
             done.deviceSerial = job.device.serial;
-            TrimHeap();
             lock.lock();
             finished_.push_back(std::move(done));
         }
@@ -255,7 +264,6 @@ void Fill(AudioClip& clip, Finished& done) {
 
 void RenderNow(AudioClip& clip, Track& track) {
     Finished done = RenderTrack(&clip, *track.def, 8);
-    TrimHeap();
     Fill(clip, done);
 }
 
@@ -279,6 +287,7 @@ int AudioLibrary::LoadAll() {
 }
 
 int AudioLibrary::LoadFolder(const std::string& audioFolder) {
+    MapLargeBuffers();
     std::vector<Job> jobs;
     std::error_code ec;
     if (!fs::is_directory(audioFolder, ec)) {
