@@ -157,12 +157,12 @@ void AutoPlayer::Look(float tankY) {
             if (tag == "EnemyBullet") {
                 threats_.push_back({p, EstimateVelocity(g, p, {0, -5}), 0.35f});
             } else if (tag == "Item") {
-                targets_.push_back({p, 2.5f});
+                targets_.push_back({p, 2.5f, EstimateVelocity(g, p, {0, -2})});
             } else {
                 Vector2 v = EstimateVelocity(g, p, {0, 0});
                 // Low enemies can ram the tank; higher ones are what the gun is for.
                 if (p.y < tankY + 2.5f) threats_.push_back({p, v, 0.7f});
-                if (p.y > zone.bottom + 2) targets_.push_back({p, 0.6f + 0.1f * (zone.top - p.y)});
+                if (p.y > zone.bottom + 2) targets_.push_back({p, 0.6f + 0.1f * (zone.top - p.y), v});
             }
         });
     }
@@ -184,7 +184,14 @@ void AutoPlayer::Play() {
     s.tankY = tp.y;
     s.minX = zone.left + 0.8f;
     s.maxX = zone.right - 0.8f;
-    s.tankSpeed = tank->moveSpeed > 0 ? tank->moveSpeed : 5;
+    // How fast the tank really drives, as seen while a key is held.
+    if ((leftHeld_ || rightHeld_) && sawTank_) {
+        float seen = std::fabs(tp.x - lastTankX_) / std::max(1e-4f, Time::deltaTime());
+        if (seen > 0.5f && seen < 20) tankSpeed_ = 0.9f * tankSpeed_ + 0.1f * seen;
+    }
+    lastTankX_ = tp.x;
+    sawTank_ = true;
+    s.tankSpeed = tankSpeed_;
     s.threats = &threats_;
     s.targets = &targets_;
     BotBrain::Decision d = BotBrain::Decide(s);
@@ -196,7 +203,14 @@ void AutoPlayer::Play() {
         float score = std::fabs(t.position.x - tp.x) + 0.5f * (t.position.y - tp.y);
         if (t.position.y > tp.y + 0.5f && score < bestAim) {
             bestAim = score;
-            aim = t.position;
+            // Lead the shot: where the enemy will be when a bullet gets there.
+            Vector2 at = t.position;
+            for (int i = 0; i < 3; ++i) {
+                float dx = at.x - tp.x, dy = at.y - tp.y;
+                float flight = std::sqrt(dx * dx + dy * dy) / bulletSpeed;
+                at = t.position + t.velocity * flight;
+            }
+            aim = at;
         }
     }
     const GameStatsController* stats = gameStatsController();

@@ -25,6 +25,8 @@ public:
     // Seconds between two presses on the screens, so each screen's animation can finish as a player's
     // eye would wait for it.
     float pressInterval = 0.6f;
+    // Speed of the tank's gun bullets, world units per second, for leading the shots.
+    float bulletSpeed = 19;
 
     void Update() override;
     void OnDisable() override;
@@ -53,6 +55,9 @@ private:
     std::vector<BotBrain::Target> targets_;
     bool leftHeld_ = false, rightHeld_ = false;
     bool aiming_ = false, touching_ = false;
+    float tankSpeed_ = 2.5f;
+    float lastTankX_ = 0;
+    bool sawTank_ = false;
     float sincePress_ = 0;
     float sinceBomb_ = 10;
     int lastState_ = -1;

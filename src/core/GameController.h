@@ -19,6 +19,7 @@ class ItemManagerController;
 class Sound;
 class MegaLaserManagerController;
 class PrefabList;
+class Sound;
 class ScrollerController;
 class Wiggler;
 
@@ -71,6 +72,12 @@ public:
     Prefab playerFloatingTextPrefab;
     Prefab miniBossExplodeFXPrefab;
     Prefab finalBossExplodeFXPrefab;
+    // A dying boss: its sound repeats every bossDyeingSoundDeltaTime seconds and a small explosion shows
+    // every bossMiniExplodeDeltaTime seconds until the final explosion, which plays bossDestroySound.
+    Ref<Sound> bossDyeingSound;
+    Ref<Sound> bossDestroySound;
+    float bossDyeingSoundDeltaTime = 0.35f;
+    float bossMiniExplodeDeltaTime = 0.01f;
     Prefab tutorialControllerPrefab;
     Prefab levelPrefab;
     Prefab survivalLevelPrefab;
@@ -139,6 +146,9 @@ public:
     void OnGameEnd();
     // Reports the score of the game just ended to the leaderboard of its mode.
     void ReportHighScore();
+    // Logs one line at the end of every mission: "mission N: won|lost, score S, kills K of T, lives lost L,
+    // time T s" ("survival: ..." in survival).
+    void LogMissionEnd(bool won);
     void CurrentLevelFinished() { OnGameFinishLevel(); }
     // Called by the tutorial at its end: remembers it is done, then starts the chosen mode.
     void TutorialEnded();
@@ -186,6 +196,7 @@ private:
     void InitSurvivalLevel();
     void PlayInGameMusic();
     bool finishLevelContinued_ = false;
+    float missionStartTime_ = 0;  // game time at which the mission (or survival game) began
     // The play state OnGamePause left (INGAME or TUTORIAL), restored by OnGameResume.
     State pausedState_ = State::INGAME;
 };
