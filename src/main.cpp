@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "content/BossArenaScene.h"
 #include "content/BackgroundsViewer.h"
 #include "content/EffectsScene.h"
 #include "content/EnemiesScene.h"
@@ -138,6 +139,8 @@ int main(int argc, char** argv) {
             BuildGalleryScene(scene);
         else if (options.scene == "effects")
             BuildEffectsScene(scene);
+        else if (options.scene.rfind("boss-", 0) == 0)
+            BuildBossArenaScene(scene, "Boss-" + options.scene.substr(5));
         else if (options.scene == "backgrounds")
             BuildBackgroundsViewerScene(scene);
         else if (options.scene == "enemies")

@@ -19,6 +19,7 @@ class ItemManagerController;
 class Sound;
 class MegaLaserManagerController;
 class PrefabList;
+class Sound;
 class ScrollerController;
 class Wiggler;
 
@@ -71,6 +72,12 @@ public:
     Prefab playerFloatingTextPrefab;
     Prefab miniBossExplodeFXPrefab;
     Prefab finalBossExplodeFXPrefab;
+    // A dying boss: its sound repeats every bossDyeingSoundDeltaTime seconds and a small explosion shows
+    // every bossMiniExplodeDeltaTime seconds until the final explosion, which plays bossDestroySound.
+    Ref<Sound> bossDyeingSound;
+    Ref<Sound> bossDestroySound;
+    float bossDyeingSoundDeltaTime = 0.35f;
+    float bossMiniExplodeDeltaTime = 0.01f;
     Prefab tutorialControllerPrefab;
     Prefab levelPrefab;
     Prefab survivalLevelPrefab;

@@ -94,8 +94,9 @@ TEST_F(AudioScene, EveryClipOfTheLibraryIsAnAssetAndMyAudioIsFilled) {
 
 TEST_F(AudioScene, PlayStartsTheInGameMusic) {
     ASSERT_TRUE(Storage::WriteFile((dir / "config.json").string(), R"({"hideTutorial": true})"));
-    standin::RegisterAll();
     BuildGameScene(*scene);
+    // After the scene, so that the stand-ins replace the game's own enemy and boss templates.
+    standin::RegisterAll();
     AudioManager* manager = BuildAudioManager(*scene);
     Frames(2);
     auto* gc = scene->FindObjectOfType<GameController>();
@@ -117,8 +118,9 @@ TEST_F(AudioScene, PlayStartsTheInGameMusic) {
 
 TEST_F(AudioScene, SurvivalStartsTheInGameMusicToo) {
     ASSERT_TRUE(Storage::WriteFile((dir / "config.json").string(), R"({"hideTutorial": true})"));
-    standin::RegisterAll();
     BuildGameScene(*scene);
+    // After the scene, so that the stand-ins replace the game's own enemy and boss templates.
+    standin::RegisterAll();
     AudioManager* manager = BuildAudioManager(*scene);
     Frames(2);
     auto* gc = scene->FindObjectOfType<GameController>();

@@ -38,8 +38,9 @@ protected:
     }
     // Builds the game scene over whatever the data folder holds and runs its start-up.
     void Start() {
-        standin::RegisterAll();
         BuildGameScene(*scene);
+        // After the scene, so that the stand-ins replace the game's own enemy and boss templates.
+        standin::RegisterAll();
         Frames(2);
         gc = scene->FindObjectOfType<GameController>();
         stats = scene->FindObjectOfType<GameStatsController>();
