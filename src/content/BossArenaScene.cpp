@@ -41,6 +41,8 @@ public:
 private:
     void Setup() {
         if (UIController* ui = uiController()) ui->gameObject->SetActive(false);
+        // No screens over the fight.
+        if (GameObject* canvas = gameObject->scene()->Find("Canvas")) canvas->SetActive(false);
         if (Transform* tank = playerTransform()) {
             auto* picture = tank->gameObject->AddComponent<SpriteRenderer>();
             picture->SetSprite("player/tank");

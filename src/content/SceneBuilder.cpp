@@ -19,12 +19,13 @@
 #include "data/GameStatsController.h"
 #include "content/BackgroundsBuilder.h"
 #include "content/GameLayers.h"
+#include "content/PlayerSkillTemplates.h"
 #include "content/PlayerTemplates.h"
 #include "content/TutorialTemplates.h"
 #include "components/TransformController.h"
 #include "platform/ui/Joystick.h"
+#include "player/MegaLaserManagerController.h"
 #include "player/PlayerActivator.h"
-#include "items/ItemManagerController.h"
 #include "player/PlayerController.h"
 #include "ui/InGameScreenController.h"
 #include "ui/OptionScreenControllers.h"
@@ -205,12 +206,14 @@ void BuildGameScene(Scene& scene, bool development) {
         if (UIController* u = MyBehaviour::uiController(); u && u->optionScreen)
             u->optionScreen->SwitchLanguageGroup(int(language));
     };
-    // The tank, its sticks (under every screen) and projectiles.
+    // The tank, its sticks (under every screen) and projectiles, and its last skills.
     GameObject* tank = PlayerTemplates::BuildTank(scene, canvasRoot, gc->cloneObjectsParent);
     // The tutorial hides and shows the aiming stick through the HUD.
     if (PlayerController* player = tank ? tank->GetComponent<PlayerController>() : nullptr; player && uiController->inGameScreen)
         uiController->inGameScreen->gunJoystick = PlayerActivator::JoystickOf(player->gunJoystickRotationController.get());
     PlayerTemplates::AddPoolInitInfos(*pool);
+    gc->megaLaserManagerController = PlayerSkillTemplates::BuildSkills(scene, *tank, gc->cloneObjectsParent);
+    PlayerSkillTemplates::AddPoolInitInfos(*pool);
     gc->eatItemSound = audio ? audio->FindSound("eatItem") : nullptr;
 
     // Development overlay: the frame counter and the debug lines (both off in a release scene).

@@ -85,6 +85,7 @@ void GameController::LogMissionEnd(bool won) {
                   won ? "won" : "lost", tempProgress()->score, stats ? stats->lastLevelData.enemiesDestroyed : 0,
                   stats ? stats->lastLevelData.enemiesSpawned : 0, livesLost, double(Time::time() - missionStartTime_));
     Log::Line(line);
+    missionLog.push_back(line);
 }
 
 void GameController::OnGameOver() {
