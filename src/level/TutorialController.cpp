@@ -54,8 +54,8 @@ void TutorialController::Start() {
 
 void TutorialController::OnDestroy() {
     // Destroyed by its end, a skip, a quit or the scene's end: the HUD's hints run on the HUD's own
-    // objects and would outlive the tutorial.
-    ClearTutorial();
+    // objects and would outlive the tutorial. The planes are its children and go with it.
+    ClearTutorial(false);
 }
 
 void TutorialController::PlayerReady_FromPlayerController() {
@@ -76,27 +76,28 @@ void TutorialController::PlayerUsedBomb() {
 
 void TutorialController::TutorialEnd() {
     if (ended_) return;
-    ClearTutorial();
+    ClearTutorial(true);
     gameObject->scene()->Destroy(gameObject);
     if (GameController* gc = gameController()) gc->TutorialEnded();
 }
 
 void TutorialController::ForceQuit_GameController() {
     if (ended_) return;
-    ClearTutorial();
+    ClearTutorial(true);
     gameObject->scene()->Destroy(gameObject);
     if (GameController* gc = gameController()) gc->OnGameQuit();
 }
 
-void TutorialController::ClearTutorial() {
+void TutorialController::ClearTutorial(bool removeEnemies) {
     if (ended_) return;
     ended_ = true;
     DestroyCountdowns();
     _AutoChecker::_Destroy(watch_);
     watch_.reset();
-    // Killed without reward: a copy, since each removal edits the list.
-    for (Ref<NormalEnemyController> e : std::vector<Ref<NormalEnemyController>>(normalEnemyControllers))
-        if (NormalEnemyController* enemy = e.get()) enemy->OutZoneDestroy();
+    // Removed without reward: a copy, since each removal edits the list.
+    if (removeEnemies)
+        for (Ref<NormalEnemyController> e : std::vector<Ref<NormalEnemyController>>(normalEnemyControllers))
+            if (NormalEnemyController* enemy = e.get()) enemy->OutZoneDestroy();
     normalEnemyControllers.clear();
     HideHints();
     if (InGameScreenController* hud = inGameScreen()) {

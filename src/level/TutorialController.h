@@ -71,8 +71,9 @@ public:
 private:
     void TutorialEnd();
     // Stops everything the tutorial started: timers, the step watch, hints, practice enemies; the HUD's
-    // hints hidden and the aiming stick back.
-    void ClearTutorial();
+    // hints hidden and the aiming stick back. Runs once. The planes are removed at once with
+    // `removeEnemies` (else they go with the tutorial's own object).
+    void ClearTutorial(bool removeEnemies);
     void DestroyCountdowns();
     // Watches `condition` every frame; the first time it holds, `next` runs once.
     void WaitFor(_F::Bool condition, int next);
