@@ -132,7 +132,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         o.headless = true;
         o.autoplay = true;
         if (!o.seedGiven) o.seed = 1;
-        if (o.frames < 0) o.frames = 5400;
+        if (o.frames < 0) o.frames = 7800;  // mission 1 to the end of its boss fight
     }
     return true;
 }
