@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/BackgroundsViewer.h"
+#include "content/BossArenaScene.h"
 #include "content/EffectsScene.h"
 #include "content/EnemiesScene.h"
 #include "content/GalleryScene.h"
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
             BuildEnemiesScene(scene);
         else if (options.scene == "wave")
             BuildWaveScene(scene);
+        else if (options.scene.rfind("boss-", 0) == 0)
+            BuildBossArenaScene(scene, "Boss-" + options.scene.substr(5));
         else
             BuildGameScene(scene);
         if (!options.script.empty()) {

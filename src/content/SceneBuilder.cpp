@@ -7,7 +7,12 @@
 #include "core/GameController.h"
 #include "content/EffectTemplates.h"
 #include "content/EnemyTemplates.h"
+#include "content/BossTemplates.h"
+#include "content/LevelTemplates.h"
+#include "items/ItemManagerController.h"
+#include "level/PrefabList.h"
 #include "pool/PoolManager.h"
+#include "audio/AudioManager.h"
 #include "audio/AudioSceneBuilder.h"
 #include "data/GameStatsController.h"
 #include "content/BackgroundsBuilder.h"
@@ -97,7 +102,7 @@ void BuildGameScene(Scene& scene) {
     camera->gameObject->AddComponent<CameraInstance>()->mainCamera = camera;
 
     scene.CreateGameObject("GameStatsController")->AddComponent<GameStatsController>();
-    BuildAudioManager(scene);
+    AudioManager* audio = BuildAudioManager(scene);
     BuildServices(scene);
     EffectTemplates::RegisterAll();
     auto* pool = scene.CreateGameObject("PoolManager")->AddComponent<PoolManager>();
@@ -117,6 +122,16 @@ void BuildGameScene(Scene& scene) {
     gc->miniBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossMiniExplode);
     gc->finalBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossFinalExplode);
     gc->backgroundController = BackgroundsBuilder::Build(scene, &gc->groundScrollerController);
+    gc->bossDyeingSound = audio->FindSound("bossDyeing");
+    gc->bossDestroySound = audio->FindSound("bossDestroy");
+    LevelTemplates::RegisterAll();
+    BossTemplates::RegisterAll();
+    gc->levelPrefab = Templates::Find(LevelTemplates::kLevel);
+    gc->survivalLevelPrefab = Templates::Find(LevelTemplates::kSurvivalLevel);
+    // Filled at start-up with the registered templates the level data names.
+    gc->enemyPrefabs = scene.CreateGameObject("EnemyPrefabs", gcObject->transform)->AddComponent<PrefabList>();
+    gc->bossPrefabs = scene.CreateGameObject("BossPrefabs", gcObject->transform)->AddComponent<PrefabList>();
+    gc->itemManagerController = scene.CreateGameObject("ItemManager")->AddComponent<ItemManagerController>();
 
     GameObject* player = scene.CreateGameObject("Player");
     player->tag = "Player";

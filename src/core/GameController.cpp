@@ -3,6 +3,7 @@
 #include "backgrounds/BackgroundsController.h"
 #include "core/CameraInstance.h"
 #include "fx/TextMeshFloatingController.h"
+#include "level/LevelTemplateCheck.h"
 #include "pool/PoolManager.h"
 #include "toolkit/Easing.h"
 #include "toolkit/Wiggler.h"
@@ -82,6 +83,7 @@ bool GameController::LoadData() {
     SaveJson("temp.json", all);
     SaveJson("tempwaves.json", all.waves);
     if (stats) stats->SetLanguage(stats->config.language);
+    LevelTemplateCheck::Prepare(*this);
     return true;
 }
 

@@ -16,6 +16,10 @@ class BoxCollider2D;
 class GameObject;
 class BackgroundsController;
 class ScrollerController;
+class ItemManagerController;
+class MegaLaserManagerController;
+class PrefabList;
+class Sound;
 class Wiggler;
 
 // The root of the game: runs the start-up in a fixed order, then is the screen-state machine. Every
@@ -52,6 +56,8 @@ public:
     float gameOverStopMusicTime = 1;
     float missionCompleteTime = 3;
     std::string currentMode = "NORMAL";
+    ItemManagerController* itemManagerController = nullptr;
+    MegaLaserManagerController* megaLaserManagerController = nullptr;
     BackgroundsController* backgroundController = nullptr;
     ScrollerController* groundScrollerController = nullptr;
     GameObject* borderLeft = nullptr;
@@ -64,9 +70,17 @@ public:
     Prefab playerFloatingTextPrefab;
     Prefab miniBossExplodeFXPrefab;
     Prefab finalBossExplodeFXPrefab;
+    // A dying boss: its sound repeats every bossDyeingSoundDeltaTime seconds and a small explosion shows
+    // every bossMiniExplodeDeltaTime seconds until the final explosion, which plays bossDestroySound.
+    Ref<Sound> bossDyeingSound;
+    Ref<Sound> bossDestroySound;
+    float bossDyeingSoundDeltaTime = 0.35f;
+    float bossMiniExplodeDeltaTime = 0.01f;
     Prefab tutorialControllerPrefab;
     Prefab levelPrefab;
     Prefab survivalLevelPrefab;
+    PrefabList* enemyPrefabs = nullptr;
+    PrefabList* bossPrefabs = nullptr;
     State state = State::MENU;
     Mode mode = Mode::NORMAL;
     PlayZone playZone;
@@ -87,6 +101,11 @@ public:
     float shakeTimes = 22;
     float shakeTime = 0.45f;
     Wiggler* cameraWiggler = nullptr;
+
+    // Why each campaign level (by id) can't be played yet, and why survival can't: a kind of enemy or
+    // boss the data names has no template. Empty when it can. Filled at start-up.
+    std::vector<std::string> levelStartBlockers;
+    std::string survivalStartBlocker;
 
     // Set when the packed configuration is invalid: the game stops and the executable exits with 1.
     static inline bool configInvalid = false;

@@ -23,6 +23,10 @@ void GameController::NewNormalGame() {
 }
 
 void GameController::NewSurvivalGame() {
+    if (!survivalStartBlocker.empty()) {
+        Log::Line("Survival can't start: " + survivalStartBlocker);
+        return;
+    }
     gameStatsController()->NewTempProgress();
     SetState(State::INGAME);
     if (uiController()) uiController()->OnUIInGame();
@@ -53,6 +57,11 @@ void GameController::OnGameBriefing() {
 }
 
 void GameController::OnGameInGame() {
+    int id = tempProgress()->unlockedLevelId;
+    if (id >= 0 && id < int(levelStartBlockers.size()) && !levelStartBlockers[size_t(id)].empty()) {
+        Log::Line("Mission " + std::to_string(id + 1) + " can't start: " + levelStartBlockers[size_t(id)]);
+        return;
+    }
     SetState(State::INGAME);
     if (uiController()) uiController()->OnUIInGame();
     if (playerController()) playerController()->OnPlayerInGame();

@@ -88,21 +88,21 @@ class InGameScreenController : public BaseScreenController {
     void OnClickBomb();
     void OnClickSkip();
 
-    void UpdateScore(int score, bool instantly);
+    virtual void UpdateScore(int score, bool instantly);
     void UpdateTankUI(int lives);
     void UpdateBombUI(int bomb);
-    void UpdateMapPercent(float percent);
+    virtual void UpdateMapPercent(float percent);
     void UpdateMegaLaser(float percent, bool instantly);
-    void ShowBossHealthBar();
-    void HideBossHealthBar();
-    void UpdateHealthBoss(float percent);
-    void ShowBossWarning();
+    virtual void ShowBossHealthBar();
+    virtual void HideBossHealthBar();
+    virtual void UpdateHealthBoss(float percent);
+    virtual void ShowBossWarning();
     void WarningAnimateComplete();
-    void PlayWarningSound();
-    void WarningGroundUnit(bool left);
-    void ShowAnnounce(const std::string& text);
+    virtual void PlayWarningSound();
+    virtual void WarningGroundUnit(bool left);
+    virtual void ShowAnnounce(const std::string& text);
     void ShowReady();
-    void ShowGameOverTextAndDisableButtons();
+    virtual void ShowGameOverTextAndDisableButtons();
 
     void Awake() override;
     void Start() override;

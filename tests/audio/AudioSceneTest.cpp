@@ -10,6 +10,7 @@
 #include "audio/SoundExecutor.h"
 #include "content/SceneBuilder.h"
 #include "core/GameController.h"
+#include "level/StandIns.h"
 #include "platform/Storage.h"
 #include "platform/audio/AudioLibrary.h"
 
@@ -92,6 +93,8 @@ TEST_F(AudioScene, EveryClipOfTheLibraryIsAnAssetAndMyAudioIsFilled) {
 TEST_F(AudioScene, PlayStartsTheInGameMusic) {
     ASSERT_TRUE(Storage::WriteFile((dir / "config.json").string(), R"({"hideTutorial": true})"));
     BuildGameScene(*scene);
+    // After the scene, so that the stand-ins replace the game's own enemy and boss templates.
+    standin::RegisterAll();
     AudioManager* manager = BuildAudioManager(*scene);
     Frames(2);
     auto* gc = scene->FindObjectOfType<GameController>();
@@ -114,6 +117,8 @@ TEST_F(AudioScene, PlayStartsTheInGameMusic) {
 TEST_F(AudioScene, SurvivalStartsTheInGameMusicToo) {
     ASSERT_TRUE(Storage::WriteFile((dir / "config.json").string(), R"({"hideTutorial": true})"));
     BuildGameScene(*scene);
+    // After the scene, so that the stand-ins replace the game's own enemy and boss templates.
+    standin::RegisterAll();
     AudioManager* manager = BuildAudioManager(*scene);
     Frames(2);
     auto* gc = scene->FindObjectOfType<GameController>();

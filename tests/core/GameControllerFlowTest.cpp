@@ -5,6 +5,7 @@
 #include "../platform/SceneFixture.h"
 #include "content/SceneBuilder.h"
 #include "core/GameController.h"
+#include "level/StandIns.h"
 #include "data/GameStatsController.h"
 #include "platform/Storage.h"
 #include "platform/Template.h"
@@ -38,6 +39,8 @@ protected:
     // Builds the game scene over whatever the data folder holds and runs its start-up.
     void Start() {
         BuildGameScene(*scene);
+        // After the scene, so that the stand-ins replace the game's own enemy and boss templates.
+        standin::RegisterAll();
         Frames(2);
         gc = scene->FindObjectOfType<GameController>();
         stats = scene->FindObjectOfType<GameStatsController>();

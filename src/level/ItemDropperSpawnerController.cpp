@@ -1,0 +1,39 @@
+#include "level/ItemDropperSpawnerController.h"
+
+#include "core/GameController.h"
+#include "enemies/EnemyItemDropperController.h"
+#include "items/ItemManagerController.h"
+#include "level/LevelController.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "toolkit/Countdown.h"
+#include "toolkit/_Countdown.h"
+
+void ItemDropperSpawnerController::ManualStart(float dropperTime) {
+    level_ = gameObject->GetComponentInParent<LevelController>();
+    if (!level_) level_ = levelController();
+    GameController* gc = gameController();
+    itemManagerController = gc ? gc->itemManagerController : nullptr;
+    if (!itemManagerController) {
+        Log::Line("Can't find ItemManagerController: no item droppers");
+        return;
+    }
+    Countdown* c = _Countdown::_Function(this, [this] { TrySpawnDropper(); }, dropperTime);
+    if (c) c->SetDestroyOnComplete(false);
+    spawnDropperCountdown = c;
+}
+
+void ItemDropperSpawnerController::TrySpawnDropper() {
+    Countdown* c = spawnDropperCountdown.get();
+    LevelController* level = level_.get();
+    if (!c || !level || level->isEnding()) return;
+    float next = kRetryTime;
+    if (!level->enemyDropper && level->LiveItemCount() == 0) {
+        Prefab item = itemManagerController->FindItemPrefab();
+        if (item) {
+            level->DoSpawnDropper(itemManagerController->itemDropperPrefab, item);
+            next = itemManagerController->spawnDropperDeltaTime;
+        }
+    }
+    c->RestartCountdown(next);
+}

@@ -1,0 +1,116 @@
+#include "level/LevelController.h"
+
+#include <vector>
+
+#include "audio/AudioManager.h"
+#include "audio/MyAudio.h"
+#include "bosses/BossController.h"
+#include "core/GameController.h"
+#include "data/GameStatsController.h"
+#include "enemies/EnemyBulletController.h"
+#include "enemies/EnemyItemDropperController.h"
+#include "enemies/NormalEnemyController.h"
+#include "items/BaseItemController.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "player/PlayerController.h"
+#include "toolkit/_Countdown.h"
+#include "ui/InGameScreenController.h"
+
+// The boss's death and the three ways a level ends: completion, game over and a quit from the pause screen.
+
+void LevelController::BossDying_BossDieExecutor() {
+    for (Ref<EnemyBulletController> b : std::vector<Ref<EnemyBulletController>>(enemyBulletControllers))
+        if (b) b->ForceDieImediately();
+    if (state == State::BOSS_SPAWNED)
+        SetState(State::BOSS_DYING);
+    else if (state == State::BOSS_SPAWNED_PLAYER_DIE)
+        SetState(State::BOSS_DYING_PLAYER_DIE);
+    else
+        OutOfControl();
+}
+
+void LevelController::BossExplodeComplete_BossDieExecutor() {
+    if (state == State::BOSS_DYING)
+        SetState(State::LEVEL_FINISHING);
+    else if (state == State::BOSS_DYING_PLAYER_DIE)
+        SetState(State::LEVEL_FINISHING_PLAYER_DIE);
+    else
+        OutOfControl();
+    _Countdown::_Function(this, [this] { GoToFinishThisLevel(); }, kFinishDelay);
+}
+
+void LevelController::GoToFinishThisLevel() {
+    PlayerController* player = playerController();
+    GameController* gc = gameController();
+    if (state == State::LEVEL_FINISHING_PLAYER_DIE && player &&
+        player->playerState != PlayerController::PlayerState::NO_LIVE_LEFT) {
+        // The tank's next life is still being decided: the ending waits for the answer.
+        _Countdown::_Function(this, [this] { GoToFinishThisLevel(); }, kReInitDelay);
+        return;
+    }
+    if (player && player->playerState == PlayerController::PlayerState::NO_LIVE_LEFT) {
+        if (AudioManager* audio = audioManager()) audio->StopMusic();
+        _Countdown::_Function(this, [this] { GameOverSequence(); }, gc ? gc->gameOverStopMusicTime : 0);
+        return;
+    }
+    if (InGameScreenController* screen = inGameScreen()) screen->ShowAnnounce(_F::Localize("MISSION COMPLETED"));
+    if (MyAudio* audio = myAudio(); audio && audio->win) audio->win->Play();
+    _Countdown::_Function(this, [this] { FinishThisLevel(); }, gc ? gc->missionCompleteTime : 0);
+}
+
+void LevelController::FinishThisLevel() {
+    if (ending_) return;
+    DestroyLevel();
+    PlayerController* player = playerController();
+    if (GameStatsController* stats = gameStatsController()) {
+        stats->lastLevelData.lastScore = float(stats->tempProgress.score);
+        int lives = player ? std::max(player->lives, 0) : 0;
+        stats->tempProgress.score += kLifeBonus * lives;
+    }
+    if (GameController* gc = gameController()) gc->CurrentLevelFinished();
+}
+
+void LevelController::ClearLevel() {
+    for (Ref<NormalEnemyController> e : std::vector<Ref<NormalEnemyController>>(normalEnemyControllers))
+        if (e && e->outZoneDestroy) e->outZoneDestroy->Execute();
+    for (Ref<BossController> b : std::vector<Ref<BossController>>(bossControllers))
+        if (b && b->basicDieExecutor) b->basicDieExecutor->Execute();
+    for (Ref<EnemyBulletController> b : std::vector<Ref<EnemyBulletController>>(enemyBulletControllers))
+        if (b) b->ForceDieImediately();
+    for (Ref<BaseItemController> i : std::vector<Ref<BaseItemController>>(itemControllers))
+        if (i) i->Die();
+    // The dropper is cloned under the shared enemy parent, not under the level: without this it would
+    // outlive the level and later drop its item into a level that no longer exists.
+    if (EnemyItemDropperController* dropper = enemyDropper.get()) {
+        if (dropper->outZoneDestroy)
+            dropper->outZoneDestroy->Execute();
+        else
+            dropper->gameObject->scene()->Destroy(dropper->gameObject);
+    }
+    enemyDropper.reset();
+    currentGround.reset();
+}
+
+void LevelController::DestroyLevel() {
+    ending_ = true;
+    CancelPending();
+    ClearLevel();
+    gameObject->scene()->Destroy(gameObject);
+}
+
+void LevelController::OnGameOver() {
+    if (ending_) return;
+    if (state >= State::BOSS_COMING_IN && state <= State::BOSS_DYING_PLAYER_DIE)
+        if (InGameScreenController* screen = inGameScreen()) screen->HideBossHealthBar();
+    DestroyLevel();
+    if (GameController* gc = gameController()) gc->OnGameOver();
+}
+
+void LevelController::ForceQuit_GameController() {
+    if (ending_) return;
+    if (state >= State::BOSS_COMING_IN && state <= State::BOSS_DYING_PLAYER_DIE)
+        if (InGameScreenController* screen = inGameScreen()) screen->HideBossHealthBar();
+    DestroyLevel();
+    if (GameController* gc = gameController()) gc->OnGameQuit();
+}

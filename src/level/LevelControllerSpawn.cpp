@@ -1,0 +1,204 @@
+#include "level/LevelController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "audio/AudioManager.h"
+#include "audio/MyAudio.h"
+#include "backgrounds/BackgroundsController.h"
+#include "bosses/BossController.h"
+#include "core/GameController.h"
+#include "data/GameStatsController.h"
+#include "enemies/EnemyBulletController.h"
+#include "enemies/EnemyItemDropperController.h"
+#include "enemies/NormalEnemyController.h"
+#include "items/BaseItemController.h"
+#include "level/PrefabList.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "pool/PoolManager.h"
+#include "toolkit/Countdown.h"
+#include "toolkit/_Countdown.h"
+#include "ui/InGameScreenController.h"
+
+// Spawning, the registries and the boss's arrival.
+
+namespace {
+// Where the five big missiles of one spawn start, in spawn order.
+constexpr float kBigMissileX[] = {0, -3, -6, 3, 6};
+
+template <class T>
+void AddOnce(std::vector<Ref<T>>& list, T* member) {
+    if (!member) return;
+    for (const Ref<T>& r : list)
+        if (r.get() == member) return;
+    list.emplace_back(member);
+}
+
+template <class T>
+bool RemoveFrom(std::vector<Ref<T>>& list, T* member) {
+    auto it = std::find_if(list.begin(), list.end(), [member](const Ref<T>& r) { return r.get() == member; });
+    if (it == list.end()) return false;
+    list.erase(it);
+    return true;
+}
+
+// Drops the entries of destroyed objects (in place, order kept) and answers how many are left.
+template <class T>
+int Live(std::vector<Ref<T>>& list) {
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<T>& r) { return !r; }), list.end());
+    return int(list.size());
+}
+
+void StartEnemy(GameObject* g) {
+    if (!g) return;
+    if (EnemyController* enemy = g->GetComponent<EnemyController>())
+        enemy->ManualStart();
+    else
+        Log::Line("Can't find EnemyController in " + g->name);
+}
+}  // namespace
+
+void LevelController::AddNormalEnemy(NormalEnemyController* e) { AddOnce(normalEnemyControllers, e); }
+bool LevelController::RemoveNormalEnemy(NormalEnemyController* e) {
+    if (currentGround.get() == e) currentGround.reset();
+    return RemoveFrom(normalEnemyControllers, e);
+}
+void LevelController::AddBoss(BossController* b) { AddOnce(bossControllers, b); }
+bool LevelController::RemoveBoss(BossController* b) { return RemoveFrom(bossControllers, b); }
+void LevelController::AddEnemyBullet(EnemyBulletController* b) { AddOnce(enemyBulletControllers, b); }
+bool LevelController::RemoveEnemyBullet(EnemyBulletController* b) { return RemoveFrom(enemyBulletControllers, b); }
+void LevelController::AddItem(BaseItemController* i) {
+    if (ending_) return;
+    AddOnce(itemControllers, i);
+}
+bool LevelController::RemoveItem(BaseItemController* i) { return RemoveFrom(itemControllers, i); }
+
+int LevelController::LiveNormalEnemyCount() { return Live(normalEnemyControllers); }
+int LevelController::LiveBossCount() { return Live(bossControllers); }
+int LevelController::LiveEnemyBulletCount() { return Live(enemyBulletControllers); }
+int LevelController::LiveItemCount() { return Live(itemControllers); }
+
+void LevelController::DoSpawnEnemy(const Prefab& enemyTemplate) {
+    if (ending_) return;
+    if (!enemyTemplate) {
+        Log::Line("Can't find prefab: (empty enemy template)");
+        return;
+    }
+    auto* model = enemyTemplate.GetComponent<NormalEnemyController>();
+    if (model && model->isGround && currentGround) return;  // one ground unit at a time
+    GameStatsController* stats = gameStatsController();
+    if (enemyTemplate.name() == kBigMissileName) {
+        if (MyAudio* audio = myAudio(); audio && audio->bigMissile) audio->bigMissile->Play();
+        for (float x : kBigMissileX)
+            StartEnemy(PoolManager::PoolInstantiate(enemyTemplate, Vector3{x, 0, 0}, enemyParent()));
+        // All five count, as their kills do, so the kill percentage stays within 100.
+        if (stats) stats->lastLevelData.enemiesSpawned += int(std::size(kBigMissileX));
+        return;
+    }
+    GameObject* proto = enemyTemplate.prototype();
+    Vector3 at = proto ? proto->transform->position() : Vector3{};
+    StartEnemy(PoolManager::PoolInstantiate(enemyTemplate, at, enemyParent()));
+    if (stats) stats->lastLevelData.enemiesSpawned += 1;
+}
+
+void LevelController::DoSpawnBoss(const Prefab& bossTemplate) {
+    GameObject* g = bossTemplate ? Instantiate(bossTemplate, enemyParent()) : nullptr;
+    if (!g) return;
+    EnemyController* enemy = g->GetComponent<EnemyController>();
+    if (!enemy)
+        if (auto* finder = g->GetComponent<EnemyControllerFinder>()) enemy = finder->enemyController.get();
+    if (enemy)
+        enemy->ManualStart();
+    else
+        Log::Line("Can't find EnemyController in " + g->name);
+    if (GameStatsController* stats = gameStatsController()) stats->lastLevelData.enemiesSpawned += 1;
+}
+
+void LevelController::DoSpawnDropper(const Prefab& dropperTemplate, const Prefab& itemTemplate) {
+    if (ending_) return;
+    GameObject* g = dropperTemplate ? Instantiate(dropperTemplate, enemyParent()) : nullptr;
+    if (!g) {
+        Log::Line("Can't find prefab: (empty dropper template)");
+        return;
+    }
+    auto* dropper = g->GetComponent<EnemyItemDropperController>();
+    if (!dropper) {
+        Log::Line("Can't find EnemyItemDropperController in " + g->name);
+        return;
+    }
+    dropper->ManualStart();
+    dropper->ManualStart_CustomAttributes(itemTemplate);
+}
+
+void LevelController::EnemyKilled() {
+    if (GameStatsController* stats = gameStatsController()) stats->lastLevelData.enemiesDestroyed += 1;
+}
+
+void LevelController::GroundUnitSpawned() {
+    // The unit is taken now: half a second later another one may be current, or none.
+    Ref<NormalEnemyController> unit = currentGround;
+    _Countdown::_Function(this, [unit] {
+        NormalEnemyController* u = unit.get();
+        if (!u || !u->gameObject->activeInHierarchy()) return;
+        if (InGameScreenController* screen = inGameScreen()) screen->WarningGroundUnit(u->transform->position().x <= 0);
+    }, kGroundWarningDelay);
+}
+
+void LevelController::SlowMapDown(float time) {
+    GameController* gc = gameController();
+    BackgroundsController* bg = gc ? gc->backgroundController : nullptr;
+    if (!bg) return;
+    Ref<BackgroundsController> target = bg;
+    _Countdown::_Float(this, [target](float speed) {
+        if (BackgroundsController* b = target.get()) b->SetSpeed(speed);
+    }, bg->speed, 0, time)->SetEasing(Easing::EasingType::_0_Linear);
+}
+
+void LevelController::SpawnBoss_WarningAndSlowMap() {
+    SetState(State::WARNING_BOSS_AND_SLOW_MAP);
+    if (AudioManager* audio = audioManager()) audio->StopMusic();
+    if (InGameScreenController* screen = inGameScreen()) screen->PlayWarningSound();
+    GameController* gc = gameController();
+    float warningTime = gc ? gc->warningTime : 0;
+    _Countdown::_Function(this, [this, warningTime] {
+        SlowMapDown(warningTime);
+        if (InGameScreenController* screen = inGameScreen()) screen->ShowBossWarning();
+        _Countdown::_Function(this, [this] {
+            GameController* game = gameController();
+            Prefab boss = game && game->bossPrefabs ? game->bossPrefabs->GetPrefab(levelData.boss) : Prefab();
+            if (!boss) {
+                // Missions whose boss does not exist are refused before they start; should one get here,
+                // end it rather than wait for a boss that cannot come.
+                Log::Line("No boss template \"" + levelData.boss + "\": the level ends without its boss");
+                SetState(State::BOSS_DYING);
+                BossExplodeComplete_BossDieExecutor();
+                return;
+            }
+            if (AudioManager* audio = audioManager())
+                if (MyAudio* tracks = myAudio()) audio->PlayMusic(tracks->boss.get());
+            SetState(State::BOSS_COMING_IN);
+            DoSpawnBoss(boss);
+            if (InGameScreenController* screen = inGameScreen()) screen->ShowBossHealthBar();
+        }, warningTime);
+    }, kBossWarningDelay);
+}
+
+void LevelController::BossMovedIn_FromBossController() {
+    if (!BossInEntry()) {
+        OutOfControl();
+        return;
+    }
+    if (!deathDuringBossEntry_ && !noLiveDuringBossEntry_) {
+        SetState(State::BOSS_SPAWNED);
+        return;
+    }
+    // The tank died while the boss came in: the fight starts with the tank dead.
+    deathDuringBossEntry_ = false;
+    SetState(State::BOSS_SPAWNED_PLAYER_DIE);
+    StopBossesAndBullets();
+    if (noLiveDuringBossEntry_) {
+        noLiveDuringBossEntry_ = false;
+        StartGameOver();
+    }
+}

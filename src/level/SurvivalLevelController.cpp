@@ -1,0 +1,53 @@
+#include "level/SurvivalLevelController.h"
+
+#include <algorithm>
+
+#include "core/GameController.h"
+#include "data/GameStatsController.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Text.h"
+#include "toolkit/Timer.h"
+#include "toolkit/_Countdown.h"
+#include "ui/InGameScreenController.h"
+
+void SurvivalLevelController::ManualStart_Custom() {
+    timer = _Timer::NewTimer(gameObject);
+    if (GameController* gc = gameController()) levelData = gc->survivalJson;
+    levelLengthCountdown = _Countdown::_Function(this, [this] { LevelLengthReached(); }, kEndlessLength);
+    if (InGameScreenController* screen = inGameScreen()) {
+        screen->ShowAnnounce(_F::Localize("SURVIVAL"));
+        if (Text* t = screen->mapElements.survivalModeText.get()) {
+            t->text = _F::Localize("SURVIVAL MODE");
+            t->gameObject->SetActive(true);
+        }
+        if (screen->mapElements.mapElements) screen->mapElements.mapElements->SetActive(false);
+    }
+    waveId = -1;
+}
+
+void SurvivalLevelController::Update() {
+    LevelController::Update();
+    if (InGameScreenController* screen = inGameScreen(); screen && screen->missionText && timer)
+        screen->missionText->text = _F::ToTime(timer->time);
+}
+
+void SurvivalLevelController::PlayerAction_FromPlayerController() {
+    LevelController::PlayerAction_FromPlayerController();
+    if (timer) timer->SetActive(true);
+}
+
+void SurvivalLevelController::SetMapReached() {
+    if (!timer) return;
+    if (GameStatsController* stats = gameStatsController()) stats->lastLevelData.mapReached = timer->time;
+    timer->SetActive(false);
+}
+
+void SurvivalLevelController::ConfigNewWaveId() {
+    int count = int(levelData.waves.size());
+    if (waveId < 0 || count == 0) {
+        waveId = 0;
+        return;
+    }
+    // A file shorter than the roll-back goes back to its first wave instead of before it.
+    waveId = _F::NextIndexButRollBack(waveId, count, std::min(kRollBack, count - 1));
+}
