@@ -5,6 +5,7 @@
 #include "bosses/BossController.h"
 #include "content/SceneBuilder.h"
 #include "core/GameController.h"
+#include "core/MasterCanvasInstance.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -41,6 +42,7 @@ public:
 private:
     void Setup() {
         if (UIController* ui = uiController()) ui->gameObject->SetActive(false);
+        if (MasterCanvasInstance* canvas = MasterCanvasInstance::Instance()) canvas->gameObject->SetActive(false);
         if (Transform* tank = playerTransform()) {
             auto* picture = tank->gameObject->AddComponent<SpriteRenderer>();
             picture->SetSprite("player/tank");

@@ -9,6 +9,7 @@ void RegisterAll() {
     RegisterHelicopter();
     RegisterShip();
     RegisterAirship();
+    RegisterWrecker();
 }
 
 }  // namespace BossTemplates

@@ -17,4 +17,5 @@ void RegisterGunTank();
 void RegisterHelicopter();
 void RegisterShip();
 void RegisterAirship();
+void RegisterWrecker();
 }  // namespace BossTemplates
