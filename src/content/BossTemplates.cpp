@@ -10,6 +10,7 @@ void RegisterAll() {
     RegisterShip();
     RegisterAirship();
     RegisterWrecker();
+    RegisterOctopus();
 }
 
 }  // namespace BossTemplates

@@ -18,4 +18,5 @@ void RegisterHelicopter();
 void RegisterShip();
 void RegisterAirship();
 void RegisterWrecker();
+void RegisterOctopus();
 }  // namespace BossTemplates
