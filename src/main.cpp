@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <string>
 
-#include "content/BackgroundsViewer.h"
 #include "content/BossArenaScene.h"
+#include "content/BackgroundsViewer.h"
 #include "content/EffectsScene.h"
 #include "content/EnemiesScene.h"
 #include "content/GalleryScene.h"
@@ -21,6 +21,72 @@
 #include "platform/Time.h"
 
 #include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <new>
+
+#include "bot/AutoPlayer.h"
+
+// Heap allocations are counted so that --bench can show what a frame allocates.
+namespace {
+std::atomic<uint64_t> g_allocations{0};
+uint64_t AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
+
+// Peak resident memory of the process, in MB (VmHWM), or -1 when unknown.
+double PeakResidentMb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return -1;
+}
+
+void PrintBench(const Application& app) {
+    auto pct = [](std::vector<float> v, double p) {
+        if (v.empty()) return 0.f;
+        std::sort(v.begin(), v.end());
+        return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
+    };
+    // The first two seconds (start-up, pools filling) are left out as warm-up.
+    auto tail = [](const auto& v) {
+        using V = std::decay_t<decltype(v)>;
+        return v.size() > 120 ? V(v.begin() + 120, v.end()) : v;
+    };
+    std::vector<float> logic = tail(app.logicFrameMs()), whole = tail(app.wholeFrameMs());
+    std::vector<uint32_t> allocs = tail(app.frameAllocations());
+    uint64_t allocTotal = 0;
+    size_t framesWithAllocs = 0;
+    for (uint32_t a : allocs) {
+        allocTotal += a;
+        framesWithAllocs += a > 0;
+    }
+    std::printf("bench: %zu frames after warm-up on the %s renderer\n", whole.size(), app.rendererName().c_str());
+    std::printf("bench: logic ms   p50 %.3f  p90 %.3f  p99 %.3f  max %.3f\n", pct(logic, 0.5), pct(logic, 0.9),
+                pct(logic, 0.99), pct(logic, 1.0));
+    std::printf("bench: frame ms   p50 %.3f  p90 %.3f  p99 %.3f  max %.3f\n", pct(whole, 0.5), pct(whole, 0.9),
+                pct(whole, 0.99), pct(whole, 1.0));
+    std::printf("bench: allocations %llu in %zu of %zu frames\n", (unsigned long long)allocTotal, framesWithAllocs,
+                allocs.size());
+    std::printf("bench: peak resident memory %.1f MB\n", PeakResidentMb());
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 int main(int argc, char** argv) {
     Options options;
@@ -71,14 +137,14 @@ int main(int argc, char** argv) {
             BuildGalleryScene(scene);
         else if (options.scene == "effects")
             BuildEffectsScene(scene);
+        else if (options.scene.rfind("boss-", 0) == 0)
+            BuildBossArenaScene(scene, "Boss-" + options.scene.substr(5));
         else if (options.scene == "backgrounds")
             BuildBackgroundsViewerScene(scene);
         else if (options.scene == "enemies")
             BuildEnemiesScene(scene);
         else if (options.scene == "wave")
             BuildWaveScene(scene);
-        else if (options.scene.rfind("boss-", 0) == 0)
-            BuildBossArenaScene(scene, "Boss-" + options.scene.substr(5));
         else
             BuildGameScene(scene);
         if (!options.script.empty()) {
@@ -89,7 +155,17 @@ int main(int argc, char** argv) {
             }
         }
         Uint64 start = SDL_GetTicks64();
+        if (options.autoplay) {
+            if (options.scene != "game") {
+                std::fprintf(stderr, "flakstorm: --autoplay plays the game scene only\n");
+                return 2;
+            }
+            auto* bot = scene.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+            bot->missionsToPlay = options.missions;
+        }
+        if (options.bench) Application::allocationCounter = AllocationCount;
         code = app.Run(scene, options);
+        if (options.bench) PrintBench(app);
         if (GameController::configInvalid) code = 1;  // the packed data is broken: logged at start-up
         if (ScriptRunner::failed) code = 1;
         if (refusedAudio()) code = 1;  // a definition loaded during play

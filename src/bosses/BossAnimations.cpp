@@ -1,7 +1,9 @@
 #include "bosses/BossAnimations.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "bosses/BossController.h"
 #include "platform/Time.h"
 
 void BossPropeller::Update() {
@@ -10,4 +12,18 @@ void BossPropeller::Update() {
     Vector3 scale = transform->localScale;
     (axis == 0 ? scale.x : scale.y) = s;
     transform->localScale = scale;
+}
+
+void BossDeathPose::Update() {
+    BossController* b = boss.get();
+    if (!b || !b->isBossDieExecuted) return;
+    float dt = Time::deltaTime();
+    if (t_ < 0) t_ = 0;
+    float before = std::min(t_ / BossController::kExplodeCompleteTime, 1.f);
+    t_ += dt;
+    float after = std::min(t_ / BossController::kExplodeCompleteTime, 1.f);
+    // Eased: the fall gathers speed.
+    float eased = after * after - before * before;
+    transform->Rotate(tilt * eased + spin * dt);
+    transform->TranslateWorld({0, -sink * eased, 0});
 }

@@ -70,6 +70,8 @@ void BossPathMovementController::StartMovement() {
 void BossPathMovementController::Update() {
     Transform* t = objectTransform.get();
     if (!t || path.empty()) return;
+    // A dying boss leaves its path to its death pose.
+    if (BossController* b = bossController.get(); b && b->isBossDieExecuted) return;
     Vector2 p = path.GetPointAtDistance((Time::time() - startTime_) * speed);
     float f = MoveInPercent();
     if (f < 1) {

@@ -208,21 +208,6 @@ void BossDieExecutor::Execute() {
     if (BossController* boss = bossController.get()) boss->BossDie();
 }
 
-float UpdateBossHealthUISystem::Fraction(float _input) {
-    MaxHealth* max = maxHealth.get();
-    if (!max || max->maxHealth <= 0) {
-        if (!reported_) Log::Line("Boss health bar without a maximum health: shown empty " + _F::GoInfo(this));
-        reported_ = true;
-        return 0;
-    }
-    return std::clamp(_input / max->maxHealth, 0.f, 1.f);
-}
-
-void UpdateBossHealthUISystem::UpdateHealth(float _input) {
-    float fraction = Fraction(_input);
-    if (InGameScreenController* screen = inGameScreen()) screen->UpdateHealthBoss(fraction);
-}
-
 Transform* DifferentCanDamageTransformGetter::GetTransformCode(Transform* _input) {
     BossController* boss = bossController.get();
     if (!boss || !boss->isReady) return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "components/BaseExecutor.h"
@@ -10,6 +11,7 @@
 #include "platform/GameObject.h"
 #include "platform/Object.h"
 #include "toolkit/TransformRef.h"
+#include "bosses/UpdateBossHealthUISystem.h"
 
 class BossJsonConfigExecutor;
 class BossPartController;
@@ -167,20 +169,6 @@ public:
     Ref<BossController> bossController;
 
     void Execute() override;
-};
-
-// Sets the in-game screen's boss health bar to health / maximum after every hit. A maximum of 0 or less
-// (a missing or unset max-health) shows an empty bar, after one log line, rather than dividing by 0.
-class UpdateBossHealthUISystem : public BaseUpdateHealthSystem {
-public:
-    Ref<MaxHealth> maxHealth;
-
-    void UpdateHealth(float _input) override;
-    // The fraction shown for `_input`, 0..1.
-    float Fraction(float _input);
-
-private:
-    bool reported_ = false;
 };
 
 // Picks a target for a chaining weapon that differs from the one it comes from: another remaining part,

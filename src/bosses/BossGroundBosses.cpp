@@ -30,7 +30,7 @@ void BossGunTankController::FixedUpdate() { AddForce(); }
 
 void BossGunTankController::AddForce() {
     Rigidbody2D* body = rb.get();
-    if (!body) return;
+    if (!body || isBossDieExecuted) return;
     const PlayZone& zone = playZone();
     float p = TargetPercent(playerPosition().x);
     float q = _F::CalculatePercent(zone.left + distanceFromBorder, zone.right - distanceFromBorder,

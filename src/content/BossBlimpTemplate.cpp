@@ -176,6 +176,7 @@ void RegisterBlimp() {
         movement->path = BezierPath::ThroughPoints(
             {{-2.3f, 6.9f}, {-0.8f, 7.5f}, {0.8f, 7.5f}, {2.3f, 6.9f}, {1.4f, 5.9f}, {-1.4f, 5.9f}}, true);
         blimp->lightningTarget = root.transform;
+        BossKit::DeathPose(root, blimp, 0, 0, 1.2f);
     });
 }
 

@@ -70,6 +70,7 @@ void RegisterGunTank() {
         tank->extraActivateSpawn = mortarOn;
         tank->extraDeactivateSpawn = mortarOff;
         tank->lightningTarget = root.transform;
+        BossKit::DeathPose(root, tank, 6, 0, 0.35f);
     });
 }
 

@@ -78,6 +78,7 @@ void RegisterHelicopter() {
         movement->path = BezierPath::ThroughPoints(
             {{-2.3f, 5.2f}, {-2.3f, 7.2f}, {0, 6.2f}, {2.3f, 7.2f}, {2.3f, 5.2f}, {0, 6.2f}}, true);
         heli->lightningTarget = root.transform;
+        BossKit::DeathPose(root, heli, 0, 170, 3.5f);
     });
 }
 

@@ -78,9 +78,8 @@ void RegisterShip() {
         movement->bossController = ship;
         movement->goToPositionTime = 5;
         ship->lightningTarget = root.transform;
+        BossKit::DeathPose(root, ship, 7, 0, 1.6f);
     });
 }
-
-void RegisterAirship() {}
 
 }  // namespace BossTemplates

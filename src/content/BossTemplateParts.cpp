@@ -1,11 +1,13 @@
 #include "content/BossTemplateParts.h"
 
+#include "bosses/BossAnimations.h"
 #include "components/DestroyExecutor.h"
 #include "components/DestroySystem.h"
 #include "components/TakeDamageSystem.h"
 #include "components/TriggerSystem.h"
 #include "components/ValueComponents.h"
 #include "content/EffectTemplates.h"
+#include "content/EnemyTemplateKit.h"
 #include "core/GameController.h"
 #include "enemies/EnemyBulletController.h"
 #include "enemies/EnemyBulletStartExecutions.h"
@@ -63,6 +65,7 @@ Body MakeBody(GameObject& root, BossController* boss, const char* sprite, Vector
     Body b;
     b.boss = boss;
     root.tag = "Enemy";
+    root.layer = EnemyKit::kEnemyLayer;
     b.sprite = root.AddComponent<SpriteRenderer>();
     b.sprite->SetSprite(sprite);
     b.sprite->sortingOrder = kBodyOrder;
@@ -121,6 +124,7 @@ BossPartController* MakePart(GameObject& root, BossController* boss, const std::
                              Vector3 local, Vector2 hitSize, float health, int order) {
     GameObject* g = Child(root, name, local);
     g->tag = "Enemy";
+    g->layer = EnemyKit::kEnemyLayer;
     auto* part = g->AddComponent<BossPartController>();
     auto* picture = g->AddComponent<SpriteRenderer>();
     picture->SetSprite(sprite);
@@ -174,6 +178,9 @@ template Gun<InstantiateTypeCircle> MakeGun<InstantiateTypeCircle>(GameObject&, 
 void RegisterProjectile(const std::string& name, const ProjectileLook& look,
                         std::function<void(GameObject& root, Rigidbody2D& body)> extra) {
     Templates::Register(name, [look, extra](GameObject& root) {
+        // On the enemy projectiles' layer and tag, like every other enemy shot.
+        root.tag = "EnemyBullet";
+        root.layer = EnemyKit::kEnemyBulletLayer;
         auto* sprite = root.AddComponent<SpriteRenderer>();
         sprite->SetSprite(look.sprite);
         sprite->sortingOrder = kProjectileOrder;
@@ -184,6 +191,7 @@ void RegisterProjectile(const std::string& name, const ProjectileLook& look,
         collider->radius = look.radius;
 
         auto* bullet = root.AddComponent<EnemyBulletController>();
+        bullet->invulnerableFromBullet = true;
         auto* list = root.AddComponent<EnemyBulletListSystem>();
         list->enemyBulletController = bullet;
         auto* destroySystem = root.AddComponent<DestroySystem>();
@@ -216,6 +224,14 @@ void RegisterProjectile(const std::string& name, const ProjectileLook& look,
         triggers->exit.push_back(leave);
         if (extra) extra(root, *body);
     });
+}
+
+void DeathPose(GameObject& root, BossController* boss, float tilt, float spin, float sink) {
+    auto* pose = root.AddComponent<BossDeathPose>();
+    pose->boss = boss;
+    pose->tilt = tilt;
+    pose->spin = spin;
+    pose->sink = sink;
 }
 
 void Straight(GameObject& root, Rigidbody2D& body, float speed) {

@@ -79,6 +79,9 @@ struct ProjectileLook {
 void RegisterProjectile(const std::string& name, const ProjectileLook& look,
                         std::function<void(GameObject& root, Rigidbody2D& body)> extra);
 
+// The boss's death pose (BossDeathPose): tip-over, spin and sink over its death sequence.
+void DeathPose(GameObject& root, BossController* boss, float tilt, float spin, float sink);
+
 // The plain start of a projectile: launched along its rotation at `speed` units per second.
 void Straight(GameObject& root, Rigidbody2D& body, float speed);
 

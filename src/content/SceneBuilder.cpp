@@ -6,11 +6,11 @@
 #include "core/CameraInstance.h"
 #include "core/GameController.h"
 #include "content/EffectTemplates.h"
-#include "content/EnemyTemplates.h"
 #include "content/BossTemplates.h"
 #include "content/LevelTemplates.h"
 #include "items/ItemManagerController.h"
 #include "level/PrefabList.h"
+#include "content/EnemyTemplates.h"
 #include "pool/PoolManager.h"
 #include "audio/AudioManager.h"
 #include "audio/AudioSceneBuilder.h"
@@ -121,9 +121,9 @@ void BuildGameScene(Scene& scene) {
     gc->playerFloatingTextPrefab = Templates::Find(EffectTemplates::kPlayerFloatingText);
     gc->miniBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossMiniExplode);
     gc->finalBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossFinalExplode);
-    gc->backgroundController = BackgroundsBuilder::Build(scene, &gc->groundScrollerController);
     gc->bossDyeingSound = audio->FindSound("bossDyeing");
     gc->bossDestroySound = audio->FindSound("bossDestroy");
+    gc->backgroundController = BackgroundsBuilder::Build(scene, &gc->groundScrollerController);
     LevelTemplates::RegisterAll();
     BossTemplates::RegisterAll();
     gc->levelPrefab = Templates::Find(LevelTemplates::kLevel);
@@ -132,6 +132,7 @@ void BuildGameScene(Scene& scene) {
     gc->enemyPrefabs = scene.CreateGameObject("EnemyPrefabs", gcObject->transform)->AddComponent<PrefabList>();
     gc->bossPrefabs = scene.CreateGameObject("BossPrefabs", gcObject->transform)->AddComponent<PrefabList>();
     gc->itemManagerController = scene.CreateGameObject("ItemManager")->AddComponent<ItemManagerController>();
+    gc->itemManagerController->itemDropperPrefab = Templates::Find(EnemyTemplates::kItemDropper);
 
     GameObject* player = scene.CreateGameObject("Player");
     player->tag = "Player";

@@ -66,11 +66,14 @@ bool GameController::LoadData() {
         missingTemplates.insert(std::string(name));
         return false;
     });
-    if (!data.CheckEnemyTemplates(Templates::Exists)) return false;
+    bool enemyTemplates = data.CheckEnemyTemplates(Templates::Exists);
     levelsJson = data.levelsJson.levels;
     enemyJson = data.enemyJson;
     survivalJson = data.survivalJson;
     bossesJson = data.bossesJson;
+    // Names the missing templates of each mission with its file; a missing enemy kind stops the game.
+    LevelTemplateCheck::Prepare(*this);
+    if (!enemyTemplates) return false;
     GameStatsController* stats = gameStatsController();
     if (stats) {
         stats->playerStatsData = data.playerStatsData;
@@ -83,7 +86,6 @@ bool GameController::LoadData() {
     SaveJson("temp.json", all);
     SaveJson("tempwaves.json", all.waves);
     if (stats) stats->SetLanguage(stats->config.language);
-    LevelTemplateCheck::Prepare(*this);
     return true;
 }
 

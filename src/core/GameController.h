@@ -15,11 +15,11 @@
 class BoxCollider2D;
 class GameObject;
 class BackgroundsController;
-class ScrollerController;
 class ItemManagerController;
 class MegaLaserManagerController;
 class PrefabList;
 class Sound;
+class ScrollerController;
 class Wiggler;
 
 // The root of the game: runs the start-up in a fixed order, then is the screen-state machine. Every

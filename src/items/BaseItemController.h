@@ -2,10 +2,10 @@
 
 #include "core/MyBehaviour.h"
 
-// An item on screen (power-up or mega-laser part).
+// A power-up on screen (dropped by the item dropper). The items issue fills in falling, landing and
+// the pick-up effects.
 class BaseItemController : public MyBehaviour {
 public:
-    // Starts the item's fall once it has been placed (called by its dropper).
     virtual void ManualStart() {}
     // The item leaves the level's item list and its object is destroyed.
     virtual void Die();

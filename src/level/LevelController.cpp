@@ -10,7 +10,7 @@
 #include "data/GameStatsController.h"
 #include "enemies/EnemyBulletController.h"
 #include "enemies/EnemyItemDropperController.h"
-#include "enemies/NormalEnemyController.h"
+#include "enemies/EnemyController.h"
 #include "items/ItemManagerController.h"
 #include "level/WaveController.h"
 #include "platform/GameObject.h"
@@ -84,7 +84,7 @@ void LevelController::ManualStart_Custom() {
     if (InGameScreenController* screen = inGameScreen()) {
         std::string number = std::to_string(id + 1);
         screen->ShowAnnounce(_F::Localize("MISSION") + " " + number);
-        if (screen->missionText) screen->missionText->text = _F::Localize("M") + number;
+        if (screen->missionText) screen->missionText->SetText(_F::Localize("M") + number);
         if (screen->mapElements.mapElements) screen->mapElements.mapElements->SetActive(true);
         if (Text* t = screen->mapElements.survivalModeText.get()) t->gameObject->SetActive(false);
     }

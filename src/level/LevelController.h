@@ -59,7 +59,7 @@ public:
     // Seconds after a ground unit registers before its side is warned of.
     static constexpr float kGroundWarningDelay = 0.5f;
 
-    LevelUtility* levelUtility = nullptr;
+    Ref<LevelUtility> levelUtility;
     Prefab wavePrefab;
     // Registries, in registration order. Members may have been destroyed without leaving (a scene torn
     // down): read them through the Live… helpers, which drop such entries.

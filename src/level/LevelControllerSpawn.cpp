@@ -11,7 +11,7 @@
 #include "data/GameStatsController.h"
 #include "enemies/EnemyBulletController.h"
 #include "enemies/EnemyItemDropperController.h"
-#include "enemies/NormalEnemyController.h"
+#include "enemies/EnemyController.h"
 #include "items/BaseItemController.h"
 #include "level/PrefabList.h"
 #include "platform/GameObject.h"

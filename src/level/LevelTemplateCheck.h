@@ -9,12 +9,10 @@ class GameController;
 class PrefabList;
 
 // Links the level data to the templates at start-up: fills the game controller's enemy and boss lists
-// with every registered template the data names, and finds the names that have none.
-//
-// A name the data does not know (not an enemy of the enemy data file, not a boss kind) is a fault of the
-// packed data, caught by its own validation. A known kind that has no template yet makes every mission
-// that needs it (or survival) refuse to start, with the reason logged: the game never waits for an enemy
-// or a boss that cannot come.
+// with every registered template the data names, and finds the names that have none. Each mission (or
+// survival) that names a missing template refuses to start, with the reason logged: the game never
+// waits for an enemy or a boss that cannot come. (A missing enemy template also stops the start-up as a
+// fault of the packed data; boss kinds may be missing while they are being built.)
 struct LevelTemplateCheck {
     struct Missing {
         std::string file;   // the data file

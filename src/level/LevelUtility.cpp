@@ -4,7 +4,7 @@
 
 #include "bosses/BossController.h"
 #include "enemies/EnemyNormalBigMissileController.h"
-#include "enemies/NormalEnemyController.h"
+#include "enemies/EnemyController.h"
 #include "level/LevelController.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"

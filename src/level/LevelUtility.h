@@ -17,10 +17,10 @@ public:
     LevelController* levelController = nullptr;
 
     // The nearest normal enemy that is not a ground unit (homing weapons).
-    Transform* FindNearestCanDamageEnemyButTankTransform(Vector3 fromPosition);
+    virtual Transform* FindNearestCanDamageEnemyButTankTransform(Vector3 fromPosition);
     // The nearest normal enemy, ground units included, other than `currentTargetTransform`.
-    Transform* FindNearestDifferentCanDamageEnemyTransform(Vector3 fromPosition, Transform* currentTargetTransform);
+    virtual Transform* FindNearestDifferentCanDamageEnemyTransform(Vector3 fromPosition, Transform* currentTargetTransform);
     // A random normal enemy other than `currentTargetTransform`; rising big missiles are skipped (the
     // lightning's next victim).
-    Transform* FindRandomDifferentCanDamageEnemyTransform(Transform* currentTargetTransform);
+    virtual Transform* FindRandomDifferentCanDamageEnemyTransform(Transform* currentTargetTransform);
 };

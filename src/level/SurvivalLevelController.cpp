@@ -17,7 +17,7 @@ void SurvivalLevelController::ManualStart_Custom() {
     if (InGameScreenController* screen = inGameScreen()) {
         screen->ShowAnnounce(_F::Localize("SURVIVAL"));
         if (Text* t = screen->mapElements.survivalModeText.get()) {
-            t->text = _F::Localize("SURVIVAL MODE");
+            t->SetText(_F::Localize("SURVIVAL MODE"));
             t->gameObject->SetActive(true);
         }
         if (screen->mapElements.mapElements) screen->mapElements.mapElements->SetActive(false);
@@ -28,7 +28,7 @@ void SurvivalLevelController::ManualStart_Custom() {
 void SurvivalLevelController::Update() {
     LevelController::Update();
     if (InGameScreenController* screen = inGameScreen(); screen && screen->missionText && timer)
-        screen->missionText->text = _F::ToTime(timer->time);
+        screen->missionText->SetText(_F::ToTime(timer->time));
 }
 
 void SurvivalLevelController::PlayerAction_FromPlayerController() {

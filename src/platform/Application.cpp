@@ -253,6 +253,11 @@ int Application::Run(Scene& scene, const Options& options) {
     Uint64 last = SDL_GetPerformanceCounter();
     std::vector<bool> written(options.screenshots.size(), false);
     long number = 0;  // frames count from 1
+    if (options.bench && options.frames > 0) {
+        logicMs_.reserve(size_t(options.frames));
+        wholeMs_.reserve(size_t(options.frames));
+        allocations_.reserve(size_t(options.frames));
+    }
     for (long frame = 0; !g_quit && (options.frames < 0 || frame < options.frames); ++frame) {
         number = frame + 1;
         Uint64 frameStart = SDL_GetPerformanceCounter();
@@ -273,7 +278,10 @@ int Application::Run(Scene& scene, const Options& options) {
             dt = float(double(frameStart - last) / freq);
             last = frameStart;
         }
+        const uint64_t allocationsBefore = allocationCounter ? allocationCounter() : 0;
+        Uint64 logicStart = SDL_GetPerformanceCounter();
         scene.Frame(dt);
+        Uint64 logicEnd = SDL_GetPerformanceCounter();
         RenderFrame();
         // A screenshot without a frame number is taken on the last frame of a counted run.
         bool lastFrame = options.frames >= 0 && number == options.frames;
@@ -283,6 +291,12 @@ int Application::Run(Scene& scene, const Options& options) {
             written[i] = SaveScreenshot(shot.file);
         }
         Present();
+        if (options.bench) {
+            Uint64 end = SDL_GetPerformanceCounter();
+            logicMs_.push_back(float(Seconds(logicStart, logicEnd) * 1000.0));
+            wholeMs_.push_back(float(Seconds(logicStart, end) * 1000.0));
+            if (allocationCounter) allocations_.push_back(uint32_t(allocationCounter() - allocationsBefore));
+        }
         if (!started_) {
             started_ = true;
             startupMs_ = Seconds(initStart_, SDL_GetPerformanceCounter()) * 1000.0;

@@ -45,6 +45,14 @@ class Application {
     // Milliseconds from the start of Init to the end of the first rendered frame (0 before it).
     double startupMs() const { return startupMs_; }
 
+    // With `options.bench`: milliseconds of each frame's game logic (the scene's frame) and of the whole
+    // frame (logic, drawing, presenting), in order.
+    const std::vector<float>& logicFrameMs() const { return logicMs_; }
+    const std::vector<float>& wholeFrameMs() const { return wholeMs_; }
+    // Heap allocations made during each frame, when the executable counts them (allocationCounter set).
+    const std::vector<uint32_t>& frameAllocations() const { return allocations_; }
+    static inline uint64_t (*allocationCounter)() = nullptr;
+
     // Asks the loop to stop after the current frame.
     static void Quit();
     static bool quitRequested();
@@ -71,5 +79,7 @@ class Application {
     uint64_t initStart_ = 0;
     double startupMs_ = 0;
     uint64_t rasteriseDue_ = 0;
+    std::vector<float> logicMs_, wholeMs_;
+    std::vector<uint32_t> allocations_;
     int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;  // last placement out of full screen  // performance-counter time of a pending re-rasterise after a resize
 };

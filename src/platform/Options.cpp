@@ -18,10 +18,13 @@ const char* UsageText() {
            "  --frames N            run N frames, then exit with a one-line summary\n"
            "  --seed S              seed of the random generator (default 1)\n"
            "  --data-dir DIR        folder for settings and progress (default: the user's data folder)\n"
-           "  --scene NAME          game (default), gallery, effects, backgrounds, enemies, wave or boss-KIND\n"
+           "  --scene NAME          game (default), gallery, effects, backgrounds, enemies, wave, or boss-KIND\n"
            "  --screenshot FILE     write a PNG of the frame given by the following --at\n"
            "  --at FRAME            frame number for the preceding --screenshot\n"
            "  --script FILE         press the game's buttons from a script file, one per line\n"
+           "  --autoplay            a bot plays the game through its screens and controls\n"
+           "  --missions N          with --autoplay: stop once N missions have ended\n"
+           "  --bench               a fixed headless bot run; prints frame times and peak memory\n"
            "  --fullscreen          open in full screen (remembered for the next start)\n"
            "  --windowed            open in a window (remembered for the next start)\n"
 #ifdef FLAKSTORM_DEVELOPMENT
@@ -89,6 +92,15 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
                 return false;
             }
             o.script = v;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--missions") {
+            if (!value(v) || !ParseNumber(v, o.missions) || o.missions < 1) {
+                if (error.empty()) error = "bad value for --missions: " + std::string(v ? v : "");
+                return false;
+            }
+        } else if (a == "--bench") {
+            o.bench = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = 1;
         } else if (a == "--windowed") {
@@ -105,6 +117,17 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             error = "unknown option: " + a;
             return false;
         }
+    }
+    if (o.missions > 0 && !o.autoplay && !o.bench) {
+        error = "--missions goes with --autoplay";
+        return false;
+    }
+    if (o.bench) {
+        // Always the same run: headless, seeded, played by the bot, a fixed length unless given.
+        o.headless = true;
+        o.autoplay = true;
+        if (!o.seedGiven) o.seed = 1;
+        if (o.frames < 0) o.frames = 5400;
     }
     return true;
 }

@@ -22,6 +22,12 @@ struct Options {
     int fullscreen = -1;
     // Development builds: show the debug overlay and the test panel.
     bool debug = false;
+    // A bot plays through the real screens and input.
+    bool autoplay = false;
+    // With autoplay: end the run once this many missions have ended (0: play on).
+    int missions = 0;
+    // A fixed, seeded headless bot run that prints frame-time percentiles and peak memory.
+    bool bench = false;
     bool help = false;
     bool version = false;
 };

@@ -72,12 +72,12 @@ public:
     void OnPlayerOutGame() { playerState = PlayerState::OUTGAME; }
     void OnPlayerFinishLevel() {}
     void OnClickBomb() { ++bombsUsed; }
-    // An ordinary enemy hit (a shield point or a life), and a hit that kills outright.
-    virtual void EnemyBulletHit_FromEnemyBullet() {}
-    virtual void PlayerDie_FromBigBullet_Dozer() {}
     // The level asks for the tank's next life after a death (it answers through PlayerHasLive /
     // PlayerHasNoLive_FromPlayerController).
     virtual void TryNewLive_FromLevelController() {}
+    // An ordinary enemy hit (a shield point or a life), and a hit that kills outright.
+    virtual void EnemyBulletHit_FromEnemyBullet() {}
+    virtual void PlayerDie_FromBigBullet_Dozer() {}
 
     void Awake() override { instance = this; }
     void OnDestroy() override {

@@ -88,7 +88,7 @@ class InGameScreenController : public BaseScreenController {
     void OnClickBomb();
     void OnClickSkip();
 
-    virtual void UpdateScore(int score, bool instantly);
+    void UpdateScore(int score, bool instantly);
     void UpdateTankUI(int lives);
     void UpdateBombUI(int bomb);
     virtual void UpdateMapPercent(float percent);

@@ -1,5 +1,7 @@
 #include "audio/AudioSceneBuilder.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -28,7 +30,7 @@ class AudioScene : public SceneTest {
         SceneTest::SetUp();
         AudioSystem::Open(true);
         dir = std::filesystem::temp_directory_path() /
-              ("flakstorm-audio-scene-" +
+              ("flakstorm-audio-scene-" + std::to_string(getpid()) + "-" +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         Storage::SetDataFolder(dir.string());

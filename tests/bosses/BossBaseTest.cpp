@@ -147,11 +147,11 @@ TEST_F(BossBase, HealthBarShowsHealthOverMaximumAndGuardsAMissingMaximum) {
     Seconds(1.1f);
     boss->PlayerBulletHit_FromPlayerBullet(25);
     EXPECT_FLOAT_EQ(screen->shown, 0.75f);
-    max->maxHealth = 0;
+    max->maxHealth = 0;  // no maximum: the bar keeps what it showed, after a log line
     boss->PlayerBulletHit_FromPlayerBullet(1);
-    EXPECT_FLOAT_EQ(screen->shown, 0);
+    EXPECT_FLOAT_EQ(screen->shown, 0.75f);
     bool logged = false;
-    for (const std::string& l : logs) logged |= l.find("without a maximum health") != std::string::npos;
+    for (const std::string& l : logs) logged |= l.find("no max health") != std::string::npos;
     EXPECT_TRUE(logged);
 }
 

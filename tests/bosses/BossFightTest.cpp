@@ -52,13 +52,15 @@ TEST_P(BossFight, IsFoughtToItsEndThroughTheLevel) {
     ASSERT_TRUE(alive && alive->isBossDieExecuted) << name << " did not die";
     EXPECT_GT(peakShots, 0) << name << " never fired";
     EXPECT_FALSE(alive->collider->enabled());
+    alive->BossDie();  // once only: a second call changes nothing
+    alive->PlayerBulletHit_FromPlayerBullet(configured);
     ASSERT_TRUE(Until(State::LEVEL_FINISHING, 6)) << name;
     Seconds(3 + gc->missionCompleteTime + 0.2f);
     EXPECT_EQ(gc->state, GameController::State::FINISHLEVEL) << name;
     EXPECT_EQ(hud->bossBarsHidden, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bosses, BossFight, ::testing::Values("Boss-Blimp", "Boss-GunTank", "Boss-Helicopter", "Boss-Ship"),
+INSTANTIATE_TEST_SUITE_P(Bosses, BossFight, ::testing::Values("Boss-Blimp", "Boss-GunTank", "Boss-Helicopter", "Boss-Ship", "Boss-Airship"),
                          [](const auto& info) { return std::string(info.param).substr(5); });
 
 }  // namespace

@@ -24,7 +24,7 @@ protected:
         SceneTest::SetUp();
         Random::InitState(7);
         BuildGameScene(*scene);
-        // After the scene, so that the stand-ins replace the game's own enemy and boss templates.
+        // After the scene: the stand-ins replace the game's enemy templates, before anything is cloned.
         standin::RegisterAll();
         GameObject* player = scene->Find("Player");
         ASSERT_NE(player, nullptr);
@@ -32,8 +32,11 @@ protected:
         tank = player->AddComponent<standin::Tank>();
         scene->Destroy(original);
         ui = scene->FindObjectOfType<UIController>();
-        hud = ui->inGameScreen->gameObject->AddComponent<standin::Hud>();
-        hud->whiteBG = ui->inGameScreen->whiteBG;
+        InGameScreenController* real = ui->inGameScreen;
+        hud = scene->CreateGameObject("StandInHud")->AddComponent<standin::Hud>();
+        hud->whiteBG = real->whiteBG;
+        hud->missionText = real->missionText;
+        hud->mapElements = real->mapElements;
         ui->inGameScreen = hud;
         gc = scene->FindObjectOfType<GameController>();
         stats = scene->FindObjectOfType<GameStatsController>();

@@ -13,6 +13,9 @@
 #include "platform/Template.h"
 #include "platform/Time.h"
 #include "pool/PoolManager.h"
+#include "level/InstantiateTypeSingle.h"
+#include "level/Instantiator.h"
+#include "level/WaveInstantiator.h"
 #include "pool/PoolReuse.h"
 #include "toolkit/_Countdown.h"
 
@@ -42,8 +45,8 @@ public:
 };
 }  // namespace
 
-void RegisterEnemy(const std::string& name, bool ground) {
-    Templates::Register(name, [ground, name](GameObject& root) {
+namespace {
+void BuildEnemy(GameObject& root, const std::string& name, bool ground) {
         auto* reuse = root.AddComponent<PoolReuse>();
         auto* enemy = root.AddComponent<Enemy>();
         auto* list = root.AddComponent<EnemyList>();
@@ -56,10 +59,37 @@ void RegisterEnemy(const std::string& name, bool ground) {
         enemy->listSystem = list;
         enemy->destroySystem = destroy;
         enemy->outZoneDestroy = outZone;
+        auto* bomb = root.AddComponent<Call>();
+        bomb->run = [enemy] { enemy->TakeBomb(); };
+        enemy->useBombExecutor = bomb;
         enemy->isGround = ground;
         enemy->bigMissile = name == LevelController::kBigMissileName;
         reuse->defaultDestroySystem = destroy;
         reuse->customReuseScripts = {enemy};
+}
+}  // namespace
+
+void RegisterEnemy(const std::string& name, bool ground) {
+    Templates::Register(name, [ground, name](GameObject& root) { BuildEnemy(root, name, ground); });
+}
+
+void RegisterGunner(const std::string& name, float rate) {
+    Templates::Register(name, [name, rate](GameObject& root) {
+        BuildEnemy(root, name, false);
+        auto* spawner = root.AddComponent<SpawnerController>();
+        auto* sequence = root.AddComponent<WaveInstantiator>();
+        auto* pattern = root.AddComponent<InstantiateTypeSingle>();
+        auto* instantiator = root.AddComponent<Instantiator>();
+        instantiator->prefab = Templates::Find(kBulletName);
+        if (GameController* gc = MyBehaviour::gameController()) instantiator->parentTransform = gc->enemyBulletsParent;
+        pattern->instantiator = instantiator;
+        pattern->_customAngle = true;
+        pattern->customAngle._float = -90;
+        sequence->instantiateType = pattern;
+        spawner->waveInstantiator = sequence;
+        spawner->spawningRate = rate;
+        spawner->randomInterval = rate / 4;
+        root.GetComponent<Enemy>()->gun = spawner;
     });
 }
 
@@ -83,6 +113,15 @@ void RegisterAll() {
         destroy->poolDestroy = true;
         destroy->listSystem = list;
         bullet->destroySystem = destroy;
+        auto* die = root.AddComponent<DestroyExecutor>();
+        die->destroySystem = destroy;
+        bullet->destroyExecutor = die;
+        auto* stop = root.AddComponent<Call>();
+        stop->run = [bullet] { bullet->chasing = false; };
+        bullet->stopChasingPlayerExecutor = stop;
+        auto* bomb = root.AddComponent<Call>();
+        bomb->run = [bullet] { bullet->Die(); };
+        bullet->useBombExecutor = bomb;
         reuse->defaultDestroySystem = destroy;
         reuse->customReuseScripts = {bullet};
     });
@@ -127,6 +166,7 @@ void Enemy::ManualStart_Attributes() {
         transform->SetPosition({x, Top() + 0.5f, 0});
     }
     showState = !bigMissile;
+    if (gun) gun->ActivateRestart();
     if (bigMissile) _Countdown::_Function(this, [this] { showState = true; }, kRiseTime);
 }
 
@@ -143,9 +183,9 @@ void Enemy::Update() {
     if (running) {
         p.y += kRunAwaySpeed * dt;
     } else if (isGround) {
-        p.x += (fromLeft ? 1.f : -1.f) * kEnemySpeed * dt;
+        p.x += (fromLeft ? 1.f : -1.f) * speed * dt;
     } else {
-        p.y -= kEnemySpeed * dt;
+        p.y -= speed * dt;
     }
     transform->SetPosition(p);
     bool gone = p.y < -Top() - 1 || p.y > Top() + 2 || std::fabs(p.x) > Right() + 2;
@@ -158,8 +198,8 @@ void Dropper::ManualStart_Attributes() { transform->SetPosition({-Right() - 1, T
 
 void Dropper::Kill() {
     LevelController* level = Level();
-    if (item && level && !level->isEnding()) {
-        GameObject* g = Instantiate(item, transform->position(), 0, gameController()->fxParent);
+    if (itemPrefab && level && !level->isEnding()) {
+        GameObject* g = Instantiate(itemPrefab, transform->position(), 0, gameController()->fxParent);
         if (auto* i = g ? g->GetComponent<Item>() : nullptr) level->AddItem(i);
     }
     if (listSystem) listSystem->RemoveList();
@@ -188,7 +228,10 @@ void Item::Update() {
     if (p.y < -Top() - 1) Die();
 }
 
-Prefab ItemManager::FindItemPrefab() { return available ? Templates::Find(kItemName) : Prefab(); }
+Prefab ItemManager::FindItemPrefab() {
+    ++asks;
+    return available ? Templates::Find(kItemName) : Prefab();
+}
 
 // ---- Bullets ----
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "items/BaseItemController.h"
 #include "items/ItemManagerController.h"
 #include "player/PlayerController.h"
+#include "level/SpawnerController.h"
 #include "ui/InGameScreenController.h"
 
 // Stand-ins for the enemies, bosses, tank and HUD, so that whole levels run headless: enemies fly in
@@ -39,6 +41,17 @@ constexpr const char* kDropperName = "Enemy-Item-Dropper";
 void RegisterAll();
 // Registers one stand-in enemy template.
 void RegisterEnemy(const std::string& name, bool ground);
+// Registers a stand-in enemy with a gun firing one stand-in bullet straight down every `rate` seconds.
+void RegisterGunner(const std::string& name, float rate);
+
+// Runs `run` when executed.
+class Call : public BaseExecutor {
+public:
+    std::function<void()> run;
+    void Execute() override {
+        if (run) run();
+    }
+};
 
 class EnemyList : public ListSystem {
 public:
@@ -50,34 +63,44 @@ public:
 class Enemy : public EnemyNormalBigMissileController {
 public:
     Ref<DestroySystem> destroySystem;
+    // Optional gun: started with the enemy, stopped when it runs away.
+    Ref<SpawnerController> gun;
+    // Units per second along its way.
+    float speed = kEnemySpeed;
     bool bigMissile = false;
     bool fromLeft = false;
     bool running = false;
     bool bombed = false;
+    // Survives the player's bomb (an enemy without a bomb executor).
+    bool bombProof = false;
 
     // Destroyed by the player: counted as a kill, back to the pool.
     void Kill();
     bool alive() const { return destroySystem && !destroySystem->isDestroyed && gameObject->activeInHierarchy(); }
 
     void ManualStart_Attributes() override;
-    void RunAway_FromLevelController() override { running = true; }
-    void PlayerUseBomb_FromLevelController() override {
+    void RunAway_FromLevelController() override {
+        running = true;
+        if (gun) gun->Deactivate();
+    }
+    // The bomb executor's work.
+    void TakeBomb() {
         bombed = true;
-        Kill();
+        if (!bombProof) Kill();
     }
     void ManualReuse() override {
         running = false;
         bombed = false;
+        bombProof = false;
+        speed = kEnemySpeed;
     }
     void Update() override;
 };
 
 class Dropper : public EnemyItemDropperController {
 public:
-    Prefab item;
     bool running = false;
     void ManualStart_Attributes() override;
-    void ManualStart_CustomAttributes(const Prefab& itemTemplate) override { item = itemTemplate; }
     void RunAway_FromLevelController() override { running = true; }
     // Destroyed by the player: drops its item (under a live level only).
     void Kill();
@@ -90,9 +113,6 @@ public:
     Ref<DestroySystem> destroySystem;
     bool chasing = true;
     void ManualReuse() override;
-    void StopChasingPlayer() override { chasing = false; }
-    void ForceDieImediately() override { Die(); }
-    void PlayerUseBomb_FromLevelController() override { Die(); }
     void Die();
     void Update() override;
 };
@@ -158,6 +178,7 @@ public:
 class ItemManager : public ItemManagerController {
 public:
     bool available = true;
+    int asks = 0;
     Prefab FindItemPrefab() override;
 };
 

@@ -18,7 +18,7 @@ TEST(Options, RejectsBadOptionsAndValues) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"},          {"--frames", "ten"}, {"--frames", "-1"},     {"--frames", "5x"},
         {"--seed", "-3"},      {"--data-dir", ""},  {"--scene", "credits"}, {"--at", "5"},
-        {"--screenshot"},      {"--autoplay"},      {"--bench"},            {"-x"},
+        {"--screenshot"},      {"--missions", "2"}, {"--autoplay", "--missions", "0"}, {"-x"},
     };
     for (const auto& args : bad) {
         Options o;
@@ -47,4 +47,21 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o.screenshots[0].frame, 30);
     EXPECT_EQ(o.screenshots[1].file, "b.png");
     EXPECT_EQ(o.script, "s.txt");
+}
+
+TEST(Options, BenchIsAFixedHeadlessBotRun) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--bench"}, o, error)) << error;
+    EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_EQ(o.seed, 1u);
+    EXPECT_GT(o.frames, 0);
+
+    Options a;
+    ASSERT_TRUE(Parse({"--autoplay", "--missions", "3", "--windowed"}, a, error)) << error;
+    EXPECT_TRUE(a.autoplay);
+    EXPECT_FALSE(a.headless);
+    EXPECT_EQ(a.missions, 3);
+    EXPECT_EQ(a.fullscreen, 0);
 }

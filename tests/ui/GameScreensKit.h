@@ -6,6 +6,7 @@
 #include "content/SceneBuilder.h"
 #include "core/GameController.h"
 #include "data/GameStatsController.h"
+#include "level/StandIns.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Text.h"
 #include "ui/UIController.h"
@@ -14,6 +15,8 @@
 class GameScreens : public SceneTest {
   protected:
     void Start() {
+        // Missions start only when every enemy and boss they name has a template.
+        standin::RegisterAll();
         BuildGameScene(*scene);
         Frames(2);
         gc = scene->FindObjectOfType<GameController>();

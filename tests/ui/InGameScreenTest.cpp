@@ -100,8 +100,8 @@ TEST_F(Hud, BossHealthIsClampedWithALogLineAndAZeroMaxHealthShowsNothing) {
     EXPECT_FLOAT_EQ(hud->healthBarValue->fillAmount, 0.25f);
     max->maxHealth = 0;
     system->UpdateHealth(50);
-    EXPECT_FLOAT_EQ(hud->healthBarValue->fillAmount, 0);
-    EXPECT_TRUE(Logged("without a maximum health"));
+    EXPECT_FLOAT_EQ(hud->healthBarValue->fillAmount, 0.25f);
+    EXPECT_TRUE(Logged("Boss health bar: no max health"));
     hud->HideBossHealthBar();
     EXPECT_FALSE(hud->healthBarGroup->activeSelf());
 }

@@ -1,0 +1,14 @@
+#include "bosses/UpdateBossHealthUISystem.h"
+
+#include "platform/Log.h"
+#include "toolkit/_F.h"
+#include "ui/InGameScreenController.h"
+
+void UpdateBossHealthUISystem::UpdateHealth(float health) {
+    MaxHealth* max = maxHealth.get();
+    if (!max || max->maxHealth <= 0) {
+        Log::Line("Boss health bar: no max health in " + _F::GoInfo(this));
+        return;
+    }
+    if (InGameScreenController* screen = inGameScreen()) screen->UpdateHealthBoss(health / max->maxHealth);
+}

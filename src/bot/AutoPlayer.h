@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "bot/BotBrain.h"
+#include "core/MyBehaviour.h"
+#include "platform/input/KeyCode.h"
+
+class Button;
+class GameObject;
+
+// The autoplay bot: a player, not a cheat. It looks at what is on screen (the positions of visible
+// enemies, projectiles and items, the screens' buttons) and acts only through injected input: taps on
+// buttons where they are drawn, the steering keys, the aim stick and the bomb key. It never calls a game
+// operation itself.
+class AutoPlayer : public MyBehaviour {
+public:
+    // What to do at game over: press Retry (true) or stop the run (false).
+    bool retryAfterGameOver = false;
+    // Ends the run once this many missions have ended (won or lost); 0: play on.
+    int missionsToPlay = 0;
+    // Seconds between two presses on the screens, so each screen's animation can finish as a player's
+    // eye would wait for it.
+    float pressInterval = 0.6f;
+
+    void Update() override;
+    void OnDisable() override;
+
+    int missionsEnded() const { return missionsEnded_; }
+    // The button pressed last (for the log and tests).
+    const std::string& lastPressed() const { return lastPressed_; }
+
+private:
+    void Play();
+    void StopPlaying();
+    void UseScreens();
+    bool PressFirstOf(const std::vector<const char*>& names);
+    void SteerTowards(float targetX, float tankX);
+    void HoldKey(KeyCode key, bool down);
+    void Look(float tankY);
+    Vector2 EstimateVelocity(GameObject* g, Vector2 position, Vector2 fallback);
+
+    struct Seen {
+        GameObject* object;
+        Vector2 position;
+        uint64_t frame;
+    };
+    std::vector<Seen> seen_, seenNext_;
+    std::vector<BotBrain::Threat> threats_;
+    std::vector<BotBrain::Target> targets_;
+    bool leftHeld_ = false, rightHeld_ = false;
+    float sincePress_ = 0;
+    float sinceBomb_ = 10;
+    int lastState_ = -1;
+    int missionsEnded_ = 0;
+    std::string lastPressed_;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Math.h"
+
+// The autoplay bot's judgement, kept apart from the scene so it can be tested alone: given what is on
+// screen, where along the ground the tank should be, and whether this is the moment for a bomb.
+namespace BotBrain {
+
+// Something that can kill the tank: a projectile, or an enemy that rams or lands on it.
+struct Threat {
+    Vector2 position;
+    Vector2 velocity;  // world units per second
+    float radius = 0.3f;
+};
+
+// Something worth standing under: an enemy to shoot (the gun fires upwards) or an item to catch.
+struct Target {
+    Vector2 position;
+    float value = 1;
+};
+
+struct Situation {
+    float tankX = 0, tankY = -8;
+    float tankHalfWidth = 0.6f;
+    float tankSpeed = 6;                 // world units per second
+    float minX = -5, maxX = 5;           // where the tank can drive
+    const std::vector<Threat>* threats = nullptr;
+    const std::vector<Target>* targets = nullptr;
+};
+
+struct Decision {
+    float targetX = 0;
+    float dangerHere = 0;     // 0 (safe) .. about 1 per threat about to hit
+    float dangerAtTarget = 0;
+    bool bomb = false;        // nowhere reachable is safe from what is about to hit
+};
+
+// How much the threats endanger a tank standing at `x`: for each threat, how close it comes to the tank's
+// box during the next `horizon` seconds, weighted towards the soonest.
+float DangerAt(const Situation& s, float x, float horizon = 1.6f);
+
+Decision Decide(const Situation& s);
+
+}  // namespace BotBrain

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "bot/BotBrain.h"
+
+using namespace BotBrain;
+
+namespace {
+Situation At(float x, const std::vector<Threat>& threats, const std::vector<Target>& targets) {
+    Situation s;
+    s.tankX = x;
+    s.tankY = -8;
+    s.minX = -5;
+    s.maxX = 5;
+    s.threats = &threats;
+    s.targets = &targets;
+    return s;
+}
+}  // namespace
+
+TEST(BotBrain, StandsUnderTheTargetWhenNothingThreatens) {
+    std::vector<Threat> none;
+    std::vector<Target> one{{{3, 4}, 1}};
+    Decision d = Decide(At(-2, none, one));
+    EXPECT_NEAR(d.targetX, 3, 0.3f);
+    EXPECT_FALSE(d.bomb);
+    EXPECT_EQ(d.dangerHere, 0);
+}
+
+TEST(BotBrain, StepsAsideFromABulletFallingOntoTheTankButNotFromOneFlyingAway) {
+    std::vector<Target> none;
+    std::vector<Threat> falling{{{0, -5}, {0, -8}, 0.3f}};
+    Decision d = Decide(At(0, falling, none));
+    EXPECT_GT(d.dangerHere, 0.5f);
+    EXPECT_GT(std::fabs(d.targetX), 1.0f);
+    EXPECT_LT(d.dangerAtTarget, 0.1f);
+
+    std::vector<Threat> rising{{{0, -5}, {0, 8}, 0.3f}};
+    EXPECT_EQ(DangerAt(At(0, rising, none), 0), 0);
+    // A bullet that will cross the tank's row far to the side is no danger here.
+    std::vector<Threat> aside{{{4, -5}, {0, -8}, 0.3f}};
+    EXPECT_EQ(DangerAt(At(-3, aside, none), -3), 0);
+}
+
+TEST(BotBrain, BombsOnlyWhenEveryReachableSpotIsAboutToBeHit) {
+    std::vector<Target> none;
+    std::vector<Threat> wall;
+    for (float x = -5; x <= 5; x += 0.5f) wall.push_back({{x, -7.4f}, {0, -6}, 0.3f});
+    Decision d = Decide(At(0, wall, none));
+    EXPECT_TRUE(d.bomb);
+
+    std::vector<Threat> gap;
+    for (float x = -5; x <= 5; x += 0.5f)
+        if (std::fabs(x - 1.5f) > 1.6f) gap.push_back({{x, -6}, {0, -6}, 0.3f});
+    Decision escape = Decide(At(0, gap, none));
+    EXPECT_FALSE(escape.bomb);
+    EXPECT_NEAR(escape.targetX, 1.5f, 0.6f);
+}
