@@ -5,6 +5,7 @@
 #include "content/BackgroundsViewer.h"
 #include "content/EffectsScene.h"
 #include "content/EnemiesScene.h"
+#include "content/TankShowcase.h"
 #include "content/GalleryScene.h"
 #include "content/SceneBuilder.h"
 #include "content/ScriptRunner.h"
@@ -131,7 +132,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     int code;
-    {
+    // The development panel's restart builds the scene anew; otherwise this runs once.
+    for (bool restart = true; restart;) {
         Scene scene;
         if (options.scene == "gallery")
             BuildGalleryScene(scene);
@@ -145,8 +147,10 @@ int main(int argc, char** argv) {
             BuildEnemiesScene(scene);
         else if (options.scene == "wave")
             BuildWaveScene(scene);
+        else if (options.scene == "tank")
+            BuildTankShowcase(scene);
         else
-            BuildGameScene(scene);
+            BuildGameScene(scene, options.debug);
         if (!options.script.empty()) {
             auto* runner = scene.CreateGameObject("ScriptRunner")->AddComponent<ScriptRunner>();
             if (!runner->Load(options.script)) {
@@ -162,6 +166,7 @@ int main(int argc, char** argv) {
             }
             auto* bot = scene.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
             bot->missionsToPlay = options.missions;
+            bot->survival = options.survival;
         }
         if (options.bench) Application::allocationCounter = AllocationCount;
         code = app.Run(scene, options);
@@ -173,6 +178,8 @@ int main(int argc, char** argv) {
             std::printf("flakstorm: %llu frames, %.2f s of game time, %llu ms, %zu objects\n",
                         (unsigned long long)Time::frameCount(), Time::time(),
                         (unsigned long long)(SDL_GetTicks64() - start), scene.objectCount());
+        restart = Application::TakeRestartRequest() && code == 0;
+        if (restart) Log::Line("Restarting the game");
     }
     AudioSystem::Close();
     AudioLibrary::Clear();

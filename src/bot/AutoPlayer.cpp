@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/GameController.h"
+#include "data/GameStatsController.h"
+#include "platform/Camera.h"
 #include "data/Progress.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
@@ -60,7 +62,10 @@ void AutoPlayer::UseScreens() {
         case State::MENU:
         case State::CONTINUEPOPUP:
             if (done) break;
-            PressFirstOf({"ContinueButton", "MissionButton"});
+            if (survival)
+                PressFirstOf({"CancelButton", "SurvivalButton"});
+            else
+                PressFirstOf({"ContinueButton", "MissionButton"});
             return;
         case State::BRIEFING:
             PressFirstOf({"GoButton"});
@@ -152,12 +157,12 @@ void AutoPlayer::Look(float tankY) {
             if (tag == "EnemyBullet") {
                 threats_.push_back({p, EstimateVelocity(g, p, {0, -5}), 0.35f});
             } else if (tag == "Item") {
-                targets_.push_back({p, 2.5f});
+                targets_.push_back({p, 2.5f, EstimateVelocity(g, p, {0, -2})});
             } else {
                 Vector2 v = EstimateVelocity(g, p, {0, 0});
                 // Low enemies can ram the tank; higher ones are what the gun is for.
                 if (p.y < tankY + 2.5f) threats_.push_back({p, v, 0.7f});
-                if (p.y > zone.bottom + 2) targets_.push_back({p, 0.6f + 0.1f * (zone.top - p.y)});
+                if (p.y > zone.bottom + 2) targets_.push_back({p, 0.6f + 0.1f * (zone.top - p.y), v});
             }
         });
     }
@@ -179,11 +184,55 @@ void AutoPlayer::Play() {
     s.tankY = tp.y;
     s.minX = zone.left + 0.8f;
     s.maxX = zone.right - 0.8f;
-    s.tankSpeed = tank->moveSpeed > 0 ? tank->moveSpeed : 5;
+    // How fast the tank really drives, as seen while a key is held.
+    if ((leftHeld_ || rightHeld_) && sawTank_) {
+        float seen = std::fabs(tp.x - lastTankX_) / std::max(1e-4f, Time::deltaTime());
+        if (seen > 0.5f && seen < 20) tankSpeed_ = 0.9f * tankSpeed_ + 0.1f * seen;
+    }
+    lastTankX_ = tp.x;
+    sawTank_ = true;
+    s.tankSpeed = tankSpeed_;
     s.threats = &threats_;
     s.targets = &targets_;
     BotBrain::Decision d = BotBrain::Decide(s);
-    SteerTowards(d.targetX, tp.x);
+    // The enemy to shoot: the nearest one above the tank, lower ones first.
+    Vector2 aim{tp.x, tp.y + 10};
+    float bestAim = 1e30f;
+    for (const BotBrain::Target& t : targets_) {
+        if (t.value > 2) continue;  // items are caught, not shot
+        float score = std::fabs(t.position.x - tp.x) + 0.5f * (t.position.y - tp.y);
+        if (t.position.y > tp.y + 0.5f && score < bestAim) {
+            bestAim = score;
+            // Lead the shot: where the enemy will be when a bullet gets there.
+            Vector2 at = t.position;
+            for (int i = 0; i < 3; ++i) {
+                float dx = at.x - tp.x, dy = at.y - tp.y;
+                float flight = std::sqrt(dx * dx + dy * dy) / bulletSpeed;
+                at = t.position + t.velocity * flight;
+            }
+            aim = at;
+        }
+    }
+    const GameStatsController* stats = gameStatsController();
+    const int scheme = stats ? stats->config.touchId : 1;
+    if (scheme == 2) {
+        // Direct touch: the tank runs to the finger and the gun points at it.
+        Camera* camera = Camera::main();
+        if (camera) {
+            Vector3 screen = camera->WorldToScreenPoint({d.targetX, std::max(aim.y, tp.y + 3), 0});
+            Input::InjectTouch(1, touching_ ? TouchPhase::Moved : TouchPhase::Began, {screen.x, screen.y});
+            touching_ = true;
+        }
+    } else {
+        SteerTowards(d.targetX, tp.x);
+        // Scheme 1 fires while the aim stick is held (a gamepad's right stick); scheme 3 aims by itself.
+        Vector2 dir{aim.x - tp.x, aim.y - tp.y};
+        float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
+        if (scheme == 1 && len > 0.01f) {
+            Input::InjectRightStick({dir.x / len, dir.y / len});
+            aiming_ = true;
+        }
+    }
     Progress* progress = tempProgress();
     if (d.bomb && sinceBomb_ > 2.5f && progress && progress->bomb > 0) {
         Input::InjectKey(KeyCode::Space, true);
@@ -208,4 +257,8 @@ void AutoPlayer::HoldKey(KeyCode key, bool down) {
 void AutoPlayer::StopPlaying() {
     HoldKey(KeyCode::LeftArrow, false);
     HoldKey(KeyCode::RightArrow, false);
+    if (aiming_) Input::InjectRightStick({0, 0});
+    aiming_ = false;
+    if (touching_) Input::InjectTouch(1, TouchPhase::Ended, {0, 0});
+    touching_ = false;
 }

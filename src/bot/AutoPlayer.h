@@ -16,6 +16,8 @@ class GameObject;
 // operation itself.
 class AutoPlayer : public MyBehaviour {
 public:
+    // Plays survival games instead of the campaign.
+    bool survival = false;
     // What to do at game over: press Retry (true) or stop the run (false).
     bool retryAfterGameOver = false;
     // Ends the run once this many missions have ended (won or lost); 0: play on.
@@ -23,6 +25,8 @@ public:
     // Seconds between two presses on the screens, so each screen's animation can finish as a player's
     // eye would wait for it.
     float pressInterval = 0.6f;
+    // Speed of the tank's gun bullets, world units per second, for leading the shots.
+    float bulletSpeed = 19;
 
     void Update() override;
     void OnDisable() override;
@@ -50,6 +54,10 @@ private:
     std::vector<BotBrain::Threat> threats_;
     std::vector<BotBrain::Target> targets_;
     bool leftHeld_ = false, rightHeld_ = false;
+    bool aiming_ = false, touching_ = false;
+    float tankSpeed_ = 2.5f;
+    float lastTankX_ = 0;
+    bool sawTank_ = false;
     float sincePress_ = 0;
     float sinceBomb_ = 10;
     int lastState_ = -1;

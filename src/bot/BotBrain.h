@@ -19,6 +19,7 @@ struct Threat {
 struct Target {
     Vector2 position;
     float value = 1;
+    Vector2 velocity;  // world units per second
 };
 
 struct Situation {
@@ -40,6 +41,9 @@ struct Decision {
 // How much the threats endanger a tank standing at `x`: for each threat, how close it comes to the tank's
 // box during the next `horizon` seconds, weighted towards the soonest.
 float DangerAt(const Situation& s, float x, float horizon = 1.6f);
+
+// The same for a tank that drives from where it is towards `x` at its speed and stops there.
+float DangerOnTheWay(const Situation& s, float x, float horizon = 1.6f);
 
 Decision Decide(const Situation& s);
 

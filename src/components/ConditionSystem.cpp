@@ -8,12 +8,16 @@
 #include "toolkit/_F.h"
 
 void IsTouchingConditionSystem::Update() {
-    if (Input::touchCount() == 0) return;
+    if (Input::touchCount() == 0) {
+        isTouching = false;
+        return;
+    }
     switch (Input::GetTouch(0).phase) {
         case TouchPhase::Began:
             isTouching = true;
             break;
         case TouchPhase::Ended:
+        case TouchPhase::Canceled:
             isTouching = false;
             break;
         default:

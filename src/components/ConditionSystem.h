@@ -15,8 +15,9 @@ class BaseConditionSystem : public MyBehaviour {
 };
 
 // Whether a finger is on the screen. Each frame touch number 0 sets the flag when it has just begun and
-// clears it when it has just ended; other phases, and no touch at all, leave it as it is. Widgets that
-// see the press themselves can call ManualOnTouchDown / ManualOnTouchUp.
+// clears it when it has ended or was cancelled; with no touch at all the flag is cleared too, so a lost
+// touch never reads as held. Widgets that see the press themselves can call ManualOnTouchDown /
+// ManualOnTouchUp.
 class IsTouchingConditionSystem : public BaseConditionSystem {
   public:
     bool isTouching = false;

@@ -80,19 +80,6 @@ GameObject* SpriteObject(Scene& scene, const char* name, const char* sprite, Vec
     return g;
 }
 
-// A flat coloured box from the plain white sprite.
-GameObject* Box(Scene& scene, const char* name, Vector3 centre, Vector2 size, Color color, int order) {
-    GameObject* g = scene.CreateGameObject(name);
-    auto* sr = g->AddComponent<SpriteRenderer>();
-    sr->sprite = SpriteLibrary::white();
-    sr->color = color;
-    sr->sortingOrder = order;
-    Vector2 unit = sr->sprite->sizeUnits;
-    g->transform->localPosition = centre;
-    g->transform->localScale = {size.x / unit.x, size.y / unit.y, 1};
-    return g;
-}
-
 void Label(Scene& scene, const std::string& text, Vector3 at, float size = 0.34f) {
     GameObject* g = scene.CreateGameObject("Label");
     g->transform->localPosition = at;
@@ -190,8 +177,8 @@ void Backdrop(Scene& scene) {
     hazeLine->SetWidth(11.4f, 11.4f);
     hazeLine->colorGradient.SetKeys({{kSkyHighlight, 0}, {kSkyHighlight, 1}}, {{0.7f, 0}, {0, 1}});
     hazeLine->sortingOrder = -20;
-    Box(scene, "Ground", {0, kGroundTop - 1.4f, 0}, {12, 2.8f}, kOliveShade, -10);
-    Box(scene, "GroundEdge", {0, kGroundTop, 0}, {12, 0.12f}, kInk, -9);
+    ColourBox(scene, "Ground", {0, kGroundTop - 1.4f, 0}, {12, 2.8f}, kOliveShade, -10);
+    ColourBox(scene, "GroundEdge", {0, kGroundTop, 0}, {12, 0.12f}, kInk, -9);
 }
 }  // namespace
 
@@ -278,8 +265,8 @@ void BuildEffectsScene(Scene& scene) {
     GameObject* laser = SpriteObject(scene, "LaserGun", "player/gun", {0, 0.1f, 0}, 10);
     laser->transform->localEulerAngles.z = -90;
     Vector3 beamStart = laser->transform->TransformPoint({0.84f, 0, 0});
-    Box(scene, "PlateEdge", {0, -1.9f, 0}, {2.1f, 0.62f}, kInk, 9);
-    GameObject* plate = Box(scene, "Plate", {0, -1.9f, 0}, {1.95f, 0.48f}, kSteel, 10);
+    ColourBox(scene, "PlateEdge", {0, -1.9f, 0}, {2.1f, 0.62f}, kInk, 9);
+    GameObject* plate = ColourBox(scene, "Plate", {0, -1.9f, 0}, {1.95f, 0.48f}, kSteel, 10);
     GameObject* plateBody = scene.CreateGameObject("PlateBody");
     plateBody->transform->localPosition = {0, -1.9f, 0};
     plateBody->AddComponent<BoxCollider2D>()->size = {2.1f, 0.62f};

@@ -9,7 +9,9 @@
 #include "audio/AudioSceneBuilder.h"
 #include "components/TakeDamageSystem.h"
 #include "components/TransformController.h"
+#include "backgrounds/BackgroundsController.h"
 #include "content/ArtPalette.h"
+#include "content/BackgroundsBuilder.h"
 #include "content/EffectTemplates.h"
 #include "content/EnemyTemplates.h"
 #include "content/SceneBuilder.h"
@@ -47,20 +49,12 @@ class ShowcaseGameController : public GameController {
     void Start() override {
         MeasurePlayZone();
         PlaceBorders();
+        if (backgroundController) {
+            backgroundController->ManualStart(true);
+            backgroundController->SetSpeed(1);
+        }
     }
 };
-
-GameObject* Box(Scene& scene, const char* name, Vector3 centre, Vector2 size, Color color, int order) {
-    GameObject* g = scene.CreateGameObject(name);
-    auto* sr = g->AddComponent<SpriteRenderer>();
-    sr->sprite = SpriteLibrary::white();
-    sr->color = color;
-    sr->sortingOrder = order;
-    Vector2 unit = sr->sprite->sizeUnits;
-    g->transform->localPosition = centre;
-    g->transform->localScale = {size.x / unit.x, size.y / unit.y, 1};
-    return g;
-}
 
 void Label(Scene& scene, const std::string& text, Vector3 at, Color color) {
     GameObject* g = scene.CreateGameObject("Label");
@@ -77,10 +71,10 @@ void Label(Scene& scene, const std::string& text, Vector3 at, Color color) {
 
 // Left half bright sky over green fields, right half night over a dark ground.
 void SplitSky(Scene& scene) {
-    Box(scene, "DaySky", {-2.8125f, 0, 0}, {5.625f, 20}, kSkyHighlight, -20);
-    Box(scene, "NightSky", {2.8125f, 0, 0}, {5.625f, 20}, kNight, -20);
-    Box(scene, "DayGround", {-2.8125f, -9.6f, 0}, {5.625f, 0.8f}, kOliveHighlight, -19);
-    Box(scene, "NightGround", {2.8125f, -9.6f, 0}, {5.625f, 0.8f}, kRubber, -19);
+    ColourBox(scene, "DaySky", {-2.8125f, 0, 0}, {5.625f, 20}, kSkyHighlight, -20);
+    ColourBox(scene, "NightSky", {2.8125f, 0, 0}, {5.625f, 20}, kNight, -20);
+    ColourBox(scene, "DayGround", {-2.8125f, -9.6f, 0}, {5.625f, 0.8f}, kOliveHighlight, -19);
+    ColourBox(scene, "NightGround", {2.8125f, -9.6f, 0}, {5.625f, 0.8f}, kRubber, -19);
 }
 
 ShowcaseGameController* Holders(Scene& scene) {
@@ -186,12 +180,20 @@ class ShowcaseTank : public PlayerController {
 class WaveDirector : public MyBehaviour {
   public:
     Ref<LevelController> level;
+    Ref<BackgroundsController> backgrounds;
+    int shownSet = 0;
     float t = 0, nextSpawn = 0, nextKill = 3;
     bool ranAway = false;
     int sent = 0;
 
     void Update() override {
         t += Time::deltaTime();
+        // Every picture set in turn, five seconds each.
+        int set = int(t / 5) % BackgroundsBuilder::kSetCount;
+        if (BackgroundsController* b = backgrounds.get(); b && set != shownSet) {
+            shownSet = set;
+            b->SetSpriteId(set);
+        }
         LevelController* l = level.get();
         if (!l) return;
         if (!ranAway && t >= nextSpawn) {
@@ -243,7 +245,6 @@ void BuildWaveScene(Scene& scene) {
     scene.BeginBuild();
     Camera* camera = BuildMainCamera(scene);
     camera->gameObject->AddComponent<CameraInstance>()->mainCamera = camera;
-    SplitSky(scene);
     scene.CreateGameObject("GameStatsController")->AddComponent<GameStatsController>();
     BuildAudioManager(scene);
     EffectTemplates::RegisterAll();
@@ -257,6 +258,7 @@ void BuildWaveScene(Scene& scene) {
     EffectTemplates::AddPoolInitInfos(*pool);
     EnemyTemplates::AddPoolInitInfos(*pool);
     BuildScreenBorders(scene, *game);
+    game->backgroundController = BackgroundsBuilder::Build(scene, nullptr);
 
     GameObject* tank = scene.CreateGameObject("Player");
     tank->tag = "Player";
@@ -271,5 +273,6 @@ void BuildWaveScene(Scene& scene) {
     game->levelController = level;
     auto* director = scene.CreateGameObject("WaveDirector")->AddComponent<WaveDirector>();
     director->level = level;
+    director->backgrounds = game->backgroundController;
     scene.EndBuild();
 }

@@ -7,7 +7,8 @@ class Scene;
 // and readability in screenshots.
 void BuildEnemiesScene(Scene& scene);
 
-// `--scene wave`: a busy wave played for real over a half bright, half dark sky: every kind spawned
+// `--scene wave`: a busy wave played for real over the game's backgrounds, each picture set in turn for
+// five seconds: every kind spawned
 // from the pool and started as the level starts them, firing at a stand-in tank that drives to and fro;
 // now and then some are shot down, and after 20 seconds the tank "dies" and they all run away.
 void BuildWaveScene(Scene& scene);

@@ -167,26 +167,6 @@ void Dozer(GameObject& root) {
     ExhaustTrail(root, *parts.destroySystem, {-0.2f, -0.8f, 0}, kCreamHighlight, kCreamShade, 0.35f, 18);
 }
 
-// Steered toward its angle getter and flown along its nose.
-void SteerAndFly(GameObject& root, Rigidbody2D* body, AngleQuaternionGetter* heading, float turnRate, float speed) {
-    auto* turn = root.AddComponent<RotateTowardExecutor>();
-    turn->objectTransform = root.transform;
-    auto* rate = root.AddComponent<Speed>();
-    rate->speed = turnRate;
-    turn->speedComponent = rate;
-    turn->quaternionGetter = heading;
-    root.AddComponent<TransformController>()->transformExecutor = turn;
-    auto* along = root.AddComponent<AsTransformDirectionGetter>();
-    along->_transform = root.transform;
-    auto* move = root.AddComponent<VelocityExecutor>();
-    move->_rigidbody = body;
-    auto* s = root.AddComponent<Speed>();
-    s->speed = speed;
-    move->speedComponent = s;
-    move->directionGetter = along;
-    root.AddComponent<TransformController>()->transformExecutor = move;
-}
-
 void CruiseMissile(GameObject& root) {
     root.transform->localPosition = {0, 2, 0};
     auto* missile = root.AddComponent<EnemyNormalCruiseController>();
@@ -197,7 +177,10 @@ void CruiseMissile(GameObject& root) {
     auto* heading = root.AddComponent<AngleQuaternionGetter>();
     missile->angle = heading;
     missile->minDistance = 0.8f;
-    SteerAndFly(root, parts.body, heading, 6, 4.2f);
+    Steer(root, heading, 6);
+    auto* speed = root.AddComponent<Speed>();
+    speed->speed = 4.2f;
+    FlyAlong(root, parts.body, nullptr, speed);
     RamsTank(parts, false, true);
     EffectTemplates::AddSmokeTrail(root, *parts.destroySystem, {-0.65f, 0, 0});
 }

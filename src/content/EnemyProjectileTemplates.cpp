@@ -132,6 +132,13 @@ BulletParts Bullet(GameObject& root, const BulletSpec& spec) {
     return p;
 }
 
+// Launched once along its rotation at its speed (set by the gun).
+void LaunchAlongRotation(GameObject& root, BulletParts& p) {
+    auto* start = root.AddComponent<EnemyRoundBulletStartExecution>();
+    start->speedComponent = p.speed;
+    start->rigidbody = p.body;
+}
+
 void Streak(GameObject& root, BulletParts& p, Vector3 tail, Color head) {
     EffectTemplates::AddStreakTrail(root, *p.destroySystem, tail, head);
 }
@@ -139,9 +146,7 @@ void Streak(GameObject& root, BulletParts& p, Vector3 tail, Color head) {
 // Flies along its rotation, set by the gun.
 void RoundBullet(GameObject& root) {
     BulletParts p = Bullet(root, {.sprite = "enemies/bullets/round", .radius = 0.12f, .speed = 4.2f});
-    auto* start = root.AddComponent<EnemyRoundBulletStartExecution>();
-    start->speedComponent = p.speed;
-    start->rigidbody = p.body;
+    LaunchAlongRotation(root, p);
     Streak(root, p, {}, kHotPink);
 }
 
@@ -194,24 +199,11 @@ void HomingBomb(GameObject& root) {
     auto* heading = root.AddComponent<EnemyHomingBombQuaternionGetter>();
     heading->objectTransform = root.transform;
     heading->playerGetter = root.AddComponent<PlayerTransformGetter>();
-    auto* turn = root.AddComponent<RotateTowardExecutor>();
-    turn->objectTransform = root.transform;
-    auto* turnRate = root.AddComponent<Speed>();
-    turnRate->speed = 4;  // degrees per step
-    turn->speedComponent = turnRate;
-    turn->quaternionGetter = heading;
-    auto* steering = root.AddComponent<TransformController>();
-    steering->transformExecutor = turn;
+    TransformController* steering = Steer(root, heading, 4);
     // The heading is the slant of a bomb falling nose down: it moves along its own -y.
     GameObject* nose = Child(root, "Nose");
     nose->transform->localEulerAngles.z = -90;
-    auto* along = root.AddComponent<AsTransformDirectionGetter>();
-    along->_transform = nose->transform;
-    auto* move = root.AddComponent<VelocityExecutor>();
-    move->_rigidbody = p.body;
-    move->speedComponent = p.speed;
-    move->directionGetter = along;
-    root.AddComponent<TransformController>()->transformExecutor = move;
+    FlyAlong(root, p.body, nose->transform, p.speed);
     auto* stop = root.AddComponent<EnemyBulletStopChasingExecutor>();
     stop->steering = steering;
     p.controller->stopChasingPlayerExecutor = stop;
@@ -229,22 +221,9 @@ void Missile(GameObject& root) {
     auto* target = root.AddComponent<ToTargetQuaternionGetter>();
     target->objectTransform = root.transform;
     target->targetTransformGetter = root.AddComponent<PlayerTransformGetter>();
-    auto* turn = root.AddComponent<RotateTowardExecutor>();
-    turn->objectTransform = root.transform;
-    auto* turnRate = root.AddComponent<Speed>();
-    turnRate->speed = 3;
-    turn->speedComponent = turnRate;
-    turn->quaternionGetter = target;
-    auto* steering = root.AddComponent<TransformController>();
-    steering->transformExecutor = turn;
+    TransformController* steering = Steer(root, target, 3);
     steering->extraCondition = condition;
-    auto* along = root.AddComponent<AsTransformDirectionGetter>();
-    along->_transform = root.transform;
-    auto* move = root.AddComponent<VelocityExecutor>();
-    move->_rigidbody = p.body;
-    move->speedComponent = p.speed;
-    move->directionGetter = along;
-    root.AddComponent<TransformController>()->transformExecutor = move;
+    FlyAlong(root, p.body, nullptr, p.speed);
 
     auto* upright = root.AddComponent<EnemyMissileStartingRotation>();
     upright->objectTransform = root.transform;
@@ -256,7 +235,8 @@ void Missile(GameObject& root) {
     auto* stop = root.AddComponent<EnemyBulletStopChasingExecutor>();
     stop->steering = steering;
     p.controller->stopChasingPlayerExecutor = stop;
-    EffectTemplates::AddSmokeTrail(root, *p.destroySystem, {-0.25f, 0, 0});
+    // A thin exhaust rather than the tank's heavy rocket smoke: helicopters fire many of these.
+    ExhaustTrail(root, *p.destroySystem, {-0.25f, 0, 0}, kFireHighlight, kSteel, 0.16f, 20);
 }
 
 // Falls straight down; left to land it destroys the tank wherever it is.
@@ -264,10 +244,7 @@ void BigBomb(GameObject& root) {
     BulletParts p = Bullet(root, {.sprite = "enemies/bullets/big_bomb", .radius = 0.3f, .speed = 1.8f, .health = 60,
                                   .fx = EffectTemplates::kExplosionMedium, .sound = "explosionMedium",
                                   .killsOutright = true, .groundKills = true});
-    auto* start = root.AddComponent<EnemyRoundBulletStartExecution>();
-    start->speedComponent = p.speed;
-    start->rigidbody = p.body;
-    root.transform->localScale = {1, 1, 1};
+    LaunchAlongRotation(root, p);
     ExhaustTrail(root, *p.destroySystem, {0, 0.4f, 0}, kSteelHighlight, kSteel, 0.3f, 22);
 }
 
@@ -275,15 +252,8 @@ void BigBomb(GameObject& root) {
 void DeltaBomb(GameObject& root) {
     BulletParts p = Bullet(root, {.sprite = "enemies/bullets/delta_bomb", .radius = 0.17f, .speed = 2.4f,
                                   .health = 10, .fx = EffectTemplates::kHitBurst, .sound = "explosionSmall"});
-    auto* start = root.AddComponent<EnemyRoundBulletStartExecution>();
-    start->speedComponent = p.speed;
-    start->rigidbody = p.body;
-    GameObject* burstPoint = Child(root, "Burst");
-    auto* maker = burstPoint->AddComponent<Instantiator>();
-    maker->prefab = Templates::Find(kDeltaBurst);
-    maker->owner = &root;
-    maker->getByAGetter = true;
-    maker->parentTransformGetter = burstPoint->AddComponent<EnemyBulletParentGetter>();
+    LaunchAlongRotation(root, p);
+    Instantiator* maker = BulletMaker(*Child(root, "Burst"), kDeltaBurst, &root);
     auto* burst = root.AddComponent<EnemyDeltaBombExtraDieExecutor>();
     burst->instantiator = maker;
     p.die->extraExecutor = burst;

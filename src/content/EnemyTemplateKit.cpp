@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "audio/AudioManager.h"
+#include "components/BaseDirectionGetter.h"
 #include "components/BaseExecutor.h"
+#include "components/BaseQuaternionGetter.h"
 #include "components/DestroyExecutor.h"
 #include "components/DestroySystem.h"
 #include "components/TakeDamageSystem.h"
@@ -198,13 +200,40 @@ void RamsTank(EnemyParts& parts, bool killsOutright, bool crashes) {
     parts.triggers->enter.push_back(std::move(tank));
 }
 
+TransformController* Steer(GameObject& root, BaseQuaternionGetter* heading, float turnRate) {
+    auto* turn = root.AddComponent<RotateTowardExecutor>();
+    turn->objectTransform = root.transform;
+    auto* rate = root.AddComponent<Speed>();
+    rate->speed = turnRate;
+    turn->speedComponent = rate;
+    turn->quaternionGetter = heading;
+    auto* steering = root.AddComponent<TransformController>();
+    steering->transformExecutor = turn;
+    return steering;
+}
+
+void FlyAlong(GameObject& root, Rigidbody2D* body, Transform* nose, Speed* speed) {
+    auto* along = root.AddComponent<AsTransformDirectionGetter>();
+    along->_transform = nose ? nose : root.transform;
+    auto* move = root.AddComponent<VelocityExecutor>();
+    move->_rigidbody = body;
+    move->speedComponent = speed;
+    move->directionGetter = along;
+    root.AddComponent<TransformController>()->transformExecutor = move;
+}
+
+Instantiator* BulletMaker(GameObject& at, const char* prefab, GameObject* owner) {
+    auto* maker = at.AddComponent<Instantiator>();
+    maker->prefab = Templates::Find(prefab);
+    maker->owner = owner;
+    maker->getByAGetter = true;
+    maker->parentTransformGetter = at.AddComponent<EnemyBulletParentGetter>();
+    return maker;
+}
+
 SpawnerController* Gun(GameObject& root, const char* name, const GunSpec& spec) {
     GameObject* muzzle = Child(root, name, spec.muzzle);
-    auto* instantiator = muzzle->AddComponent<Instantiator>();
-    instantiator->prefab = Templates::Find(spec.bullet);
-    instantiator->owner = &root;
-    instantiator->getByAGetter = true;
-    instantiator->parentTransformGetter = muzzle->AddComponent<EnemyBulletParentGetter>();
+    Instantiator* instantiator = BulletMaker(*muzzle, spec.bullet, &root);
 
     auto* pattern = muzzle->AddComponent<InstantiateTypeMultirays>();
     pattern->instantiator = instantiator;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/GameLayers.h"
+
 #include <initializer_list>
 #include <vector>
 
@@ -7,6 +9,10 @@
 #include "platform/Template.h"
 
 class Animator;
+class BaseQuaternionGetter;
+class Instantiator;
+class TransformController;
+class Transform;
 class DestroyExecutor;
 class DestroySystem;
 class GameObject;
@@ -18,6 +24,7 @@ class RedSpriteFXExecutor;
 class Rigidbody2D;
 class Score;
 class Sound;
+class Speed;
 class SpawnerController;
 class SpriteRenderer;
 class TakeDamageSystem;
@@ -29,8 +36,8 @@ class Collider2D;
 namespace EnemyKit {
 // Physics layers: enemies and their projectiles never touch each other, so crowded waves cost no
 // contact pairs among themselves.
-constexpr int kEnemyLayer = 8;
-constexpr int kEnemyBulletLayer = 9;
+constexpr int kEnemyLayer = GameLayers::kEnemy;
+constexpr int kEnemyBulletLayer = GameLayers::kEnemyBullet;
 void SetUpLayers();
 
 // Sorting orders: ground units behind aircraft, projectiles above every enemy.
@@ -107,6 +114,14 @@ struct GunSpec {
 SpawnerController* Gun(GameObject& root, const char* name, const GunSpec& spec);
 // The muzzle object of a gun made by Gun.
 GameObject* MuzzleOf(SpawnerController& gun);
+
+// Turns `root` toward `heading` by at most `turnRate` degrees per physics step; answers the stepping
+// controller (to switch the steering off or gate it).
+TransformController* Steer(GameObject& root, BaseQuaternionGetter* heading, float turnRate);
+// Sets `body`'s velocity every step along the x axis of `nose` (the root's own when none) at `speed`.
+void FlyAlong(GameObject& root, Rigidbody2D* body, Transform* nose, Speed* speed);
+// An instantiator on `at` that takes `prefab` from the pool under the enemy-bullet parent, for `owner`.
+Instantiator* BulletMaker(GameObject& at, const char* prefab, GameObject* owner);
 
 // A soft particle trail (exhaust, dust) under `parent`, left to fade by the destroy system when the
 // owner dies. Answers the particle system.

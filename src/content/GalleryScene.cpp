@@ -58,16 +58,9 @@ GameObject* SpriteObject(Scene& scene, const char* name, const char* sprite, Vec
     return g;
 }
 
-// A flat coloured band from the plain white sprite.
+// A flat coloured band across the view from the plain white sprite.
 void Band(Scene& scene, const char* name, float y, float height, Color color, int order) {
-    GameObject* g = scene.CreateGameObject(name);
-    auto* sr = g->AddComponent<SpriteRenderer>();
-    sr->sprite = SpriteLibrary::white();
-    sr->color = color;
-    sr->sortingOrder = order;
-    Vector2 unit = sr->sprite->sizeUnits;
-    g->transform->localPosition = {0, y, 0};
-    g->transform->localScale = {12.f / unit.x, height / unit.y, 1};
+    ColourBox(scene, name, {0, y, 0}, {12, height}, color, order);
 }
 
 GameObject* Tank(Scene& scene, const char* name, Vector3 pos, bool facingLeft) {

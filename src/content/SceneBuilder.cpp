@@ -4,6 +4,8 @@
 #include "content/ScreenBuilder.h"
 #include "core/BorderScreenColliderSet.h"
 #include "core/CameraInstance.h"
+#include "core/DebugScreen.h"
+#include "platform/ui/Button.h"
 #include "core/GameController.h"
 #include "content/EffectTemplates.h"
 #include "content/BossTemplates.h"
@@ -16,6 +18,9 @@
 #include "audio/AudioSceneBuilder.h"
 #include "data/GameStatsController.h"
 #include "content/BackgroundsBuilder.h"
+#include "content/GameLayers.h"
+#include "content/PlayerTemplates.h"
+#include "items/ItemManagerController.h"
 #include "player/PlayerController.h"
 #include "ui/InGameScreenController.h"
 #include "ui/UIController.h"
@@ -29,6 +34,9 @@
 #include "platform/ui/UIFactory.h"
 #include "platform/input/Input.h"
 #include "platform/Scene.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/physics/Collider2D.h"
 #include "services/AdsManager.h"
 #include "services/AnalysticManager.h"
@@ -50,6 +58,7 @@ Prefab DebugTextTemplate() {
 
 BoxCollider2D* AddBorder(Scene& scene, Transform* parent, const char* name, Vector2 size, bool trigger) {
     GameObject* g = scene.CreateGameObject(name, parent);
+    g->layer = GameLayers::kBorder;
     auto* box = g->AddComponent<BoxCollider2D>();
     box->size = size;
     box->isTrigger = trigger;
@@ -69,6 +78,33 @@ static void BuildServices(Scene& scene) {
                                                        });
 }
 
+// The development test panel down the right edge, above the HUD's buttons.
+static void BuildDebugPanel(Scene& scene, Transform* canvasRoot) {
+    RectTransform* panel = UIFactory::CreateRect(scene, "DebugPanel", canvasRoot, UILayout::At({1, 0.5f}, {-130, 0}, {240, 760}));
+    auto* debug = panel->gameObject->AddComponent<DebugScreen>();
+    Ref<DebugScreen> ref(debug);
+    struct Entry {
+        const char* label;
+        void (DebugScreen::*action)();
+    };
+    static const Entry entries[] = {
+        {"Restart", &DebugScreen::OnClickReloadScene},      {"Boss", &DebugScreen::OnClickGoToBoss},
+        {"50 s left", &DebugScreen::OnClickTest1},          {"List (black)", &DebugScreen::OnClickPrintEnemyBlack},
+        {"List (white)", &DebugScreen::OnClickPrintEnemyWhite}, {"Clear list", &DebugScreen::OnClickClearPrint},
+    };
+    float y = 320;
+    for (const Entry& e : entries) {
+        Button* b = UIFactory::CreateButton(scene, std::string("Debug ") + e.label, panel->transform,
+                                            UILayout::At({0.5f, 0.5f}, {0, y}, {230, 100}), nullptr,
+                                            Color{0, 0, 0, 0.55f}, e.label, FontFace::Body, 30);
+        auto action = e.action;
+        b->onClick.AddListener([ref, action] {
+            if (DebugScreen* d = ref.get()) (d->*action)();
+        });
+        y -= 124;
+    }
+}
+
 Camera* BuildMainCamera(Scene& scene) {
     GameObject* cam = scene.CreateGameObject("Main Camera");
     cam->tag = "MainCamera";
@@ -76,6 +112,18 @@ Camera* BuildMainCamera(Scene& scene) {
     auto* camera = cam->AddComponent<Camera>();
     camera->orthographicSize = SceneValues::kCameraHalfHeight;
     return camera;
+}
+
+GameObject* ColourBox(Scene& scene, const char* name, Vector3 centre, Vector2 size, Color color, int order) {
+    GameObject* g = scene.CreateGameObject(name);
+    auto* sr = g->AddComponent<SpriteRenderer>();
+    sr->sprite = SpriteLibrary::white();
+    sr->color = color;
+    sr->sortingOrder = order;
+    Vector2 unit = sr->sprite->sizeUnits;
+    g->transform->localPosition = centre;
+    g->transform->localScale = {size.x / unit.x, size.y / unit.y, 1};
+    return g;
 }
 
 void BuildScreenBorders(Scene& scene, GameController& gc) {
@@ -94,7 +142,7 @@ void BuildScreenBorders(Scene& scene, GameController& gc) {
     screen->gameObject->AddComponent<BorderScreenColliderSet>()->collider = screen;
 }
 
-void BuildGameScene(Scene& scene) {
+void BuildGameScene(Scene& scene, bool development) {
     Input::Install(scene);
     scene.BeginBuild();
 
@@ -131,12 +179,10 @@ void BuildGameScene(Scene& scene) {
     // Filled at start-up with the registered templates the level data names.
     gc->enemyPrefabs = scene.CreateGameObject("EnemyPrefabs", gcObject->transform)->AddComponent<PrefabList>();
     gc->bossPrefabs = scene.CreateGameObject("BossPrefabs", gcObject->transform)->AddComponent<PrefabList>();
-    gc->itemManagerController = scene.CreateGameObject("ItemManager")->AddComponent<ItemManagerController>();
+    // The power-ups and the manager that picks what each dropper carries.
+    gc->itemManagerController =
+        PlayerTemplates::BuildItemManager(scene)->GetComponent<ItemManagerController>();
     gc->itemManagerController->itemDropperPrefab = Templates::Find(EnemyTemplates::kItemDropper);
-
-    GameObject* player = scene.CreateGameObject("Player");
-    player->tag = "Player";
-    player->AddComponent<PlayerController>();
 
     // The master canvas: every screen hangs under it.
     Canvas* canvas = UIFactory::CreateCanvas(scene, "Canvas");
@@ -148,14 +194,19 @@ void BuildGameScene(Scene& scene) {
     GameObject* ui = scene.CreateGameObject("UIController");
     auto* uiController = ui->AddComponent<UIController>();
     BuildScreens(scene, canvasRoot, *uiController);
+    // The tank, its sticks (under every screen) and projectiles.
+    PlayerTemplates::BuildTank(scene, canvasRoot, gc->cloneObjectsParent);
+    PlayerTemplates::AddPoolInitInfos(*pool);
+    gc->eatItemSound = audio ? audio->FindSound("eatItem") : nullptr;
 
     // Development overlay: the frame counter and the debug lines (both off in a release scene).
-    gc->showFPS = SceneValues::kShowFPS;
-    gc->showDebugText = SceneValues::kShowDebugText;
+    gc->showFPS = SceneValues::kShowFPS || development;
+    gc->showDebugText = SceneValues::kShowDebugText || development;
     gc->fpsText = UIFactory::CreateText(scene, "FPS", canvasRoot, UILayout::At({0, 1}, {110, -40}, {200, 50}),
                                         "", FontFace::Body, 30, TextAnchor::MiddleLeft, Color{1, 1, 1, 0.8f});
     gc->debugScreenTransform = UIFactory::CreateRect(scene, "DebugScreen", canvasRoot, UILayout::Fill())->transform;
     gc->debugTextPrefab = DebugTextTemplate();
+    if (development) BuildDebugPanel(scene, canvasRoot);
 
     BuildScreenBorders(scene, *gc);
 

@@ -16,6 +16,7 @@ class BoxCollider2D;
 class GameObject;
 class BackgroundsController;
 class ItemManagerController;
+class Sound;
 class MegaLaserManagerController;
 class PrefabList;
 class Sound;
@@ -59,6 +60,7 @@ public:
     ItemManagerController* itemManagerController = nullptr;
     MegaLaserManagerController* megaLaserManagerController = nullptr;
     BackgroundsController* backgroundController = nullptr;
+    Ref<Sound> eatItemSound;
     ScrollerController* groundScrollerController = nullptr;
     GameObject* borderLeft = nullptr;
     GameObject* borderRight = nullptr;

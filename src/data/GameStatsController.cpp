@@ -68,18 +68,22 @@ void GameStatsController::UpdateBulletRate() {
     if (PlayerController* p = Tank()) {
         int level = IsNormalPlay() ? tempProgress.bulletRateLevel : 0;
         Lookup(playerStatsData.bulletRate, level, "bulletRate", p->gunSpawningRate);
+        p->ApplyStats();
     }
 }
 
 void GameStatsController::UpdateBulletRays() {
-    if (PlayerController* p = Tank())
+    if (PlayerController* p = Tank()) {
         Lookup(playerStatsData.bulletRays, tempProgress.bulletRaysLevel, "bulletRays", p->gunRays);
+        p->ApplyStats();
+    }
 }
 
 void GameStatsController::UpdateTankSpeed() {
     if (PlayerController* p = Tank()) {
         int level = IsNormalPlay() ? tempProgress.tankSpeedLevel : 0;
         Lookup(playerStatsData.tankSpeed, level, "tankSpeed", p->moveSpeed);
+        p->ApplyStats();
     }
 }
 
@@ -93,6 +97,7 @@ void GameStatsController::UpdateMissileSkill() {
     if (PlayerController* p = Tank()) {
         Lookup(playerStatsData.missileDamage, level, "missileDamage", p->missileDamage);
         Lookup(playerStatsData.missileRate, level, "missileRate", p->missileSpawningRate);
+        p->ApplyStats();
     }
 }
 
@@ -110,6 +115,7 @@ void GameStatsController::UpdateExtraMissileSkill() {
         Lookup(playerStatsData.extraMissileDamage, level, "extraMissileDamage", p->extraMissileDamage);
         Lookup(playerStatsData.extraMissileRate, level, "extraMissileRate", p->extraMissileSpawningRate);
         p->extraMissileRays = level;
+        p->ApplyStats();
     }
 }
 

@@ -10,7 +10,7 @@
 #include "fx/RedSpriteFXExecutor.h"
 #include "level/LevelController.h"
 #include "player/PlayerController.h"
-#include "toolkit/_Countdown.h"
+#include "platform/Time.h"
 
 void EnemyBulletController::PlayerBulletHit_FromPlayerBullets(float _damage) {
     if (TakeDamageSystem* damage = takeDamageSystem.get()) damage->TakeDamage(_damage);
@@ -42,18 +42,13 @@ void EnemyBulletReuse::ExtraReuse() {
     if (Health* h = healthComponent.get()) h->health = initHealth;
     if (RedSpriteFXExecutor* flash = redSpriteFXExecutor.get()) flash->PoolReuseAffect();
     if (BaseExecutor* e = extraExecutor.get()) e->Execute();
-    if (maxLifeTime <= 0) return;
-    // One kept timer serves every life.
-    if (Countdown* c = lifeCountdown.get()) {
-        c->RestartCountdown(maxLifeTime);
-    } else {
-        lifeCountdown = _Countdown::_Function(this, [self = Ref<EnemyBulletReuse>(this)] {
-                            if (self) self->LifeEnded();
-                        }, maxLifeTime)->SetDestroyOnComplete(false);
-    }
+    // A plain deadline rather than a timer: thousands of projectiles may be alive at once.
+    lifeEnd_ = maxLifeTime > 0 ? Time::time() + maxLifeTime : -1;
 }
 
-void EnemyBulletReuse::LifeEnded() {
+void EnemyBulletReuse::Update() {
+    if (lifeEnd_ < 0 || Time::time() < lifeEnd_) return;
+    lifeEnd_ = -1;
     DestroySystem* d = destroySystem.get();
     if (d && !d->IsDestroyed()) d->DoDestroy();
 }

@@ -9,7 +9,6 @@
 #include "pool/PoolReuse.h"
 
 class Collider2D;
-class Countdown;
 class DestroyExecutor;
 class DestroySystem;
 class Health;
@@ -51,13 +50,15 @@ public:
     float initHealth = 0;
     // Seconds a projectile may live; 0 or less: no limit.
     float maxLifeTime = 12;
-    Ref<Countdown> lifeCountdown;
 
     void ExtraFirstInstantiateInit() override;
     void ExtraReuse() override;
+    // Ends a life that has lasted maxLifeTime (scaled game time: a paused game ages nothing).
+    void Update() override;
 
 private:
-    void LifeEnded();
+    // Scaled game time at which this life ends; negative: no limit.
+    float lifeEnd_ = -1;
 };
 
 // Lists a projectile in the level's enemy-bullet list. Without a live level it lists nowhere.

@@ -41,10 +41,14 @@ void EnemyRoundBulletFromDeltaBombStartExecution::Execute(GameObject* owner) {
     Collider2D* c = collider.get();
     if (!c) return;
     c->SetEnabled(false);
-    _Countdown::_Destroy(countdown);
+    // One kept timer serves every life; a fresh start restarts its full delay.
+    if (Countdown* timer = countdown.get()) {
+        timer->RestartCountdown(kColliderDelay);
+        return;
+    }
     countdown = _Countdown::_Function(this, [c = Ref<Collider2D>(c)] {
-        if (c) c->SetEnabled(true);
-    }, kColliderDelay);
+                    if (c) c->SetEnabled(true);
+                }, kColliderDelay)->SetDestroyOnComplete(false);
 }
 
 void EnemyTankBulletStartExecution::Execute(GameObject* owner) {

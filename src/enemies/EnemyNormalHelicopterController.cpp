@@ -23,14 +23,22 @@ void EnemyNormalHelicopterController::Move() {
     Transform* player = playerGetter ? playerGetter->Get() : nullptr;
     float playerX = player ? player->position().x : 0;
     float dx = Random::Range(-2.f, 2.f) + (playerX - transform->position().x);
+    float duration = std::max(std::fabs(moveTimeFactor * dx), 2.f);
+    Face(dx);
+    // One glide timer, re-aimed for every glide of this life.
+    if (auto* glide = dynamic_cast<TranslateCountdown*>(moveCountdown.get()); glide && !glide->isRemoved()) {
+        glide->ResetTranslate({dx, 0, 0});
+        glide->RestartCountdown(duration);
+        return;
+    }
     Ref<EnemyNormalHelicopterController> self(this);
-    moveCountdown = _Countdown::_Translate(transform, Vector3{dx, 0, 0}, std::max(std::fabs(moveTimeFactor * dx), 2.f))
+    moveCountdown = _Countdown::_Translate(transform, Vector3{dx, 0, 0}, duration)
                         ->SetEasing(Easing::EasingType::_1_Sine)
                         ->SetInOut(Easing::InOutType::InOut)
+                        ->SetDestroyOnComplete(false)
                         ->SetCompleteFunction([self] {
                             if (self) self->Move();
                         });
-    Face(dx);
 }
 
 void EnemyNormalHelicopterController::RunAway_FromLevelController() {

@@ -2,11 +2,19 @@
 
 #include "core/MyBehaviour.h"
 
-// A power-up on screen (dropped by the item dropper). The items issue fills in falling, landing and
-// the pick-up effects.
+class Collider2D;
+
+// A power-up released by a dropper. The tank touching it triggers Affect(), then Die().
 class BaseItemController : public MyBehaviour {
 public:
+    // Called by the dropper when it lets the item go.
     virtual void ManualStart() {}
-    // The item leaves the level's item list and its object is destroyed.
+    void OnTriggerEnter2D(Collider2D* other) override;
+    // What picking the item up does; the base plays the pick-up sound and effect.
+    virtual void Affect();
+    // Leaves the level's item list and destroys the item.
     virtual void Die();
+
+protected:
+    virtual void OnContact(Collider2D* other);
 };

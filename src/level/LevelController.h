@@ -91,10 +91,10 @@ public:
 
     // Calls from the tank.
     virtual void PlayerAction_FromPlayerController();
-    void PlayerDie_FromPlayerController();
-    void PlayerHasLive_FromPlayerController();
-    void PlayerHasNoLive_FromPlayerController();
-    void PlayerUseBomb_FromPlayerController();
+    virtual void PlayerDie_FromPlayerController();
+    virtual void PlayerHasLive_FromPlayerController();
+    virtual void PlayerHasNoLive_FromPlayerController();
+    virtual void PlayerUseBomb_FromPlayerController();
 
     // Calls from the current wave and its dropper timer.
     void DoSpawnEnemy(const Prefab& enemyTemplate);

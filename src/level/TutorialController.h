@@ -7,4 +7,8 @@ class TutorialController : public MyBehaviour {
 public:
     bool skipped = false;
     void Skip() { skipped = true; }
+    // The tank has rolled in and is ready.
+    virtual void PlayerReady_FromPlayerController() {}
+    // The player fired a bomb.
+    virtual void PlayerUsedBomb() {}
 };

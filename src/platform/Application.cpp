@@ -28,6 +28,21 @@ constexpr float kRerasteriseRatio = 0.15f;
 constexpr double kResizeSettleSeconds = 0.25;
 }  // namespace
 
+namespace {
+bool g_restart = false;
+}
+
+void Application::RequestRestart() {
+    g_restart = true;
+    Quit();
+}
+
+bool Application::TakeRestartRequest() {
+    bool r = g_restart;
+    g_restart = false;
+    return r;
+}
+
 void Application::Quit() {
     g_quit = true;
 }

@@ -56,6 +56,10 @@ class Application {
     // Asks the loop to stop after the current frame.
     static void Quit();
     static bool quitRequested();
+    // Asks the loop to stop after the current frame so that the game scene is built anew (a full restart).
+    static void RequestRestart();
+    // Whether the last Run ended for a restart; reading it clears the request.
+    static bool TakeRestartRequest();
     // Every SDL event of a frame is passed to these, in order (input registers here).
     static std::vector<std::function<void(const SDL_Event&)>>& eventHandlers();
 

@@ -18,12 +18,13 @@ const char* UsageText() {
            "  --frames N            run N frames, then exit with a one-line summary\n"
            "  --seed S              seed of the random generator (default 1)\n"
            "  --data-dir DIR        folder for settings and progress (default: the user's data folder)\n"
-           "  --scene NAME          game (default), gallery, effects, backgrounds, enemies, wave, or boss-KIND\n"
+           "  --scene NAME          game (default), gallery, effects, backgrounds, enemies, wave, tank, or boss-KIND\n"
            "  --screenshot FILE     write a PNG of the frame given by the following --at\n"
            "  --at FRAME            frame number for the preceding --screenshot\n"
            "  --script FILE         press the game's buttons from a script file, one per line\n"
            "  --autoplay            a bot plays the game through its screens and controls\n"
            "  --missions N          with --autoplay: stop once N missions have ended\n"
+           "  --survival            with --autoplay: play survival games\n"
            "  --bench               a fixed headless bot run; prints frame times and peak memory\n"
            "  --fullscreen          open in full screen (remembered for the next start)\n"
            "  --windowed            open in a window (remembered for the next start)\n"
@@ -69,7 +70,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             if (!value(v)) return false;
             o.scene = v;
             if (o.scene != "game" && o.scene != "gallery" && o.scene != "effects" && o.scene != "backgrounds" &&
-                o.scene != "enemies" && o.scene != "wave" && !(o.scene.rfind("boss-", 0) == 0 && o.scene.size() > 5)) {
+                o.scene != "enemies" && o.scene != "wave" && o.scene != "tank" &&
+                !(o.scene.rfind("boss-", 0) == 0 && o.scene.size() > 5)) {
                 error = "unknown scene: " + o.scene;
                 return false;
             }
@@ -99,6 +101,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
                 if (error.empty()) error = "bad value for --missions: " + std::string(v ? v : "");
                 return false;
             }
+        } else if (a == "--survival") {
+            o.survival = true;
         } else if (a == "--bench") {
             o.bench = true;
         } else if (a == "--fullscreen") {
@@ -118,8 +122,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             return false;
         }
     }
-    if (o.missions > 0 && !o.autoplay && !o.bench) {
-        error = "--missions goes with --autoplay";
+    if ((o.missions > 0 || o.survival) && !o.autoplay && !o.bench) {
+        error = "--missions and --survival go with --autoplay";
         return false;
     }
     if (o.bench) {

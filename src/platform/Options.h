@@ -26,6 +26,8 @@ struct Options {
     bool autoplay = false;
     // With autoplay: end the run once this many missions have ended (0: play on).
     int missions = 0;
+    // With autoplay: play survival games instead of the campaign.
+    bool survival = false;
     // A fixed, seeded headless bot run that prints frame-time percentiles and peak memory.
     bool bench = false;
     bool help = false;

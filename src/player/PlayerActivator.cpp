@@ -1,21 +1,53 @@
 #include "player/PlayerActivator.h"
 
+#include <string>
+
+#include "components/ConditionSystem.h"
+#include "components/TransformController.h"
 #include "core/GameController.h"
 #include "data/GameStatsController.h"
+#include "level/SpawnerController.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/ui/Joystick.h"
+#include "player/CustomInputGetters.h"
+#include "player/LaserController.h"
 #include "player/PlayerController.h"
+#include "player/SwitchOnOff.h"
+#include "ui/OptionScreenControllers.h"
+#include "ui/UIController.h"
+
+namespace {
+void SetJoystickShown(Joystick* joystick, bool shown) {
+    if (joystick) joystick->gameObject->SetActive(shown);
+}
+}  // namespace
 
 void PlayerActivator::ActivateShoot() {
     PlayerController* p = PlayerController::instance;
     if (!p) return;
     p->gunActive = true;
+    SwitchOnOff(p->gunSpawner, true);
     GameController* gc = MyBehaviour::gameController();
     GameStatsController* stats = GameStatsController::Instance();
     if ((gc && gc->IsTutorial()) || !stats) return;
     const std::vector<int>& skills = stats->tempProgress.skills;
-    if (skills[1] > 0) p->missileActive = true;
-    if (skills[2] > 0) p->laserActive = true;
-    if (skills[3] > 0) p->extraMissileActive = true;
-    if (skills[4] > 0) p->lightningActive = true;
+    if (skills[1] > 0) {
+        p->missileActive = true;
+        SwitchOnOff(p->missileSpawner, true);
+    }
+    if (skills[2] > 0) {
+        p->laserActive = true;
+        if (LaserController* laser = p->laserController.get()) laser->Activate();
+    }
+    if (skills[3] > 0) {
+        p->extraMissileActive = true;
+        SwitchOnOff(p->extraMissileSpawner, true);
+    }
+    if (skills[4] > 0) {
+        p->lightningActive = true;
+        SwitchOnOff(p->lightningSpawner, true);
+    }
     if (skills[5] > 0) p->explodeActive = true;
 }
 
@@ -24,15 +56,117 @@ void PlayerActivator::DeactivateShoot() {
     if (!p) return;
     p->gunActive = p->missileActive = p->laserActive = false;
     p->extraMissileActive = p->lightningActive = p->explodeActive = false;
+    SwitchOnOff(p->gunSpawner, false);
+    SwitchOnOff(p->missileSpawner, false);
+    SwitchOnOff(p->extraMissileSpawner, false);
+    SwitchOnOff(p->lightningSpawner, false);
+    if (LaserController* laser = p->laserController.get()) laser->isActivating = false;
+}
+
+namespace {
+bool Aiming(PlayerController* p) {
+    TransformController* gun = p->currentGunRotationController.get();
+    if (!gun) return false;
+    BaseConditionSystem* c = gun->extraCondition.get();
+    return !c || c->Result();
+}
+}  // namespace
+
+bool PlayerActivator::CanShoot() {
+    PlayerController* p = PlayerController::instance;
+    GameController* gc = MyBehaviour::gameController();
+    if (!p || !gc || !Aiming(p)) return false;
+    if (!gc->IsInGame() && !gc->IsTutorial()) return false;
+    LaserController* mega = p->megaLaserController.get();
+    return !mega || !mega->isActivating;
+}
+
+bool PlayerActivator::CanShootMegaLaser() {
+    PlayerController* p = PlayerController::instance;
+    GameController* gc = MyBehaviour::gameController();
+    return p && gc && Aiming(p) && gc->IsInGame();
+}
+
+TransformController* PlayerActivator::MovementDriver(int id) {
+    PlayerController* p = PlayerController::instance;
+    if (!p) return nullptr;
+    switch (id) {
+        case 1: return p->joystickMovementController.get();
+        case 2: return p->touchMovementController.get();
+        case 3: return p->joystick3MovementController.get();
+        default: return nullptr;
+    }
+}
+
+TransformController* PlayerActivator::GunDriver(int id) {
+    PlayerController* p = PlayerController::instance;
+    if (!p) return nullptr;
+    switch (id) {
+        case 1: return p->gunJoystickRotationController.get();
+        case 2: return p->gunTouchRotationController.get();
+        case 3: return p->gunJoystick3RotationController.get();
+        default: return nullptr;
+    }
+}
+
+Joystick* PlayerActivator::JoystickOf(TransformController* driver) {
+    if (!driver) return nullptr;
+    BaseConditionSystem* c = driver->extraCondition.get();
+    if (auto* moving = dynamic_cast<CustomJoystickMovingConditionSystem*>(c)) return moving->joystick.get();
+    if (auto* held = dynamic_cast<JoystickConditionSystem*>(c)) return held->joystick.get();
+    return nullptr;
+}
+
+void PlayerActivator::SetActiveControlObject(int id, bool activate) {
+    PlayerController* p = PlayerController::instance;
+    if (!p || id < 1 || id > kSchemeCount) return;
+    if (id == 1) {
+        SetJoystickShown(JoystickOf(MovementDriver(1)), activate);
+        SetJoystickShown(JoystickOf(GunDriver(1)), activate);
+    } else if (id == 3) {
+        SetJoystickShown(JoystickOf(MovementDriver(3)), activate);
+    }
+    if (activate) {
+        p->currentMovementController = MovementDriver(id);
+        p->currentGunRotationController = GunDriver(id);
+    }
+}
+
+void PlayerActivator::ResetJoysticks() {
+    for (Joystick* j : {JoystickOf(MovementDriver(1)), JoystickOf(GunDriver(1)), JoystickOf(MovementDriver(3))})
+        if (j) j->Reset();
 }
 
 void PlayerActivator::OnClickChangeTouch(int id) {
-    GameStatsController* stats = GameStatsController::Instance();
-    if (!stats) return;
-    if (id < 1 || id > BaseGameStatsController::Config::kTouchSchemes) {
-        Log::Line("Unknown control scheme " + std::to_string(id));
-        return;
+    if (id < 1 || id > kSchemeCount) {
+        Log::Line("Unknown control scheme " + std::to_string(id) + ", scheme 1 used");
+        id = 1;
     }
-    stats->config.touchId = id;
-    stats->SaveGameConfig();
+    PlayerController* p = PlayerController::instance;
+    bool movementWasActive = false, gunWasActive = false;
+    if (p && p->currentControlId != 0) {
+        SetActiveControlObject(p->currentControlId, false);
+        if (TransformController* m = p->currentMovementController.get()) {
+            movementWasActive = m->isActivating;
+            if (movementWasActive) m->Deactivate();
+        }
+        if (TransformController* g = p->currentGunRotationController.get()) {
+            gunWasActive = g->isActivating;
+            if (gunWasActive) g->Deactivate();
+        }
+    }
+    if (p) p->currentControlId = id;
+    if (UIController* ui = MyBehaviour::uiController())
+        if (OptionScreenController* options = ui->optionScreen) options->SwitchControlGoup(id - 1);
+    SetActiveControlObject(id, true);
+    if (p) {
+        if (TransformController* m = p->currentMovementController.get(); m && movementWasActive) m->Activate();
+        if (TransformController* g = p->currentGunRotationController.get(); g && gunWasActive) g->Activate();
+    }
+    // Saved only when it changes, so selecting the stored scheme at start-up writes nothing.
+    GameStatsController* stats = GameStatsController::Instance();
+    if (stats && stats->config.touchId != id) {
+        stats->config.touchId = id;
+        stats->SaveGameConfig();
+    }
 }

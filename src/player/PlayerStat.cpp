@@ -1,6 +1,7 @@
 #include "player/PlayerStat.h"
 
 #include "data/GameStatsController.h"
+#include "player/PlayerEffect.h"
 
 void PlayerStat::UpdateTankStat() {
     GameStatsController* s = GameStatsController::Instance();
@@ -25,4 +26,11 @@ void PlayerStat::UpdateSprites() {
     s->UpdateExtraMissileSprites();
     s->UpdateLightningSprites();
     s->UpdateExplodeSprites();
+}
+
+void PlayerStat::SetShield(int n) {
+    GameStatsController* s = GameStatsController::Instance();
+    if (!s) return;
+    s->tempProgress.shield = n;
+    PlayerEffect::SetShield();
 }

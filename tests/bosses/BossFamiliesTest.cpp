@@ -101,8 +101,10 @@ TEST_F(BossFamilies, ShipTurretsAimByWhereTheTankIsAcrossTheScreen) {
     tank->transform->SetPosition({0, zone.bottom + 1, 0});
     EXPECT_NEAR(swing->Angle(), (swing->deltaLeftAngle - swing->deltaRightAngle) / 2, 1e-4f);
     // Once in position the turrets swing there within 2.5 seconds.
-    tank->transform->SetPosition({zone.right, zone.bottom + 1, 0});
-    Seconds(5.2f + 2.6f);
+    for (int f = 0; f < int((5.2f + 2.6f) * 60); ++f) {
+        tank->transform->SetPosition({zone.right, zone.bottom + 1, 0});  // held there whatever drives it
+        Frames(1);
+    }
     float z = swing->gunTransform->localEulerAngles.z;
     if (z > 180) z -= 360;
     EXPECT_NEAR(z, -swing->deltaRightAngle, 1.f);

@@ -143,8 +143,10 @@ TEST_F(WreckerFight, DrivesInFromTheRightAndKeepsAcrossFromTheTank) {
     const PlayZone& zone = gc->playZone;
     EXPECT_GT(boss->transform->position().x, zone.right);
     EXPECT_FLOAT_EQ(boss->transform->position().y, zone.bottom + 2);
-    tank->transform->SetPosition({-4, zone.bottom + 1.5f, 0});
-    Seconds(14);
+    for (int f = 0; f < 14 * 60; ++f) {
+        tank->transform->SetPosition({-4, zone.bottom + 1.5f, 0});  // held there whatever drives it
+        Frames(1);
+    }
     float x = boss->transform->position().x;
     // The tank at -4 is 14% across; the vehicle's span is 2.6 inside each edge.
     float want = zone.left + 2.6f + (zone.right - zone.left - 5.2f) * ((-4 - zone.left) / (zone.right - zone.left));

@@ -34,13 +34,28 @@ TEST(BotBrain, StepsAsideFromABulletFallingOntoTheTankButNotFromOneFlyingAway) {
     Decision d = Decide(At(0, falling, none));
     EXPECT_GT(d.dangerHere, 0.5f);
     EXPECT_GT(std::fabs(d.targetX), 1.0f);
-    EXPECT_LT(d.dangerAtTarget, 0.1f);
+    EXPECT_LT(DangerAt(At(0, falling, none), d.targetX), 0.3f);  // a near miss at most
+    EXPECT_LT(d.dangerAtTarget, d.dangerHere);
 
     std::vector<Threat> rising{{{0, -5}, {0, 8}, 0.3f}};
     EXPECT_EQ(DangerAt(At(0, rising, none), 0), 0);
     // A bullet that will cross the tank's row far to the side is no danger here.
     std::vector<Threat> aside{{{4, -5}, {0, -8}, 0.3f}};
     EXPECT_EQ(DangerAt(At(-3, aside, none), -3), 0);
+}
+
+TEST(BotBrain, NeverDrivesThroughTheSpotWhereABulletIsLanding) {
+    // The tank at 3 would like to reach the target at -3, but a bullet lands at 0.5 just as it would
+    // pass: it waits on its side instead.
+    std::vector<Threat> landing{{{0.5f, -3}, {0, -6}, 0.3f}};
+    std::vector<Target> far{{{-3, 4}, 1}};
+    Situation s = At(3, landing, far);
+    s.tankSpeed = 4;
+    Decision d = Decide(s);
+    EXPECT_GT(d.targetX, 1.4f);
+    // Once the bullet is gone the way is open.
+    std::vector<Threat> none;
+    EXPECT_LT(Decide(At(3, none, far)).targetX, -2.5f);
 }
 
 TEST(BotBrain, BombsOnlyWhenEveryReachableSpotIsAboutToBeHit) {

@@ -531,7 +531,8 @@ TEST_F(Executors, MultiConditionIsAnAndThatStopsAtTheFirstNo) {
     EXPECT_EQ(CountLogged(logs, "Null element: Gate"), 1);  // once, though asked twice
 }
 
-TEST_F(Executors, TouchConditionFollowsTheFirstTouchsBeginAndEnd) {
+// A touch that is cancelled, or that vanishes, never reads as held afterwards.
+TEST_F(Executors, TouchConditionFollowsTheFirstTouchsBeginEndAndCancel) {
     Input::Install(*scene);
     GameObject* g = scene->CreateGameObject("Touch");
     auto* touch = g->AddComponent<IsTouchingConditionSystem>();
@@ -546,12 +547,19 @@ TEST_F(Executors, TouchConditionFollowsTheFirstTouchsBeginAndEnd) {
     Input::InjectTouch(0, TouchPhase::Ended, {120, 100});
     Frames(1);
     EXPECT_FALSE(touch->Result());
-    Frames(2);  // no touch at all: unchanged
+    Frames(2);
     EXPECT_FALSE(touch->Result());
     touch->ManualOnTouchDown();
+    EXPECT_TRUE(touch->Result());
+    Frames(1);  // no touch remains: cleared
+    EXPECT_FALSE(touch->Result());
+    Input::InjectTouch(0, TouchPhase::Began, {100, 100});
     Frames(1);
     EXPECT_TRUE(touch->Result());
-    touch->ManualOnTouchUp();
+    Input::InjectTouch(0, TouchPhase::Canceled, {100, 100});
+    Frames(1);
+    EXPECT_FALSE(touch->Result());
+    Frames(2);
     EXPECT_FALSE(touch->Result());
 }
 

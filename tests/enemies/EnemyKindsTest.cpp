@@ -130,14 +130,12 @@ TEST_F(EnemyKinds, CruiseMissileCrossesLevelUnlessItComesWithinReachThenDivesFor
     tank->transform->localPosition = {40, -9.2f, 0};  // never within reach
     auto* c = SpawnAs<EnemyNormalCruiseController>(EnemyTemplates::kCruiseMissile);
     float y = c->transform->position().y;
-    float dir = c->isSpawnedLeftSide ? 1.f : -1.f;
     for (int i = 0; i < 6; ++i) {
         Seconds(0.5f);
         if (Parked(c->gameObject)) break;
         EXPECT_NEAR(c->transform->position().y, y, 1e-3);
     }
     EXPECT_TRUE(Parked(c->gameObject));  // left through the far side
-    (void)dir;
 
     tank->transform->localPosition = {0, -9.2f, 0};
     auto* d = SpawnAs<EnemyNormalCruiseController>(EnemyTemplates::kCruiseMissile);
@@ -201,7 +199,6 @@ TEST_F(EnemyKinds, BlimpBurstsIntoItsExplosionsInsideItsEnvelope) {
     auto* pop = b->GetComponent<EnemyNormalFlightBlimpExtraDieExecutor>();
     ASSERT_GT(pop->num, 1);
     Bounds2D box = pop->collider->bounds();
-    size_t before = game->fxParent->childCount() + scene->roots().size();
     b->PlayerBulletHit_FromPlayerBullet(99999);
     int inside = 0;
     for (GameObject* root : scene->roots())
@@ -210,7 +207,6 @@ TEST_F(EnemyKinds, BlimpBurstsIntoItsExplosionsInsideItsEnvelope) {
             inside += p.x >= box.min.x && p.x <= box.max.x && p.y >= box.min.y && p.y <= box.max.y;
         }
     EXPECT_EQ(inside, pop->num);
-    (void)before;
 }
 
 namespace {

@@ -34,7 +34,7 @@ struct RecordingTank : PlayerController {
     void PlayerDie_FromBigBullet_Dozer() override { ++outrightKills; }
 };
 
-// Records, for each hit it hears of, the victim's health at that moment.
+// Records where each hit it hears of happened.
 struct RecordingExplodeSkill : ExplodeSkillController {
     std::vector<Vector3> positions;
     void EnemyHit(Vector3 position) override { positions.push_back(position); }

@@ -56,7 +56,6 @@ TEST_F(NormalEnemyLifecycle, EveryHitTellsTheExplodeSkillBeforeTheDamageEvenTheK
     auto* f = SpawnAs<NormalEnemyController>(EnemyTemplates::kFighter);
     auto* health = f->GetComponent<Health>();
     float full = health->health;
-    Vector3 at = f->transform->position();
     // The notice is recorded while the damage has not yet been taken.
     struct Probe : ExplodeSkillController {
         Health* h = nullptr;
@@ -72,7 +71,6 @@ TEST_F(NormalEnemyLifecycle, EveryHitTellsTheExplodeSkillBeforeTheDamageEvenTheK
     EXPECT_FLOAT_EQ(probe->seen[0], full);
     EXPECT_FLOAT_EQ(probe->seen[1], full - 5);
     EXPECT_TRUE(Parked(f->gameObject));
-    (void)at;
 
     // Without a damage system the hit is logged and changes nothing.
     auto* g = SpawnAs<NormalEnemyController>(EnemyTemplates::kFighter);

@@ -185,7 +185,7 @@ TEST_F(Hud, TheBombButtonLivesOnlyInPlay) {
 TEST_F(Hud, TheBackKeyPausesAndEnterFiresTheBomb) {
     stats->config.hideTutorial = true;
     gc->OnClickSurvival_MenuScreen();
-    Seconds(2);
+    Seconds(8);  // the tank may bomb once it has driven in and acts
     int bombs = MyBehaviour::playerController()->bombsUsed;
     Key(KeyCode::Return);
     EXPECT_EQ(MyBehaviour::playerController()->bombsUsed, bombs + 1);

@@ -80,6 +80,7 @@ void Input::Reset() {
     mousePosition_ = {};
     axes_[0] = axes_[1] = 0;
     stick_ = injectedStick_ = {};
+    rightStick_ = injectedRightStick_ = {};
     multiTouch_ = true;
     pointerOrder_ = 0;
     lastStepFrame_ = UINT64_MAX;
@@ -116,6 +117,15 @@ void Input::InjectKey(KeyCode key, bool down) {
 
 void Input::InjectStick(Vector2 value) {
     injectedStick_ = {std::clamp(value.x, -1.f, 1.f), std::clamp(value.y, -1.f, 1.f)};
+}
+
+void Input::InjectRightStick(Vector2 value) {
+    injectedRightStick_ = {std::clamp(value.x, -1.f, 1.f), std::clamp(value.y, -1.f, 1.f)};
+}
+
+Vector2 Input::GetRightStick() {
+    Vector2 hw = ApplyDeadZone(rightStick_), inj = ApplyDeadZone(injectedRightStick_);
+    return hw.magnitude() >= inj.magnitude() ? hw : inj;
 }
 
 // ---- SDL events ---------------------------------------------------------------------------------------
@@ -223,7 +233,7 @@ void Input::HandleEvent(const SDL_Event& e) {
                 if (g_pads[i].id == e.cdevice.which) {
                     SDL_GameControllerClose(g_pads[i].controller);
                     g_pads.erase(g_pads.begin() + long(i));
-                    stick_ = {};
+                    stick_ = rightStick_ = {};
                     break;
                 }
             break;
@@ -231,6 +241,8 @@ void Input::HandleEvent(const SDL_Event& e) {
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick_.x = StickValue(e.caxis.value);
             // SDL's stick y grows downwards; the game's axis grows upwards.
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick_.y = -StickValue(e.caxis.value);
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTX) rightStick_.x = StickValue(e.caxis.value);
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTY) rightStick_.y = -StickValue(e.caxis.value);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
@@ -242,6 +254,12 @@ void Input::HandleEvent(const SDL_Event& e) {
                     break;
                 case SDL_CONTROLLER_BUTTON_A:
                     k = KeyCode::Return;
+                    break;
+                // The face buttons X and Y and the right shoulder fire the bomb, as the space bar does.
+                case SDL_CONTROLLER_BUTTON_X:
+                case SDL_CONTROLLER_BUTTON_Y:
+                case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+                    k = KeyCode::Space;
                     break;
                 case SDL_CONTROLLER_BUTTON_DPAD_UP:
                     k = KeyCode::UpArrow;

@@ -76,6 +76,8 @@ class Input {
     // Stick deflection below this fraction reads as 0; beyond it the value is rescaled to 0..1.
     static constexpr float kStickDeadZone = 0.2f;
     static int connectedGamepads();
+    // A gamepad's right stick (aiming), -1..1 each, y up, with the same dead zone as the left stick.
+    static Vector2 GetRightStick();
 
     // Test and autoplay injection, through the same queue as SDL events. Positions are view pixels (y up).
     // A touch keeps the given finger id while it is free.
@@ -85,6 +87,7 @@ class Input {
     static void InjectKey(KeyCode key, bool down);
     // Gamepad left stick, -1..1 each, y up.
     static void InjectStick(Vector2 value);
+    static void InjectRightStick(Vector2 value);
 
     // Run after each Step (the UI event system hooks in here). Registration is for the whole process.
     static std::vector<std::function<void()>>& stepListeners();
@@ -142,6 +145,8 @@ class Input {
     static inline float axes_[2] = {};
     static inline Vector2 stick_;
     static inline Vector2 injectedStick_;
+    static inline Vector2 rightStick_;
+    static inline Vector2 injectedRightStick_;
     static inline bool multiTouch_ = true;
     static inline uint64_t pointerOrder_ = 0;
     static inline uint64_t lastStepFrame_ = UINT64_MAX;

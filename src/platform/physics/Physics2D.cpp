@@ -421,8 +421,15 @@ int Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int
             out.push_back({c, p, {o.normal.x, o.normal.y}, o.fraction * distance, o.fraction});
         }
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
+    // Nearest first, equal distances in collider order. An insertion sort: stable like std::stable_sort
+    // but without its temporary buffer, so a beam casting every frame allocates nothing; a ray meets few
+    // colliders.
+    for (size_t i = 1; i < out.size(); ++i) {
+        RaycastHit2D hit = out[i];
+        size_t j = i;
+        for (; j > 0 && hit.fraction < out[j - 1].fraction; --j) out[j] = out[j - 1];
+        out[j] = hit;
+    }
     return int(out.size());
 }
 

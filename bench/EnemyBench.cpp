@@ -1,0 +1,141 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "AllocCounter.h"
+#include "content/EffectTemplates.h"
+#include "content/EnemyTemplates.h"
+#include "content/SceneBuilder.h"
+#include "core/CameraInstance.h"
+#include "core/GameController.h"
+#include "data/GameStatsController.h"
+#include "enemies/EnemyBulletController.h"
+#include "enemies/EnemyController.h"
+#include "enemies/EnemyNormalFlightController.h"
+#include "level/LevelController.h"
+#include "level/SpawnerController.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteLibrary.h"
+#include "player/PlayerController.h"
+#include "pool/PoolManager.h"
+
+namespace {
+struct BordersOnlyGame : GameController {
+    void Start() override {
+        MeasurePlayZone();
+        PlaceBorders();
+    }
+};
+
+// A wave of 150 enemies of the airborne kinds (20 of them hovering helicopters), each firing fast, with about 2,000 projectiles alive:
+// flights that leave are replaced at once, as a dense wave would. Simulation only, no drawing.
+struct Wave {
+    Scene scene;
+    BordersOnlyGame* game = nullptr;
+    LevelController* level = nullptr;
+    std::vector<Prefab> kinds;
+    int next = 0;
+
+    Wave() {
+        Log::SetQuiet(true);
+        Time::Reset();
+        Time::SetHeadless(true);
+        Random::InitState(3);
+        SpriteLibrary::EnsureLoaded();
+        GameObject* cam = scene.CreateGameObject("Main Camera");
+        cam->transform->localPosition = {0, 0, -10};
+        auto* camera = cam->AddComponent<Camera>();
+        camera->orthographicSize = 10;
+        cam->AddComponent<CameraInstance>()->mainCamera = camera;
+        scene.CreateGameObject("GameStatsController")->AddComponent<GameStatsController>();
+        EffectTemplates::RegisterAll();
+        EnemyTemplates::RegisterAll();
+        scene.CreateGameObject("PoolManager")->AddComponent<PoolManager>();
+        game = scene.CreateGameObject("GameController")->AddComponent<BordersOnlyGame>();
+        game->fxParent = scene.CreateGameObject("FX")->transform;
+        game->trailFxParent = scene.CreateGameObject("TrailFX")->transform;
+        game->enemiesParent = scene.CreateGameObject("Enemies")->transform;
+        game->enemyBulletsParent = scene.CreateGameObject("EnemyBullets")->transform;
+        BuildScreenBorders(scene, *game);
+        level = scene.CreateGameObject("Level")->AddComponent<LevelController>();
+        game->levelController = level;
+        GameObject* tank = scene.CreateGameObject("Player");
+        tank->tag = "Player";
+        tank->transform->localPosition = {0, -9.2f, 0};
+        tank->AddComponent<PlayerController>()->playerState = PlayerController::PlayerState::ACTION;
+        tank->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+        tank->AddComponent<BoxCollider2D>()->size = {1.5f, 0.9f};
+        for (const char* k : {EnemyTemplates::kFighter, EnemyTemplates::kStrafer, EnemyTemplates::kBomber,
+                              EnemyTemplates::kJetShield, EnemyTemplates::kBlimp, EnemyTemplates::kCruiseMissile})
+            kinds.push_back(Templates::Find(k));
+        scene.Frame(Time::headlessFrameTime);
+        // Helicopters hover until shot, so a fixed squadron of them; the crossing kinds come and go.
+        for (int i = 0; i < 20; ++i) Send(Templates::Find(EnemyTemplates::kHelicopter));
+    }
+
+    void Refill() {
+        while (level->normalEnemyControllers.size() < 150) Send(kinds[next++ % kinds.size()]);
+    }
+    void Send(const Prefab& p) {
+        GameObject* g = PoolManager::PoolInstantiate(p, p.prototype()->transform->localPosition, game->enemiesParent);
+        auto* e = g->GetComponent<NormalEnemyController>();
+        e->ManualStart();
+        // Fast guns, slow crossings: the screen fills with fire.
+        for (SpawnerController* s : {e->spawner.get(), e->extraSpawner.get()})
+            if (s) {
+                s->spawningRate = 0.7f;
+                s->randomInterval = 0.2f;
+            }
+        if (auto* f = dynamic_cast<EnemyNormalFlightController*>(e)) f->speed *= 0.35f;
+    }
+    void Frame() {
+        Refill();
+        scene.Frame(Time::headlessFrameTime);
+    }
+};
+
+void Measure(benchmark::State& state, Wave& wave) {
+    size_t allocs = 0;
+    for (auto _ : state) {
+        size_t before = AllocCounter::count();
+        wave.Frame();
+        allocs += AllocCounter::count() - before;
+    }
+    state.counters["heap_allocs_per_frame"] = double(allocs) / double(state.iterations());
+    state.counters["enemies"] = double(wave.level->normalEnemyControllers.size());
+    state.counters["projectiles"] = double(wave.level->enemyBulletControllers.size());
+}
+
+void BM_EnemyWaveFrame(benchmark::State& state) {
+    Wave wave;
+    for (int i = 0; i < 3600; ++i) wave.Frame();  // warm-up: pools and lists at their working size
+    Measure(state, wave);
+}
+BENCHMARK(BM_EnemyWaveFrame)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+// The same wave with every component but the bodies and colliders switched off after the warm-up: the
+// engine's frame and physics for the same objects. BM_EnemyWaveFrame minus this is the enemies' and
+// projectiles' own logic.
+void BM_EnemyWaveFramePhysicsOnly(benchmark::State& state) {
+    Wave wave;
+    for (int i = 0; i < 900; ++i) wave.Frame();
+    std::vector<Component*> all;
+    for (Transform* parent : {wave.game->enemiesParent, wave.game->enemyBulletsParent})
+        for (Transform* t : parent->children()) t->gameObject->GetComponentsInChildren(all);
+    for (Component* c : all)
+        if (!dynamic_cast<Rigidbody2D*>(c) && !dynamic_cast<Collider2D*>(c)) c->SetEnabled(false);
+    size_t enemies = wave.level->normalEnemyControllers.size();
+    for (auto _ : state) wave.scene.Frame(Time::headlessFrameTime);
+    state.counters["enemies"] = double(enemies);
+    state.counters["projectiles"] = double(wave.level->enemyBulletControllers.size());
+}
+BENCHMARK(BM_EnemyWaveFramePhysicsOnly)->Unit(benchmark::kMicrosecond)->MinTime(3);
+}  // namespace
