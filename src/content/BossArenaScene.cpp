@@ -43,6 +43,8 @@ private:
     void Setup() {
         if (UIController* ui = uiController()) ui->gameObject->SetActive(false);
         if (MasterCanvasInstance* canvas = MasterCanvasInstance::Instance()) canvas->gameObject->SetActive(false);
+        // Bosses that wait for a tank in action (the worm) see one.
+        if (PlayerController* player = playerController()) player->playerState = PlayerController::PlayerState::ACTION;
         if (Transform* tank = playerTransform()) {
             auto* picture = tank->gameObject->AddComponent<SpriteRenderer>();
             picture->SetSprite("player/tank");

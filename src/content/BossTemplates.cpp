@@ -11,6 +11,7 @@ void RegisterAll() {
     RegisterAirship();
     RegisterWrecker();
     RegisterOctopus();
+    RegisterWorm();
 }
 
 }  // namespace BossTemplates

@@ -19,4 +19,5 @@ void RegisterShip();
 void RegisterAirship();
 void RegisterWrecker();
 void RegisterOctopus();
+void RegisterWorm();
 }  // namespace BossTemplates
