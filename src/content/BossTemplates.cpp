@@ -12,6 +12,7 @@ void RegisterAll() {
     RegisterWrecker();
     RegisterOctopus();
     RegisterWorm();
+    RegisterJumper();
 }
 
 }  // namespace BossTemplates

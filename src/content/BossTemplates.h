@@ -20,4 +20,5 @@ void RegisterAirship();
 void RegisterWrecker();
 void RegisterOctopus();
 void RegisterWorm();
+void RegisterJumper();
 }  // namespace BossTemplates

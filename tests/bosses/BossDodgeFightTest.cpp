@@ -58,7 +58,7 @@ TEST_P(DodgeFight, IsFoughtToItsEndThroughTheLevel) {
     EXPECT_EQ(gc->state, GameController::State::FINISHLEVEL) << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Bosses, DodgeFight, ::testing::Values("Boss-Worm"),
+INSTANTIATE_TEST_SUITE_P(Bosses, DodgeFight, ::testing::Values("Boss-Worm", "Boss-Jumper"),
                          [](const auto& info) { return std::string(info.param).substr(5); });
 
 }  // namespace
