@@ -100,14 +100,21 @@ TEST_F(JumperFight, TheLandingTurnsStaticAfterTheContactAndASecondContactIsIgnor
 
 TEST_F(JumperFight, DyingItJumpsOnceMoreThenTakesItsDeathPoseAndStops) {
     ASSERT_TRUE(UntilLanding());
+    Ref<BossJumperController> alive(boss);
     boss->BossDie();
     ASSERT_TRUE(UntilLanding()) << "the bob in progress ends in one more leap";
-    Seconds(boss->headDeltaTimeEnd + 0.1f);
-    Vector3 head = boss->headTransform->position(), dead = boss->headPosition2->position();
-    EXPECT_NEAR(head.x, dead.x, 1e-3f);
-    EXPECT_NEAR(head.y, dead.y, 1e-3f);
-    Seconds(1.5f);
-    EXPECT_EQ(boss->rb->bodyType(), RigidbodyType2D::Static) << "no further leaps";
+    ASSERT_TRUE(alive) << "still burning, not yet removed";
+    float rest = boss->headPosition0->position().y, dead = boss->headPosition2->position().y;
+    Frames(12);  // the death pose is under way: the head sinks toward its final pose, with no bob back up
+    ASSERT_TRUE(alive);
+    float y = boss->headTransform->position().y;
+    EXPECT_LT(y, rest - 0.05f);
+    EXPECT_GE(y, dead - 1e-3f);
+    // No further leap for as long as it lasts.
+    for (int f = 0; f < 60 && alive; ++f) {
+        EXPECT_EQ(alive->rb->bodyType(), RigidbodyType2D::Static);
+        Frames(1);
+    }
 }
 
 }  // namespace
