@@ -13,6 +13,7 @@ void RegisterAll() {
     RegisterOctopus();
     RegisterWorm();
     RegisterJumper();
+    RegisterFinal();
 }
 
 }  // namespace BossTemplates

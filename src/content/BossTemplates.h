@@ -21,4 +21,5 @@ void RegisterWrecker();
 void RegisterOctopus();
 void RegisterWorm();
 void RegisterJumper();
+void RegisterFinal();
 }  // namespace BossTemplates
