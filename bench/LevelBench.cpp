@@ -48,6 +48,8 @@ struct LevelRig {
         scene.Destroy(original);
         Frames(2);
         gc = scene.FindObjectOfType<GameController>();
+        // Item droppers are cloned, not pooled (one clone every 15 s or so): kept out of the steady state.
+        gc->itemManagerController->spawnDropperFirstTime = 1e6f;
         gc->enemyPrefabs->list.push_back(Templates::Find(kGunner));
         LevelJson level;
         level.length = 1e6f;

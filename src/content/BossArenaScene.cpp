@@ -5,7 +5,6 @@
 #include "bosses/BossController.h"
 #include "content/SceneBuilder.h"
 #include "core/GameController.h"
-#include "core/MasterCanvasInstance.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -42,7 +41,8 @@ public:
 private:
     void Setup() {
         if (UIController* ui = uiController()) ui->gameObject->SetActive(false);
-        if (MasterCanvasInstance* canvas = MasterCanvasInstance::Instance()) canvas->gameObject->SetActive(false);
+        // No screens over the fight.
+        if (GameObject* canvas = gameObject->scene()->Find("Canvas")) canvas->SetActive(false);
         // Bosses that wait for a tank in action (the worm) see one.
         if (PlayerController* player = playerController()) player->playerState = PlayerController::PlayerState::ACTION;
         if (Transform* tank = playerTransform()) {

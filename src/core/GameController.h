@@ -146,6 +146,9 @@ public:
     void OnGameEnd();
     // Reports the score of the game just ended to the leaderboard of its mode.
     void ReportHighScore();
+    // Logs one line at the end of every mission: "mission N: won|lost, score S, kills K of T, lives lost L,
+    // time T s" ("survival: ..." in survival).
+    void LogMissionEnd(bool won);
     void CurrentLevelFinished() { OnGameFinishLevel(); }
     // Called by the tutorial at its end: remembers it is done, then starts the chosen mode.
     void TutorialEnded();
@@ -193,6 +196,7 @@ private:
     void InitSurvivalLevel();
     void PlayInGameMusic();
     bool finishLevelContinued_ = false;
+    float missionStartTime_ = 0;  // game time at which the mission (or survival game) began
     // The play state OnGamePause left (INGAME or TUTORIAL), restored by OnGameResume.
     State pausedState_ = State::INGAME;
 };

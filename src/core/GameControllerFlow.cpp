@@ -1,5 +1,8 @@
 #include "core/GameController.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "audio/AudioManager.h"
 #include "audio/MyAudio.h"
 #include "data/GameStatsController.h"
@@ -33,6 +36,7 @@ void GameController::NewSurvivalGame() {
     PlayInGameMusic();
     if (playerController()) playerController()->OnPlayerInGame();
     InitSurvivalLevel();
+    missionStartTime_ = Time::time();
     AnalysticManager::LevelStart(0, "endless");
 }
 
@@ -67,9 +71,24 @@ void GameController::OnGameInGame() {
     if (playerController()) playerController()->OnPlayerInGame();
     PlayInGameMusic();
     InitLevel(tempProgress()->unlockedLevelId);
+    missionStartTime_ = Time::time();
+}
+
+void GameController::LogMissionEnd(bool won) {
+    PlayerController* tank = playerController();
+    GameStatsController* stats = gameStatsController();
+    int startLives = mode == Mode::SURVIVAL ? 1 : (tank ? tank->baseLives : 0);
+    int livesLost = tank ? std::max(0, startLives - std::max(0, tank->lives)) : 0;
+    char line[200];
+    std::snprintf(line, sizeof line, "%s: %s, score %d, kills %d of %d, lives lost %d, time %.0f s",
+                  mode == Mode::SURVIVAL ? "survival" : ("mission " + std::to_string(tempProgress()->unlockedLevelId + 1)).c_str(),
+                  won ? "won" : "lost", tempProgress()->score, stats ? stats->lastLevelData.enemiesDestroyed : 0,
+                  stats ? stats->lastLevelData.enemiesSpawned : 0, livesLost, double(Time::time() - missionStartTime_));
+    Log::Line(line);
 }
 
 void GameController::OnGameOver() {
+    LogMissionEnd(false);
     SetState(State::GAMEOVER);
     if (uiController()) uiController()->OnUIGameOver();
     if (OrvoSDK::instance) OrvoSDK::instance->ShowFullScreen();
@@ -81,6 +100,7 @@ void GameController::OnGameOver() {
 }
 
 void GameController::OnGameFinishLevel() {
+    LogMissionEnd(true);
     SetState(State::FINISHLEVEL);
     finishLevelContinued_ = false;
     if (playerController()) playerController()->OnPlayerFinishLevel();

@@ -30,15 +30,17 @@ constexpr float kBigMissileX[] = {0, -3, -6, 3, 6};
 template <class T>
 void AddOnce(std::vector<Ref<T>>& list, T* member) {
     if (!member) return;
+    Ref<T> key(member);
     for (const Ref<T>& r : list)
-        if (r.get() == member) return;
-    list.emplace_back(member);
+        if (r.SameTarget(key)) return;
+    list.push_back(key);
 }
 
 template <class T>
 bool RemoveFrom(std::vector<Ref<T>>& list, T* member) {
-    auto it = std::find_if(list.begin(), list.end(), [member](const Ref<T>& r) { return r.get() == member; });
-    if (it == list.end()) return false;
+    Ref<T> key(member);
+    auto it = std::find_if(list.begin(), list.end(), [&key](const Ref<T>& r) { return r.SameTarget(key); });
+    if (!member || it == list.end()) return false;
     list.erase(it);
     return true;
 }
@@ -136,11 +138,14 @@ void LevelController::EnemyKilled() {
 }
 
 void LevelController::GroundUnitSpawned() {
-    // The unit is taken now: half a second later another one may be current, or none.
+    // The unit is taken now: half a second later another one may be current, or none. A newer
+    // registration means this unit is gone (perhaps reused from the pool as the newer one, which warns
+    // for itself).
     Ref<NormalEnemyController> unit = currentGround;
-    _Countdown::_Function(this, [unit] {
+    int serial = ++groundUnitsSpawned_;
+    _Countdown::_Function(this, [this, unit, serial] {
         NormalEnemyController* u = unit.get();
-        if (!u || !u->gameObject->activeInHierarchy()) return;
+        if (!u || !u->gameObject->activeInHierarchy() || serial != groundUnitsSpawned_) return;
         if (InGameScreenController* screen = inGameScreen()) screen->WarningGroundUnit(u->transform->position().x <= 0);
     }, kGroundWarningDelay);
 }

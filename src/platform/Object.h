@@ -19,6 +19,8 @@ public:
     static Object* Resolve(uint32_t slot, uint32_t generation);
 
 private:
+    template <class U>
+    friend class Ref;
     uint32_t slot_ = 0;
     uint32_t generation_ = 0;
 };
@@ -48,9 +50,16 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }
+    // True when both name the same object (without looking it up: cheap in long lists).
+    template <class U>
+    bool SameTarget(const Ref<U>& o) const {
+        return slot_ == o.slot_ && generation_ == o.generation_;
+    }
     void reset() { slot_ = generation_ = 0; }
 
 private:
+    template <class U>
+    friend class Ref;
     uint32_t slot_ = 0;
     uint32_t generation_ = 0;
 };

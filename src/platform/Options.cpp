@@ -18,7 +18,7 @@ const char* UsageText() {
            "  --frames N            run N frames, then exit with a one-line summary\n"
            "  --seed S              seed of the random generator (default 1)\n"
            "  --data-dir DIR        folder for settings and progress (default: the user's data folder)\n"
-           "  --scene NAME          game (default), gallery, effects, backgrounds, enemies, wave, tank, or boss-KIND\n"
+           "  --scene NAME          game (default), gallery, effects, backgrounds, enemies, wave, tank or boss-KIND\n"
            "  --screenshot FILE     write a PNG of the frame given by the following --at\n"
            "  --at FRAME            frame number for the preceding --screenshot\n"
            "  --script FILE         press the game's buttons from a script file, one per line\n"

@@ -8,6 +8,7 @@
 #include "level/LevelTestKit.h"
 #include "level/SpawnerController.h"
 #include "platform/physics/Collider2D.h"
+#include "toolkit/Countdown.h"
 
 namespace {
 
@@ -165,6 +166,11 @@ TEST_F(BossBase, DeathSequenceRunsOnceWithSmallExplosionsThenTheFinalExplosion) 
     boss->BossDie();  // a second call changes nothing
     damage->TakeDamage(5);
     Seconds(2);
+    // One repeating timer for the dying sound (played several times by now) and one for the small
+    // explosions.
+    int repeating = 0;
+    for (Countdown* c : boss->gameObject->GetComponents<Countdown>()) repeating += c->autoRestart && !c->isRemoved();
+    EXPECT_EQ(repeating, 2);
     int halfway = boss->miniExplosionCount();
     EXPECT_GT(halfway, 60) << "one per frame at the default period";
     Seconds(1.9f);

@@ -101,8 +101,9 @@ TEST_F(BossFamilies, ShipTurretsAimByWhereTheTankIsAcrossTheScreen) {
     tank->transform->SetPosition({0, zone.bottom + 1, 0});
     EXPECT_NEAR(swing->Angle(), (swing->deltaLeftAngle - swing->deltaRightAngle) / 2, 1e-4f);
     // Once in position the turrets swing there within 2.5 seconds.
-    for (int f = 0; f < int((5.2f + 2.6f) * 60); ++f) {
-        tank->transform->SetPosition({zone.right, zone.bottom + 1, 0});  // held there whatever drives it
+    // The tank is held there: a real tank beyond its side limit would drive itself back in.
+    for (int i = 0; i < int((5.2f + 2.6f) * 60); ++i) {
+        tank->transform->SetPosition({zone.right, zone.bottom + 1, 0});
         Frames(1);
     }
     float z = swing->gunTransform->localEulerAngles.z;

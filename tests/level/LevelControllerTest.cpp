@@ -2,6 +2,7 @@
 
 #include "backgrounds/BackgroundsController.h"
 #include "level/WaveController.h"
+#include "pool/PoolManager.h"
 
 namespace {
 using GState = GameController::State;
@@ -225,4 +226,16 @@ TEST_F(LevelFlow, TheGroundWarningNamesTheSideOfTheUnitThatCame) {
     static_cast<standin::Enemy*>(level()->currentGround.get())->Kill();
     Seconds(0.6f);
     EXPECT_TRUE(hud->groundWarnings.empty());
+
+    // Killed and at once reused from the pool as the next ground unit: one warning, for the new one.
+    Prefab dozer = Templates::Find("Enemy-Dozer");
+    while (PoolManager::instance->ParkedCount("Enemy-Dozer") > 0) PoolManager::PoolInstantiate(dozer, nullptr);
+    level()->DoSpawnEnemy(dozer);
+    ASSERT_TRUE(level()->currentGround);
+    Ref<NormalEnemyController> reused = level()->currentGround;
+    static_cast<standin::Enemy*>(reused.get())->Kill();
+    level()->DoSpawnEnemy(dozer);
+    EXPECT_EQ(level()->currentGround.get(), reused.get());  // the same pooled object
+    Seconds(0.6f);
+    EXPECT_EQ(hud->groundWarnings.size(), 1u);
 }

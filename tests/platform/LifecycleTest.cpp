@@ -173,6 +173,21 @@ TEST_F(Lifecycle, DelayedDestroyUsesScaledTime) {
     EXPECT_FALSE(ref);
 }
 
+TEST_F(Lifecycle, SameTargetTellsRefsApartWithoutTheObject) {
+    GameObject* a = scene->CreateGameObject("a");
+    GameObject* b = scene->CreateGameObject("b");
+    Ref<GameObject> ra(a), ra2(a), rb(b), none;
+    EXPECT_TRUE(ra.SameTarget(ra2));
+    EXPECT_FALSE(ra.SameTarget(rb));
+    EXPECT_FALSE(ra.SameTarget(none));
+    scene->Destroy(a);
+    Frames(1);
+    // A new object may take the freed slot: an old reference never names it.
+    GameObject* c = scene->CreateGameObject("c");
+    EXPECT_FALSE(ra.SameTarget(Ref<GameObject>(c)));
+    EXPECT_TRUE(ra.SameTarget(ra2));
+}
+
 TEST_F(Lifecycle, TransformKeepsWorldPoseOnReparent) {
     GameObject* a = scene->CreateGameObject("a");
     a->transform->localPosition = {2, 0, 0};
