@@ -149,6 +149,8 @@ public:
     // Logs one line at the end of every mission: "mission N: won|lost, score S, kills K of T, lives lost L,
     // time T s" ("survival: ..." in survival).
     void LogMissionEnd(bool won);
+    // Every such line of the run, in order.
+    static inline std::vector<std::string> missionLog;
     void CurrentLevelFinished() { OnGameFinishLevel(); }
     // Called by the tutorial at its end: remembers it is done, then starts the chosen mode.
     void TutorialEnded();

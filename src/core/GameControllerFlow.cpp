@@ -85,6 +85,7 @@ void GameController::LogMissionEnd(bool won) {
                   won ? "won" : "lost", tempProgress()->score, stats ? stats->lastLevelData.enemiesDestroyed : 0,
                   stats ? stats->lastLevelData.enemiesSpawned : 0, livesLost, double(Time::time() - missionStartTime_));
     Log::Line(line);
+    missionLog.push_back(line);
 }
 
 void GameController::OnGameOver() {
@@ -171,9 +172,12 @@ void GameController::OnClickMenu_PauseScreen() {
         levelController->ForceQuit_GameController();
         return;
     }
-    // The tutorial has no level to end: close it and go back to the menu the same way.
-    if (tutorialController) Scene::current()->Destroy(tutorialController->gameObject);
-    tutorialController.reset();
+    // The tutorial has no level to end: it clears itself the same way and goes back to the menu.
+    if (TutorialController* tutorial = tutorialController.get()) {
+        tutorialController.reset();
+        tutorial->ForceQuit_GameController();
+        return;
+    }
     OnGameQuit();
 }
 

@@ -1,7 +1,5 @@
 #include "audio/AudioSceneBuilder.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -29,10 +27,9 @@ class AudioScene : public SceneTest {
     void SetUp() override {
         SceneTest::SetUp();
         AudioSystem::Open(true);
-        dir = std::filesystem::temp_directory_path() /
-              ("flakstorm-audio-scene-" + std::to_string(getpid()) + "-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
+        dir = TestFolder("audio-scene");
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
         Storage::SetDataFolder(dir.string());
         logs.clear();
     }
@@ -40,7 +37,8 @@ class AudioScene : public SceneTest {
         scene.reset();
         AudioSystem::Close();
         SceneTest::TearDown();
-        std::filesystem::remove_all(dir);
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
     }
     std::filesystem::path dir;
 };
