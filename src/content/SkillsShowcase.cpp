@@ -59,7 +59,6 @@ class SkillsShowcaseDirector : public MyBehaviour {
             if (tank->playerState != PlayerController::PlayerState::ACTION) return;
             started = Time::time();
         }
-        LevelController* levelController = gc->levelController.get();
         float t = Time::time() - started;
         int wanted = std::min(3, 1 + int(t / kLevelSeconds));
         if (wanted != level) SetLevel(wanted);

@@ -159,6 +159,9 @@ public:
     void OnClickMission_MenuScreen();
     void OnClickSurvival_MenuScreen();
     void OnClickOption_MenuScreen() { OnGameOption(); }
+    // The best scores: the platform's leaderboard (a pop-up over the menu on the desktop, no state of its own).
+    void OnClickLeaderboard_MenuScreen();
+    void OnClickClose_LeaderboardScreen();
     void OnClickContinue_ContinuePopUpScreen();
     void OnClickNewGame_ContinuePopUpScreen();
     void OnClickCancel_ContinuePopUpScreen() { OnGameMenu(); }
@@ -176,6 +179,8 @@ public:
     void OnClickRate_OptionScreen();
     void OnClickChangeTouch_OptionScreen(int id);
     void OnClickChangeLanguage_OptionScreen(int id);
+    // 1 lets the analytics events be kept in a local file, 0 refuses it (stored at once).
+    void OnClickAnalyticsFile_OptionScreen(int allowed);
     void OnClickQuit_GameOverScreen() { OnGameMenu(); }
     void OnClickRetry_GameOverScreen();
     void OnClickContinue_FinishLevelScreen();

@@ -202,6 +202,26 @@ void GameController::OnClickChangeLanguage_OptionScreen(int id) {
     stats->SaveGameConfig();
 }
 
+void GameController::OnClickLeaderboard_MenuScreen() {
+    if (state != State::MENU) {
+        Log::Line(std::string("The best scores open only from the menu, not in ") + StateName(state));
+        return;
+    }
+    if (OrvoSDK::instance)
+        OrvoSDK::instance->ShowLeaderboard();
+    else
+        Log::Line("No platform services: no leaderboard to show");
+}
+
+void GameController::OnClickClose_LeaderboardScreen() {
+    if (uiController()) uiController()->OnUICloseLeaderboard();
+}
+
+void GameController::OnClickAnalyticsFile_OptionScreen(int allowed) {
+    AnalysticManager::SetFileAllowed(allowed != 0);
+    Log::Line(std::string("Analytics events ") + (allowed ? "kept in a local file" : "not kept in a file"));
+}
+
 void GameController::OnClickRetry_GameOverScreen() {
     if (mode == Mode::SURVIVAL) {
         NewSurvivalGame();
