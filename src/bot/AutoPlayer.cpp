@@ -73,8 +73,9 @@ void AutoPlayer::UseScreens() {
         case State::SHOP:
             // The mission is saved by now: a run that has played its missions ends here.
             if (done) break;
-            // Spend every point first, one press at a time, then go.
-            if (!PressFirstOf({"Increase"})) PressFirstOf({"GoButton"});
+            // Go spends the unspent points as the shop does for a player in a hurry (skills in order);
+            // an Increase button stays live after the points run out, so pressing those would never end.
+            PressFirstOf({"GoButton"});
             return;
         case State::SHOP_WARNING:
             PressFirstOf({"OkButton"});

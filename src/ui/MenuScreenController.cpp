@@ -61,7 +61,14 @@ void MenuScreenController::HideUI_Start_Extra() {
 }
 
 void MenuScreenController::ShowUI_EnableExtraButtons() {
-    if (currentMenu == Menu::Menu) SetSet(menuButtons, true, true);
+    if (currentMenu == Menu::Menu) {
+        SetSet(menuButtons, true, true);
+        return;
+    }
+    // Mission was tapped while the menu was still opening: the continue set, once swapped in, takes
+    // input now (one still to come is enabled by the swap itself).
+    for (auto& b : continueButtons)
+        if (b && b->gameObject->activeSelf()) b->Enable();
 }
 
 void MenuScreenController::HideUI_DisableExtraButtons() {

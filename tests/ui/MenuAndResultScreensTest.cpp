@@ -1,4 +1,5 @@
 #include "GameScreensKit.h"
+#include "platform/ui/Button.h"
 #include "components/Group.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
@@ -39,6 +40,24 @@ TEST_F(Screens, TheMenuOpensWithItsSweepAndTakesInputOnceOpen) {
     EXPECT_LT(menu->fadeSize(), 1);  // mostly open
     Seconds(1.1f);
     EXPECT_FLOAT_EQ(menu->fadeSize(), 0);
+}
+
+// A tap on Mission while the menu is still opening: the continue set must take input once the menu is open.
+TEST_F(Screens, TheContinueSetTakesInputWhenMissionIsTappedDuringTheOpening) {
+    stats->config.hideTutorial = true;
+    stats->progress.unlockedLevelId = 2;
+    MenuScreenController* menu = ui->menuScreen;
+    ASSERT_FALSE(menu->isButtonsEnabled);
+    Seconds(0.6f);  // the sweep is still closing; the button already takes a tap
+    ASSERT_FALSE(menu->isButtonsEnabled);
+    Button* mission = menu->menuButtons[0]->gameObject->GetComponent<Button>();
+    ASSERT_NE(mission, nullptr);
+    Input::InjectTap(0, mission->screenCenter());
+    Frames(2);
+    EXPECT_EQ(gc->state, State::CONTINUEPOPUP);
+    Seconds(2);
+    EXPECT_TRUE(menu->isButtonsEnabled);
+    for (auto& b : menu->continueButtons) EXPECT_TRUE(b->IsPressable());
 }
 
 TEST_F(Screens, TheContinueSetReplacesTheMainSetAndTheBackKeyReturns) {
