@@ -69,8 +69,11 @@ private:
         bool operator<(const Pair& o) const { return key < o.key; }
     };
     enum class Phase { Enter, Stay, Exit };
+    // Raw pointers are safe here: objects are freed only at the end of the frame, and events never
+    // outlive the step or the removal that queued them.
     struct Event {
-        Ref<Collider2D> a, b;
+        Collider2D* a;
+        Collider2D* b;
         Phase phase;
     };
     void SyncBodiesBeforeStep();
