@@ -296,23 +296,37 @@ void Physics2D::SyncBodiesAfterStep() {
 }
 
 void Physics2D::FindPairs() {
-    // Sort and sweep along x: after sorting by the left edge, each box only meets the boxes that start
-    // before its right edge. With the game's objects spread over the screen that is a handful each.
+    // Sort and sweep: after sorting by the low edge along one axis, each box only meets the boxes that
+    // start before its high edge. The axis is the one along which the boxes are spread widest (the tall
+    // one on a portrait screen), so that few boxes share a stretch of it. Each box carries what the
+    // contact rule needs, read once per step rather than once per candidate pair.
     newPairs_.clear();
     sweep_.clear();
+    float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
     for (Collider2D* c : colliders_) {
         c->world_ = c->ComputeWorldShape();
         if (!Participates(c)) continue;
         b2AABB box = AabbOf(c->world_);
-        sweep_.push_back({box.lowerBound.x, box.upperBound.x, box.lowerBound.y, box.upperBound.y, c});
+        minX = std::min(minX, box.lowerBound.x), maxX = std::max(maxX, box.lowerBound.x);
+        minY = std::min(minY, box.lowerBound.y), maxY = std::max(maxY, box.lowerBound.y);
+        sweep_.push_back({box.lowerBound.x, box.upperBound.x, box.lowerBound.y, box.upperBound.y, c,
+                          c->attachedRigidbody(), c->gameObject->layer, c->isTrigger});
     }
-    std::sort(sweep_.begin(), sweep_.end(), [](const SweepBox& a, const SweepBox& b) { return a.minX < b.minX; });
-    for (size_t i = 0; i < sweep_.size(); ++i) {
-        const SweepBox& a = sweep_[i];
-        for (size_t j = i + 1; j < sweep_.size() && sweep_[j].minX <= a.maxX; ++j) {
-            const SweepBox& b = sweep_[j];
-            if (b.minY > a.maxY || b.maxY < a.minY) continue;
-            if (!CanTouch(a.c, b.c) || !Overlap(a.c->world_, b.c->world_)) continue;
+    if (maxY - minY > maxX - minX)
+        for (SweepBox& b : sweep_) std::swap(b.lo, b.crossLo), std::swap(b.hi, b.crossHi);
+    std::sort(sweep_.begin(), sweep_.end(), [](const SweepBox& a, const SweepBox& b) { return a.lo < b.lo; });
+    const SweepBox* boxes = sweep_.data();
+    const size_t n = sweep_.size();
+    for (size_t i = 0; i < n; ++i) {
+        const SweepBox& a = boxes[i];
+        for (size_t j = i + 1; j < n && boxes[j].lo <= a.hi; ++j) {
+            const SweepBox& b = boxes[j];
+            if (b.crossLo > a.crossHi || b.crossHi < a.crossLo) continue;
+            // The contact rule, as CanTouch has it.
+            if (!a.trigger && !b.trigger) continue;
+            if (!a.body && !b.body) continue;
+            if (a.body && a.body == b.body) continue;
+            if (!Layers::Interact(a.layer, b.layer) || !Overlap(a.c->world_, b.c->world_)) continue;
             bool aFirst = a.c->serial_ < b.c->serial_;
             newPairs_.push_back({KeyOf(a.c->serial_, b.c->serial_), aFirst ? a.c : b.c, aFirst ? b.c : a.c});
         }

@@ -92,8 +92,12 @@ private:
     std::vector<Pair> pairs_, newPairs_;
     std::vector<Event> events_;
     struct SweepBox {
-        float minX, maxX, minY, maxY;
+        float lo, hi;            // along the sweep axis
+        float crossLo, crossHi;  // along the other axis
         Collider2D* c;
+        Rigidbody2D* body;
+        int layer;
+        bool trigger;
     };
     std::vector<SweepBox> sweep_;
     uint32_t nextSerial_ = 1;
