@@ -4,10 +4,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display found: running a headless demo that walks the screens (menu, tutorial, briefing, play, shop) instead of opening a window."
+  echo "No display found: instead of opening a window, the autoplay bot plays mission 1 headless, from a"
+  echo "fresh start through the tutorial's skip and the briefing to the boss and the shop (about a minute)."
   demo_data=$(mktemp -d)
   trap 'rm -rf "$demo_data"' EXIT
-  SDL_AUDIODRIVER=dummy build/flakstorm --headless --frames 3000 --data-dir "$demo_data" --script scripts/demo.txt "$@"
+  SDL_AUDIODRIVER=dummy build/flakstorm --headless --autoplay --missions 1 --frames 36000 --data-dir "$demo_data" "$@" 2>/dev/null
   exit $?
 fi
 exec build/flakstorm "$@"

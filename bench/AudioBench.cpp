@@ -1,8 +1,9 @@
 // Start-up cost of the game's audio: every definition in assets/audio rendered to clips, as a whole
-// (the way the game loads them, on several threads) and one by one on a single thread; and the
-// per-frame cost of the channel clock.
+// (the way the game loads them: effects on several threads, tracks only checked) and one by one; the
+// per-frame cost of the channel clock; and what a track arriving from the background costs a frame.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/Storage.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioClipDevice.h"
 #include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioSystem.h"
 
@@ -92,5 +94,42 @@ void BM_Audio_SilentUpdate(benchmark::State& state) {
     AudioSystem::Close();
 }
 BENCHMARK(BM_Audio_SilentUpdate)->Arg(8)->Arg(64)->Arg(256);
+
+// The main thread's part when a track rendered in the background arrives: its 40 s of samples go into
+// the clip. With range(0) = 1 the device's copy comes with them (as the background renderer makes it);
+// with 0 the clip builds it on this thread. SDL's dummy audio device stands in for a real one, unless
+// SDL_AUDIODRIVER says otherwise. This is the frame's extra cost at that moment.
+void BM_Audio_TrackArrives(benchmark::State& state) {
+    Log::SetQuiet(true);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    AudioSystem::Open(false);
+    const bool converted = state.range(0) != 0;
+    AudioClip clip("track", {});
+    std::vector<int16_t> samples(size_t(40 * AudioSystem::kFrequency), 100);
+    std::string error;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<int16_t> pcm = samples;
+        const AudioDeviceFormat format = AudioSystem::DeviceFormat();
+        auto device = converted ? AudioSystem::Convert(format, pcm, AudioSystem::kFrequency, 0, error) : nullptr;
+        state.ResumeTiming();
+        clip.Fill(std::move(pcm), 0, 0.5f, std::move(device), format.serial);
+    }
+    state.counters["device"] = AudioSystem::driver() == AudioSystem::Driver::Device ? 1 : 0;
+    clip.Unload();
+    AudioSystem::Close();
+}
+// A fixed count: each iteration also prepares 40 s of samples outside the timing.
+BENCHMARK(BM_Audio_TrackArrives)->Arg(0)->Arg(1)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+// The library's frame update with the game's three tracks loaded and nothing arriving.
+void BM_Audio_LibraryUpdate(benchmark::State& state) {
+    Log::SetQuiet(true);
+    AudioLibrary::Clear();
+    AudioLibrary::LoadAll();
+    for (auto _ : state) AudioLibrary::Update(1.f / 60.f);
+    AudioLibrary::Clear();
+}
+BENCHMARK(BM_Audio_LibraryUpdate);
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "AllocCounter.h"
+#include "FrameLoop.h"
 #include "content/EffectTemplates.h"
 #include "content/EffectsScene.h"
 #include "core/GameController.h"
@@ -66,13 +66,7 @@ void BM_FxEffectsSceneFrame(benchmark::State& state) {
         Scene scene;
         BuildEffectsScene(scene);
         for (int i = 0; i < 2 * 372; ++i) scene.Frame(Time::headlessFrameTime);
-        size_t allocs = 0;
-        for (auto _ : state) {
-            size_t before = AllocCounter::count();
-            scene.Frame(Time::headlessFrameTime);
-            allocs += AllocCounter::count() - before;
-        }
-        state.counters["heap_allocs_per_frame"] = double(allocs) / double(state.iterations());
+        RunFramesCountingAllocs(state, scene);
     }
     AudioSystem::Close();
 }

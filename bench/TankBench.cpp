@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "AllocCounter.h"
+#include "FrameLoop.h"
 #include "content/SceneBuilder.h"
 #include "content/TargetDrones.h"
 #include "core/GameController.h"
@@ -31,15 +31,7 @@ struct TankRig {
     Scene scene;
 
     explicit TankRig(bool tankInPlay) {
-        Log::SetQuiet(true);
-        Time::Reset();
-        Time::SetHeadless(true);
-        Random::InitState(1);
-        std::string dir = (std::filesystem::temp_directory_path() / "flakstorm-bench-tank").string();
-        std::filesystem::remove_all(dir);
-        Storage::SetDataFolder(dir);
-        BuildGameScene(scene);
-        scene.BeginBuild();
+        BuildHeadlessGame(scene, "flakstorm-bench-tank");
         GameObject* targets = scene.CreateGameObject("Targets");
         auto* finder = targets->AddComponent<TargetListFinder>();
         for (int i = 0; i < 150; ++i)
@@ -73,13 +65,7 @@ struct TankRig {
 void BM_TankFrame(benchmark::State& state) {
     bool inPlay = state.range(0) != 0;
     TankRig rig(inPlay);
-    size_t allocs = 0;
-    for (auto _ : state) {
-        size_t before = AllocCounter::count();
-        rig.scene.Frame(Time::headlessFrameTime);
-        allocs += AllocCounter::count() - before;
-    }
-    state.counters["heap_allocs_per_frame"] = double(allocs) / double(state.iterations());
+    RunFramesCountingAllocs(state, rig.scene);
     state.counters["objects"] = double(rig.scene.objectCount());
     // Projectiles in flight at the end, to show the weapons were firing.
     int flying = 0;

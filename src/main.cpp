@@ -1,9 +1,11 @@
 #include <cstdio>
 #include <string>
 
+#include "content/BossArenaScene.h"
 #include "content/BackgroundsViewer.h"
 #include "content/EffectsScene.h"
 #include "content/EnemiesScene.h"
+#include "content/SkillsShowcase.h"
 #include "content/TankShowcase.h"
 #include "content/GalleryScene.h"
 #include "content/SceneBuilder.h"
@@ -138,6 +140,8 @@ int main(int argc, char** argv) {
             BuildGalleryScene(scene);
         else if (options.scene == "effects")
             BuildEffectsScene(scene);
+        else if (options.scene.rfind("boss-", 0) == 0)
+            BuildBossArenaScene(scene, "Boss-" + options.scene.substr(5));
         else if (options.scene == "backgrounds")
             BuildBackgroundsViewerScene(scene);
         else if (options.scene == "enemies")
@@ -146,6 +150,8 @@ int main(int argc, char** argv) {
             BuildWaveScene(scene);
         else if (options.scene == "tank")
             BuildTankShowcase(scene);
+        else if (options.scene == "skills")
+            BuildSkillsShowcase(scene);
         else
             BuildGameScene(scene, options.debug);
         if (!options.script.empty()) {
@@ -168,6 +174,12 @@ int main(int argc, char** argv) {
         if (options.bench) Application::allocationCounter = AllocationCount;
         code = app.Run(scene, options);
         if (options.bench) PrintBench(app);
+        if (options.autoplay) {
+            for (const std::string& line : GameController::missionLog)
+                std::printf("flakstorm: %s%s\n", line.c_str(),
+                            line.find(": won") != std::string::npos ? " (the boss was defeated)" : "");
+            if (GameController::missionLog.empty()) std::printf("flakstorm: no mission ended in this run\n");
+        }
         if (GameController::configInvalid) code = 1;  // the packed data is broken: logged at start-up
         if (ScriptRunner::failed) code = 1;
         if (refusedAudio()) code = 1;  // a definition loaded during play

@@ -8,6 +8,9 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/Time.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioSource.h"
 #include "toolkit/_F.h"
 
@@ -312,6 +315,7 @@ void AudioManager::PlayMusic(Music* music) {
         return;
     }
     if (!MusicPlayersReady()) return;
+    RequestTracks(*registered);
     if (registered != currentMusic.get()) {
         std::swap(current, other);
         currentMusic = registered;
@@ -319,11 +323,20 @@ void AudioManager::PlayMusic(Music* music) {
         player->clip = registered->clip;
         player->SetLoop(registered->canLoop);
         player->Play();
+        // A track rendered on demand may not be ready yet: then UpdateMusic starts it when it is.
+        waitingForClip_ = !player->isPlaying();
+        if (waitingForClip_) player->Stop();
     } else if (!current->isPlaying()) {
         current->Play();
+        waitingForClip_ = !current->isPlaying();
         BaseGameController::DebugText("Run Play");
     }
     isMusicPlaying = true;
+}
+
+void AudioManager::RequestTracks(const Music& music) const {
+    AudioLibrary::Request(music.clip);
+    if (const Music* next = music.next.get()) AudioLibrary::Request(next->clip);
 }
 
 void AudioManager::StopMusic() {
@@ -339,6 +352,7 @@ void AudioManager::StopMusicImediatelly() {
 }
 
 void AudioManager::Update() {
+    AudioLibrary::Update(Time::unscaledDeltaTime());
     UpdateMusic();
 }
 
@@ -348,6 +362,12 @@ void AudioManager::UpdateMusic() {
     AudioSource* player = current.get();
     if (!player) return;
     Music* music = currentMusic.get();
+    if (isMusicPlaying && music) RequestTracks(*music);
+    if (waitingForClip_ && (!isMusicPlaying || !music)) waitingForClip_ = false;
+    if (waitingForClip_ && music->clip && music->clip->samples() > 0 && player->clip == music->clip) {
+        player->Play();
+        waitingForClip_ = false;
+    }
     if (isMusicPlaying) {
         if (music) {
             const auto& settings = Settings();

@@ -124,6 +124,8 @@ class AudioManager : public MyBehaviour {
     // The last refusal logged, so a sound asked for every frame reports its fault once, not each time.
     Ref<Object> lastReported_;
     bool playersReported_ = false;
+    // The current track was asked to play before its samples were ready: it starts once they are.
+    bool waitingForClip_ = false;
 
     // Start-up: ids from the lists (dropping empty or clipless entries), then the voices and looping
     // players. Runs once, on the first frame or at the first play before it.
@@ -135,5 +137,7 @@ class AudioManager : public MyBehaviour {
     LoopingSoundController* LoopingControllerOf(const LoopingSound* sound, bool report);
     bool MusicPlayersReady();
     void UpdateMusic();
+    // Keeps the wanted track and the one after it ready in the clip library.
+    void RequestTracks(const Music& music) const;
     Transform* ParentOr(Transform* parent) const;
 };

@@ -90,6 +90,12 @@ AudioManager* BuildAudioManager(Scene& scene, Transform* parent) {
     tracks->menu = manager->FindMusic("menu");
     tracks->inGame = manager->FindMusic("inGame");
     tracks->boss = manager->FindMusic("boss");
+    // The menu leads into play, play into the boss, and the boss back to the menu screens.
+    if (tracks->menu && tracks->inGame && tracks->boss) {
+        tracks->menu->next = tracks->inGame;
+        tracks->inGame->next = tracks->boss;
+        tracks->boss->next = tracks->menu;
+    }
     tracks->win = manager->FindSound("win");
     tracks->lose = manager->FindSound("lose");
     tracks->bigMissile = manager->FindSound("bigMissile");

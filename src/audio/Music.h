@@ -19,6 +19,9 @@ class Music : public Object {
     bool canLoop = false;
     float startLoopPosition = 0;
     float endLoopPosition = 0;  // 0: no window
+    // The track that usually follows this one: while this one is wanted, that one is made ready too,
+    // so it can start without waiting for its samples. Optional.
+    Ref<Music> next;
 
     Music() = default;
     Music(std::string name, AudioClip* clip) : name(std::move(name)), clip(clip) {}

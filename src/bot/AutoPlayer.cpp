@@ -71,6 +71,8 @@ void AutoPlayer::UseScreens() {
             PressFirstOf({"GoButton"});
             return;
         case State::SHOP:
+            // The mission is saved by now: a run that has played its missions ends here.
+            if (done) break;
             // Spend every point first, one press at a time, then go.
             if (!PressFirstOf({"Increase"})) PressFirstOf({"GoButton"});
             return;
@@ -78,10 +80,12 @@ void AutoPlayer::UseScreens() {
             PressFirstOf({"OkButton"});
             return;
         case State::FINISHLEVEL:
-            if (done) break;
+            if (sincePress_ < resultReadTime) return;
+            // Continue saves the mission, so it is pressed even when the run is over.
             PressFirstOf({"LaterButton", "ContinueButton"});
             return;
         case State::GAMEOVER:
+            if (sincePress_ < resultReadTime) return;
             if (done || !retryAfterGameOver) break;
             PressFirstOf({"RetryButton"});
             return;
@@ -100,7 +104,7 @@ void AutoPlayer::UseScreens() {
             return;
     }
     // Nothing more to do: the run ends here.
-    if (done || gc->state == State::GAMEOVER) {
+    if (done || gc->state == State::GAMEOVER || gc->state == State::END) {
         Log::Line("Autoplay: done after " + std::to_string(missionsEnded_) + " mission(s)");
         Application::Quit();
         SetEnabled(false);

@@ -25,6 +25,8 @@ public:
     // Seconds between two presses on the screens, so each screen's animation can finish as a player's
     // eye would wait for it.
     float pressInterval = 0.6f;
+    // Seconds spent on a result pop-up before going on, long enough for its figures to count up.
+    float resultReadTime = 3.5f;
     // Speed of the tank's gun bullets, world units per second, for leading the shots.
     float bulletSpeed = 19;
 

@@ -196,7 +196,9 @@ void Blimp(GameObject& root) {
     pop->num = 6;
     pop->instantiator = maker;
     pop->collider = f.parts.collider;
-    f.parts.die->extraExecutor = pop;
+    auto* deathSteps = root.AddComponent<MultiExecutor>();
+    deathSteps->executors = {pop, f.parts.die->extraExecutor};
+    f.parts.die->extraExecutor = deathSteps;
     ExhaustTrail(root, *f.parts.destroySystem, {-1.25f, -0.5f, 0}, kSteelHighlight, kSteel, 0.22f, 12);
 }
 

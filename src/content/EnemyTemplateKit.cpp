@@ -7,6 +7,7 @@
 #include "components/BaseExecutor.h"
 #include "components/BaseQuaternionGetter.h"
 #include "components/DestroyExecutor.h"
+#include "player/MegaLaserManagerController.h"
 #include "components/DestroySystem.h"
 #include "components/TakeDamageSystem.h"
 #include "components/TransformController.h"
@@ -134,6 +135,8 @@ EnemyParts NormalEnemy(GameObject& root, NormalEnemyController& controller, Spri
     p.die->fxExecutor = fx;
     p.die->floatingScoreTextExecutor = floating;
     p.die->killExecutor = root.AddComponent<EnemyKilledExecutor>();
+    // A kill may drop a mega-laser part.
+    p.die->extraExecutor = root.AddComponent<TrySpawnMegaLaserPartExecutor>();
     p.die->sound = FindSound(spec.deathSound);
     p.crash = root.AddComponent<DestroyExecutor>();
     p.crash->destroySystem = p.destroySystem;

@@ -179,8 +179,12 @@ void BuildInGameScreen(Scene& scene, Transform* canvasRoot, UIController& ui) {
     // Tutorial pointers and text.
     hud->arrowImage = Picture(scene, r, "TutorialArrow", UILayout::At({0.5f, 0.5f}, {0, -300}, {120, 140}), "ui/tutorial_arrow");
     hud->handTutorial = Picture(scene, r, "TutorialHand", UILayout::At({0.5f, 0.5f}, {0, -500}, {150, 180}), "ui/hand");
-    Text* tutorial = Value(scene, r, "TutorialText", UILayout::At({0.5f, 0.5f}, {0, 330}, {920, 260}), FontFace::Body, 54,
-                           Color::white());
+    // High, above the practice planes' band; dark ink on a light rim reads on the pale sky and over planes.
+    Text* tutorial = Value(scene, r, "TutorialText", UILayout::At({0.5f, 0.5f}, {0, 640}, {960, 300}), FontFace::Body, 56,
+                           kInk);
+    tutorial->shadow = true;
+    tutorial->shadowColor = Hex(0xFFF1C9, 0.85f);
+    tutorial->shadowOffset = {0, -4};
     tutorial->gameObject->SetActive(false);
     hud->tutorialText = tutorial;
 

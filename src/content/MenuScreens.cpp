@@ -51,8 +51,11 @@ void BuildMenuScreen(Scene& scene, Transform* canvasRoot, UIController& ui) {
                [menu] { menu->OnClickMission(); }),
         TextButton(scene, r, "SurvivalButton", UILayout::At({0.5f, 0.5f}, {0, rows[1]}, size), kSky, "SURVIVAL",
                [menu] { menu->OnClickSurvival(); }),
-        TextButton(scene, r, "OptionButton", UILayout::At({0.5f, 0.5f}, {0, rows[2]}, size), kSteelShade, "OPTIONS",
+        TextButton(scene, r, "OptionButton", UILayout::At({0.5f, 0.5f}, {-95, rows[2]}, {450, size.y}), kSteelShade, "OPTIONS",
                [menu] { menu->OnClickOption(); }),
+        // The best scores, beside the options: the row keeps the column's width.
+        IconButton(scene, r, "LeaderboardButton", UILayout::At({0.5f, 0.5f}, {235, rows[2]}, {size.y, size.y}), kSkyShade,
+                   "ui/trophy", [menu] { menu->OnClickLeaderboard(); }),
     };
     // The continue choice takes the main set's place.
     GameObject* choice = UIFactory::CreateRect(scene, "ContinueSet", r, UILayout::Fill())->gameObject;

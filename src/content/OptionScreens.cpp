@@ -19,27 +19,6 @@ using namespace ArtPalette;
 using namespace ScreenKit;
 
 namespace {
-// A switch button: dark when off, bright when on, with its label on top.
-UIButtonController* Choice(Scene& scene, Transform* parent, const std::string& name, const UILayout& layout,
-                           const std::string& key, bool localised, std::function<void()> onClick) {
-    UIButtonController* b = TextButton(scene, parent, name, layout, kSteelShade, key, std::move(onClick), 40);
-    Image* off = b->GetComponent<Image>();
-    Image* on = UIFactory::CreateSliced(scene, "On", b->transform, UILayout::Fill(), SpriteLibrary::Get("ui/button"), kEnergyShade,
-                                        0.45f);
-    on->raycastTarget = false;
-    b->text->transform->SetAsLastSibling();
-    if (!localised) {
-        b->text->GetComponent<LocalizedText>()->SetEnabled(false);
-        b->text->SetText(key);
-    }
-    b->isSwitch = true;
-    b->onState = on;
-    b->offState = off;
-    b->buttonImages.clear();  // its look is the switch's, never faded with the button
-    b->Switch(false);
-    return b;
-}
-
 SliderController* Volume(Scene& scene, Transform* parent, const std::string& name, float y) {
     RectTransform* area = UIFactory::CreateRect(scene, name, parent, UILayout::At({0.5f, 1}, {90, y}, {560, 90}));
     Image* track = UIFactory::CreateSliced(scene, "Track", area->transform, UILayout::At({0.5f, 0.5f}, {0, 0}, {560, 40}),
@@ -81,7 +60,7 @@ void BuildOptionScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
         RectTransform* root = ScreenRoot(scene, canvasRoot, "Option", Entrance::Pop);
         auto* s = root->gameObject->AddComponent<OptionScreenController>();
         ui.optionScreen = s;
-        Transform* p = PopUpPanel(scene, root, {980, 1380}, 20, "OPTIONS", kSky);
+        Transform* p = PopUpPanel(scene, root, {980, 1520}, 0, "OPTIONS", kSky);
         auto rowLabel = [&](const char* name, float y, const char* key) {
             Label(scene, p, name, UILayout::At({0, 1}, {150, y}, {230, 80}), key, FontFace::Display, 46, kCreamHighlight,
                   TextAnchor::MiddleLeft);
@@ -107,9 +86,19 @@ void BuildOptionScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
             s->languageGroup.buttons.push_back(Choice(scene, p, std::string("Language") + std::to_string(i),
                                                       UILayout::At({0.5f, 1}, {-200.f + 400.f * float(i), -840}, {370, 130}),
                                                       languages[i], false, [s, i] { s->OnClickLanguage(i); }));
-        s->defaultButtons.push_back(TextButton(scene, p, "RateButton", UILayout::At({0.5f, 0}, {0, 360}, {560, 150}), kFire, "RATE",
+        // Keeping the analytics events in a local file: off unless the player allows it.
+        Label(scene, p, "AnalyticsLabel", UILayout::At({0.5f, 1}, {0, -980}, {900, 80}), "PLAY STATISTICS", FontFace::Display, 46,
+              kCreamHighlight);
+        const char* answers[] = {"OFF", "ON"};
+        for (int i = 0; i < 2; ++i)
+            s->analyticsFileGroup.buttons.push_back(Choice(scene, p, std::string("Analytics") + (i ? "On" : "Off"),
+                                                           UILayout::At({0.5f, 1}, {-200.f + 400.f * float(i), -1090}, {370, 130}),
+                                                           answers[i], true, [s, i] { s->OnClickAnalyticsFile(i == 1); }));
+        Label(scene, p, "AnalyticsNote", UILayout::At({0.5f, 1}, {0, -1210}, {900, 80}),
+              "Stays on this device. Nothing is ever sent anywhere.", FontFace::Body, 32, kSteelHighlight);
+        s->defaultButtons.push_back(TextButton(scene, p, "RateButton", UILayout::At({0.5f, 0}, {-215, 150}, {400, 160}), kFire, "RATE",
                                                [s] { s->OnClickRate(); }));
-        s->defaultButtons.push_back(TextButton(scene, p, "OkButton", UILayout::At({0.5f, 0}, {0, 160}, {560, 160}), kOlive, "OK",
+        s->defaultButtons.push_back(TextButton(scene, p, "OkButton", UILayout::At({0.5f, 0}, {215, 150}, {400, 160}), kOlive, "OK",
                                                [s] { s->OnClickOk(); }));
     }
 }

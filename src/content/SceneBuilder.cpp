@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "core/GameController.h"
 #include "content/EffectTemplates.h"
+#include "content/BossTemplates.h"
 #include "content/LevelTemplates.h"
 #include "items/ItemManagerController.h"
 #include "level/PrefabList.h"
@@ -18,10 +19,16 @@
 #include "data/GameStatsController.h"
 #include "content/BackgroundsBuilder.h"
 #include "content/GameLayers.h"
+#include "content/PlayerSkillTemplates.h"
 #include "content/PlayerTemplates.h"
-#include "items/ItemManagerController.h"
+#include "content/TutorialTemplates.h"
+#include "components/TransformController.h"
+#include "platform/ui/Joystick.h"
+#include "player/MegaLaserManagerController.h"
+#include "player/PlayerActivator.h"
 #include "player/PlayerController.h"
 #include "ui/InGameScreenController.h"
+#include "ui/OptionScreenControllers.h"
 #include "ui/UIController.h"
 #include "platform/Camera.h"
 #include "core/MasterCanvasInstance.h"
@@ -148,7 +155,7 @@ void BuildGameScene(Scene& scene, bool development) {
     Camera* camera = BuildMainCamera(scene);
     camera->gameObject->AddComponent<CameraInstance>()->mainCamera = camera;
 
-    scene.CreateGameObject("GameStatsController")->AddComponent<GameStatsController>();
+    auto* stats = scene.CreateGameObject("GameStatsController")->AddComponent<GameStatsController>();
     AudioManager* audio = BuildAudioManager(scene);
     BuildServices(scene);
     EffectTemplates::RegisterAll();
@@ -168,8 +175,12 @@ void BuildGameScene(Scene& scene, bool development) {
     gc->playerFloatingTextPrefab = Templates::Find(EffectTemplates::kPlayerFloatingText);
     gc->miniBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossMiniExplode);
     gc->finalBossExplodeFXPrefab = Templates::Find(EffectTemplates::kBossFinalExplode);
+    gc->tutorialControllerPrefab = TutorialTemplates::RegisterAll();
+    gc->bossDyeingSound = audio->FindSound("bossDyeing");
+    gc->bossDestroySound = audio->FindSound("bossDestroy");
     gc->backgroundController = BackgroundsBuilder::Build(scene, &gc->groundScrollerController);
     LevelTemplates::RegisterAll();
+    BossTemplates::RegisterAll();
     gc->levelPrefab = Templates::Find(LevelTemplates::kLevel);
     gc->survivalLevelPrefab = Templates::Find(LevelTemplates::kSurvivalLevel);
     // Filled at start-up with the registered templates the level data names.
@@ -190,9 +201,19 @@ void BuildGameScene(Scene& scene, bool development) {
     GameObject* ui = scene.CreateGameObject("UIController");
     auto* uiController = ui->AddComponent<UIController>();
     BuildScreens(scene, canvasRoot, *uiController);
-    // The tank, its sticks (under every screen) and projectiles.
-    PlayerTemplates::BuildTank(scene, canvasRoot, gc->cloneObjectsParent);
+    // Whenever a language is applied (at start-up too), the options pop-up marks it.
+    stats->languageApplied = [](Language language) {
+        if (UIController* u = MyBehaviour::uiController(); u && u->optionScreen)
+            u->optionScreen->SwitchLanguageGroup(int(language));
+    };
+    // The tank, its sticks (under every screen) and projectiles, and its last skills.
+    GameObject* tank = PlayerTemplates::BuildTank(scene, canvasRoot, gc->cloneObjectsParent);
+    // The tutorial hides and shows the aiming stick through the HUD.
+    if (PlayerController* player = tank ? tank->GetComponent<PlayerController>() : nullptr; player && uiController->inGameScreen)
+        uiController->inGameScreen->gunJoystick = PlayerActivator::JoystickOf(player->gunJoystickRotationController.get());
     PlayerTemplates::AddPoolInitInfos(*pool);
+    gc->megaLaserManagerController = PlayerSkillTemplates::BuildSkills(scene, *tank, gc->cloneObjectsParent);
+    PlayerSkillTemplates::AddPoolInitInfos(*pool);
     gc->eatItemSound = audio ? audio->FindSound("eatItem") : nullptr;
 
     // Development overlay: the frame counter and the debug lines (both off in a release scene).

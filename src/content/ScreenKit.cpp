@@ -70,6 +70,26 @@ UIButtonController* TextButton(Scene& scene, Transform* parent, std::string name
     return c;
 }
 
+UIButtonController* Choice(Scene& scene, Transform* parent, const std::string& name, const UILayout& layout,
+                           const std::string& key, bool localised, std::function<void()> onClick) {
+    UIButtonController* b = TextButton(scene, parent, name, layout, ArtPalette::kSteelShade, key, std::move(onClick), 40);
+    Image* off = b->GetComponent<Image>();
+    Image* on = UIFactory::CreateSliced(scene, "On", b->transform, UILayout::Fill(), SpriteLibrary::Get("ui/button"),
+                                        ArtPalette::kEnergyShade, 0.45f);
+    on->raycastTarget = false;
+    b->text->transform->SetAsLastSibling();
+    if (!localised) {
+        b->text->GetComponent<LocalizedText>()->SetEnabled(false);
+        b->text->SetText(key);
+    }
+    b->isSwitch = true;
+    b->onState = on;
+    b->offState = off;
+    b->buttonImages.clear();  // its look is the switch's, never faded with the button
+    b->Switch(false);
+    return b;
+}
+
 UIButtonController* IconButton(Scene& scene, Transform* parent, std::string name, const UILayout& layout,
                                Color color, const std::string& icon, std::function<void()> onClick) {
     ::Button* b = UIFactory::CreateButton(scene, std::move(name), parent, layout, SpriteLibrary::Get("ui/knob"),

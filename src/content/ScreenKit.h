@@ -33,6 +33,10 @@ Text* Value(Scene& scene, Transform* parent, std::string name, const UILayout& l
 // A chunky button with a localised label; `onClick` runs on every click. Built disabled.
 UIButtonController* TextButton(Scene& scene, Transform* parent, std::string name, const UILayout& layout, Color color,
                            const std::string& key, std::function<void()> onClick, int fontSize = 64);
+// A switch button of a group of choices: dark when off, bright when on, its label on top (`key` shown as
+// it stands when not `localised`, as a language's own name is). Built disabled and off.
+UIButtonController* Choice(Scene& scene, Transform* parent, const std::string& name, const UILayout& layout,
+                           const std::string& key, bool localised, std::function<void()> onClick);
 // A round image-only button showing `icon`.
 UIButtonController* IconButton(Scene& scene, Transform* parent, std::string name, const UILayout& layout,
                                Color color, const std::string& icon, std::function<void()> onClick);

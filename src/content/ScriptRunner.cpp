@@ -6,6 +6,53 @@
 #include "core/GameController.h"
 #include "core/GameControllerCommands.h"
 #include "platform/Application.h"
+#include "platform/Camera.h"
+#include "platform/input/Input.h"
+
+namespace {
+KeyCode KeyNamed(std::string_view name) {
+    if (name == "Left") return KeyCode::LeftArrow;
+    if (name == "Right") return KeyCode::RightArrow;
+    if (name == "Space") return KeyCode::Space;
+    if (name == "Return") return KeyCode::Return;
+    if (name == "Escape") return KeyCode::Escape;
+    return KeyCode::None;
+}
+
+// "key NAME down|up": false for an unknown key or state.
+bool RunKey(const std::string& line) {
+    std::istringstream in(line.substr(4));
+    std::string name, state;
+    in >> name >> state;
+    KeyCode key = KeyNamed(name);
+    if (key == KeyCode::None || (state != "down" && state != "up")) return false;
+    Input::InjectKey(key, state == "down");
+    return true;
+}
+
+// "touch ID began|moved|ended X Y" with X, Y in world units: false when malformed.
+bool RunTouch(const std::string& line) {
+    std::istringstream in(line.substr(6));
+    int id = 0;
+    std::string phase;
+    float x = 0, y = 0;
+    if (!(in >> id >> phase >> x >> y)) return false;
+    TouchPhase p;
+    if (phase == "began")
+        p = TouchPhase::Began;
+    else if (phase == "moved")
+        p = TouchPhase::Moved;
+    else if (phase == "ended")
+        p = TouchPhase::Ended;
+    else
+        return false;
+    Camera* camera = Camera::main();
+    if (!camera) return false;
+    Vector3 screen = camera->WorldToScreenPoint({x, y, 0});
+    Input::InjectTouch(id, p, {screen.x, screen.y});
+    return true;
+}
+}  // namespace
 
 bool ScriptRunner::Load(const std::string& path) {
     std::string text;
@@ -50,6 +97,14 @@ void ScriptRunner::Update() {
         std::string want = line.substr(7);
         std::string have = GameController::StateName(gc->state);
         if (want != have) return fail("expected " + want + ", state is " + have);
+        return;
+    }
+    if (line.rfind("key ", 0) == 0) {
+        if (!RunKey(line)) return fail("bad key: " + line);
+        return;
+    }
+    if (line.rfind("touch ", 0) == 0) {
+        if (!RunTouch(line)) return fail("bad touch: " + line);
         return;
     }
     std::string error;

@@ -19,6 +19,7 @@ class ItemManagerController;
 class Sound;
 class MegaLaserManagerController;
 class PrefabList;
+class Sound;
 class ScrollerController;
 class Wiggler;
 
@@ -71,6 +72,12 @@ public:
     Prefab playerFloatingTextPrefab;
     Prefab miniBossExplodeFXPrefab;
     Prefab finalBossExplodeFXPrefab;
+    // A dying boss: its sound repeats every bossDyeingSoundDeltaTime seconds and a small explosion shows
+    // every bossMiniExplodeDeltaTime seconds until the final explosion, which plays bossDestroySound.
+    Ref<Sound> bossDyeingSound;
+    Ref<Sound> bossDestroySound;
+    float bossDyeingSoundDeltaTime = 0.35f;
+    float bossMiniExplodeDeltaTime = 0.01f;
     Prefab tutorialControllerPrefab;
     Prefab levelPrefab;
     Prefab survivalLevelPrefab;
@@ -142,6 +149,8 @@ public:
     // Logs one line at the end of every mission: "mission N: won|lost, score S, kills K of T, lives lost L,
     // time T s" ("survival: ..." in survival).
     void LogMissionEnd(bool won);
+    // Every such line of the run, in order.
+    static inline std::vector<std::string> missionLog;
     void CurrentLevelFinished() { OnGameFinishLevel(); }
     // Called by the tutorial at its end: remembers it is done, then starts the chosen mode.
     void TutorialEnded();
@@ -150,6 +159,9 @@ public:
     void OnClickMission_MenuScreen();
     void OnClickSurvival_MenuScreen();
     void OnClickOption_MenuScreen() { OnGameOption(); }
+    // The best scores: the platform's leaderboard (a pop-up over the menu on the desktop, no state of its own).
+    void OnClickLeaderboard_MenuScreen();
+    void OnClickClose_LeaderboardScreen();
     void OnClickContinue_ContinuePopUpScreen();
     void OnClickNewGame_ContinuePopUpScreen();
     void OnClickCancel_ContinuePopUpScreen() { OnGameMenu(); }
@@ -167,6 +179,8 @@ public:
     void OnClickRate_OptionScreen();
     void OnClickChangeTouch_OptionScreen(int id);
     void OnClickChangeLanguage_OptionScreen(int id);
+    // 1 lets the analytics events be kept in a local file, 0 refuses it (stored at once).
+    void OnClickAnalyticsFile_OptionScreen(int allowed);
     void OnClickQuit_GameOverScreen() { OnGameMenu(); }
     void OnClickRetry_GameOverScreen();
     void OnClickContinue_FinishLevelScreen();

@@ -15,6 +15,8 @@ const std::unordered_map<std::string_view, Plain>& PlainCommands() {
         {"OnClickMission_MenuScreen", &GameController::OnClickMission_MenuScreen},
         {"OnClickSurvival_MenuScreen", &GameController::OnClickSurvival_MenuScreen},
         {"OnClickOption_MenuScreen", &GameController::OnClickOption_MenuScreen},
+        {"OnClickLeaderboard_MenuScreen", &GameController::OnClickLeaderboard_MenuScreen},
+        {"OnClickClose_LeaderboardScreen", &GameController::OnClickClose_LeaderboardScreen},
         {"OnClickContinue_ContinuePopUpScreen", &GameController::OnClickContinue_ContinuePopUpScreen},
         {"OnClickNewGame_ContinuePopUpScreen", &GameController::OnClickNewGame_ContinuePopUpScreen},
         {"OnClickCancel_ContinuePopUpScreen", &GameController::OnClickCancel_ContinuePopUpScreen},
@@ -48,6 +50,7 @@ const std::unordered_map<std::string_view, WithId>& IdCommands() {
     static const std::unordered_map<std::string_view, WithId> m = {
         {"OnClickChangeTouch_OptionScreen", &GameController::OnClickChangeTouch_OptionScreen},
         {"OnClickChangeLanguage_OptionScreen", &GameController::OnClickChangeLanguage_OptionScreen},
+        {"OnClickAnalyticsFile_OptionScreen", &GameController::OnClickAnalyticsFile_OptionScreen},
     };
     return m;
 }

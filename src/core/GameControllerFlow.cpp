@@ -85,6 +85,7 @@ void GameController::LogMissionEnd(bool won) {
                   won ? "won" : "lost", tempProgress()->score, stats ? stats->lastLevelData.enemiesDestroyed : 0,
                   stats ? stats->lastLevelData.enemiesSpawned : 0, livesLost, double(Time::time() - missionStartTime_));
     Log::Line(line);
+    missionLog.push_back(line);
 }
 
 void GameController::OnGameOver() {
@@ -171,9 +172,12 @@ void GameController::OnClickMenu_PauseScreen() {
         levelController->ForceQuit_GameController();
         return;
     }
-    // The tutorial has no level to end: close it and go back to the menu the same way.
-    if (tutorialController) Scene::current()->Destroy(tutorialController->gameObject);
-    tutorialController.reset();
+    // The tutorial has no level to end: it clears itself the same way and goes back to the menu.
+    if (TutorialController* tutorial = tutorialController.get()) {
+        tutorialController.reset();
+        tutorial->ForceQuit_GameController();
+        return;
+    }
     OnGameQuit();
 }
 
@@ -196,6 +200,26 @@ void GameController::OnClickChangeLanguage_OptionScreen(int id) {
     stats->config.language = id == int(Language::VI) ? Language::VI : Language::EN;
     stats->SetLanguage(stats->config.language);
     stats->SaveGameConfig();
+}
+
+void GameController::OnClickLeaderboard_MenuScreen() {
+    if (state != State::MENU) {
+        Log::Line(std::string("The best scores open only from the menu, not in ") + StateName(state));
+        return;
+    }
+    if (OrvoSDK::instance)
+        OrvoSDK::instance->ShowLeaderboard();
+    else
+        Log::Line("No platform services: no leaderboard to show");
+}
+
+void GameController::OnClickClose_LeaderboardScreen() {
+    if (uiController()) uiController()->OnUICloseLeaderboard();
+}
+
+void GameController::OnClickAnalyticsFile_OptionScreen(int allowed) {
+    AnalysticManager::SetFileAllowed(allowed != 0);
+    Log::Line(std::string("Analytics events ") + (allowed ? "kept in a local file" : "not kept in a file"));
 }
 
 void GameController::OnClickRetry_GameOverScreen() {

@@ -9,6 +9,7 @@
 #include "player/PlayerActivator.h"
 #include "player/PlayerController.h"
 #include "player/PlayerStat.h"
+#include "player/ShieldOrbController.h"
 
 namespace {
 // Entry `index` of an upgrade or skill table; a missing one logs and leaves the tank's value alone.
@@ -88,7 +89,10 @@ void GameStatsController::UpdateTankSpeed() {
 }
 
 void GameStatsController::UpdateShieldSkill() {
-    if (PlayerController* p = Tank()) p->shieldOrbCount = float(tempProgress.skills[0]);
+    if (PlayerController* p = Tank()) {
+        p->shieldOrbCount = float(tempProgress.skills[0]);
+        if (SkillShieldOrbController* orbs = p->skillShieldOrbController.get()) orbs->UpdateOrb(p->shieldOrbCount);
+    }
 }
 
 void GameStatsController::UpdateMissileSkill() {
@@ -176,7 +180,10 @@ void GameStatsController::EatSkill(int id) {
 
 void GameStatsController::EatShieldSkill() {
     EatSkill(0);
-    if (PlayerController* p = Tank()) p->shieldOrbsShown = true;
+    if (PlayerController* p = Tank()) {
+        p->shieldOrbsShown = true;
+        if (SkillShieldOrbController* orbs = p->skillShieldOrbController.get()) orbs->Activate();
+    }
 }
 
 void GameStatsController::EatUpdate() {

@@ -32,8 +32,8 @@ public:
     void PlayerBulletHit_FromPlayerBullets(float _damage);
     void HitOrb_FromOrbColliderExecutor();
     // Dies at once (the destroy executor plays once per life).
-    void ForceDieImediately();
-    void StopChasingPlayer();
+    virtual void ForceDieImediately();
+    virtual void StopChasingPlayer();
     virtual void PlayerUseBomb_FromLevelController();
 };
 

@@ -77,7 +77,7 @@ public:
     void MegaLaserHit() override;
 
     void DeactivateShoot_HitNearBorder();
-    void PlayerUseBomb_FromLevelController();
+    virtual void PlayerUseBomb_FromLevelController();
 
     // While running away: removes the enemy once it is past a side edge by more than removalMargin, past
     // the top or bottom edge by as much, or at once when it never came onto the screen.

@@ -16,7 +16,7 @@ public:
     EnemyItemDropperController() { maxHeight = 3.5f; }
 
     // The item it will drop; called by the level right after ManualStart.
-    void ManualStart_CustomAttributes(const Prefab& _itemPrefab) { itemPrefab = _itemPrefab; }
+    virtual void ManualStart_CustomAttributes(const Prefab& _itemPrefab) { itemPrefab = _itemPrefab; }
     // Watches for the crossing of x = 0 instead of running an extra start executor.
     void ManualStartAttributes_FlightNormalEnemyController() override;
     void RunAway_FromLevelController() override;

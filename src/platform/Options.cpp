@@ -18,7 +18,7 @@ const char* UsageText() {
            "  --frames N            run N frames, then exit with a one-line summary\n"
            "  --seed S              seed of the random generator (default 1)\n"
            "  --data-dir DIR        folder for settings and progress (default: the user's data folder)\n"
-           "  --scene NAME          game (default), gallery, effects, backgrounds, enemies, wave or tank\n"
+           "  --scene NAME          game (default), gallery, effects, backgrounds, enemies, wave, tank, skills or boss-KIND\n"
            "  --screenshot FILE     write a PNG of the frame given by the following --at\n"
            "  --at FRAME            frame number for the preceding --screenshot\n"
            "  --script FILE         press the game's buttons from a script file, one per line\n"
@@ -70,7 +70,9 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             if (!value(v)) return false;
             o.scene = v;
             if (o.scene != "game" && o.scene != "gallery" && o.scene != "effects" && o.scene != "backgrounds" &&
-                o.scene != "enemies" && o.scene != "wave" && o.scene != "tank") {
+                o.scene != "enemies" && o.scene != "wave" && o.scene != "tank" &&
+                o.scene != "skills" &&
+                !(o.scene.rfind("boss-", 0) == 0 && o.scene.size() > 5)) {
                 error = "unknown scene: " + o.scene;
                 return false;
             }
@@ -130,7 +132,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         o.headless = true;
         o.autoplay = true;
         if (!o.seedGiven) o.seed = 1;
-        if (o.frames < 0) o.frames = 5400;
+        if (o.frames < 0) o.frames = 7800;  // mission 1 to the end of its boss fight
     }
     return true;
 }

@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/ui/Joystick.h"
 #include "player/CustomInputGetters.h"
+#include "player/ExplodeSkillController.h"
 #include "player/LaserController.h"
 #include "player/PlayerController.h"
 #include "player/SwitchOnOff.h"
@@ -48,7 +49,10 @@ void PlayerActivator::ActivateShoot() {
         p->lightningActive = true;
         SwitchOnOff(p->lightningSpawner, true);
     }
-    if (skills[5] > 0) p->explodeActive = true;
+    if (skills[5] > 0) {
+        p->explodeActive = true;
+        if (ExplodeSkillController* explode = p->explodeSkillController.get()) explode->Activate();
+    }
 }
 
 void PlayerActivator::DeactivateShoot() {
@@ -56,6 +60,7 @@ void PlayerActivator::DeactivateShoot() {
     if (!p) return;
     p->gunActive = p->missileActive = p->laserActive = false;
     p->extraMissileActive = p->lightningActive = p->explodeActive = false;
+    if (ExplodeSkillController* explode = p->explodeSkillController.get()) explode->Deactivate();
     SwitchOnOff(p->gunSpawner, false);
     SwitchOnOff(p->missileSpawner, false);
     SwitchOnOff(p->extraMissileSpawner, false);

@@ -18,6 +18,9 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/LaserController.h"
+#include "player/MegaLaserManagerController.h"
+#include "player/ShieldOrbController.h"
+#include "player/TankTrackController.h"
 #include "player/PlayerActivator.h"
 #include "player/PlayerEffect.h"
 #include "player/PlayerStat.h"
@@ -76,6 +79,7 @@ void PlayerController::Hide() {
     SwitchOnOff(currentMovementController, false);
     SwitchOnOff(currentGunRotationController, false);
     shieldOrbsShown = false;
+    if (SkillShieldOrbController* orbs = skillShieldOrbController.get()) orbs->Deactivate();
     PlayerActivator::DeactivateShoot();
 }
 
@@ -92,6 +96,8 @@ void PlayerController::ManualStart() {
 void PlayerController::OnPlayerInGame() {
     PlayerActivator::ResetJoysticks();
     if (LaserController* mega = megaLaserController.get()) mega->Deactivate();
+    if (MegaLaserManagerController* manager = megaLaserManager.get()) manager->OnMegaLaserInGame();
+    if (TankTrackController* track = tankTrack.get()) track->Reset();
     CancelSchedule();
     Hide();
     GameController* gc = gameController();
@@ -133,6 +139,7 @@ void PlayerController::Prepare() {
     Park();
     SwitchOnOff(currentMovementController, false);
     shieldOrbsShown = tempProgress() && tempProgress()->skills[0] > 0;
+    if (SkillShieldOrbController* orbs = skillShieldOrbController.get()) orbs->Activate();
     SetDrag(0);
     if (Rigidbody2D* body = rigidbody.get()) body->SetVelocity({readySpeed, 0});
     Schedule(inPlay ? readyTime : readyTimeInTutorial, &PlayerController::Ready);
@@ -192,6 +199,7 @@ void PlayerController::Die() {
     lives -= 1;
     PlayerUI::UpdateTankLiveUI();
     if (LaserController* mega = megaLaserController.get()) mega->Deactivate();
+    if (MegaLaserManagerController* manager = megaLaserManager.get()) manager->PlayerDie();
     PlaySound(tankExplodeSound);
     Run(dieFXExecutor);
     CancelSchedule();

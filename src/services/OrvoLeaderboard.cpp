@@ -61,7 +61,7 @@ void LocalLeaderboard::ReportScore(const std::string& leaderboardId, int64_t sco
 
 void LocalLeaderboard::ShowLeaderboard() {
     if (onShow)
-        onShow();
+        onShow(*this);
     else
         Log::Line("No leaderboard screen to show");
 }

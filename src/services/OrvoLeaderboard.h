@@ -59,7 +59,8 @@ public:
     void SignIn(Callback callback, bool silence) override;
     // Keeps `score` when it is among the board's best, and saves. Negative scores are refused.
     void ReportScore(const std::string& leaderboardId, int64_t score, Callback callback) override;
-    // Asks the menu's leaderboard screen to open (set by the screen; logs when there is none).
+    // Asks the menu's leaderboard screen to open with these boards (set by the screen; logs when there
+    // is none).
     void ShowLeaderboard() override;
 
     // The board's entries, best first (empty when unknown).
@@ -67,7 +68,7 @@ public:
     // Reads the file again (tests, a changed data folder).
     void Load();
 
-    static inline std::function<void()> onShow;
+    static inline std::function<void(const LocalLeaderboard&)> onShow;
     std::string lastLeaderboardId;
 
 private:

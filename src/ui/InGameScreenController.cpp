@@ -29,10 +29,11 @@ void InGameScreenController::Awake() {
 
 void InGameScreenController::Update() {
     if (!isButtonsEnabled) return;
-    if (!Input::GetKeyDown(KeyCode::Return) && !Input::GetKeyDown(KeyCode::KeypadEnter) &&
-        !Input::GetKeyDown(KeyCode::Space))
-        return;
-    if (UIButtonController* b = isTutorial ? skipButton.get() : bombs.bombButton.get()) b->Press();
+    bool enter = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter);
+    if (!enter && !Input::GetKeyDown(KeyCode::Space)) return;
+    UIButtonController* b = bombs.bombButton.get();
+    if (isTutorial && !tutorialBombEnabled) b = enter ? skipButton.get() : nullptr;
+    if (b) b->Press();
 }
 
 void InGameScreenController::Start() {
@@ -58,6 +59,8 @@ void InGameScreenController::ShowUI_EnableExtraButtons() {
     GameController* gc = gameController();
     if (UIButtonController* b = bombs.bombButton.get(); b && !isTutorial && gc && gc->IsInGame()) b->Enable();
     if (UIButtonController* s = skipButton.get(); s && isTutorial) s->Enable();
+    // Back from the pause screen in the tutorial's bomb step.
+    if (UIButtonController* b = bombs.bombButton.get(); b && isTutorial && tutorialBombEnabled) b->Enable();
 }
 
 void InGameScreenController::HideUI_Start_Extra() {
@@ -85,6 +88,7 @@ void InGameScreenController::ResetElements() {
     if (Image* a = arrowImage.get()) _F::alpha_zero(a);
     if (Image* h = handTutorial.get()) _F::alpha_zero(h);
     if (Text* t = tutorialText.get()) t->gameObject->SetActive(false);
+    tutorialBombEnabled = false;
     if (GameObject* b = bar.get()) b->SetActive(!isTutorial);
     UIButtonController* bomb = bombs.bombButton.get();
     UIButtonController* skip = skipButton.get();
@@ -252,13 +256,17 @@ void InGameScreenController::ShowAnnounce(const std::string& text) {
         probe->SetActive(false);
         scene->Destroy(probe);
     }
+    // A long announcement ("TUTORIAL COMPLETE") is set smaller so that it fits between the screen's edges
+    // with about a letter to spare.
+    float room = 2 * playZone().right - 2.2f;
+    float fit = length > room ? room / length : 1.f;
     bool gameOver = text == "GAME OVER" || text == _F::Localize("GAME OVER");
     idFont = gameOver ? 1 : 0;
     FontFace font = inGameFonts.empty() ? FontFace::Display : inGameFonts[size_t(std::min<int>(idFont, int(inGameFonts.size()) - 1))];
 
     std::vector<uint32_t> codepoints;
     for (size_t pos = 0; pos < text.size();) codepoints.push_back(Utf8::Decode(text, pos));
-    float x = -length / 2;
+    float x = -fit * length / 2;
     Text* previous = nullptr;
     uint32_t previousCode = 0;
     for (size_t i = 0; i < codepoints.size(); ++i) {
@@ -274,7 +282,7 @@ void InGameScreenController::ShowAnnounce(const std::string& text) {
             if (gameOver) t->color = gameOverColor;
         }
         characters.push_back(letter);
-        if (i > 0 && t && previous) x += _F::DistanceBetweenCharacterInUI(t, codepoints[i], previousCode);
+        if (i > 0 && t && previous) x += fit * _F::DistanceBetweenCharacterInUI(t, codepoints[i], previousCode);
         previous = t;
         previousCode = codepoints[i];
         Vector3 p = parent->position();
@@ -283,15 +291,15 @@ void InGameScreenController::ShowAnnounce(const std::string& text) {
         _F::alpha(t, 0);
         _Countdown::_Fade(t, 1, kAnnounceT)->SetDelay(delay)->SetEasing(Easing::_1_Sine)->SetInOut(Easing::In);
         Transform* lt = letter->transform;
-        lt->localScale = {30, 30, 30};
+        lt->localScale = {30 * fit, 30 * fit, 30 * fit};
         Ref<Text> textRef = t;
-        _Countdown::_Scale(lt, 0.9f, 0.9f * kAnnounceT)
+        _Countdown::_Scale(lt, 0.9f * fit, 0.9f * kAnnounceT)
             ->SetFixedUpdate(false)
             ->SetDelay(delay)
             ->SetEasing(Easing::_1_Sine)
             ->SetInOut(Easing::Out)
-            ->SetCompleteFunction([lt, textRef] {
-                _Countdown::_Scale(lt, 1.f, 0.2f * kAnnounceT)
+            ->SetCompleteFunction([lt, textRef, fit] {
+                _Countdown::_Scale(lt, fit, 0.2f * kAnnounceT)
                     ->SetFixedUpdate(false)
                     ->SetEasing(Easing::_1_Sine)
                     ->SetInOut(Easing::In);

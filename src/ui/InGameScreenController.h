@@ -69,6 +69,8 @@ class InGameScreenController : public BaseScreenController {
     Ref<Joystick> gunJoystick;
     Ref<Text> tutorialText;
     bool isTutorial = false;
+    // Set by the tutorial while its bomb step lets the bomb button be pressed.
+    bool tutorialBombEnabled = false;
     Prefab characterPrefab;
     Transform* parentFloatCharacter = nullptr;
     Ref<Countdown> characterFloatCountdown;
@@ -95,7 +97,7 @@ class InGameScreenController : public BaseScreenController {
     void UpdateMegaLaser(float percent, bool instantly);
     virtual void ShowBossHealthBar();
     virtual void HideBossHealthBar();
-    void UpdateHealthBoss(float percent);
+    virtual void UpdateHealthBoss(float percent);
     virtual void ShowBossWarning();
     void WarningAnimateComplete();
     virtual void PlayWarningSound();
@@ -106,7 +108,8 @@ class InGameScreenController : public BaseScreenController {
 
     void Awake() override;
     void Start() override;
-    // Enter, Space or a gamepad's A fires the bomb (skips the tutorial in the tutorial).
+    // Enter, Space or a gamepad's A fires the bomb. In the tutorial they fire it only once its bomb step
+    // allows it; before that Enter skips the tutorial (Space does not, so a reflex to fire skips nothing).
     void Update() override;
     void UI_BackButton() override { OnClickMenu(); }
     void ShowUI_ChangingSameScreen() override;

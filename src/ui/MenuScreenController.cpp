@@ -133,6 +133,10 @@ void MenuScreenController::OnClickOption() {
     if (GameController* gc = gameController()) gc->OnClickOption_MenuScreen();
 }
 
+void MenuScreenController::OnClickLeaderboard() {
+    if (GameController* gc = gameController()) gc->OnClickLeaderboard_MenuScreen();
+}
+
 void ContinuePopUpScreenController::OnClickContinue() {
     if (GameController* gc = gameController()) gc->OnClickContinue_ContinuePopUpScreen();
 }

@@ -7,7 +7,7 @@
 
 class Image;
 
-// The main menu: the main button set (mission, survival, options) and, in its place when a campaign can
+// The main menu: the main button set (mission, survival, options, best scores) and, in its place when a campaign can
 // be continued, the continue set (continue, new game, cancel). Its show and hide are its own: a sweep of
 // the full-screen transition image uncovers the menu over 2 s, and the buttons come alive when the
 // sweep has mostly opened; hiding sweeps it closed again before the next screen shows.
@@ -32,6 +32,7 @@ class MenuScreenController : public BaseScreenController {
     void OnClickMission();
     void OnClickSurvival();
     void OnClickOption();
+    void OnClickLeaderboard();
     void ChangeMenu(Menu menu);
     // The middle of the change: the sets swap.
     void Change_AnimationMiddle();

@@ -2,6 +2,7 @@
 
 #include "core/GameController.h"
 #include "data/GameStatsController.h"
+#include "services/AnalysticManager.h"
 #include "ui/SliderController.h"
 
 void OptionScreenController::Start() {
@@ -31,16 +32,19 @@ void OptionScreenController::ShowUI_Start_Extra() {
         controlGroup.Switch(stats->config.touchId - 1);
         languageGroup.Switch(int(stats->config.language));
     }
+    analyticsFileGroup.Switch(AnalysticManager::FileAllowed() ? 1 : 0);
 }
 
 void OptionScreenController::ShowUI_EnableExtraButtons() {
     controlGroup.Enable();
     languageGroup.Enable();
+    analyticsFileGroup.Enable();
 }
 
 void OptionScreenController::HideUI_DisableExtraButtons() {
     controlGroup.Disable();
     languageGroup.Disable();
+    analyticsFileGroup.Disable();
 }
 
 void OptionScreenController::OnClickOk() {
@@ -61,6 +65,11 @@ void OptionScreenController::OnClickLanguage(int id) {
 
 void OptionScreenController::OnClickRate() {
     if (GameController* gc = gameController()) gc->OnClickRate_OptionScreen();
+}
+
+void OptionScreenController::OnClickAnalyticsFile(bool allowed) {
+    if (GameController* gc = gameController()) gc->OnClickAnalyticsFile_OptionScreen(allowed ? 1 : 0);
+    analyticsFileGroup.Switch(AnalysticManager::FileAllowed() ? 1 : 0);
 }
 
 void PauseScreenController::OnClickResume() {

@@ -6,18 +6,21 @@
 
 class SliderController;
 
-// The options pop-up: music and sound volume, the control scheme, the language and a rating button.
+// The options pop-up: music and sound volume, the control scheme, the language, whether analytics events
+// are kept in a local file, and a rating button.
 class OptionScreenController : public BaseScreenController {
   public:
     Ref<SliderController> musicSlider;
     Ref<SliderController> soundSlider;
     RadioButtonGroup controlGroup;
     RadioButtonGroup languageGroup;
+    RadioButtonGroup analyticsFileGroup;  // off, on
 
     void OnClickOk();
     void OnClickChangeTouch(int id);
     void OnClickLanguage(int id);
     void OnClickRate();
+    void OnClickAnalyticsFile(bool allowed);
     // Shows choice `id` of a group as selected.
     void SwitchControlGoup(int id) { controlGroup.Switch(id); }
     void SwitchLanguageGroup(int id) { languageGroup.Switch(id); }

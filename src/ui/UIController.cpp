@@ -8,6 +8,7 @@
 #include "ui/BaseScreenController.h"
 #include "ui/BriefingScreenController.h"
 #include "ui/InGameScreenController.h"
+#include "ui/LeaderboardScreenController.h"
 #include "ui/MenuScreenController.h"
 #include "ui/OptionScreenControllers.h"
 #include "ui/ShopScreenController.h"
@@ -49,6 +50,12 @@ void BaseUIController::PopUpScreen(BaseScreenController* nextPopUp) {
     currentPopUpScreen = nextPopUp;
     nextPopUp->ShowUI_Start();
     if (currentScreen) currentScreen->DisableButtons();
+}
+
+void BaseUIController::ClosePopUp(BaseScreenController* popUp) {
+    if (!popUp || popUp != currentPopUpScreen || popUp->isHiding()) return;
+    nextPopupScreen = nullptr;
+    popUp->HideUI_Start();
 }
 
 void BaseUIController::CurrentScreen_HideUI_Send(BaseScreenController* hiding) {
@@ -144,6 +151,19 @@ void UIController::OnUIGameOver() { PopUpScreen(Screen(gameOverScreen, "game ove
 void UIController::OnUIFinishLevel() { PopUpScreen(Screen(finishLevelScreen, "level finished")); }
 void UIController::OnUIRating() { PopUpScreen(Screen(ratingScreen, "rating")); }
 void UIController::OnUIEnd() { ChangeScreen(Screen(endScreen, "end")); }
+
+void UIController::OnUILeaderboard() {
+    if (!Screen(leaderboardScreen, "leaderboard")) return;
+    bool menuUp = menuScreen && currentScreen == menuScreen && !menuScreen->isHiding() && !currentPopUpScreen &&
+                  menuScreen->currentMenu == MenuScreenController::Menu::Menu;
+    if (!menuUp) {
+        Log::Line("The best scores open only over the menu");
+        return;
+    }
+    PopUpScreen(leaderboardScreen);
+}
+
+void UIController::OnUICloseLeaderboard() { ClosePopUp(leaderboardScreen); }
 
 void UIController::PlayMenuMusic() {
     if (AudioManager* audio = audioManager(); audio && myAudio()) audio->PlayMusic(myAudio()->menu.get());

@@ -16,6 +16,7 @@ class GameOverScreenController;
 class FinishLevelScreenController;
 class RatingScreenController;
 class EndScreenController;
+class LeaderboardScreenController;
 
 // Keeps one full screen and at most one pop-up above it, and changes them in a fixed order: the
 // outgoing screen hides first (its buttons off at once), and the incoming one starts showing only when
@@ -36,6 +37,9 @@ class BaseUIController : public MyBehaviour {
     void ChangeScreen(BaseScreenController* next, const std::string& parameter = "");
     // Shows a pop-up above the current screen (after the present pop-up has hidden, when there is one).
     void PopUpScreen(BaseScreenController* nextPopUp);
+    // Hides `popUp` when it is the pop-up on show; the full screen under it gets its buttons back once it
+    // has gone. For pop-ups the game controller's states know nothing of.
+    void ClosePopUp(BaseScreenController* popUp);
     // A screen's hide sequence has ended.
     void CurrentScreen_HideUI_Send(BaseScreenController* hidingScreen);
     // Shows the black backdrop (called once by the game controller's start-up).
@@ -70,6 +74,7 @@ class UIController : public BaseUIController {
     FinishLevelScreenController* finishLevelScreen = nullptr;
     RatingScreenController* ratingScreen = nullptr;
     EndScreenController* endScreen = nullptr;
+    LeaderboardScreenController* leaderboardScreen = nullptr;
 
     // The menu, shop and briefing play the menu music; the tutorial the in-game music.
     void OnUIMenu();
@@ -85,6 +90,9 @@ class UIController : public BaseUIController {
     void OnUIFinishLevel();
     void OnUIRating();
     void OnUIEnd();
+    // The best scores, over the menu while it takes input (the main set on show); refused elsewhere.
+    void OnUILeaderboard();
+    void OnUICloseLeaderboard();
 
   private:
     void PlayMenuMusic();

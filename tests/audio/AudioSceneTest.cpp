@@ -1,7 +1,5 @@
 #include "audio/AudioSceneBuilder.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -29,10 +27,9 @@ class AudioScene : public SceneTest {
     void SetUp() override {
         SceneTest::SetUp();
         AudioSystem::Open(true);
-        dir = std::filesystem::temp_directory_path() /
-              ("flakstorm-audio-scene-" + std::to_string(getpid()) + "-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
+        dir = TestFolder("audio-scene");
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
         Storage::SetDataFolder(dir.string());
         logs.clear();
     }
@@ -40,7 +37,8 @@ class AudioScene : public SceneTest {
         scene.reset();
         AudioSystem::Close();
         SceneTest::TearDown();
-        std::filesystem::remove_all(dir);
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
     }
     std::filesystem::path dir;
 };
@@ -94,8 +92,9 @@ TEST_F(AudioScene, EveryClipOfTheLibraryIsAnAssetAndMyAudioIsFilled) {
 
 TEST_F(AudioScene, PlayStartsTheInGameMusic) {
     ASSERT_TRUE(Storage::WriteFile((dir / "config.json").string(), R"({"hideTutorial": true})"));
-    standin::RegisterAll();
     BuildGameScene(*scene);
+    // After the scene, so that the stand-ins replace the game's own enemy and boss templates.
+    standin::RegisterAll();
     AudioManager* manager = BuildAudioManager(*scene);
     Frames(2);
     auto* gc = scene->FindObjectOfType<GameController>();
@@ -117,8 +116,9 @@ TEST_F(AudioScene, PlayStartsTheInGameMusic) {
 
 TEST_F(AudioScene, SurvivalStartsTheInGameMusicToo) {
     ASSERT_TRUE(Storage::WriteFile((dir / "config.json").string(), R"({"hideTutorial": true})"));
-    standin::RegisterAll();
     BuildGameScene(*scene);
+    // After the scene, so that the stand-ins replace the game's own enemy and boss templates.
+    standin::RegisterAll();
     AudioManager* manager = BuildAudioManager(*scene);
     Frames(2);
     auto* gc = scene->FindObjectOfType<GameController>();

@@ -1,9 +1,13 @@
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AudioTestKit.h"
 #include "core/BaseGameController.h"
 #include "platform/Template.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioLibrary.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -228,4 +232,42 @@ TEST_F(MusicTest, WithoutPlayersTheMusicIsLoggedOnceAndSkipped) {
     Frames(2);
     EXPECT_EQ(logs, std::vector<std::string>{"Can't find music players: music1, music2 in AudioManager"});
     EXPECT_EQ(manager->currentMusic.get(), nullptr);
+}
+
+// The game's tracks render when first asked for. A track asked to play before its samples exist starts
+// once they arrive (from the background thread), and the track after it is made ready meanwhile.
+TEST_F(MusicTest, ATrackRenderedOnDemandStartsWhenReadyAndPreparesTheNextOne) {
+    AudioLibrary::Clear();
+    AudioLibrary::SetFolder("");
+    AudioLibrary::LoadAll();
+    Music* boss = manager->AddMusic("boss", AudioLibrary::Get("boss"));
+    Music* game = manager->AddMusic("inGameTrack", AudioLibrary::Get("inGame"));
+    boss->canLoop = game->canLoop = true;
+    game->next = boss;
+    ASSERT_EQ(game->clip->samples(), 0);
+    ASSERT_EQ(boss->clip->samples(), 0);
+
+    AudioLibrary::SetBackgroundRendering(true);
+    manager->PlayMusic(game);
+    EXPECT_FALSE(Current()->isPlaying());
+    EXPECT_TRUE(manager->isMusicPlaying);
+    int frames = 0;
+    for (; frames < 3000 && !Current()->isPlaying(); ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Frames(1);
+    }
+    EXPECT_TRUE(Current()->isPlaying());
+    EXPECT_EQ(Current()->clip, game->clip);
+    EXPECT_EQ(Current()->timeSamples(), 0);  // from the start, not from where it would have been
+    for (int f = 0; f < 3000 && boss->clip->samples() == 0; ++f) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Frames(1);
+    }
+    EXPECT_GT(boss->clip->samples(), 0);  // ready before the boss comes
+    AudioLibrary::SetBackgroundRendering(false);
+
+    // The boss track now starts at once.
+    manager->PlayMusic(boss);
+    EXPECT_TRUE(Current()->isPlaying());
+    AudioLibrary::Clear();
 }

@@ -21,7 +21,7 @@ Situation At(float x, const std::vector<Threat>& threats, const std::vector<Targ
 
 TEST(BotBrain, StandsUnderTheTargetWhenNothingThreatens) {
     std::vector<Threat> none;
-    std::vector<Target> one{{{3, 4}, 1}};
+    std::vector<Target> one{{{3, 4}, 1, {0, 0}}};
     Decision d = Decide(At(-2, none, one));
     EXPECT_NEAR(d.targetX, 3, 0.3f);
     EXPECT_FALSE(d.bomb);
@@ -48,7 +48,7 @@ TEST(BotBrain, NeverDrivesThroughTheSpotWhereABulletIsLanding) {
     // The tank at 3 would like to reach the target at -3, but a bullet lands at 0.5 just as it would
     // pass: it waits on its side instead.
     std::vector<Threat> landing{{{0.5f, -3}, {0, -6}, 0.3f}};
-    std::vector<Target> far{{{-3, 4}, 1}};
+    std::vector<Target> far{{{-3, 4}, 1, {0, 0}}};
     Situation s = At(3, landing, far);
     s.tankSpeed = 4;
     Decision d = Decide(s);

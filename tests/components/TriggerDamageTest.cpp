@@ -295,63 +295,90 @@ TEST_F(TriggerDamage, SeveralContactsInOneStepKillOnce) {
 // ---- Who damages whom ----
 
 TEST_F(TriggerDamage, DamageModelTable) {
-    // The player's current weapon values, as the statistics would have written them.
+    // Projectiles arrive one per frame, each removing itself through its own combo. What matters is the
+    // outcome: hits while health is left, one death when it runs out (overkill included), nothing once
+    // the victim is destroyed, and no harm across the sides.
     const float bulletDamage = 3, missileDamage = 12, laserDamage = 0.5f, megaLaserDamage = 600;
     struct Case {
         const char* attacker;
         std::vector<std::string> filterTags;  // what the attacker's combo listens to
         float amount;
+        int shots;
         const char* victimTag;
-        float health, after;
-        bool destroyed;
+        float health;
+        int hits, deaths;
+        int spent;  // projectiles that hit something and removed themselves
     };
     const Case cases[] = {
-        {"player bullet -> enemy", {"Enemy"}, bulletDamage, "Enemy", 10, 7, false},
-        {"player missile -> enemy", {"Enemy"}, missileDamage, "Enemy", 10, 0, true},
-        {"player laser -> enemy (one step)", {"Enemy"}, laserDamage, "Enemy", 10, 9.5f, false},
-        {"player bullet -> enemy bullet", {"Enemy", "EnemyBullet"}, bulletDamage, "EnemyBullet", 1, 0, true},
-        {"mega laser -> enemy", {"Enemy"}, 99999, "Enemy", 500, 0, true},
-        {"mega laser -> boss (one beam hit)", {"Enemy"}, megaLaserDamage / 60, "Enemy", 1000, 990, false},
-        {"player bullet does not hurt the player", {"Enemy"}, bulletDamage, "Player", 10, 10, false},
-        {"enemy bullet does not hurt enemies", {"Player"}, 1, "Enemy", 10, 10, false},
+        {"bullets wear an enemy down", {"Enemy"}, bulletDamage, 3, "Enemy", 10, 3, 0, 3},
+        {"the bullet that empties the health kills, once", {"Enemy"}, bulletDamage, 4, "Enemy", 9, 2, 1, 3},
+        {"overkill is one death, no hit", {"Enemy"}, missileDamage, 1, "Enemy", 10, 0, 1, 1},
+        {"shots after the death find nothing to hit", {"Enemy"}, missileDamage, 4, "Enemy", 10, 0, 1, 1},
+        {"laser steps add up to a death", {"Enemy"}, laserDamage, 4, "Enemy", 2, 3, 1, 4},
+        {"player bullet -> enemy bullet", {"Enemy", "EnemyBullet"}, bulletDamage, 2, "EnemyBullet", 1, 0, 1, 1},
+        {"mega laser kills any normal enemy", {"Enemy"}, 99999, 1, "Enemy", 500, 0, 1, 1},
+        {"mega laser beam hits on a boss", {"Enemy"}, megaLaserDamage / 60, 3, "Enemy", 1000, 3, 0, 3},
+        {"player bullet does not hurt the player", {"Enemy"}, bulletDamage, 2, "Player", 1, 0, 0, 0},
+        {"enemy bullet does not hurt enemies", {"Player"}, 1, 2, "Enemy", 1, 0, 0, 0},
     };
     int row = 0;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.attacker);
         journal.lines.clear();
-        float x = 10.f * row++;
-        Victim v = MakeVictim(Make("Victim", k.victimTag, {x, 0, 0}), k.health, false);
+        const float x = 10.f * row++;
+        Victim v = MakeVictim(Make("Victim", k.victimTag, {x, 0, 0}), k.health, true);
         Trigger(v.object, false);
-        GameObject* attacker = Make("Attacker", "Untagged", {x, 0.1f, 0});
-        Trigger(attacker, true);
-        auto* hit = attacker->AddComponent<DamageColliderExecutor>();
-        hit->amount = k.amount;
-        // The projectile removes itself through the same combo.
-        auto* selfDestroy = attacker->AddComponent<DestroySystem>();
-        auto* selfDestroyExecutor = attacker->AddComponent<DestroyExecutor>();
-        selfDestroyExecutor->destroySystem = selfDestroy;
-        auto* t = attacker->AddComponent<TriggerSystem>();
-        t->enter.resize(1);
-        t->enter[0].tags = k.filterTags;
-        t->enter[0].colliderExecutors = {hit};
-        t->enter[0].executors = {selfDestroyExecutor};
-        // Objects destroyed for good are freed at the end of the frame: read them through Refs.
         Ref<Health> health(v.health);
-        Ref<DestroySystem> victimDestroy(v.destroySystem), attackerDestroy(selfDestroy);
-        Frames(3);
-        if (health) {
-            EXPECT_FLOAT_EQ(health->health, k.after);
-            EXPECT_EQ(victimDestroy->isDestroyed, k.destroyed);
-        } else {
-            EXPECT_TRUE(k.destroyed);
+        Ref<DestroySystem> victimDestroy(v.destroySystem);
+        int spent = 0;
+        for (int shot = 0; shot < k.shots; ++shot) {
+            GameObject* attacker = Make("Attacker", "Untagged", {x, 0.1f, 0});
+            Trigger(attacker, true);
+            auto* hit = attacker->AddComponent<DamageColliderExecutor>();
+            hit->amount = k.amount;
+            auto* selfDestroy = attacker->AddComponent<DestroySystem>();
+            auto* selfDestroyExecutor = attacker->AddComponent<DestroyExecutor>();
+            selfDestroyExecutor->destroySystem = selfDestroy;
+            auto* t = attacker->AddComponent<TriggerSystem>();
+            t->enter.resize(1);
+            t->enter[0].tags = k.filterTags;
+            t->enter[0].colliderExecutors = {hit};
+            t->enter[0].executors = {selfDestroyExecutor};
+            Ref<DestroySystem> spentRef(selfDestroy);
+            Frames(3);
+            // A spent projectile is destroyed for good; one that met nothing is still flying.
+            if (!spentRef) {
+                ++spent;
+            } else {
+                scene->Destroy(attacker);
+                Frames(1);
+            }
         }
-        EXPECT_EQ(journal.Count("kill"), k.destroyed ? 1 : 0);
-        bool hitIt = k.after != k.health || k.destroyed;
-        EXPECT_EQ(journal.Count("hit"), hitIt && !k.destroyed ? 1 : 0);
-        if (attackerDestroy)
-            EXPECT_EQ(attackerDestroy->isDestroyed, hitIt);
-        else
-            EXPECT_TRUE(hitIt);
+        EXPECT_EQ(journal.Count("hit"), k.hits);
+        EXPECT_EQ(journal.Count("kill"), k.deaths);
+        EXPECT_EQ(journal.Count("fx"), k.deaths);
+        EXPECT_EQ(spent, k.spent);
+        ASSERT_TRUE(health);  // pooled: parked, not freed
+        EXPECT_EQ(victimDestroy->isDestroyed, k.deaths > 0);
+        if (k.deaths > 0) {
+            EXPECT_EQ(health->health, 0.f);
+            EXPECT_FALSE(v.object->activeSelf());  // back in the pool
+            // A late hit on the destroyed object (a second contact of the same step) changes nothing.
+            v.damage->TakeDamage(k.amount);
+            EXPECT_EQ(journal.Count("kill"), 1);
+            EXPECT_EQ(journal.Count("hit"), k.hits);
+            EXPECT_EQ(health->health, 0.f);
+        } else {
+            EXPECT_GT(health->health, 0.f);
+            EXPECT_TRUE(v.object->activeSelf());
+            if (k.hits == 0) {
+                EXPECT_EQ(health->health, k.health);  // untouched
+            }
+        }
+        EXPECT_FALSE(Logged("isDestroyed but still call DoDestroy"));
+        // Free the victim for the next row: parked objects would otherwise be handed out again.
+        if (k.deaths == 0) scene->Destroy(v.object);
+        Frames(1);
     }
 }
 

@@ -1,8 +1,7 @@
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "../platform/SceneFixture.h"
+#include "TestFolder.h"
 #include "content/SceneBuilder.h"
 #include "core/GameController.h"
 #include "level/StandIns.h"
@@ -27,19 +26,21 @@ class GameFlow : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        dir = std::filesystem::temp_directory_path() /
-              ("flakstorm-flow-" + std::to_string(getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
+        dir = TestFolder("flow");
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
         Storage::SetDataFolder(dir.string());
     }
     void TearDown() override {
         SceneTest::TearDown();
-        std::filesystem::remove_all(dir);
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
     }
     // Builds the game scene over whatever the data folder holds and runs its start-up.
     void Start() {
-        standin::RegisterAll();
         BuildGameScene(*scene);
+        // After the scene, so that the stand-ins replace the game's own enemy and boss templates.
+        standin::RegisterAll();
         Frames(2);
         gc = scene->FindObjectOfType<GameController>();
         stats = scene->FindObjectOfType<GameStatsController>();

@@ -112,8 +112,12 @@ TEST_F(RealEnemies, MissionOneSendsTheGamesEnemiesAndEndsWithItsBoss) {
             e->MegaLaserHit();
         }
         if (l->state == LevelController::State::BOSS_SPAWNED)
-            for (auto& b : l->bossControllers)
-                if (auto* boss = dynamic_cast<standin::Boss*>(b.get())) boss->Kill();
+            for (auto& b : std::vector<Ref<BossController>>(l->bossControllers)) {
+                if (auto* boss = dynamic_cast<standin::Boss*>(b.get()))
+                    boss->Kill();
+                else if (BossController* real = b.get())
+                    real->BossDie();  // the game's own boss: its death sequence
+            }
     }
     EXPECT_TRUE(sawReal);
     EXPECT_EQ(gc->state, GState::FINISHLEVEL);

@@ -274,7 +274,7 @@ void Boss::ManualStart_Attributes() {
         shooting = true;
         if (LevelController* l = Level()) l->BossMovedIn_FromBossController();
     });
-    if (!basicDieExecutor) basicDieExecutor = gameObject->AddComponent<BossDie>();
+    if (!basicDieExecutor) basicDieExecutor = gameObject->AddComponent<standin::BossDie>();
 }
 
 void Boss::Kill() {

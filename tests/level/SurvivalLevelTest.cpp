@@ -156,6 +156,7 @@ TEST_F(Targets, TheRandomTargetIsAnotherEnemyAndNeverARisingBigMissile) {
 
 TEST_F(Targets, ABossAnswersWhileItIsListed) {
     auto* boss = scene->CreateGameObject("Boss")->AddComponent<standin::Boss>();
+    boss->isReady = true;  // in position and fighting
     level()->AddBoss(boss);
     Put("Enemy-Fighter", {0, -7, 0});
     EXPECT_EQ(utility->FindNearestCanDamageEnemyButTankTransform({0, -8, 0}), boss->transform);

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +12,7 @@
 #include "platform/Storage.h"
 #include "platform/Time.h"
 #include "platform/physics/Layers.h"
+#include "TestFolder.h"
 
 // A fresh scene with headless time for each test, and a capture of log lines.
 class SceneTest : public ::testing::Test {
@@ -23,9 +22,7 @@ protected:
         Time::SetHeadless(true);
         Layers::Reset();
         // Whatever a test saves goes to a folder of its own, never the user's data folder.
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("flakstorm-scene-" + std::to_string(getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dataDir_ = TestFolder("scene");
         Storage::SetDataFolder(dataDir_.string());
         scene = std::make_unique<Scene>();
         Log::SetSink([this](std::string_view l) { logs.emplace_back(l); });

@@ -262,7 +262,10 @@ TEST_F(Services, TheShippedImplementationOpensTheLeaderboardAndReportsThroughThe
     ASSERT_EQ(local->Entries(ServiceSettings::Get().highScoreLeaderboardId).size(), 1u);
     EXPECT_EQ(local->Entries(ServiceSettings::Get().highScoreLeaderboardId)[0].score, 4200);
     int shown = 0;
-    LocalLeaderboard::onShow = [&] { ++shown; };
+    LocalLeaderboard::onShow = [&](const LocalLeaderboard& shownBoards) {
+        EXPECT_EQ(&shownBoards, local);
+        ++shown;
+    };
     sdk->ShowLeaderboard();
     LocalLeaderboard::onShow = nullptr;
     EXPECT_EQ(shown, 1);

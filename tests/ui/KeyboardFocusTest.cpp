@@ -49,6 +49,21 @@ TEST_F(Focus, MenuAndItsContinueSet) {
     EXPECT_FALSE(focus->ringShown());
 }
 
+TEST_F(Focus, TheBestScoresBesideTheOptions) {
+    Seconds(1.2f);
+    EXPECT_EQ(Walk({Down, Down, Down, Right, Up}),
+              (Path{"MissionButton", "SurvivalButton", "OptionButton", "LeaderboardButton", "SurvivalButton"}));
+    Walk({Down, Right});
+    Key(KeyCode::Return);
+    Seconds(0.5f);
+    ASSERT_NE(ui->currentPopUpScreen, nullptr);
+    EXPECT_EQ(Walk({Right, Down}), (Path{"SurvivalTab", "CloseButton"}));
+    Key(KeyCode::Return);
+    Seconds(0.5f);
+    EXPECT_EQ(ui->currentPopUpScreen, nullptr);
+    EXPECT_EQ(gc->state, State::MENU);
+}
+
 TEST_F(Focus, ContinueSet) {
     stats->config.hideTutorial = true;
     stats->progress.unlockedLevelId = 3;
@@ -105,7 +120,8 @@ TEST_F(Focus, PauseOptionsAndTheResultPopUps) {
     // The ring stays up from screen to screen: the first key already moves.
     ASSERT_EQ(Focused(), "MusicSlider");
     EXPECT_EQ(Walk({Down, Down, Down, Down, Down, Down}),
-              (Path{"SoundSlider", "Control2", "Language0", "RateButton", "OkButton", "OkButton"}));
+              (Path{"SoundSlider", "Control2", "Language0", "AnalyticsOff", "RateButton", "RateButton"}));
+    EXPECT_EQ(Walk({Right, Left}), (Path{"OkButton", "RateButton"}));
     // Left and right on a slider move it and store the volume.
     Walk({Up, Up, Up, Up, Up});
     ASSERT_EQ(Focused(), "MusicSlider");

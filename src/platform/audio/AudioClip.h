@@ -25,6 +25,18 @@ class AudioClip {
                                                 int loopStart, float peak, int frequency = 44100);
     // `seconds` of silence (the stand-in for a missing or broken definition).
     static std::unique_ptr<AudioClip> Silence(std::string name, float seconds = 1.f);
+    // Float samples (full scale at +-1) as 16-bit PCM, louder values clamped. Safe on any thread.
+    static std::vector<int16_t> Quantise(const std::vector<float>& samples);
+
+    // Gives the clip new samples, with FromFloat's `loopStart` and `peak`. Whatever plays the clip stops.
+    // `device`, when given, is the samples already converted for the device (AudioSystem::Convert) with
+    // the format serial it was made for; it is used if that device is still the open one. Main thread.
+    void Fill(std::vector<int16_t> pcm, int loopStart, float peak);
+    void Fill(std::vector<int16_t> pcm, int loopStart, float peak, std::unique_ptr<AudioClipDevice>&& device,
+              uint32_t deviceSerial);
+    // Drops the samples (and the device copy): the clip plays nothing until it is filled again. Whatever
+    // plays it stops. Main thread.
+    void Unload();
 
     const std::string& name() const { return name_; }
     // Number of sample frames.

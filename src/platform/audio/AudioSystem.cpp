@@ -42,6 +42,7 @@ std::vector<AudioClip*>& Clips() {
     static auto* clips = new std::vector<AudioClip*>();
     return *clips;
 }
+uint32_t g_deviceSerial = 0;  // counts the devices opened; see AudioDeviceFormat
 int g_deviceFrequency = 44100;
 int g_deviceChannels = 2;
 Uint16 g_deviceFormat = AUDIO_S16SYS;
@@ -136,6 +137,7 @@ AudioSystem::Driver AudioSystem::Open(bool silent) {
         return driver_;
     }
     Mix_QuerySpec(&g_deviceFrequency, &g_deviceFormat, &g_deviceChannels);
+    if (++g_deviceSerial == 0) g_deviceSerial = 1;
     Mix_AllocateChannels(kChannels);
     for (int i = 0; i < kChannels; ++i) {
         g_finished[i].store(false);
@@ -311,6 +313,12 @@ int AudioSystem::PlayingCount() {
     return n;
 }
 
+bool AudioSystem::IsPlayingClip(const AudioClip& clip) {
+    for (const Channel& c : g_channels)
+        if (c.busy && c.clip == &clip) return true;
+    return false;
+}
+
 void AudioSystem::StopAll() {
     for (int ch = 0; ch < kChannels; ++ch)
         if (g_channels[ch].busy) Free(ch);
@@ -333,46 +341,62 @@ void AudioSystem::Unregister(AudioClip* clip) {
     }
 }
 
-void AudioSystem::Prepare(AudioClip& clip) {
-    if (clip.device_ || clip.samples() == 0) return;
+AudioDeviceFormat AudioSystem::DeviceFormat() {
+    AudioDeviceFormat f;
+    if (driver_ != Driver::Device) return f;
+    f.serial = g_deviceSerial;
+    f.frequency = g_deviceFrequency;
+    f.channels = g_deviceChannels;
+    f.format = g_deviceFormat;
+    return f;
+}
+
+std::unique_ptr<AudioClipDevice> AudioSystem::Convert(const AudioDeviceFormat& f, const std::vector<int16_t>& pcm,
+                                                      int frequency, int loopStartSample, std::string& error) {
+    if (f.serial == 0 || pcm.empty()) return nullptr;
     auto d = std::make_unique<AudioClipDevice>();
-    const int n = clip.samples();
-    const bool s16 = g_deviceFormat == AUDIO_S16SYS;
-    if (s16 && g_deviceFrequency == clip.frequency() && (g_deviceChannels == 1 || g_deviceChannels == 2)) {
+    const int n = int(pcm.size());
+    const bool s16 = f.format == AUDIO_S16SYS;
+    if (s16 && f.frequency == frequency && (f.channels == 1 || f.channels == 2)) {
         // The usual case: only the mono samples need copying to each output channel.
-        d->frameBytes = 2 * g_deviceChannels;
+        d->frameBytes = 2 * f.channels;
         d->data.resize(size_t(n) * size_t(d->frameBytes));
         int16_t* out = reinterpret_cast<int16_t*>(d->data.data());
-        const int16_t* in = clip.pcm().data();
         for (int i = 0; i < n; ++i)
-            for (int k = 0; k < g_deviceChannels; ++k) *out++ = in[i];
+            for (int k = 0; k < f.channels; ++k) *out++ = pcm[size_t(i)];
         d->frames = n;
     } else {
         SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.frequency(), g_deviceFormat,
-                              Uint8(g_deviceChannels), g_deviceFrequency) < 0) {
-            Log::Line("Audio: can't convert \"" + clip.name() + "\" for the device: " + SDL_GetError());
-            return;
+        if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, frequency, f.format, Uint8(f.channels), f.frequency) < 0) {
+            error = SDL_GetError();
+            return nullptr;
         }
         cvt.len = n * 2;
         d->data.resize(size_t(cvt.len) * size_t(std::max(1, cvt.len_mult)));
-        std::memcpy(d->data.data(), clip.pcm().data(), size_t(cvt.len));
+        std::memcpy(d->data.data(), pcm.data(), size_t(cvt.len));
         cvt.buf = d->data.data();
         if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-            Log::Line("Audio: can't convert \"" + clip.name() + "\" for the device: " + SDL_GetError());
-            return;
+            error = SDL_GetError();
+            return nullptr;
         }
         d->data.resize(size_t(cvt.needed ? cvt.len_cvt : cvt.len));
-        d->frameBytes = (SDL_AUDIO_BITSIZE(g_deviceFormat) / 8) * g_deviceChannels;
+        d->frameBytes = (SDL_AUDIO_BITSIZE(f.format) / 8) * f.channels;
         d->frames = int(d->data.size() / size_t(d->frameBytes));
         d->data.resize(size_t(d->frames) * size_t(d->frameBytes));
     }
-    if (d->frames == 0) return;
-    d->loopStartFrame = int(int64_t(clip.loopStartSample()) * d->frames / n);
+    if (d->frames == 0) return nullptr;
+    d->loopStartFrame = int(int64_t(loopStartSample) * d->frames / n);
     d->whole = Mix_Chunk{0, d->data.data(), Uint32(d->frames * d->frameBytes), MIX_MAX_VOLUME};
     d->body = Mix_Chunk{0, d->data.data() + size_t(d->loopStartFrame) * size_t(d->frameBytes),
                         Uint32((d->frames - d->loopStartFrame) * d->frameBytes), MIX_MAX_VOLUME};
-    clip.device_ = std::move(d);
+    return d;
+}
+
+void AudioSystem::Prepare(AudioClip& clip) {
+    if (clip.device_ || clip.samples() == 0) return;
+    std::string error;
+    clip.device_ = Convert(DeviceFormat(), clip.pcm(), clip.frequency(), clip.loopStartSample(), error);
+    if (!error.empty()) Log::Line("Audio: can't convert \"" + clip.name() + "\" for the device: " + error);
 }
 
 void AudioSystem::ReleaseDevice(AudioClip& clip) {

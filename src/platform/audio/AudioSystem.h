@@ -1,9 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 class AudioClip;
 class Scene;
+struct AudioClipDevice;
+
+// What the open device plays, as a plain value that any thread may use. `serial` changes each time a
+// device opens; 0 while none is open.
+struct AudioDeviceFormat {
+    uint32_t serial = 0;
+    int frequency = 44100;
+    int channels = 2;
+    uint16_t format = 0;
+};
 
 // A claim on one mixer channel, handed out by AudioSystem::Play. It reads as stopped once the channel
 // has ended or been given to another player.
@@ -53,7 +66,15 @@ class AudioSystem {
     static void SetVolume(const AudioHandle& handle, float volume);
     // Switching looping on or off while playing continues from the current position.
     static void SetLoop(const AudioHandle& handle, bool loop);
+    static AudioDeviceFormat DeviceFormat();
+    // Samples converted for a device of format `f` (any thread: a track rendered in the background
+    // arrives ready to play, see AudioClip::Fill). Null with `error` set when they can't be converted, or
+    // without a device (serial 0).
+    static std::unique_ptr<AudioClipDevice> Convert(const AudioDeviceFormat& f, const std::vector<int16_t>& pcm,
+                                                    int frequency, int loopStartSample, std::string& error);
     static int PlayingCount();
+    // True while some channel plays `clip`.
+    static bool IsPlayingClip(const AudioClip& clip);
     static void StopAll();
 
   private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <system_error>
@@ -14,8 +15,8 @@ namespace {
 
 // Intro notes end with this fade just before the loop starts, so they never sound inside the loop.
 constexpr float kIntroFadeSeconds = 0.01f;
-// Samples of rendered notes a track holds at once while it is mixed (16 MB of floats).
-constexpr size_t kNoteBatchSamples = size_t(4) << 20;
+// Samples of rendered notes a track holds at once while it is mixed (1 MB of floats).
+constexpr size_t kNoteBatchSamples = size_t(1) << 18;
 
 int SectionSteps(const MusicDefinition& d, const Section& s) {
     int steps = 0;
@@ -191,9 +192,9 @@ void Echo(const std::vector<float>& bus, std::vector<float>& mix, int loopStart,
 
 }  // namespace
 
-void ParallelFor(size_t count, const std::function<void(size_t)>& fn) {
-    const unsigned workers =
-        unsigned(std::min<size_t>(count, std::clamp(std::thread::hardware_concurrency(), 1u, 8u)));
+void ParallelFor(size_t count, const std::function<void(size_t)>& fn, unsigned maxThreads) {
+    const unsigned workers = unsigned(std::min<size_t>(
+        count, std::clamp(std::min(std::thread::hardware_concurrency(), maxThreads), 1u, 8u)));
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i = next++; i < count; i = next++) fn(i);
@@ -250,7 +251,7 @@ void RenderSound(const SoundDefinition& def, Rendered& out) {
     out.peak = Peak(out.samples);
 }
 
-void RenderMusic(const MusicDefinition& def, Rendered& out) {
+void RenderMusic(const MusicDefinition& def, Rendered& out, unsigned threads) {
     const std::vector<Event> events = LayOut(def);
     const int total = std::max(1, ArrangementSamples(def));
     const int loopStart = def.loop ? std::min(SectionStartSample(def, def.loopStart), total - 1) : -1;
@@ -261,11 +262,9 @@ void RenderMusic(const MusicDefinition& def, Rendered& out) {
             length =
                 std::max(length, e.start + PatchSamples(def.instruments[size_t(e.instrument)].patch, e.gate));
 
-    // One bus per instrument with an echo; everything else goes straight to the mix.
+    // Instruments without an echo go straight to the mix; each one with an echo gets a bus of its own,
+    // which is echoed into the mix and freed before the next, so at most one bus is held at a time.
     std::vector<float> mix(size_t(length), 0.f);
-    std::vector<std::vector<float>> buses(def.instruments.size());
-    for (size_t i = 0; i < def.instruments.size(); ++i)
-        if (def.instruments[i].echoSteps > 0) buses[i].assign(size_t(length), 0.f);
 
     // Patterns repeat, so most notes recur with the same pitch, gate and velocity: each distinct note is
     // rendered once (in parallel: they are independent and seeded by what they are), then mixed in order.
@@ -288,47 +287,54 @@ void RenderMusic(const MusicDefinition& def, Rendered& out) {
         }
         noteOf[i] = it->second;
     }
-    // Distinct notes render in batches of at most kNoteBatchSamples, so a track of many long notes never
-    // holds them all at once; each batch is mixed (in event order) and freed before the next.
-    std::vector<size_t> batchOf(notes.size());
-    size_t batches = 0;
-    for (size_t k = 0, used = 0; k < notes.size(); ++k) {
-        const Event& e = *notes[k].first;
-        const size_t n = size_t(std::max(1, PatchSamples(def.instruments[size_t(e.instrument)].patch, e.gate)));
-        if (k > 0 && used + n > kNoteBatchSamples) {
-            ++batches;
-            used = 0;
-        }
-        used += n;
-        batchOf[k] = batches;
-    }
-    for (size_t batch = 0, first = 0; first < notes.size(); ++batch) {
-        size_t end = first;
-        while (end < notes.size() && batchOf[end] == batch) ++end;
-        ParallelFor(end - first, [&](size_t k) {
-            Note& n = notes[first + k];
-            const Instrument& inst = def.instruments[size_t(n.first->instrument)];
-            n.samples.assign(size_t(std::max(1, PatchSamples(inst.patch, n.first->gate))), 0.f);
-            RenderPatch(inst.patch, n.first->frequency, n.first->gate, n.first->velocity, n.seed,
-                        n.samples.data(), int(n.samples.size()));
-        });
-        for (size_t i = 0; i < events.size(); ++i) {
-            const Event& e = events[i];
-            if (batchOf[noteOf[i]] != batch) continue;
-            MixNote(notes[noteOf[i]].samples, e,
-                    buses[size_t(e.instrument)].empty() ? mix : buses[size_t(e.instrument)], loopStart);
-        }
-        for (size_t k = first; k < end; ++k) std::vector<float>().swap(notes[k].samples);
-        first = end;
-    }
+    auto echoed = [&](int instrument) { return def.instruments[size_t(instrument)].echoSteps > 0; };
 
+    // Mixes the notes of the instruments `wanted` accepts into `out`. Distinct notes render in batches of
+    // at most kNoteBatchSamples, so a track of many long notes never holds them all at once; each batch is
+    // mixed (in event order) and freed before the next.
+    auto mixNotes = [&](const auto& wanted, std::vector<float>& out) {
+        std::vector<size_t> chosen;
+        for (size_t k = 0; k < notes.size(); ++k)
+            if (wanted(notes[k].first->instrument)) chosen.push_back(k);
+        std::vector<size_t> batchOf(notes.size(), SIZE_MAX);
+        size_t batches = 0;
+        for (size_t c = 0, used = 0; c < chosen.size(); ++c) {
+            const Event& e = *notes[chosen[c]].first;
+            const size_t n =
+                size_t(std::max(1, PatchSamples(def.instruments[size_t(e.instrument)].patch, e.gate)));
+            if (c > 0 && used + n > kNoteBatchSamples) {
+                ++batches;
+                used = 0;
+            }
+            used += n;
+            batchOf[chosen[c]] = batches;
+        }
+        for (size_t batch = 0, first = 0; first < chosen.size(); ++batch) {
+            size_t end = first;
+            while (end < chosen.size() && batchOf[chosen[end]] == batch) ++end;
+            ParallelFor(end - first, [&](size_t k) {
+                Note& n = notes[chosen[first + k]];
+                const Instrument& inst = def.instruments[size_t(n.first->instrument)];
+                n.samples.assign(size_t(std::max(1, PatchSamples(inst.patch, n.first->gate))), 0.f);
+                RenderPatch(inst.patch, n.first->frequency, n.first->gate, n.first->velocity, n.seed,
+                            n.samples.data(), int(n.samples.size()));
+            }, threads);
+            for (size_t i = 0; i < events.size(); ++i)
+                if (batchOf[noteOf[i]] == batch) MixNote(notes[noteOf[i]].samples, events[i], out, loopStart);
+            for (size_t k = first; k < end; ++k) std::vector<float>().swap(notes[chosen[k]].samples);
+            first = end;
+        }
+    };
+
+    mixNotes([&](int instrument) { return !echoed(instrument); }, mix);
     const double stepSeconds = def.StepSeconds();
-    for (size_t i = 0; i < buses.size(); ++i) {
-        if (buses[i].empty()) continue;
+    for (size_t i = 0; i < def.instruments.size(); ++i) {
+        if (!echoed(int(i))) continue;
+        std::vector<float> bus(size_t(length), 0.f);
+        mixNotes([&](int instrument) { return size_t(instrument) == i; }, bus);
         const Instrument& inst = def.instruments[i];
-        Echo(buses[i], mix, loopStart, int(std::lround(inst.echoSteps * stepSeconds * kRate)),
-             inst.echoFeedback, inst.echoMix);
-        std::vector<float>().swap(buses[i]);
+        Echo(bus, mix, loopStart, int(std::lround(inst.echoSteps * stepSeconds * kRate)), inst.echoFeedback,
+             inst.echoMix);
     }
     for (float& s : mix) s *= def.gain;
     if (loopStart < 0) TrimTail(mix);

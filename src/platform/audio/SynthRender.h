@@ -24,11 +24,13 @@ void RenderSound(const SoundDefinition& def, Rendered& out);
 // Music: the arrangement laid out on a grid of steps. A looping track is exactly as long as its
 // arrangement, and notes that ring past the end continue at the loop start, so the seam is continuous.
 // Notes of an intro (sections before `loopStart`) are faded out just before the loop begins. A one-shot
-// track keeps its tails after the last step.
-void RenderMusic(const MusicDefinition& def, Rendered& out);
+// track keeps its tails after the last step. Notes render on up to `threads` threads (this one included);
+// the result does not depend on it.
+void RenderMusic(const MusicDefinition& def, Rendered& out, unsigned threads = 8);
 
-// Runs fn(0) .. fn(count - 1) on up to 8 threads (this one included) and returns when all are done.
-void ParallelFor(size_t count, const std::function<void(size_t)>& fn);
+// Runs fn(0) .. fn(count - 1) on up to `maxThreads` threads (at most 8, this one included) and returns when
+// all are done.
+void ParallelFor(size_t count, const std::function<void(size_t)>& fn, unsigned maxThreads = 8);
 
 // How many times a one-shot's echo with `feedback` repeats after the end before it has died away.
 int EchoRepeats(float feedback);

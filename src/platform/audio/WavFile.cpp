@@ -86,7 +86,7 @@ int WavFile::ExportLibrary(const std::string& folder) {
     std::filesystem::create_directories(folder, ec);
     int written = 0;
     for (const std::string& name : AudioLibrary::Names())
-        if (AudioClip* clip = AudioLibrary::Find(name))
+        if (AudioClip* clip = AudioLibrary::Resident(name))
             written += Write(*clip, folder + "/" + name + ".wav") ? 1 : 0;
     return written;
 }

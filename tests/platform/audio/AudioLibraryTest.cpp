@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Assets.h"
@@ -15,6 +17,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioTestUtil.h"
 #include "platform/audio/SynthRender.h"
+#include "TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -58,6 +61,7 @@ class AuthoredAudio : public ::testing::Test {
         AudioLibrary::Clear();
         AudioLibrary::SetFolder("");
         AudioLibrary::LoadAll();
+        for (const std::string& name : AudioLibrary::Names()) AudioLibrary::Resident(name);
         loadLog() = capture.lines;
     }
     static void TearDownTestSuite() { AudioLibrary::Clear(); }
@@ -70,9 +74,7 @@ class AuthoredAudio : public ::testing::Test {
 class TempAudioFolder : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("flakstorm-audio-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = TestFolder("audio");
         fs::remove_all(dir);
         fs::create_directories(dir / "sfx");
         fs::create_directories(dir / "music");
@@ -280,20 +282,57 @@ TEST_F(TempAudioFolder, MissingClipsGiveSilenceWithOneLogLine) {
     EXPECT_TRUE(log.Has("no sound definitions in " + Path("nowhere")));
 }
 
-TEST_F(TempAudioFolder, GetLoadsADefinitionOnFirstUse) {
-    Write("music/tune.json", R"({"type": "music", "tempo": 120, "loop": true,
-        "instruments": {"lead": {"layers": [{"wave": "triangle"}], "gain": 0.5}},
-        "patterns": {"p": {"instrument": "lead", "notes": "C5 E5 G5 C6"}},
-        "arrangement": [{"patterns": ["p"], "repeat": 2}]})");
+const char* const kTune = R"({"type": "music", "tempo": 120, "loop": true,
+    "instruments": {"lead": {"layers": [{"wave": "triangle"}], "gain": 0.5}},
+    "patterns": {"p": {"instrument": "lead", "notes": "C5 E5 G5 C6"}},
+    "arrangement": [{"patterns": ["p"], "repeat": 2}]})";
+
+TEST_F(TempAudioFolder, GetLoadsADefinitionOnFirstUseAndATrackRendersWhenAskedFor) {
+    Write("music/tune.json", kTune);
     AudioLibrary::SetFolder(dir.string());
     LogCapture log;
     EXPECT_EQ(AudioLibrary::Find("tune"), nullptr);
     AudioClip* tune = AudioLibrary::Get("tune");
     ASSERT_NE(tune, nullptr);
+    EXPECT_TRUE(AudioLibrary::IsTrack(tune));
     EXPECT_FALSE(tune->isPlaceholder());
+    EXPECT_TRUE(tune->loops());
+    EXPECT_EQ(tune->samples(), 0);  // checked, not rendered
+    AudioLibrary::Request(tune);
     EXPECT_EQ(tune->samples(), 44100);  // 8 steps of 1/8 s
     EXPECT_EQ(tune->loopStartSample(), 0);
     EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(TempAudioFolder, TracksRenderInTheBackgroundAndIdleOnesAreDropped) {
+    Write("music/tune.json", kTune);
+    Write("music/other.json", kTune);
+    AudioLibrary::LoadFolder(dir.string());
+    const std::vector<int16_t> expected = AudioLibrary::Resident("other")->pcm();
+    AudioClip* tune = AudioLibrary::Find("tune");
+    ASSERT_EQ(tune->samples(), 0);
+
+    AudioLibrary::SetBackgroundRendering(true);
+    AudioLibrary::Request(tune);
+    AudioLibrary::Request(tune);  // asked twice, rendered once
+    for (int frame = 0; frame < 6000 && tune->samples() == 0; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        AudioLibrary::Update(1.f / 60);
+    }
+    AudioLibrary::SetBackgroundRendering(false);
+    EXPECT_EQ(tune->pcm(), expected);  // the same samples as a render on this thread
+
+    // Kept while asked for; dropped once neither played nor asked for during the keep time.
+    for (int frame = 0; frame < 120 * 60; ++frame) {
+        AudioLibrary::Request(tune);
+        AudioLibrary::Update(1.f / 60);
+    }
+    EXPECT_EQ(tune->samples(), 44100);
+    for (int frame = 0; frame < int(AudioLibrary::kKeepSeconds * 60) + 2; ++frame) AudioLibrary::Update(1.f / 60);
+    EXPECT_EQ(tune->samples(), 0);
+    EXPECT_TRUE(tune->loops());
+    AudioLibrary::Request(tune);
+    EXPECT_EQ(tune->pcm(), expected);
 }
 
 TEST(AudioLibraryBuild, BuildsFromTextOrExplainsWhyNot) {

@@ -13,6 +13,7 @@
 
 #include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
+#include "TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -126,7 +127,7 @@ TEST_F(AudioSystemTest, HandlesGoStaleWhenTheirChannelIsReused) {
 // The real mixer path, through SDL's file-writing audio driver: what the channels send to the device
 // is read back sample by sample.
 TEST_F(AudioSystemTest, DevicePlaysSeeksLoopsAndEndsGaplessly) {
-    const fs::path out = fs::temp_directory_path() / "flakstorm-audio-device.raw";
+    const fs::path out = TestFolder("audio-device").string() + ".raw";
     fs::remove(out);
     Env env;
     env.Set("SDL_AUDIODRIVER", "disk");

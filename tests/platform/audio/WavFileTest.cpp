@@ -9,13 +9,14 @@
 #include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioLibrary.h"
+#include "TestFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 fs::path TempDir(const char* what) {
-    fs::path d = fs::temp_directory_path() / (std::string("flakstorm-wav-") + what);
+    fs::path d = TestFolder(std::string("wav-") + what);
     fs::remove_all(d);
     fs::create_directories(d);
     return d;

@@ -1,0 +1,382 @@
+#include "level/TutorialController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "audio/MyAudio.h"
+#include "audio/Sound.h"
+#include "components/AutoChecker.h"
+#include "core/GameController.h"
+#include "enemies/EnemyController.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/Text.h"
+#include "player/PlayerController.h"
+#include "toolkit/_Countdown.h"
+#include "toolkit/_F.h"
+#include "ui/FadeButtonSmooth.h"
+#include "ui/InGameScreenController.h"
+#include "ui/UIButtonController.h"
+
+namespace {
+// Where each hand hint starts (world) and how it slides. The fingertip, near the top of the picture,
+// lands inside the touch area of the stick it shows: the movement stick at the lower left, the aiming
+// stick at the lower right.
+struct HandPath {
+    Vector3 start;
+    Vector3 direction;  // times translateDistance
+};
+constexpr HandPath kHand0{{-4.5f, -5, 0}, {1, 0, 0}};
+constexpr HandPath kHand1{{-2, -5, 0}, {-1, 0, 0}};
+constexpr HandPath kHand2{{3, -6, 0}, {0, 0.5f, 0}};
+// The bomb hint sits this far below the bomb button.
+constexpr float kHandBelowBomb = 0.5f;
+// Arrow positions (world x) of the two driving steps.
+constexpr float kArrowRight = 4;
+constexpr float kArrowLeft = -4;
+
+void PlaceAtWorld(Transform* t, Vector3 world) {
+    if (!t) return;
+    t->SetPosition({world.x, world.y, t->position().z});
+}
+}  // namespace
+
+// ---- Life ----
+
+void TutorialController::Start() {
+    if (InGameScreenController* hud = inGameScreen()) hud->ShowAnnounce(_F::Localize("TUTORIAL"));
+    enemyKilled = 0;
+    SetAimStickShown(false);
+}
+
+void TutorialController::OnDestroy() {
+    // Destroyed by its end, a skip, a quit or the scene's end: the HUD's hints run on the HUD's own
+    // objects and would outlive the tutorial. The planes are its children and go with it.
+    ClearTutorial(false);
+}
+
+void TutorialController::PlayerReady_FromPlayerController() {
+    if (step != kNoStep) {
+        Log::Line("State out of control: tutorial step " + std::to_string(step));
+        return;
+    }
+    TutorialPhase(0);
+}
+
+void TutorialController::PlayerUsedBomb() {
+    if (step != 6) {
+        Log::Line("State out of control: tutorial step " + std::to_string(step));
+        return;
+    }
+    TutorialPhase(7);
+}
+
+void TutorialController::TutorialEnd() {
+    if (ended_) return;
+    ClearTutorial(true);
+    gameObject->scene()->Destroy(gameObject);
+    if (GameController* gc = gameController()) gc->TutorialEnded();
+}
+
+void TutorialController::ForceQuit_GameController() {
+    if (ended_) return;
+    ClearTutorial(true);
+    gameObject->scene()->Destroy(gameObject);
+    if (GameController* gc = gameController()) gc->OnGameQuit();
+}
+
+void TutorialController::ClearTutorial(bool removeEnemies) {
+    if (ended_) return;
+    ended_ = true;
+    DestroyCountdowns();
+    _AutoChecker::_Destroy(watch_);
+    watch_.reset();
+    // Removed without reward: a copy, since each removal edits the list.
+    if (removeEnemies)
+        for (Ref<NormalEnemyController> e : std::vector<Ref<NormalEnemyController>>(normalEnemyControllers))
+            if (NormalEnemyController* enemy = e.get()) enemy->OutZoneDestroy();
+    normalEnemyControllers.clear();
+    HideHints();
+    if (InGameScreenController* hud = inGameScreen()) {
+        if (Text* t = hud->tutorialText.get()) t->gameObject->SetActive(false);
+        hud->tutorialBombEnabled = false;
+    }
+    if (PlayerController* p = playerController()) p->DeactivateShoot_FromTutorial();
+    SetAimStickShown(true);
+}
+
+// ---- Steps ----
+
+void TutorialController::TutorialPhase(int id) {
+    if (ended_) return;
+    if (id < 0 || id > kLastStep) {
+        Log::Line("State out of control: tutorial step " + std::to_string(id));
+        return;
+    }
+    step = id;
+    InGameScreenController* hud = inGameScreen();
+    PlayerController* player = playerController();
+    switch (id) {
+        case 0:
+            ArrowHint(kArrowRight);
+            HandHint(0);
+            ShowText("TUTORIAL0");
+            if (player) player->ActivateMovement_FromTutorial();
+            WaitFor([this] { return ArrowReached(true); }, 1);
+            break;
+        case 1:
+            DestroyCountdowns();
+            if (hud) _F::alpha_zero(hud->handTutorial.get());
+            ArrowHint(kArrowLeft);
+            HandHint(1);
+            ShowText("TUTORIAL1");
+            WaitFor([this] { return ArrowReached(false); }, 2);
+            break;
+        case 2:
+            DestroyCountdowns();
+            HideHints();
+            HandHint(2);
+            ShowText("TUTORIAL2");
+            SetAimStickShown(true);
+            if (player) player->ActivateShoot_FromTutorial();
+            StartSpawning();
+            WaitFor([this] { return enemyKilled > enemyKillNum; }, 3);
+            break;
+        case 3:
+            ShowText(nullptr);
+            DestroyCountdowns();
+            if (player) player->DeactivateShoot_FromTutorial();
+            SetAimStickShown(false);
+            if (hud) _F::alpha_zero(hud->handTutorial.get());
+            TutorialPhase(5);
+            break;
+        case 4:
+            DestroyCountdowns();
+            Track(_Countdown::_Function(this, [this] { TutorialPhase(5); }, 1));
+            break;
+        case 5: {
+            DestroyCountdowns();
+            UIButtonController* bomb = hud ? hud->bombs.bombButton.get() : nullptr;
+            if (bomb) {
+                bomb->SetAlpha(0);
+                Track(FadeButtonSmooth::Fade(bomb, 1, kBombFadeTime))
+                    ->SetEasing(Easing::_0_Linear)
+                    ->SetOwner(this)
+                    ->SetCompleteFunction([this] { TutorialPhase(6); });
+            } else {
+                Log::Line("Can't find the bomb button");
+                Track(_Countdown::_Function(this, [this] { TutorialPhase(6); }, kBombFadeTime));
+            }
+            StartSpawning();
+            break;
+        }
+        case 6:
+            HandHint(6);
+            ShowText("TUTORIAL3");
+            if (hud) {
+                hud->tutorialBombEnabled = true;
+                if (UIButtonController* bomb = hud->bombs.bombButton.get()) bomb->EnableAndAlpha();
+            }
+            break;
+        case 7: {
+            if (hud) {
+                _F::alpha_zero(hud->handTutorial.get());
+                hud->tutorialBombEnabled = false;
+                if (UIButtonController* bomb = hud->bombs.bombButton.get()) bomb->Disable();
+            }
+            ShowText(nullptr);
+            DestroyCountdowns();
+            // The bomb kills each enemy, and each death takes it off the list being walked: walk a copy.
+            for (Ref<NormalEnemyController> e : std::vector<Ref<NormalEnemyController>>(normalEnemyControllers))
+                if (NormalEnemyController* enemy = e.get()) enemy->PlayerUseBomb_FromLevelController();
+            if (hud) hud->ShowAnnounce(_F::Localize("TUTORIAL COMPLETE"));
+            if (MyAudio* tracks = myAudio())
+                if (Sound* win = tracks->win.get()) win->Play();
+            Track(_Countdown::_Function(this, [this] { TutorialEnd(); }, kEndDelay));
+            break;
+        }
+    }
+}
+
+bool TutorialController::ArrowReached(bool right) const {
+    InGameScreenController* hud = inGameScreen();
+    Image* arrow = hud ? hud->arrowImage.get() : nullptr;
+    Transform* tank = playerTransform();
+    if (!arrow || !tank) return false;
+    float x = tank->position().x, target = arrow->transform->position().x;
+    return right ? x > target : x < target;
+}
+
+void TutorialController::WaitFor(_F::Bool condition, int next) {
+    _AutoChecker::_Destroy(watch_);
+    watch_ = _AutoChecker::_AutoCheck(gameObject, std::move(condition), [this, next] { TutorialPhase(next); });
+}
+
+void TutorialController::StartSpawning() {
+    SpawnEnemy();
+    Track(_Countdown::_Function(this, [this] { SpawnEnemy(); }, kSpawnPeriod))->SetAutoRestart(true);
+}
+
+void TutorialController::SpawnEnemy() {
+    if (ended_) return;
+    if (!enemyPrefab) {
+        Log::Line("Can't find prefab: tutorial enemy");
+        return;
+    }
+    GameObject* g = Instantiate(enemyPrefab, transform);
+    if (!g) return;
+    if (EnemyController* enemy = g->GetComponent<EnemyController>())
+        enemy->ManualStart();
+    else
+        Log::Line("Can't find EnemyController in " + g->name);
+}
+
+// ---- Hints ----
+
+Countdown* TutorialController::Track(Countdown* c) {
+    if (c) countdowns.Add(c);
+    return c;
+}
+
+void TutorialController::DestroyCountdowns() { countdowns.DestroyCountdowns(); }
+
+void TutorialController::ShowText(const char* key) {
+    InGameScreenController* hud = inGameScreen();
+    Text* text = hud ? hud->tutorialText.get() : nullptr;
+    if (!text) return;
+    text->gameObject->SetActive(true);
+    text->SetText(key ? _F::Localize(key) : std::string());
+}
+
+void TutorialController::HideHints() {
+    _Countdown::_Destroy(arrowFade_);
+    arrowFade_.reset();
+    InGameScreenController* hud = inGameScreen();
+    if (!hud) return;
+    _F::alpha_zero(hud->handTutorial.get());
+    _F::alpha_zero(hud->arrowImage.get());
+}
+
+void TutorialController::ArrowHint(float x) {
+    InGameScreenController* hud = inGameScreen();
+    Image* arrow = hud ? hud->arrowImage.get() : nullptr;
+    if (!arrow) return;
+    _Countdown::_Destroy(arrowFade_);
+    _F::alpha_zero(arrow);
+    Vector3 p = arrow->transform->position();
+    PlaceAtWorld(arrow->transform, {x, p.y, p.z});
+    arrowFade_ = _Countdown::_Fade(arrow, 1, kArrowFadeTime);
+}
+
+void TutorialController::HandHint(int hint) {
+    switch (hint) {
+        case 0: return HandCycle(kHand0.start, kHand0.direction * translateDistance, true);
+        case 1: return HandCycle(kHand1.start, kHand1.direction * translateDistance, true);
+        // Step 2's enemy timer is in the group too: this cycle never clears it.
+        case 2: return HandCycle(kHand2.start, kHand2.direction * translateDistance, false);
+        case 6: return HandFlash();
+        default: Log::Line("Can't find hand hint " + std::to_string(hint));
+    }
+}
+
+void TutorialController::HandCycle(Vector3 start, Vector3 slide, bool destroyGroup) {
+    InGameScreenController* hud = inGameScreen();
+    Image* hand = hud ? hud->handTutorial.get() : nullptr;
+    if (!hand || ended_) return;
+    Transform* t = hand->transform;
+    PlaceAtWorld(t, start);
+    t->localScale = {localScaleFactor, localScaleFactor, 1};
+    _F::alpha_zero(hand);
+    Track(_Countdown::_Fade(hand, 1, handScaleTime));
+    Ref<Image> handRef = hand;
+    Track(_Countdown::_Scale(t, Vector3{1, 1, 1}, handScaleTime))
+        ->SetOwner(this)
+        ->SetCompleteFunction([this, handRef, start, slide, destroyGroup] {
+            Image* h = handRef.get();
+            if (!h) return;
+            if (destroyGroup) DestroyCountdowns();
+            Track(_Countdown::_Translate(h->transform, slide, handTranslateTime))
+                ->SetEasing(Easing::_0_Linear)
+                ->SetOwner(this)
+                ->SetCompleteFunction([this, handRef, start, slide, destroyGroup] {
+                    Image* h2 = handRef.get();
+                    if (!h2) return;
+                    if (destroyGroup) DestroyCountdowns();
+                    Track(_Countdown::_Fade(h2, 0, handScaleTime))->SetInOut(Easing::In);
+                    Track(_Countdown::_Scale(h2->transform, Vector3{localScaleFactor, localScaleFactor, 1}, handScaleTime))
+                        ->SetInOut(Easing::In)
+                        ->SetOwner(this)
+                        ->SetCompleteFunction([this, start, slide, destroyGroup] {
+                            if (destroyGroup) DestroyCountdowns();
+                            Track(_Countdown::_Function(
+                                this, [this, start, slide, destroyGroup] { HandCycle(start, slide, destroyGroup); },
+                                kHintPause));
+                        });
+                });
+        });
+}
+
+void TutorialController::HandFlash() {
+    InGameScreenController* hud = inGameScreen();
+    Image* hand = hud ? hud->handTutorial.get() : nullptr;
+    Transform* bomb = hud ? hud->bombPosition : nullptr;
+    if (!hand || ended_) return;
+    if (bomb) PlaceAtWorld(hand->transform, bomb->position() - Vector3{0, kHandBelowBomb, 0});
+    hand->transform->localScale = {1, 1, 1};
+    _F::alpha_zero(hand);
+    Ref<Image> handRef = hand;
+    Track(_Countdown::_Fade(hand, 1, handScaleTime))->SetOwner(this)->SetCompleteFunction([this, handRef] {
+        Image* h = handRef.get();
+        if (!h) return;
+        Track(_Countdown::_Fade(h, 0, handScaleTime))->SetInOut(Easing::In)->SetOwner(this)->SetCompleteFunction([this] {
+            Track(_Countdown::_Function(this, [this] { HandFlash(); }, kHintPause));
+        });
+    });
+}
+
+void TutorialController::SetAimStickShown(bool shown) {
+    InGameScreenController* hud = inGameScreen();
+    Joystick* stick = hud ? hud->gunJoystick.get() : nullptr;
+    if (!stick) return;
+    stick->Reset();
+    // The stick belongs to the two-stick scheme: another scheme chosen meanwhile keeps it hidden.
+    PlayerController* p = playerController();
+    if (shown && p && p->currentControlId != 1) shown = false;
+    stick->gameObject->SetActive(shown);
+}
+
+// ---- Practice enemies ----
+
+TutorialController* TutorialListSystem::Owner() const {
+    if (TutorialController* t = gameObject->GetComponentInParent<TutorialController>()) return t;
+    GameController* gc = gameController();
+    return gc ? gc->tutorialController.get() : nullptr;
+}
+
+void TutorialListSystem::AddList() {
+    TutorialController* t = Owner();
+    NormalEnemyController* enemy = controller.get();
+    if (!t || !enemy) return;
+    t->normalEnemyControllers.push_back(enemy);
+}
+
+bool TutorialListSystem::TryRemoveList() {
+    TutorialController* t = Owner();
+    NormalEnemyController* enemy = controller.get();
+    if (!t || !enemy) return false;
+    auto& list = t->normalEnemyControllers;
+    auto it = std::find_if(list.begin(), list.end(), [enemy](const Ref<NormalEnemyController>& r) { return r.get() == enemy; });
+    if (it == list.end()) return false;
+    list.erase(it);
+    return true;
+}
+
+void EnemyKilledTutorialExecutor::Execute() {
+    TutorialController* t = gameObject->GetComponentInParent<TutorialController>();
+    if (!t)
+        if (GameController* gc = gameController()) t = gc->tutorialController.get();
+    if (t) t->OneEnemyKilled();
+}
