@@ -43,6 +43,8 @@ private:
         if (UIController* ui = uiController()) ui->gameObject->SetActive(false);
         // No screens over the fight.
         if (GameObject* canvas = gameObject->scene()->Find("Canvas")) canvas->SetActive(false);
+        // Bosses that wait for a tank in action (the worm) see one.
+        if (PlayerController* player = playerController()) player->playerState = PlayerController::PlayerState::ACTION;
         if (Transform* tank = playerTransform()) {
             auto* picture = tank->gameObject->AddComponent<SpriteRenderer>();
             picture->SetSprite("player/tank");

@@ -9,6 +9,11 @@ void RegisterAll() {
     RegisterHelicopter();
     RegisterShip();
     RegisterAirship();
+    RegisterWrecker();
+    RegisterOctopus();
+    RegisterWorm();
+    RegisterJumper();
+    RegisterFinal();
 }
 
 }  // namespace BossTemplates

@@ -17,4 +17,9 @@ void RegisterGunTank();
 void RegisterHelicopter();
 void RegisterShip();
 void RegisterAirship();
+void RegisterWrecker();
+void RegisterOctopus();
+void RegisterWorm();
+void RegisterJumper();
+void RegisterFinal();
 }  // namespace BossTemplates

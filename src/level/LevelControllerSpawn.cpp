@@ -131,6 +131,8 @@ void LevelController::DoSpawnDropper(const Prefab& dropperTemplate, const Prefab
     }
     dropper->ManualStart();
     dropper->ManualStart_CustomAttributes(itemTemplate);
+    // Shooting it down counts as a kill, so its spawn counts too (the kill percentage stays within 100).
+    if (GameStatsController* stats = gameStatsController()) stats->lastLevelData.enemiesSpawned += 1;
 }
 
 void LevelController::EnemyKilled() {

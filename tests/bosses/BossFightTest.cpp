@@ -64,3 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Bosses, BossFight, ::testing::Values("Boss-Blimp", "Bos
                          [](const auto& info) { return std::string(info.param).substr(5); });
 
 }  // namespace
+
+namespace {
+INSTANTIATE_TEST_SUITE_P(MoreBosses, BossFight, ::testing::Values("Boss-Wrecker", "Boss-Octopus", "Boss-Final"),
+                         [](const auto& info) { return std::string(info.param).substr(5); });
+}  // namespace

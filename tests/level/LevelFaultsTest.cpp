@@ -138,6 +138,10 @@ TEST_F(LevelFaults, TheDropperAndItemsLeaveWithTheLevel) {
     Seconds(0.6f);
     ASSERT_TRUE(level()->enemyDropper);
     Ref<GameObject> dropper = level()->enemyDropper->gameObject;
+    // The dropper counts among the spawned, as its kill counts among the destroyed.
+    auto* stats = scene->FindObjectOfType<GameStatsController>();
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ(stats->lastLevelData.enemiesSpawned, int(level()->normalEnemyControllers.size()) + 1);
     Ref<LevelController> old = level();
     gc->OnClickMenu_InGameScreen();
     gc->OnClickMenu_PauseScreen();

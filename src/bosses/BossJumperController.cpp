@@ -1,0 +1,115 @@
+#include "bosses/BossJumperController.h"
+
+#include "audio/Sound.h"
+#include "core/GameController.h"
+#include "core/PlayZone.h"
+#include "platform/GameObject.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "player/PlayerController.h"
+#include "toolkit/Countdown.h"
+#include "toolkit/Easing.h"
+#include "toolkit/_Countdown.h"
+
+void BossJumperController::Start() {
+    const PlayZone& zone = playZone();
+    transform->SetPosition({zone.right - 2.2f, zone.top + 6.5f, 0});
+    isGoingDown_.True();  // falling in from the start, without arming
+    jumperIsReady_ = false;
+}
+
+void BossJumperController::Update() {
+    if (Rigidbody2D* body = rb.get()) isGoingDown_.TurnOnResultWhenActivate(body->velocity().y < 0);
+}
+
+void BossJumperController::FixedUpdate() {
+    if (pendingStatic_ == 0) return;
+    pendingStatic_ = 0;
+    if (Rigidbody2D* body = rb.get()) {
+        body->SetVelocity({0, 0});
+        body->SetBodyType(RigidbodyType2D::Static);
+    }
+}
+
+void BossJumperController::CheckHitGround() {
+    if (isGoingDown_.ResultIsTrueAndTurnOff()) HitGround();
+}
+
+void BossJumperController::HitGround() {
+    if (!jumperIsReady_) {
+        jumperIsReady_ = true;
+        MoveInPositionReady();
+    }
+    // Called from the ground contact: the body stops at the next step.
+    pendingStatic_ = 1;
+    if (Rigidbody2D* body = rb.get()) body->SetVelocity({0, 0});
+    if (GameController* game = gameController()) game->CameraShake(game->shakeRadius);
+    if (Sound* s = hitGroundSound.get()) s->Play();
+    if (isBossDieExecuted)
+        TranslateHeadEnd();
+    else
+        TranslateHead();
+}
+
+void BossJumperController::TranslateHead() {
+    Transform* head = headTransform.get();
+    Transform* p0 = headPosition0.get();
+    Transform* p1 = headPosition1.get();
+    if (!head || !p0 || !p1) return;
+    Ref<BossJumperController> self(this);
+    _Countdown::_Transform(head, p0, p1, headDeltaTime1)->SetCompleteFunction([self] {
+        if (!self) return;
+        BossJumperController* j = self.get();
+        Transform* h = j->headTransform.get();
+        Transform* a = j->headPosition1.get();
+        Transform* b = j->headPosition0.get();
+        if (!h || !a || !b) return;
+        _Countdown::_Transform(h, a, b, j->headDeltaTime1)->SetInOut(Easing::In)->SetCompleteFunction([self] {
+            if (self) self->TranslateHeadComplete();
+        });
+    });
+}
+
+float BossJumperController::SideSpeed(float bossX, float playerX, bool playerInAction) const {
+    const PlayZone& zone = playZone();
+    bool right = playerInAction ? playerX > bossX : true;
+    if (right && bossX < zone.right - sideDistance) return horizontalForce;
+    if (!right && bossX > zone.left + sideDistance) return -horizontalForce;
+    return 0;
+}
+
+void BossJumperController::TranslateHeadComplete() {
+    Rigidbody2D* body = rb.get();
+    if (!body) return;
+    pendingStatic_ = 0;
+    body->SetBodyType(RigidbodyType2D::Dynamic);
+    PlayerController* player = playerController();
+    bool action = player && player->playerState == PlayerController::PlayerState::ACTION;
+    float h = SideSpeed(transform->position().x, playerPosition().x, action);
+    if (Sound* s = jumpSound.get()) s->Play();
+    body->SetVelocity({h, jumpForce});
+    isGoingDown_.Activate();
+}
+
+void BossJumperController::TranslateHeadEnd() {
+    Transform* head = headTransform.get();
+    Transform* p0 = headPosition0.get();
+    Transform* p2 = headPosition2.get();
+    if (!head || !p0 || !p2) return;
+    _Countdown::_Transform(head, p0, p2, headDeltaTimeEnd)->SetEasing(Easing::_1_Sine)->SetInOut(Easing::Out);
+}
+
+void BossJumperController::CheckHitPlayer() {
+    if (!isReady || isBossDieExecuted || !isGoingDown_.result) return;
+    if (PlayerController* p = playerController()) p->PlayerDie_FromBigBullet_Dozer();
+}
+
+void BossJumper_HitGround_ColliderExecutor::Execute(Collider2D* other) {
+    if (!other || other->gameObject->name != "BorderBottom") return;
+    if (BossJumperController* j = bossJumperController.get()) j->CheckHitGround();
+}
+
+void BossJumper_FootHitPlayer_ColliderExecutor::Execute(Collider2D* other) {
+    if (!other || other->gameObject->name != "Player") return;
+    if (BossJumperController* j = bossJumperController.get()) j->CheckHitPlayer();
+}
