@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <concepts>
 #include <string>
 
 #include "platform/Object.h"
@@ -41,9 +43,22 @@ public:
     virtual void OnTriggerExit2D(Collider2D*) {}
     virtual void OnDestroy() {}
 
+    // Which hooks a component type overrides, so that the scene and the physics visit only those.
+    enum Hook : uint8_t {
+        kFixedUpdate = 1,
+        kUpdate = 2,
+        kLateUpdate = 4,
+        kTriggerEnter = 8,
+        kTriggerStay = 16,
+        kTriggerExit = 32,
+    };
+    template <class T>
+    static constexpr uint8_t HooksOf();
+
 private:
     friend class GameObject;
     friend class Scene;
+    friend class Physics2D;
     // Brings OnEnable/OnDisable in line with enabled_ and the object's active state.
     void Refresh();
 
@@ -52,6 +67,35 @@ private:
     bool started_ = false;
     bool live_ = false;  // OnEnable delivered, OnDisable not yet
     bool destroyQueued_ = false;
+    bool startPending_ = false;  // in the scene's list of components waiting for Start
+    uint8_t hooks_ = 0xFF;       // Hook bits; set from the type when added
     uint64_t bornFrame_ = 0;
     size_t sceneIndex_ = 0;
+    static constexpr int kHookLists = 3;  // FixedUpdate, Update, LateUpdate
+    uint32_t hookIndex_[kHookLists] = {};
 };
+
+namespace ComponentHooks {
+// True when `&T::name` still names Component's own function: the type does not override it. A hook
+// declared private or protected in T cannot be named here and counts as overridden, which is safe.
+#define FLAKSTORM_INHERITS_HOOK(name, ...) \
+    template <class T>                     \
+    concept Inherits##name = requires {    \
+        { &T::name } -> std::same_as<void (Component::*)(__VA_ARGS__)>; \
+    };
+FLAKSTORM_INHERITS_HOOK(FixedUpdate)
+FLAKSTORM_INHERITS_HOOK(Update)
+FLAKSTORM_INHERITS_HOOK(LateUpdate)
+FLAKSTORM_INHERITS_HOOK(OnTriggerEnter2D, Collider2D*)
+FLAKSTORM_INHERITS_HOOK(OnTriggerStay2D, Collider2D*)
+FLAKSTORM_INHERITS_HOOK(OnTriggerExit2D, Collider2D*)
+#undef FLAKSTORM_INHERITS_HOOK
+}  // namespace ComponentHooks
+
+template <class T>
+constexpr uint8_t Component::HooksOf() {
+    using namespace ComponentHooks;
+    return uint8_t((InheritsFixedUpdate<T> ? 0 : kFixedUpdate) | (InheritsUpdate<T> ? 0 : kUpdate) |
+                   (InheritsLateUpdate<T> ? 0 : kLateUpdate) | (InheritsOnTriggerEnter2D<T> ? 0 : kTriggerEnter) |
+                   (InheritsOnTriggerStay2D<T> ? 0 : kTriggerStay) | (InheritsOnTriggerExit2D<T> ? 0 : kTriggerExit));
+}

@@ -20,6 +20,7 @@ void Component::Refresh() {
     bool want = enabled_ && gameObject->activeInHierarchy() && !destroyQueued_;
     if (want && !live_) {
         live_ = true;
+        if (!started_) gameObject->scene_->QueueStart(this);
         OnEnable();
     } else if (!want && live_) {
         live_ = false;

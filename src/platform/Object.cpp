@@ -1,24 +1,12 @@
 #include "platform/Object.h"
 
-namespace {
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
-// Function-local statics so that objects made during static initialisation still find the table.
-std::vector<Slot>& Slots() {
-    static std::vector<Slot> slots(1);  // slot 0 is never used
-    return slots;
-}
-std::vector<uint32_t>& FreeSlots() {
-    static std::vector<uint32_t> free;
-    return free;
-}
-}  // namespace
-
 Object::Object() {
-    auto& slots = Slots();
-    auto& free = FreeSlots();
+    if (!slots_) {
+        slots_ = new std::vector<Slot>(1);  // slot 0 is never used
+        freeSlots_ = new std::vector<uint32_t>;
+    }
+    auto& slots = *slots_;
+    auto& free = *freeSlots_;
     if (!free.empty()) {
         slot_ = free.back();
         free.pop_back();
@@ -31,15 +19,8 @@ Object::Object() {
 }
 
 Object::~Object() {
-    auto& s = Slots()[slot_];
+    auto& s = (*slots_)[slot_];
     s.object = nullptr;
     if (++s.generation == 0) s.generation = 1;  // generation 0 means "no target"
-    FreeSlots().push_back(slot_);
-}
-
-Object* Object::Resolve(uint32_t slot, uint32_t generation) {
-    auto& slots = Slots();
-    if (slot >= slots.size()) return nullptr;
-    const Slot& s = slots[slot];
-    return s.generation == generation ? s.object : nullptr;
+    freeSlots_->push_back(slot_);
 }

@@ -15,12 +15,26 @@ public:
     uint32_t refSlot() const { return slot_; }
     uint32_t refGeneration() const { return generation_; }
 
-    // The live object in a slot with the given generation, or nullptr once it is destroyed.
-    static Object* Resolve(uint32_t slot, uint32_t generation);
+    // The live object in a slot with the given generation, or nullptr once it is destroyed. Inline:
+    // every Ref read goes through it.
+    static Object* Resolve(uint32_t slot, uint32_t generation) {
+        const std::vector<Slot>* slots = slots_;
+        if (!slots || slot >= slots->size()) return nullptr;
+        const Slot& s = (*slots)[slot];
+        return s.generation == generation ? s.object : nullptr;
+    }
 
 private:
     template <class U>
     friend class Ref;
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    // Made on the first object and never freed, so that objects made during static initialisation or
+    // destroyed at exit still find it.
+    static inline std::vector<Slot>* slots_ = nullptr;
+    static inline std::vector<uint32_t>* freeSlots_ = nullptr;
     uint32_t slot_ = 0;
     uint32_t generation_ = 0;
 };

@@ -9,6 +9,8 @@ Scene::Scene() : physics_(std::make_unique<Physics2D>(this)) {
     current_ = this;
     objects_.reserve(1024);
     components_.reserve(4096);
+    for (auto& list : hookLists_) list.reserve(4096);
+    pendingStarts_.reserve(1024);
     destroyQueue_.reserve(256);
 }
 
@@ -39,6 +41,30 @@ GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
 void Scene::RegisterComponent(Component* c) {
     c->sceneIndex_ = components_.size();
     components_.push_back(c);
+    for (int h = 0; h < Component::kHookLists; ++h)
+        if (c->hooks_ & (1u << h)) {
+            c->hookIndex_[h] = uint32_t(hookLists_[h].size());
+            hookLists_[h].push_back(c);
+        }
+}
+
+void Scene::QueueStart(Component* c) {
+    if (c->startPending_ || c->started_) return;
+    c->startPending_ = true;
+    pendingStarts_.push_back(c);
+}
+
+void Scene::Unregister(Component* c) {
+    components_[c->sceneIndex_] = nullptr;
+    for (int h = 0; h < Component::kHookLists; ++h)
+        if (c->hooks_ & (1u << h)) hookLists_[h][c->hookIndex_[h]] = nullptr;
+    if (c->startPending_) {
+        // Short: only components that went live since the last Start pass.
+        auto it = std::find(pendingStarts_.begin(), pendingStarts_.end(), c);
+        if (it != pendingStarts_.end()) pendingStarts_.erase(it);
+        c->startPending_ = false;
+    }
+    holes_ = true;
 }
 
 void Scene::BeginBuild() { ++buildDepth_; }
@@ -108,22 +134,44 @@ GameObject* Scene::Find(std::string_view name) const {
 }
 
 template <class Fn>
-void Scene::ForEachLive(Fn fn) {
+void Scene::ForEachLive(std::vector<Component*>& list, Fn fn) {
     // Index loop over a growing list: components added during the pass were born this frame and wait.
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
         if (!c || !c->live_ || !c->started_ || c->bornFrame_ >= frameIndex_) continue;
         fn(c);
     }
 }
 
 void Scene::RunStarts() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (!c || c->started_ || !c->live_ || c->bornFrame_ >= frameIndex_) continue;
+    // Starts run in creation order, as if every component were visited in turn: one that a Start
+    // switches on later in that order starts in this same pass, one earlier in it waits for the next
+    // pass. Components born this frame wait too.
+    if (pendingStarts_.empty()) return;
+    auto byCreation = [](const Component* a, const Component* b) { return a->sceneIndex_ < b->sceneIndex_; };
+    std::sort(pendingStarts_.begin(), pendingStarts_.end(), byCreation);
+    size_t sortedEnd = pendingStarts_.size();
+    size_t position = 0;  // creation index the pass has reached
+    size_t kept = 0;
+    for (size_t i = 0; i < pendingStarts_.size(); ++i) {
+        if (pendingStarts_.size() != sortedEnd) {
+            // A Start queued more: fold them into the part still to visit.
+            std::sort(pendingStarts_.begin() + long(i), pendingStarts_.end(), byCreation);
+            sortedEnd = pendingStarts_.size();
+        }
+        Component* c = pendingStarts_[i];
+        bool passed = c->sceneIndex_ < position;
+        position = std::max(position, c->sceneIndex_);
+        if (passed || (c->live_ && !c->started_ && c->bornFrame_ >= frameIndex_)) {
+            pendingStarts_[kept++] = c;  // the pass is beyond it, or born this frame: a later pass
+            continue;
+        }
+        c->startPending_ = false;
+        if (c->started_ || !c->live_) continue;  // went dark before starting: queued again when live
         c->started_ = true;
         c->Start();
     }
+    pendingStarts_.resize(kept);
 }
 
 void Scene::Frame(float frameSeconds) {
@@ -133,13 +181,13 @@ void Scene::Frame(float frameSeconds) {
 
     RunStarts();
     while (Time::BeginFixedStep()) {
-        ForEachLive([](Component* c) { c->FixedUpdate(); });
+        ForEachLive(hookLists_[0], [](Component* c) { c->FixedUpdate(); });
         physics_->Step(Time::fixedDeltaTime());
         Time::EndFixedStep();
     }
     RunStarts();
-    ForEachLive([](Component* c) { c->Update(); });
-    ForEachLive([](Component* c) { c->LateUpdate(); });
+    ForEachLive(hookLists_[1], [](Component* c) { c->Update(); });
+    ForEachLive(hookLists_[2], [](Component* c) { c->LateUpdate(); });
 
     if (!delayed_.empty()) {
         float dt = Time::deltaTime();
@@ -183,8 +231,7 @@ void Scene::DestroyComponentNow(Component* c) {
         c->OnDisable();
     }
     if (c->awoken_) c->OnDestroy();
-    components_[c->sceneIndex_] = nullptr;
-    holes_ = true;
+    Unregister(c);
     auto& v = g->components_;
     v.erase(std::remove_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; }), v.end());
 }
@@ -202,8 +249,7 @@ void Scene::DestroyNow(GameObject* g) {
     }
     for (auto& c : g->components_)
         if (c->awoken_) c->OnDestroy();
-    for (auto& c : g->components_) components_[c->sceneIndex_] = nullptr;
-    holes_ = true;
+    for (auto& c : g->components_) Unregister(c.get());
     g->transform->DetachFromParent();
     size_t idx = g->ownerIndex_;
     std::unique_ptr<GameObject> doomed = std::move(objects_[idx]);
@@ -222,5 +268,15 @@ void Scene::Compact() {
         components_[w++] = components_[r];
     }
     components_.resize(w);
+    for (int h = 0; h < Component::kHookLists; ++h) {
+        auto& list = hookLists_[h];
+        w = 0;
+        for (size_t r = 0; r < list.size(); ++r) {
+            if (!list[r]) continue;
+            list[r]->hookIndex_[h] = uint32_t(w);
+            list[w++] = list[r];
+        }
+        list.resize(w);
+    }
     holes_ = false;
 }

@@ -62,7 +62,12 @@ public:
 private:
     friend class GameObject;
     friend class Transform;
+    friend class Component;
     void RegisterComponent(Component* c);
+    // A component that just went live and has not started yet waits in pendingStarts_.
+    void QueueStart(Component* c);
+    // Takes a component that is being freed out of every list that holds it.
+    void Unregister(Component* c);
     void AddRoot(GameObject* g) { roots_.push_back(g); }
     void RemoveRoot(GameObject* g);
     int RootIndexOf(const GameObject* g) const;
@@ -70,7 +75,7 @@ private:
 
     void RunStarts();
     template <class Fn>
-    void ForEachLive(Fn fn);
+    void ForEachLive(std::vector<Component*>& list, Fn fn);
     void FlushDestruction();
     void DestroyNow(GameObject* g);
     void DestroyComponentNow(Component* c);
@@ -80,6 +85,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;  // creation order; nullptr holes until Compact
+    // Per hook (FixedUpdate, Update, LateUpdate), the components whose type overrides it, in creation
+    // order; nullptr holes until Compact.
+    std::vector<Component*> hookLists_[Component::kHookLists];
+    std::vector<Component*> pendingStarts_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Ref<GameObject>> destroyRefs_;
     std::vector<Component*> componentDestroyQueue_;

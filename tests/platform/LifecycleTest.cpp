@@ -73,6 +73,35 @@ TEST_F(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(Count("late.Update"), 1);
 }
 
+TEST_F(Lifecycle, StartsRunInCreationOrderAndOnesSwitchedOnBehindThePassWait) {
+    // b's Start switches on a (made before b) and c (made after): c starts in the same pass, a in the
+    // pass before Update. b inherits its updates from Recorder, and gets them.
+    struct Switcher : Recorder {
+        GameObject* earlier = nullptr;
+        GameObject* later = nullptr;
+        void Start() override {
+            Recorder::Start();
+            earlier->SetActive(true);
+            later->SetActive(true);
+        }
+    };
+    GameObject* a = scene->CreateGameObject("a");
+    a->SetActive(false);
+    a->AddComponent<Recorder>()->id = "a";
+    auto* b = scene->CreateGameObject("b")->AddComponent<Switcher>();
+    b->id = "b";
+    GameObject* c = scene->CreateGameObject("c");
+    c->SetActive(false);
+    c->AddComponent<Recorder>()->id = "c";
+    b->earlier = a;
+    b->later = c;
+    g_calls.clear();
+    Frames(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"b.Start", "a.Awake", "a.OnEnable", "c.Awake", "c.OnEnable",
+                                                 "c.Start", "a.Start", "a.Update", "b.Update", "c.Update",
+                                                 "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+}
+
 TEST_F(Lifecycle, StartRunsOnceAcrossReactivation) {
     GameObject* g = scene->CreateGameObject("g");
     g->AddComponent<Recorder>();

@@ -53,6 +53,7 @@ private:
     friend class Physics2D;
     int listIndex_ = -1;
     uint32_t serial_ = 0;
+    int contacts_ = 0;  // trigger contacts it is part of (entries of Physics2D::pairs_)
     WorldShape world_;
     // Box2D side of a solid collider.
     b2Fixture* fixture_ = nullptr;

@@ -132,24 +132,26 @@ void Physics2D::RemoveCollider(Collider2D* c) {
     c->listIndex_ = -1;
     // Every contact it had ends now; both sides hear of it (the other side's handler may run at once).
     size_t first = events_.size();
-    for (size_t i = 0; i < pairs_.size();) {
-        if (pairs_[i].a == c || pairs_[i].b == c) {
-            events_.push_back({Ref<Collider2D>(pairs_[i].a), Ref<Collider2D>(pairs_[i].b), Phase::Exit});
-            pairs_.erase(pairs_.begin() + long(i));
-        } else {
-            ++i;
+    if (c->contacts_ > 0) {
+        size_t w = 0;
+        for (size_t i = 0; i < pairs_.size(); ++i) {
+            Pair& p = pairs_[i];
+            if (p.a == c || p.b == c) {
+                events_.push_back({p.a, p.b, Phase::Exit});
+                --p.a->contacts_;
+                --p.b->contacts_;
+            } else {
+                pairs_[w++] = p;
+            }
         }
+        pairs_.resize(w);
     }
     if (!dispatching_ && events_.size() > first) {
         // Outside a dispatch: deliver right away, while both colliders still exist.
         dispatching_ = true;
         for (size_t i = first; i < events_.size(); ++i) {
-            Collider2D* a = events_[i].a.get();
-            Collider2D* b = events_[i].b.get();
-            if (a && b) {
-                Deliver(a, b, Phase::Exit);
-                Deliver(b, a, Phase::Exit);
-            }
+            Deliver(events_[i].a, events_[i].b, Phase::Exit);
+            Deliver(events_[i].b, events_[i].a, Phase::Exit);
         }
         events_.resize(first);
         dispatching_ = false;
@@ -294,23 +296,37 @@ void Physics2D::SyncBodiesAfterStep() {
 }
 
 void Physics2D::FindPairs() {
-    // Sort and sweep along x: after sorting by the left edge, each box only meets the boxes that start
-    // before its right edge. With the game's objects spread over the screen that is a handful each.
+    // Sort and sweep: after sorting by the low edge along one axis, each box only meets the boxes that
+    // start before its high edge. The axis is the one along which the boxes are spread widest (the tall
+    // one on a portrait screen), so that few boxes share a stretch of it. Each box carries what the
+    // contact rule needs, read once per step rather than once per candidate pair.
     newPairs_.clear();
     sweep_.clear();
+    float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
     for (Collider2D* c : colliders_) {
         c->world_ = c->ComputeWorldShape();
         if (!Participates(c)) continue;
         b2AABB box = AabbOf(c->world_);
-        sweep_.push_back({box.lowerBound.x, box.upperBound.x, box.lowerBound.y, box.upperBound.y, c});
+        minX = std::min(minX, box.lowerBound.x), maxX = std::max(maxX, box.lowerBound.x);
+        minY = std::min(minY, box.lowerBound.y), maxY = std::max(maxY, box.lowerBound.y);
+        sweep_.push_back({box.lowerBound.x, box.upperBound.x, box.lowerBound.y, box.upperBound.y, c,
+                          c->attachedRigidbody(), c->gameObject->layer, c->isTrigger});
     }
-    std::sort(sweep_.begin(), sweep_.end(), [](const SweepBox& a, const SweepBox& b) { return a.minX < b.minX; });
-    for (size_t i = 0; i < sweep_.size(); ++i) {
-        const SweepBox& a = sweep_[i];
-        for (size_t j = i + 1; j < sweep_.size() && sweep_[j].minX <= a.maxX; ++j) {
-            const SweepBox& b = sweep_[j];
-            if (b.minY > a.maxY || b.maxY < a.minY) continue;
-            if (!CanTouch(a.c, b.c) || !Overlap(a.c->world_, b.c->world_)) continue;
+    if (maxY - minY > maxX - minX)
+        for (SweepBox& b : sweep_) std::swap(b.lo, b.crossLo), std::swap(b.hi, b.crossHi);
+    std::sort(sweep_.begin(), sweep_.end(), [](const SweepBox& a, const SweepBox& b) { return a.lo < b.lo; });
+    const SweepBox* boxes = sweep_.data();
+    const size_t n = sweep_.size();
+    for (size_t i = 0; i < n; ++i) {
+        const SweepBox& a = boxes[i];
+        for (size_t j = i + 1; j < n && boxes[j].lo <= a.hi; ++j) {
+            const SweepBox& b = boxes[j];
+            if (b.crossLo > a.crossHi || b.crossHi < a.crossLo) continue;
+            // The contact rule, as CanTouch has it.
+            if (!a.trigger && !b.trigger) continue;
+            if (!a.body && !b.body) continue;
+            if (a.body && a.body == b.body) continue;
+            if (!Layers::Interact(a.layer, b.layer) || !Overlap(a.c->world_, b.c->world_)) continue;
             bool aFirst = a.c->serial_ < b.c->serial_;
             newPairs_.push_back({KeyOf(a.c->serial_, b.c->serial_), aFirst ? a.c : b.c, aFirst ? b.c : a.c});
         }
@@ -329,13 +345,19 @@ void Physics2D::Step(float dt) {
     size_t i = 0, j = 0;
     while (i < pairs_.size() || j < newPairs_.size()) {
         if (j == newPairs_.size() || (i < pairs_.size() && pairs_[i].key < newPairs_[j].key)) {
-            events_.push_back({Ref<Collider2D>(pairs_[i].a), Ref<Collider2D>(pairs_[i].b), Phase::Exit});
+            const Pair& p = pairs_[i];
+            events_.push_back({p.a, p.b, Phase::Exit});
+            --p.a->contacts_;
+            --p.b->contacts_;
             ++i;
         } else if (i == pairs_.size() || newPairs_[j].key < pairs_[i].key) {
-            events_.push_back({Ref<Collider2D>(newPairs_[j].a), Ref<Collider2D>(newPairs_[j].b), Phase::Enter});
+            const Pair& p = newPairs_[j];
+            events_.push_back({p.a, p.b, Phase::Enter});
+            ++p.a->contacts_;
+            ++p.b->contacts_;
             ++j;
         } else {
-            events_.push_back({Ref<Collider2D>(newPairs_[j].a), Ref<Collider2D>(newPairs_[j].b), Phase::Stay});
+            events_.push_back({newPairs_[j].a, newPairs_[j].b, Phase::Stay});
             ++i;
             ++j;
         }
@@ -348,9 +370,8 @@ void Physics2D::Dispatch() {
     dispatching_ = true;
     // Index loop: a handler that disables a collider appends its exits, delivered in this same pass.
     for (size_t k = 0; k < events_.size(); ++k) {
-        Collider2D* a = events_[k].a.get();
-        Collider2D* b = events_[k].b.get();
-        if (!a || !b) continue;
+        Collider2D* a = events_[k].a;
+        Collider2D* b = events_[k].b;
         Phase ph = events_[k].phase;
         if (ph != Phase::Exit) {
             // A collider switched off earlier in this pass no longer touches anything.
@@ -369,12 +390,15 @@ void Physics2D::Deliver(Collider2D* self, Collider2D* other, Phase phase) {
     GameObject* targets[2] = {self->gameObject, nullptr};
     if (Rigidbody2D* rb = self->attachedRigidbody(); rb && rb->gameObject != self->gameObject)
         targets[1] = rb->gameObject;
+    uint8_t hook = phase == Phase::Enter  ? Component::kTriggerEnter
+                   : phase == Phase::Stay ? Component::kTriggerStay
+                                          : Component::kTriggerExit;
     for (GameObject* g : targets) {
         if (!g) continue;
         auto& comps = g->components();
         for (size_t i = 0; i < comps.size(); ++i) {
             Component* c = comps[i].get();
-            if (!c->isActiveAndEnabled()) continue;
+            if (!(c->hooks_ & hook) || !c->isActiveAndEnabled()) continue;
             switch (phase) {
                 case Phase::Enter: c->OnTriggerEnter2D(other); break;
                 case Phase::Stay: c->OnTriggerStay2D(other); break;

@@ -69,8 +69,11 @@ private:
         bool operator<(const Pair& o) const { return key < o.key; }
     };
     enum class Phase { Enter, Stay, Exit };
+    // Raw pointers are safe here: objects are freed only at the end of the frame, and events never
+    // outlive the step or the removal that queued them.
     struct Event {
-        Ref<Collider2D> a, b;
+        Collider2D* a;
+        Collider2D* b;
         Phase phase;
     };
     void SyncBodiesBeforeStep();
@@ -89,8 +92,12 @@ private:
     std::vector<Pair> pairs_, newPairs_;
     std::vector<Event> events_;
     struct SweepBox {
-        float minX, maxX, minY, maxY;
+        float lo, hi;            // along the sweep axis
+        float crossLo, crossHi;  // along the other axis
         Collider2D* c;
+        Rigidbody2D* body;
+        int layer;
+        bool trigger;
     };
     std::vector<SweepBox> sweep_;
     uint32_t nextSerial_ = 1;
