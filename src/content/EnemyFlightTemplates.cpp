@@ -32,12 +32,12 @@ constexpr int kRotationZ = int(AnimatedProperty::RotationZ);
 constexpr int kPositionY = int(AnimatedProperty::PositionY);
 constexpr int kScaleY = int(AnimatedProperty::ScaleY);
 
-struct FlightSpec {
+struct FlightDef {
     const char* sprite;
     Vector3 place;  // where the level puts it before its start step moves it
     float minHeight, maxHeight, minSpeed, maxSpeed;
     float bank;     // degrees of the gentle roll
-    EnemySpec enemy;
+    EnemyDef enemy;
 };
 
 struct Flight {
@@ -74,16 +74,16 @@ void Propeller(GameObject& body, Vector3 at, float size) {
 }
 
 template <class Controller>
-Flight MakeFlight(GameObject& root, const FlightSpec& spec) {
-    root.transform->localPosition = spec.place;
+Flight MakeFlight(GameObject& root, const FlightDef& def) {
+    root.transform->localPosition = def.place;
     auto* controller = root.AddComponent<Controller>();
-    SpriteRenderer* body = Picture(root, "Body", spec.sprite, kAirOrder);
-    Flight f{controller, body, NormalEnemy(root, *controller, body, spec.enemy)};
-    controller->minHeight = spec.minHeight;
-    controller->maxHeight = spec.maxHeight;
-    controller->minSpeed = spec.minSpeed;
-    controller->maxSpeed = spec.maxSpeed;
-    controller->animator = Banking(root, spec.bank);
+    SpriteRenderer* body = Picture(root, "Body", def.sprite, kAirOrder);
+    Flight f{controller, body, NormalEnemy(root, *controller, body, def.enemy)};
+    controller->minHeight = def.minHeight;
+    controller->maxHeight = def.maxHeight;
+    controller->minSpeed = def.minSpeed;
+    controller->maxSpeed = def.maxSpeed;
+    controller->animator = Banking(root, def.bank);
     return f;
 }
 

@@ -36,7 +36,7 @@ namespace EnemyTemplates {
 namespace {
 constexpr Color kHotPink = Hex(0xFF3D6E);
 
-struct BulletSpec {
+struct BulletDef {
     const char* sprite = nullptr;
     float radius = 0.12f;
     float speed = 0;
@@ -59,18 +59,18 @@ struct BulletParts {
     TriggerSystem* triggers = nullptr;
 };
 
-BulletParts Bullet(GameObject& root, const BulletSpec& spec) {
+BulletParts Bullet(GameObject& root, const BulletDef& def) {
     BulletParts p;
     root.tag = "EnemyBullet";
     root.layer = kEnemyBulletLayer;
-    p.look = Picture(root, "Look", spec.sprite, kBulletOrder);
+    p.look = Picture(root, "Look", def.sprite, kBulletOrder);
     p.body = root.AddComponent<Rigidbody2D>();
-    p.body->SetGravityScale(spec.gravity);
+    p.body->SetGravityScale(def.gravity);
     p.collider = root.AddComponent<CircleCollider2D>();
     p.collider->isTrigger = true;
-    p.collider->radius = spec.radius;
+    p.collider->radius = def.radius;
     p.speed = root.AddComponent<Speed>();
-    p.speed->speed = spec.speed;
+    p.speed->speed = def.speed;
 
     p.controller = root.AddComponent<EnemyBulletController>();
     p.destroySystem = root.AddComponent<DestroySystem>();
@@ -80,11 +80,11 @@ BulletParts Bullet(GameObject& root, const BulletSpec& spec) {
     p.destroySystem->listSystem = list;
 
     auto* fx = root.AddComponent<ParticleFXExecutor>();
-    fx->fxPrefab = Templates::Find(spec.fx);
+    fx->fxPrefab = Templates::Find(def.fx);
     p.die = root.AddComponent<DestroyExecutor>();
     p.die->destroySystem = p.destroySystem;
     p.die->fxExecutor = fx;
-    p.die->sound = FindSound(spec.sound);
+    p.die->sound = FindSound(def.sound);
     auto* silent = root.AddComponent<DestroyExecutor>();
     silent->destroySystem = p.destroySystem;
     p.controller->destroyExecutor = p.die;
@@ -94,9 +94,9 @@ BulletParts Bullet(GameObject& root, const BulletSpec& spec) {
     p.reuse = root.AddComponent<EnemyBulletReuse>();
     p.reuse->listSystem = list;
     p.reuse->destroySystem = p.destroySystem;
-    if (spec.health > 0) {
+    if (def.health > 0) {
         auto* health = root.AddComponent<Health>();
-        health->health = spec.health;
+        health->health = def.health;
         auto* damage = root.AddComponent<TakeDamageSystem>();
         damage->healthComponent = health;
         damage->destroyExecutor = p.die;
@@ -113,7 +113,7 @@ BulletParts Bullet(GameObject& root, const BulletSpec& spec) {
 
     p.triggers = root.AddComponent<TriggerSystem>();
     auto* hit = root.AddComponent<EnemyBulletHitPlayerColliderExecutor>();
-    hit->dieImediately = spec.killsOutright;
+    hit->dieImediately = def.killsOutright;
     TriggerCombo tank;
     tank.tags = {"Player"};
     tank.colliderExecutors = {hit};
@@ -123,7 +123,7 @@ BulletParts Bullet(GameObject& root, const BulletSpec& spec) {
     away.executors = {silent};
     TriggerCombo ground;
     ground.names = {"BorderBottom"};
-    if (spec.groundKills) {
+    if (def.groundKills) {
         ground.executors = {root.AddComponent<EnemyBigBombExtraHitGroundExecutor>(), p.die};
     } else {
         ground.executors = {silent};

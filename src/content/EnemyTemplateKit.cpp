@@ -103,7 +103,7 @@ Animator* Flipbook(SpriteRenderer& renderer, std::initializer_list<const char*> 
     return animator;
 }
 
-EnemyParts NormalEnemy(GameObject& root, NormalEnemyController& controller, SpriteRenderer* look, const EnemySpec& spec) {
+EnemyParts NormalEnemy(GameObject& root, NormalEnemyController& controller, SpriteRenderer* look, const EnemyDef& def) {
     EnemyParts p;
     p.controller = &controller;
     root.tag = "Enemy";
@@ -112,13 +112,13 @@ EnemyParts NormalEnemy(GameObject& root, NormalEnemyController& controller, Spri
     p.body->SetBodyType(RigidbodyType2D::Kinematic);
     p.collider = root.AddComponent<BoxCollider2D>();
     p.collider->isTrigger = true;
-    p.collider->size = spec.collider;
-    p.collider->offset = spec.colliderOffset;
+    p.collider->size = def.collider;
+    p.collider->offset = def.colliderOffset;
 
     p.health = root.AddComponent<Health>();
-    p.health->health = spec.health;
+    p.health->health = def.health;
     auto* score = root.AddComponent<Score>();
-    score->score = spec.score;
+    score->score = def.score;
 
     p.destroySystem = root.AddComponent<DestroySystem>();
     p.destroySystem->poolDestroy = true;
@@ -127,7 +127,7 @@ EnemyParts NormalEnemy(GameObject& root, NormalEnemyController& controller, Spri
     p.destroySystem->listSystem = list;
 
     auto* fx = root.AddComponent<ParticleFXExecutor>();
-    fx->fxPrefab = Templates::Find(spec.explosion);
+    fx->fxPrefab = Templates::Find(def.explosion);
     auto* floating = root.AddComponent<FloatingScoreExecutor>();
     floating->scoreComponent = score;
     p.die = root.AddComponent<DestroyExecutor>();
@@ -137,7 +137,7 @@ EnemyParts NormalEnemy(GameObject& root, NormalEnemyController& controller, Spri
     p.die->killExecutor = root.AddComponent<EnemyKilledExecutor>();
     // A kill may drop a mega-laser part.
     p.die->extraExecutor = root.AddComponent<TrySpawnMegaLaserPartExecutor>();
-    p.die->sound = FindSound(spec.deathSound);
+    p.die->sound = FindSound(def.deathSound);
     p.crash = root.AddComponent<DestroyExecutor>();
     p.crash->destroySystem = p.destroySystem;
     p.crash->fxExecutor = fx;
@@ -155,9 +155,9 @@ EnemyParts NormalEnemy(GameObject& root, NormalEnemyController& controller, Spri
         p.damage->hitExecutor = p.flash;
     }
 
-    controller.isGround = spec.groundUnit;
-    controller.x = spec.x;
-    controller.removalMargin = spec.removalMargin;
+    controller.isGround = def.groundUnit;
+    controller.x = def.x;
+    controller.removalMargin = def.removalMargin;
     controller.listSystem = list;
     controller.takeDamageSystem = p.damage;
     controller.score = score;
@@ -234,34 +234,34 @@ Instantiator* BulletMaker(GameObject& at, const char* prefab, GameObject* owner)
     return maker;
 }
 
-SpawnerController* Gun(GameObject& root, const char* name, const GunSpec& spec) {
-    GameObject* muzzle = Child(root, name, spec.muzzle);
-    Instantiator* instantiator = BulletMaker(*muzzle, spec.bullet, &root);
+SpawnerController* Gun(GameObject& root, const char* name, const GunDef& def) {
+    GameObject* muzzle = Child(root, name, def.muzzle);
+    Instantiator* instantiator = BulletMaker(*muzzle, def.bullet, &root);
 
     auto* pattern = muzzle->AddComponent<InstantiateTypeMultirays>();
     pattern->instantiator = instantiator;
-    pattern->rays = spec.rays;
-    pattern->angleBetweenRays = spec.spread;
-    if (spec.aimAtTank) {
+    pattern->rays = def.rays;
+    pattern->angleBetweenRays = def.spread;
+    if (def.aimAtTank) {
         auto* aim = muzzle->AddComponent<RotateToPlayerExecutor>();
-        aim->maxRandomAngle = spec.aimSpread;
+        aim->maxRandomAngle = def.aimSpread;
         pattern->preShootExecute = aim;
     } else {
         pattern->dontFollowSpawnRotation = true;
-        pattern->initAngle = spec.fixedAngle;
+        pattern->initAngle = def.fixedAngle;
     }
 
     auto* volleys = muzzle->AddComponent<WaveInstantiator>();
     volleys->instantiateType = pattern;
-    volleys->many = spec.volleys > 1;
-    volleys->quantity = spec.volleys;
-    volleys->shiftTime = spec.shift;
-    volleys->sound = FindSound(spec.sound);
+    volleys->many = def.volleys > 1;
+    volleys->quantity = def.volleys;
+    volleys->shiftTime = def.shift;
+    volleys->sound = FindSound(def.sound);
 
     auto* spawner = muzzle->AddComponent<SpawnerController>();
     spawner->waveInstantiator = volleys;
-    spawner->spawningRate = spec.rate;
-    spawner->randomInterval = spec.jitter;
+    spawner->spawningRate = def.rate;
+    spawner->randomInterval = def.jitter;
     return spawner;
 }
 

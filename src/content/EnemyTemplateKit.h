@@ -65,7 +65,7 @@ Animator* Flipbook(SpriteRenderer& renderer, std::initializer_list<const char*> 
 
 // The parts every normal enemy shares. `look` is the main picture (hit flash); `explosion` the effect
 // template of its death and `deathSound` its sound.
-struct EnemySpec {
+struct EnemyDef {
     float health = 30;
     int score = 100;        // kept when enemies.json has no entry for the template
     float x = 1;            // half-width margin
@@ -91,13 +91,13 @@ struct EnemyParts {
     RedSpriteFXExecutor* flash = nullptr;
 };
 EnemyParts NormalEnemy(GameObject& root, NormalEnemyController& controller, SpriteRenderer* look,
-                       const EnemySpec& spec);
+                       const EnemyDef& def);
 // On contact with the tank: an ordinary hit (or a kill outright), then the enemy's crash.
 void RamsTank(EnemyParts& parts, bool killsOutright, bool crashes);
 
 // An enemy gun: spawner, volley sequence, fan pattern and pooled instantiator on a muzzle child. The
 // muzzle aims at the tank before each volley unless `aimExecutor` is given.
-struct GunSpec {
+struct GunDef {
     const char* bullet = nullptr;
     Vector3 muzzle{};
     float rate = 2;
@@ -111,7 +111,7 @@ struct GunSpec {
     float fixedAngle = -90;  // when not aiming: the shots' angle
     const char* sound = "enemyShot";
 };
-SpawnerController* Gun(GameObject& root, const char* name, const GunSpec& spec);
+SpawnerController* Gun(GameObject& root, const char* name, const GunDef& def);
 // The muzzle object of a gun made by Gun.
 GameObject* MuzzleOf(SpawnerController& gun);
 
