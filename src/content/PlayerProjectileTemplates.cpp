@@ -80,16 +80,14 @@ Sound* FindSound(const char* name) {
     return audio ? audio->FindSound(name) : nullptr;
 }
 
-void Bullet(GameObject& root) {
-    Body b = Projectile(root, "player/bullet", 8);
+// The pooled reuse and the straight launch along the shot's rotation at `speedValue`, shared by the
+// gun's bullets and the extra missiles.
+void StraightShot(GameObject& root, const Body& b, float speedValue) {
     auto* reuse = root.AddComponent<PlayerBulletReuse>();
     reuse->destroySystem = b.destroySystem;
     reuse->defaultDestroySystem = b.destroySystem;
-    auto* collider = root.AddComponent<CircleCollider2D>();
-    collider->isTrigger = true;
-    collider->radius = 0.13f;
     auto* speed = root.AddComponent<Speed>();
-    speed->speed = TankValues::kBulletSpeed;
+    speed->speed = speedValue;
     auto* launch = root.AddComponent<StraightBulletExecutor>();
     launch->speedComponent = speed;
     launch->_rigidbody = b.rigidbody;
@@ -98,6 +96,14 @@ void Bullet(GameObject& root) {
     mover->transformExecutor = launch;
     mover->activateWhenStart = false;
     reuse->transformController = mover;
+}
+
+void Bullet(GameObject& root) {
+    Body b = Projectile(root, "player/bullet", 8);
+    auto* collider = root.AddComponent<CircleCollider2D>();
+    collider->isTrigger = true;
+    collider->radius = 0.13f;
+    StraightShot(root, b, TankValues::kBulletSpeed);
     DestroyExecutor* death = ImpactDeath(root, b, EffectTemplates::kHitSpark);
     auto* hitEnemy = root.AddComponent<PlayerBulletHitEnemyColliderExecutor>();
     auto* hitBullet = root.AddComponent<PlayerBulletHitEnemyBulletExecutor>();
@@ -169,22 +175,10 @@ void Missile(GameObject& root) {
 // A straight rocket. Enemy bullets it hits explode, and it flies on.
 void ExtraMissile(GameObject& root) {
     Body b = Projectile(root, "player/extra_missile", 8);
-    auto* reuse = root.AddComponent<PlayerBulletReuse>();
-    reuse->destroySystem = b.destroySystem;
-    reuse->defaultDestroySystem = b.destroySystem;
     auto* collider = root.AddComponent<BoxCollider2D>();
     collider->isTrigger = true;
     collider->size = {0.6f, 0.22f};
-    auto* speed = root.AddComponent<Speed>();
-    speed->speed = TankValues::kExtraMissileSpeed;
-    auto* launch = root.AddComponent<StraightBulletExecutor>();
-    launch->speedComponent = speed;
-    launch->_rigidbody = b.rigidbody;
-    launch->_transform = root.transform;
-    auto* mover = root.AddComponent<TransformController>();
-    mover->transformExecutor = launch;
-    mover->activateWhenStart = false;
-    reuse->transformController = mover;
+    StraightShot(root, b, TankValues::kExtraMissileSpeed);
     DestroyExecutor* death = ImpactDeath(root, b, EffectTemplates::kExplosionSmall);
     auto* burst = root.AddComponent<ParticleFXExecutor>();
     burst->fxPrefab = Templates::Find(EffectTemplates::kHitBurst);
