@@ -1,41 +1,83 @@
 #!/usr/bin/env python3
-"""Plays every campaign mission with the autoplay bot over several seeds and prints the balance table.
+"""Plays campaign missions with the autoplay bot over several seeds and prints the balance table.
 
-It runs the long test CampaignRunTest.LongTheBotWinsEveryMissionFromAPreparedSave once per seed
-(FLAKSTORM_SEED), which plays each mission from the save a player would have on reaching it, and reads
-the mission lines it prints. Usage: scripts/balance_runs.py [BUILD_DIR] [SEEDS]
+Each run is the game itself (`flakstorm --headless --no-draw --autoplay --missions 1`) in a data folder of
+its own holding the save a player would have on reaching the mission: `unlockedLevelId` = the mission's
+index, the skill points handed out by then spent as the shop's Go spends them (skills topped up in index
+order), the tutorial hidden. The long test CampaignRunTest.LongTheBotWinsEveryMissionFromAPreparedSave
+plays the same saves in-process.
+
+Usage: scripts/balance_runs.py [BUILD_DIR] [SEEDS] [MISSIONS]   e.g. build 10 2,5,7-9
+Prints one line per run with -v.
 """
 import json
 import os
 import re
 import subprocess
 import sys
+import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
-LINE = re.compile(r"^mission (\d+): (won|lost), score (\d+), kills (\d+) of (\d+), lives lost (\d+), time ([\d.]+) s",
-                  re.M)
+LINE = re.compile(r"mission (\d+): (won|lost), score (\d+), kills (\d+) of (\d+), lives lost (\d+), time ([\d.]+) s")
+SKILLS, MAX_SKILL, MAX_POINTS = 6, 3, 18
 
 
-def play(binary, seed):
-    env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="offscreen", FLAKSTORM_SEED=str(seed))
-    out = subprocess.run([binary, "--gtest_filter=*LongTheBotWinsEveryMission*"], capture_output=True, text=True,
-                         env=env, timeout=1800).stdout
-    return {int(m[0]): {"won": m[1] == "won", "score": int(m[2]), "lives": int(m[5]), "time": float(m[6])}
-            for m in LINE.findall(out)}
+def prepared_progress(index):
+    points, skills = min(index, MAX_POINTS), []
+    for _ in range(SKILLS):
+        level = min(points, MAX_SKILL)
+        skills.append(level)
+        points -= level
+    return {"unlockedLevelId": index, "skills": skills, "shield": 1, "bomb": 1}
+
+
+def play(binary, mission, seed):
+    with tempfile.TemporaryDirectory() as folder:
+        with open(os.path.join(folder, "progress.json"), "w") as f:
+            json.dump(prepared_progress(mission - 1), f)
+        with open(os.path.join(folder, "config.json"), "w") as f:
+            json.dump({"hideTutorial": True}, f)
+        env = dict(os.environ, SDL_AUDIODRIVER="dummy", LP_NUM_THREADS="1")
+        out = subprocess.run([binary, "--headless", "--no-draw", "--autoplay", "--missions", "1", "--seed",
+                              str(seed), "--data-dir", folder], capture_output=True, text=True, env=env,
+                             timeout=1800).stdout
+    m = LINE.search(out)
+    if not m:
+        return mission, seed, None
+    return mission, seed, {"won": m[2] == "won", "score": int(m[3]), "kills": int(m[4]), "spawned": int(m[5]),
+                           "lives": int(m[6]), "time": float(m[7])}
+
+
+def parse_missions(text, count):
+    if not text:
+        return list(range(1, count + 1))
+    chosen = []
+    for part in text.split(","):
+        a, _, b = part.partition("-")
+        chosen += list(range(int(a), int(b or a) + 1))
+    return chosen
 
 
 def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else "build"
-    seeds = list(range(1, 1 + (int(sys.argv[2]) if len(sys.argv) > 2 else 5)))
-    levels = json.load(open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "config",
-                                         "levels.json")))["levels"]
-    binary = os.path.join(build, "flakstorm_tests")
-    with ThreadPoolExecutor(max_workers=min(len(seeds), int(os.environ.get("JOBS", "5")))) as pool:
-        runs = list(pool.map(lambda s: play(binary, s), seeds))
+    args = [a for a in sys.argv[1:] if a != "-v"]
+    verbose = "-v" in sys.argv[1:]
+    build = args[0] if args else "build"
+    seeds = list(range(1, 1 + (int(args[1]) if len(args) > 1 else 5)))
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    levels = json.load(open(os.path.join(root, "assets", "config", "levels.json")))["levels"]
+    missions = parse_missions(args[2] if len(args) > 2 else "", len(levels))
+    binary = os.path.join(build, "flakstorm")
+    jobs = [(m, s) for m in missions for s in seeds]
+    with ThreadPoolExecutor(max_workers=int(os.environ.get("JOBS", str(os.cpu_count() or 2)))) as pool:
+        runs = list(pool.map(lambda job: play(binary, *job), jobs))
+    if verbose:
+        for mission, seed, r in runs:
+            print(f"mission {mission} seed {seed}: {r}")
     print("| Mission | Boss (tier) | Length s | Bot wins | Lives lost | Score | Time s |")
     print("|---:|---|---:|---:|---:|---:|---:|")
-    for i, level in enumerate(levels, start=1):
-        rs = [run[i] for run in runs if i in run]
+    for i in missions:
+        level = levels[i - 1]
+        rs = [r for mission, _, r in runs if mission == i and r]
         n = max(1, len(rs))
         print(f"| {i} | {level['boss'][5:]} ({level['tier']}) | {level['length']} | {sum(r['won'] for r in rs)}/{len(seeds)} "
               f"| {sum(r['lives'] for r in rs) / n:.1f} | {sum(r['score'] for r in rs) / n:.0f} "

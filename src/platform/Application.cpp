@@ -297,15 +297,20 @@ int Application::Run(Scene& scene, const Options& options) {
         Uint64 logicStart = SDL_GetPerformanceCounter();
         scene.Frame(dt);
         Uint64 logicEnd = SDL_GetPerformanceCounter();
-        RenderFrame();
         // A screenshot without a frame number is taken on the last frame of a counted run.
         bool lastFrame = options.frames >= 0 && number == options.frames;
-        for (size_t i = 0; i < options.screenshots.size(); ++i) {
+        auto shotDue = [&](size_t i) {
             const Options::Shot& shot = options.screenshots[i];
-            if (written[i] || !(shot.frame == number || (shot.frame == 0 && lastFrame))) continue;
-            written[i] = SaveScreenshot(shot.file);
+            return !written[i] && (shot.frame == number || (shot.frame == 0 && lastFrame));
+        };
+        bool draw = !options.noDraw;
+        for (size_t i = 0; i < options.screenshots.size() && !draw; ++i) draw = shotDue(i);
+        if (draw) {
+            RenderFrame();
+            for (size_t i = 0; i < options.screenshots.size(); ++i)
+                if (shotDue(i)) written[i] = SaveScreenshot(options.screenshots[i].file);
+            Present();
         }
-        Present();
         if (options.bench) {
             Uint64 end = SDL_GetPerformanceCounter();
             logicMs_.push_back(float(Seconds(logicStart, logicEnd) * 1000.0));

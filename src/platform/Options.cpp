@@ -26,6 +26,7 @@ const char* UsageText() {
            "  --missions N          with --autoplay: stop once N missions have ended\n"
            "  --survival            with --autoplay: play survival games\n"
            "  --bench               a fixed headless bot run; prints frame times and peak memory\n"
+           "  --no-draw             with --headless: draw only the frames a screenshot needs\n"
            "  --fullscreen          open in full screen (remembered for the next start)\n"
            "  --windowed            open in a window (remembered for the next start)\n"
 #ifdef FLAKSTORM_DEVELOPMENT
@@ -106,6 +107,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             o.survival = true;
         } else if (a == "--bench") {
             o.bench = true;
+        } else if (a == "--no-draw") {
+            o.noDraw = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = 1;
         } else if (a == "--windowed") {
@@ -125,6 +128,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     }
     if ((o.missions > 0 || o.survival) && !o.autoplay && !o.bench) {
         error = "--missions and --survival go with --autoplay";
+        return false;
+    }
+    if (o.noDraw && (!o.headless || o.bench)) {
+        error = "--no-draw goes with --headless and not with --bench";
         return false;
     }
     if (o.bench) {

@@ -30,6 +30,8 @@ struct Options {
     bool survival = false;
     // A fixed, seeded headless bot run that prints frame-time percentiles and peak memory.
     bool bench = false;
+    // Headless: draw only the frames a screenshot needs (long bot runs that only want the log).
+    bool noDraw = false;
     bool help = false;
     bool version = false;
 };

@@ -19,6 +19,7 @@ TEST(Options, RejectsBadOptionsAndValues) {
         {"--frames"},          {"--frames", "ten"}, {"--frames", "-1"},     {"--frames", "5x"},
         {"--seed", "-3"},      {"--data-dir", ""},  {"--scene", "credits"}, {"--at", "5"},
         {"--screenshot"},      {"--missions", "2"}, {"--autoplay", "--missions", "0"}, {"-x"},
+        {"--no-draw"},         {"--bench", "--headless", "--no-draw"},
     };
     for (const auto& args : bad) {
         Options o;
@@ -34,7 +35,7 @@ TEST(Options, ReadsEveryOption) {
     std::string error;
     ASSERT_TRUE(Parse({"--headless", "--frames", "120", "--seed", "42", "--data-dir", "/tmp/x", "--scene",
                        "gallery", "--screenshot", "a.png", "--at", "30", "--screenshot", "b.png", "--script",
-                       "s.txt"},
+                       "s.txt", "--no-draw"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -47,6 +48,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o.screenshots[0].frame, 30);
     EXPECT_EQ(o.screenshots[1].file, "b.png");
     EXPECT_EQ(o.script, "s.txt");
+    EXPECT_TRUE(o.noDraw);
 }
 
 TEST(Options, BenchIsAFixedHeadlessBotRun) {
