@@ -73,6 +73,7 @@ void BossShipMovementController::StartMovement() {
 }
 
 void BossAimAtPlayer::Update() {
+    if (holding) return;
     Vector3 from = transform->position();
     Vector3 to = playerPosition();
     float want = std::atan2(to.y - from.y, to.x - from.x) * 180.f / float(M_PI);

@@ -63,12 +63,14 @@ protected:
 };
 
 // Keeps a gun's transform turned toward the player's tank, at most turnSpeed degrees a second, within
-// [minAngle, maxAngle] (world degrees). The gun tank's cannon and the helicopter's nose gun.
+// [minAngle, maxAngle] (world degrees). The gun tank's cannon and the helicopter's nose gun. While
+// `holding` (a wind-up) it keeps the angle it has.
 class BossAimAtPlayer : public MyBehaviour {
 public:
     float turnSpeed = 90;
     float minAngle = -170;
     float maxAngle = -10;
+    bool holding = false;
 
     void Update() override;
 };

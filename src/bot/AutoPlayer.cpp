@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bosses/BossGunWindUp.h"
 #include "core/GameController.h"
 #include "data/GameStatsController.h"
 #include "platform/Camera.h"
@@ -154,6 +155,7 @@ void AutoPlayer::Look(float tankY) {
     const PlayZone& zone = playZone();
     for (GameObject* root : scene->roots()) {
         WalkActive(root->transform, [&](GameObject* g) {
+            if (const BossGunWindUp* windUp = g->GetComponent<BossGunWindUp>()) SeeWindUp(*windUp);
             const std::string& tag = g->tag;
             if (tag != "EnemyBullet" && tag != "Enemy" && tag != "Item") return;
             Vector3 p3 = g->transform->position();
@@ -172,6 +174,14 @@ void AutoPlayer::Look(float tankY) {
         });
     }
     std::swap(seen_, seenNext_);
+}
+
+// A gun whose muzzle glows will fire along the line it holds: the bot clears that line in time.
+void AutoPlayer::SeeWindUp(const BossGunWindUp& windUp) {
+    if (!windUp.charging()) return;
+    Vector3 muzzle = windUp.transform->position();
+    threats_.push_back(BotBrain::WindUpShot({muzzle.x, muzzle.y}, windUp.transform->rotationZ(), windUp.timeLeft(),
+                                            windUpShotSpeed, windUpShotWidth));
 }
 
 void AutoPlayer::Play() {

@@ -7,6 +7,7 @@
 #include "core/MyBehaviour.h"
 #include "platform/input/KeyCode.h"
 
+class BossGunWindUp;
 class Button;
 class GameObject;
 
@@ -29,6 +30,10 @@ public:
     float resultReadTime = 3.5f;
     // Speed of the tank's gun bullets, world units per second, for leading the shots.
     float bulletSpeed = 19;
+    // What the bot expects of a heavy gun winding up: the speed of its shot (world units per second)
+    // and how wide the volley is by the time it reaches the ground.
+    float windUpShotSpeed = 5.5f;
+    float windUpShotWidth = 1.2f;
 
     void Update() override;
     void OnDisable() override;
@@ -45,6 +50,7 @@ private:
     void SteerTowards(float targetX, float tankX);
     void HoldKey(KeyCode key, bool down);
     void Look(float tankY);
+    void SeeWindUp(const BossGunWindUp& windUp);
     Vector2 EstimateVelocity(GameObject* g, Vector2 position, Vector2 fallback);
 
     struct Seen {

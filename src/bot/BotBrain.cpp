@@ -74,4 +74,10 @@ Decision Decide(const Situation& s) {
     return d;
 }
 
+Threat WindUpShot(Vector2 muzzle, float angle, float timeLeft, float speed, float width) {
+    float a = angle * float(M_PI) / 180.f;
+    Vector2 v{std::cos(a) * speed, std::sin(a) * speed};
+    return {muzzle - v * std::max(0.f, timeLeft), v, width};
+}
+
 }  // namespace BotBrain

@@ -47,4 +47,9 @@ float DangerOnTheWay(const Situation& s, float x, float horizon = 1.6f);
 
 Decision Decide(const Situation& s);
 
+// A gun winding up (its glow on screen) that fires along `angle` degrees from `muzzle` in `timeLeft`
+// seconds, read as a volley `width` wide already on its way at `speed`: as far behind the muzzle as the
+// wind-up has left to run, so it reaches the muzzle as the gun fires.
+Threat WindUpShot(Vector2 muzzle, float angle, float timeLeft, float speed, float width);
+
 }  // namespace BotBrain

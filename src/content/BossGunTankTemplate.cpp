@@ -1,5 +1,6 @@
 #include "bosses/BossGroundBosses.h"
 #include "bosses/BossBlimpParts.h"
+#include "bosses/BossGunWindUp.h"
 #include "bosses/BossJsonConfigExecutors.h"
 #include "content/BossTemplateParts.h"
 #include "content/BossTemplates.h"
@@ -26,11 +27,14 @@ void RegisterGunTank() {
         rb->SetGravityScale(0);
         rb->SetDrag(2.5f);
         tank->rb = rb;
-        tank->heightFromBottom = 4.4f;
+        // It drives along the ridge of the far hills, high enough that its shells take a moment to come down.
+        tank->heightFromBottom = 6.1f;
         tank->distanceFromBorder = 2.4f;
         tank->force = 45;
 
-        // The cannon follows the tank below and fires a fan of three heavy shells after a short wind-up.
+        // The cannon follows the tank below. Before each fan of three shells it stops turning and its
+        // muzzle glows for a wind-up: the shells go where it pointed when the glow came up, so a player
+        // who drives off as the glow appears is clear of them.
         GameObject* cannon = BossKit::Picture(root, "Cannon", "bosses/guntank_cannon", {0, 0.55f, 0},
                                               BossKit::kBodyOrder + 1, -90)->gameObject;
         auto* aim = cannon->AddComponent<BossAimAtPlayer>();
@@ -40,11 +44,26 @@ void RegisterGunTank() {
         auto gun = BossKit::MakeGun<InstantiateTypeMultirays>(*cannon, "Muzzle", {1.5f, 0, 0}, 0,
                                                               Templates::Find(kCannonShell));
         gun.pattern->rays = 3;
-        gun.pattern->angleBetweenRays = 16;
-        gun.pattern->delayShoot = 0.4f;
+        gun.pattern->angleBetweenRays = 20;
+        gun.pattern->delayShoot = 0.8f;
         gun.pattern->spawnFXPrefab = Templates::Find(EffectTemplates::kMuzzleFlash);
-        gun.spawner->spawningRate = 1.7f;
-        gun.spawner->randomInterval = 0.2f;
+        SpriteRenderer* glow = BossKit::Picture(*gun.object, "WindUpGlow", "fx/glow", {0, 0, 0}, BossKit::kBodyOrder + 2);
+        glow->color = {1, 0.4f, 0.1f, 0};
+        auto* windUp = gun.object->AddComponent<BossGunWindUp>();
+        windUp->aim = aim;
+        windUp->glow = glow;
+        windUp->windUpTime = gun.pattern->delayShoot;
+        windUp->glowScale = 2.4f;
+        auto* begin = gun.object->AddComponent<BossGunWindUpExecutor>();
+        begin->windUp = windUp;
+        auto* end = gun.object->AddComponent<BossGunWindUpExecutor>();
+        end->windUp = windUp;
+        end->begin = false;
+        gun.pattern->preDelayExecute = begin;
+        gun.pattern->preShootExecute = end;
+        gun.pattern->cancelShootExecute = end;
+        gun.spawner->spawningRate = 2.4f;
+        gun.spawner->randomInterval = 0.3f;
         gun.instantiator->owner = &root;
         tank->spawner = gun.spawner;
 

@@ -13,11 +13,11 @@ void RegisterProjectiles() {
     BossKit::RegisterProjectile(kBullet, {"bosses/blimp_bullet", 0.13f, 8}, [](GameObject& root, Rigidbody2D& body) {
         BossKit::Straight(root, body, 6.5f);
     });
-    // A heavy cannon shell, fast and straight.
+    // A heavy cannon shell, straight and slow enough to see coming.
     BossKit::ProjectileLook cannon{"bosses/shell", 0.16f, 6};
     cannon.fx = EffectTemplates::kExplosionMedium;
     BossKit::RegisterProjectile(kCannonShell, cannon, [](GameObject& root, Rigidbody2D& body) {
-        BossKit::Straight(root, body, 8);
+        BossKit::Straight(root, body, 5.5f);
     });
     // A lobbed shell: fired upward at a drawn speed, it arcs down under gravity.
     BossKit::ProjectileLook lob{"bosses/shell", 0.15f, 9};

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "bosses/BossAirshipController.h"
 #include "bosses/BossGroundBosses.h"
+#include "bosses/BossGunWindUp.h"
 #include "bosses/BossTestKit.h"
 #include "components/ValueComponents.h"
 #include "level/SpawnerController.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace {
 
@@ -86,6 +91,52 @@ TEST_F(BossFamilies, GunTankIsReadyFiveSecondsAfterItsFirstFrameAndTracksAsIfThe
     }
     EXPECT_LT(gunTank->transform->position().x, 0);
     EXPECT_NEAR(gunTank->transform->position().y, zone.bottom + gunTank->heightFromBottom, 1e-3f);
+}
+
+TEST_F(BossFamilies, GunTankCannonHoldsItsAimWhileItsGlowWindsUpAndFiresAlongThatLine) {
+    auto* gunTank = SpawnLoose<BossGunTankController>("Boss-GunTank");
+    ASSERT_NE(gunTank, nullptr);
+    auto* windUp = gunTank->GetComponentInChildren<BossGunWindUp>();
+    ASSERT_NE(windUp, nullptr);
+    SpriteRenderer* glow = windUp->glow.get();
+    ASSERT_NE(glow, nullptr);
+    EXPECT_FALSE(glow->enabled()) << "no glow before the first wind-up";
+    const PlayZone& zone = gc->playZone;
+    tank->transform->SetPosition({0, zone.bottom + 1, 0});
+    int frames = 0;
+    for (; frames < 15 * 60 && !windUp->charging(); ++frames) Frames(1);
+    ASSERT_TRUE(windUp->charging()) << "the cannon winds up within 15 s";
+    const float held = windUp->transform->rotationZ();
+
+    // The tank runs off during the wind-up: the cannon keeps its line while the glow comes up.
+    tank->transform->SetPosition({zone.right - 0.5f, zone.bottom + 1, 0});
+    Seconds(windUp->windUpTime * 0.6f);
+    EXPECT_NEAR(windUp->transform->rotationZ(), held, 1e-3f);
+    EXPECT_TRUE(glow->enabled());
+    EXPECT_GT(glow->color.a, 0.4f);
+    auto shells = [&] {
+        std::vector<Rigidbody2D*> found;
+        for (Transform* t : gc->enemyBulletsParent->children())
+            if (t->gameObject->activeInHierarchy() && t->gameObject->name.find("Cannon-Shell") != std::string::npos)
+                found.push_back(t->gameObject->GetComponent<Rigidbody2D>());
+        return found;
+    };
+    EXPECT_TRUE(shells().empty());
+
+    // The fan leaves along the held line; the glow is out and the cannon turns after the tank again.
+    Seconds(windUp->windUpTime * 0.5f);
+    std::vector<Rigidbody2D*> fan = shells();
+    ASSERT_EQ(fan.size(), 3u);
+    float nearest = 1e9f;
+    for (Rigidbody2D* body : fan) {
+        Vector2 v = body->velocity();
+        nearest = std::min(nearest, std::fabs(std::atan2(v.y, v.x) * 180.f / float(M_PI) - held));
+    }
+    EXPECT_LT(nearest, 1.f) << "the middle shell flies along the held aim";
+    EXPECT_FALSE(windUp->charging());
+    EXPECT_FALSE(glow->enabled());
+    Seconds(0.5f);
+    EXPECT_GT(windUp->transform->rotationZ(), held + 5) << "free again, it turns toward the tank on the right";
 }
 
 TEST_F(BossFamilies, ShipTurretsAimByWhereTheTankIsAcrossTheScreen) {

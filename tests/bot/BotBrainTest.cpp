@@ -72,3 +72,19 @@ TEST(BotBrain, BombsOnlyWhenEveryReachableSpotIsAboutToBeHit) {
     EXPECT_FALSE(escape.bomb);
     EXPECT_NEAR(escape.targetX, 1.5f, 0.6f);
 }
+
+TEST(BotBrain, LeavesTheLineOfAGunWindingUpOverheadBeforeItFires) {
+    // A cannon 4.5 units above the tank glows, pointing straight down, 0.8 s before its shot.
+    std::vector<Target> none;
+    std::vector<Threat> glowing{WindUpShot({0, -3.5f}, -90, 0.8f, 5.5f, 1.2f)};
+    EXPECT_NEAR(glowing[0].position.y, -3.5f + 0.8f * 5.5f, 1e-4f) << "placed behind the muzzle";
+    Situation s = At(0, glowing, none);
+    s.tankSpeed = 3.6f;
+    Decision d = Decide(s);
+    EXPECT_GT(d.dangerHere, 0.3f);
+    EXPECT_GT(std::fabs(d.targetX), 1.2f + 0.6f) << "out of the volley's width";
+    EXPECT_LT(d.dangerAtTarget, 0.1f);
+    // Pointing away to the side, the same gun is no reason to move.
+    std::vector<Threat> aside{WindUpShot({0, -3.5f}, -30, 0.8f, 5.5f, 1.2f)};
+    EXPECT_LT(DangerAt(At(0, aside, none), 0), 0.05f);
+}
