@@ -170,6 +170,8 @@ void AutoPlayer::Look(float tankY) {
                 // Low enemies can ram the tank; higher ones are what the gun is for.
                 if (p.y < tankY + 2.5f) threats_.push_back({p, v, 0.7f});
                 if (p.y > zone.bottom + 2) targets_.push_back({p, 0.6f + 0.1f * (zone.top - p.y), v});
+                // A ground unit is shot at along the ground, not stood under.
+                else targets_.push_back({p, 0, v});
             }
         });
     }
@@ -209,14 +211,18 @@ void AutoPlayer::Play() {
     s.tankSpeed = tankSpeed_;
     s.threats = &threats_;
     s.targets = &targets_;
+    s.hasPlan = hasPlan_;
+    s.plannedX = plannedX_;
     BotBrain::Decision d = BotBrain::Decide(s);
-    // The enemy to shoot: the nearest one above the tank, lower ones first.
+    hasPlan_ = true;
+    plannedX_ = d.targetX;
+    // The enemy to shoot: the nearest one above the tank or on the ground beside it, lower ones first.
     Vector2 aim{tp.x, tp.y + 10};
     float bestAim = 1e30f;
     for (const BotBrain::Target& t : targets_) {
         if (t.value > 2) continue;  // items are caught, not shot
         float score = std::fabs(t.position.x - tp.x) + 0.5f * (t.position.y - tp.y);
-        if (t.position.y > tp.y + 0.5f && score < bestAim) {
+        if (t.position.y > tp.y - 1.5f && score < bestAim) {
             bestAim = score;
             // Lead the shot: where the enemy will be when a bullet gets there.
             Vector2 at = t.position;
@@ -270,6 +276,7 @@ void AutoPlayer::HoldKey(KeyCode key, bool down) {
 }
 
 void AutoPlayer::StopPlaying() {
+    hasPlan_ = false;
     HoldKey(KeyCode::LeftArrow, false);
     HoldKey(KeyCode::RightArrow, false);
     if (aiming_) Input::InjectRightStick({0, 0});

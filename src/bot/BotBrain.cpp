@@ -46,6 +46,14 @@ float DangerOnTheWay(const Situation& s, float x, float horizon) {
     return total;
 }
 
+float PlacementCost(const Situation& s, float x) {
+    constexpr float kRoom = 1.5f, kCornered = 0.5f, kChangeOfMind = 0.35f;
+    float room = std::min(x - s.minX, s.maxX - x);
+    float cost = kCornered * std::max(0.f, 1.f - room / kRoom);
+    if (s.hasPlan) cost += kChangeOfMind * std::min(1.f, std::fabs(x - s.plannedX) / kRoom);
+    return cost;
+}
+
 Decision Decide(const Situation& s) {
     Decision d;
     d.dangerHere = DangerAt(s, s.tankX);
@@ -62,7 +70,7 @@ Decision Decide(const Situation& s) {
                 float dx = t.position.x - x;
                 pull += t.value * std::exp(-dx * dx / 1.2f);
             }
-        float cost = 8.f * danger - pull + 0.08f * travel;
+        float cost = 8.f * danger - pull + 0.08f * travel + PlacementCost(s, x);
         if (cost < best) {
             best = cost;
             d.targetX = x;

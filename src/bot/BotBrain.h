@@ -29,6 +29,9 @@ struct Situation {
     float minX = -5, maxX = 5;           // where the tank can drive
     const std::vector<Threat>* threats = nullptr;
     const std::vector<Target>* targets = nullptr;
+    // The spot chosen on the previous frame, if any.
+    bool hasPlan = false;
+    float plannedX = 0;
 };
 
 struct Decision {
@@ -44,6 +47,11 @@ float DangerAt(const Situation& s, float x, float horizon = 1.6f);
 
 // The same for a tank that drives from where it is towards `x` at its speed and stops there.
 float DangerOnTheWay(const Situation& s, float x, float horizon = 1.6f);
+
+// What standing at `x` costs beyond its danger and its targets: a spot close to a wall leaves one way out
+// (a good player keeps room on both sides), and a spot other than the one chosen a moment ago costs a
+// change of mind, so the tank does not waver between two equal ways out and take neither.
+float PlacementCost(const Situation& s, float x);
 
 Decision Decide(const Situation& s);
 

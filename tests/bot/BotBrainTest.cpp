@@ -88,3 +88,18 @@ TEST(BotBrain, LeavesTheLineOfAGunWindingUpOverheadBeforeItFires) {
     std::vector<Threat> aside{WindUpShot({0, -3.5f}, -30, 0.8f, 5.5f, 1.2f)};
     EXPECT_LT(DangerAt(At(0, aside, none), 0), 0.05f);
 }
+
+TEST(BotBrain, KeepsToTheWayOutItChoseWhenBothSidesAreEqual) {
+    // A bullet falls straight onto the tank in the middle: left and right are equally good ways out, so
+    // the tank keeps to the side it chose a moment ago rather than waver between them.
+    std::vector<Target> none;
+    std::vector<Threat> falling{{{0, -4}, {0, -6}, 0.3f}};
+    for (float planned : {-2.f, 2.f}) {
+        Situation s = At(0, falling, none);
+        s.hasPlan = true;
+        s.plannedX = planned;
+        Decision d = Decide(s);
+        EXPECT_GT(d.targetX * planned, 0) << "planned " << planned << ", chose " << d.targetX;
+        EXPECT_GT(std::fabs(d.targetX), 1.0f);
+    }
+}
