@@ -12,6 +12,7 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "player/PlayerController.h"
 
@@ -155,6 +156,10 @@ void AutoPlayer::Look(float tankY) {
     for (GameObject* root : scene->roots()) {
         WalkActive(root->transform, [&](GameObject* g) {
             const std::string& tag = g->tag;
+            if (tag == "Warning") {
+                SeeWarning(g, tankY);
+                return;
+            }
             if (tag != "EnemyBullet" && tag != "Enemy" && tag != "Item") return;
             Vector3 p3 = g->transform->position();
             Vector2 p{p3.x, p3.y};
@@ -172,6 +177,16 @@ void AutoPlayer::Look(float tankY) {
         });
     }
     std::swap(seen_, seenNext_);
+}
+
+// A warning drawn on the road (where something is about to come down) is kept clear of, across its
+// whole drawn width, for as long as it shows.
+void AutoPlayer::SeeWarning(GameObject* g, float tankY) {
+    auto* sprite = g->GetComponent<SpriteRenderer>();
+    Vector2 c[4];
+    if (!sprite || !sprite->WorldCorners(c)) return;
+    float left = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), right = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    threats_.push_back({{0.5f * (left + right), tankY}, {0, 0}, 0.5f * (right - left)});
 }
 
 void AutoPlayer::Play() {

@@ -45,6 +45,7 @@ private:
     void SteerTowards(float targetX, float tankX);
     void HoldKey(KeyCode key, bool down);
     void Look(float tankY);
+    void SeeWarning(GameObject* g, float tankY);
     Vector2 EstimateVelocity(GameObject* g, Vector2 position, Vector2 fallback);
 
     struct Seen {
