@@ -96,7 +96,7 @@ void BossJumperController::TranslateHeadComplete() {
     body->SetBodyType(RigidbodyType2D::Dynamic);
     PlayerController* player = playerController();
     bool action = player && player->playerState == PlayerController::PlayerState::ACTION;
-    float h = SideSpeed(transform->position().x, playerPosition().x, action);
+    float h = KeepLeapOnScreen(transform->position().x, SideSpeed(transform->position().x, playerPosition().x, action));
     if (Sound* s = jumpSound.get()) s->Play();
     body->SetVelocity({h, jumpForce});
     isGoingDown_.Activate();
@@ -111,9 +111,15 @@ float BossJumperController::FlightTime() const {
     return g > 0 ? 2 * jumpForce / g : 0;
 }
 
-float BossJumperController::LandingX(float bossX, float side) const {
+float BossJumperController::LandingX(float bossX, float side) const { return bossX + side * FlightTime(); }
+
+float BossJumperController::KeepLeapOnScreen(float bossX, float side) const {
+    const float t = FlightTime();
+    if (t <= 0) return side;
     const PlayZone& zone = playZone();
-    return std::clamp(bossX + side * FlightTime(), zone.left, zone.right);
+    if (side > 0) return std::min(side, std::max(0.f, (zone.right - landingMargin - bossX) / t));
+    if (side < 0) return std::max(side, std::min(0.f, (zone.left + landingMargin - bossX) / t));
+    return side;
 }
 
 void BossJumperController::ShowLandingMarker() {

@@ -54,8 +54,12 @@ public:
     // The sideways launch speed for a jump from `bossX` toward a tank at `playerX` (player in action or not).
     float SideSpeed(float bossX, float playerX, bool playerInAction) const;
     // Where a leap from `bossX` with sideways speed `side` comes down (the flight is ballistic and lands
-    // at the take-off height), kept inside the play zone.
+    // at the take-off height).
     float LandingX(float bossX, float side) const;
+    // `side` reduced (never reversed) so the leap comes down at least `landingMargin` inside the play
+    // zone's sides: the walker stays on screen and its marker shows the real landing.
+    float KeepLeapOnScreen(float bossX, float side) const;
+    float landingMargin = 1.3f;
     float landingX() const { return landingX_; }
     // In a leap (take-off to landing), and how high above its take-off height it is.
     bool inLeap() const { return inLeap_; }
