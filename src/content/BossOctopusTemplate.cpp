@@ -120,7 +120,7 @@ void RegisterOctopus() {
         aim->maxAngle = -20;
         SpriteRenderer* glow = BossKit::Picture(root, "EyeGlow", "fx/glow", {0, -0.15f, 0}, BossKit::kBodyOrder + 2);
         glow->color = {0.36f, 0.96f, 1, 0};
-        glow->transform->localScale = {1.6f, 1.6f, 1};
+        glow->transform->localScale = {2.3f, 2.3f, 1};
         auto gun = BossKit::MakeGun<InstantiateTypeSingle>(*eye, "Bolt", {0.6f, 0, 0}, 0, Templates::Find(kOctopusBolt));
         gun.pattern->delayShoot = 1.1f;
         gun.sequence->sound = EnemyKit::FindSound("lightning");
