@@ -186,7 +186,7 @@ void AutoPlayer::SeeWarning(GameObject* g, float tankY) {
     Vector2 c[4];
     if (!sprite || !sprite->WorldCorners(c)) return;
     float left = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), right = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
-    threats_.push_back({{0.5f * (left + right), tankY}, {0, 0}, 0.5f * (right - left)});
+    threats_.push_back(BotBrain::RoadWarning(left, right, tankY));
 }
 
 void AutoPlayer::Play() {

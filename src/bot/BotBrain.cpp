@@ -16,7 +16,7 @@ template <class PathFn>
 float ThreatDanger(const Situation& s, const Threat& t, float horizon, PathFn at) {
     float worst = 0;
     const float boxTop = s.tankY + 0.7f, boxBottom = s.tankY - 0.7f;
-    for (float dt = 0; dt <= horizon; dt += kStep) {
+    for (float dt = t.arrives; dt <= horizon; dt += kStep) {
         Vector2 p = t.position + t.velocity * dt;
         if (p.y > boxTop + t.radius || p.y < boxBottom - t.radius) continue;
         float gap = std::fabs(p.x - at(dt)) - s.tankHalfWidth - t.radius;
@@ -28,6 +28,10 @@ float ThreatDanger(const Situation& s, const Threat& t, float horizon, PathFn at
     return worst;
 }
 }  // namespace
+
+Threat RoadWarning(float left, float right, float tankY, float arrives) {
+    return {{0.5f * (left + right), tankY}, {0, 0}, 0.5f * std::fabs(right - left), arrives};
+}
 
 float DangerAt(const Situation& s, float x, float horizon) {
     if (!s.threats) return 0;

@@ -44,6 +44,19 @@ TEST(BotBrain, StepsAsideFromABulletFallingOntoTheTankButNotFromOneFlyingAway) {
     EXPECT_EQ(DangerAt(At(-3, aside, none), -3), 0);
 }
 
+TEST(BotBrain, DrivesClearOfAWholeRoadWarningEvenUnderItsTarget) {
+    // A walker about to land 2.6 wide on the tank, which stands under the walker it shoots at.
+    const float left = -1.3f, right = 1.3f, tankHalf = Situation{}.tankHalfWidth;
+    std::vector<Threat> warning{RoadWarning(left, right, -8)};
+    std::vector<Target> above{{{0, -2}, 1.5f, {0, 0}}};
+    Decision d = Decide(At(0.4f, warning, above));
+    EXPECT_GT(d.dangerHere, 0.5f);
+    EXPECT_GT(d.targetX, right + tankHalf) << "out by the nearer side";
+    EXPECT_FALSE(d.bomb) << "there is room to drive out";
+    // Anywhere across the span is dangerous, not only near its middle.
+    EXPECT_GT(DangerAt(At(0, warning, above), 1.5f), 0.5f);
+}
+
 TEST(BotBrain, NeverDrivesThroughTheSpotWhereABulletIsLanding) {
     // The tank at 3 would like to reach the target at -3, but a bullet lands at 0.5 just as it would
     // pass: it waits on its side instead.
