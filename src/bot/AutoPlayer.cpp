@@ -133,23 +133,10 @@ bool AutoPlayer::PressFirstOf(const std::vector<const char*>& names) {
     return false;
 }
 
-Vector2 AutoPlayer::EstimateVelocity(GameObject* g, Vector2 position, Vector2 fallback) {
-    Vector2 v = fallback;
-    const uint64_t frame = Time::frameCount();
-    for (const Seen& s : seen_)
-        if (s.object == g) {
-            float dt = float(frame - s.frame) * Time::unscaledDeltaTime();
-            if (dt > 0 && Time::timeScale() > 0) v = (position - s.position) * (1.f / (dt * Time::timeScale()));
-            break;
-        }
-    seenNext_.push_back({g, position, frame});
-    return v;
-}
-
 void AutoPlayer::Look(float tankY) {
     threats_.clear();
     targets_.clear();
-    seenNext_.clear();
+    motion_.Begin(Time::time());
     Scene* scene = gameObject->scene();
     const PlayZone& zone = playZone();
     for (GameObject* root : scene->roots()) {
@@ -160,18 +147,18 @@ void AutoPlayer::Look(float tankY) {
             Vector2 p{p3.x, p3.y};
             if (p.x < zone.left - 1 || p.x > zone.right + 1 || p.y > zone.top + 1 || p.y < zone.bottom - 1) return;
             if (tag == "EnemyBullet") {
-                threats_.push_back({p, EstimateVelocity(g, p, {0, -5}), 0.35f});
+                threats_.push_back({p, motion_.Track(g, p, {0, -5}), 0.35f});
             } else if (tag == "Item") {
-                targets_.push_back({p, 2.5f, EstimateVelocity(g, p, {0, -2})});
+                targets_.push_back({p, 2.5f, motion_.Track(g, p, {0, -2})});
             } else {
-                Vector2 v = EstimateVelocity(g, p, {0, 0});
+                Vector2 v = motion_.Track(g, p, {0, 0});
                 // Low enemies can ram the tank; higher ones are what the gun is for.
                 if (p.y < tankY + 2.5f) threats_.push_back({p, v, 0.7f});
                 if (p.y > zone.bottom + 2) targets_.push_back({p, 0.6f + 0.1f * (zone.top - p.y), v});
             }
         });
     }
-    std::swap(seen_, seenNext_);
+    motion_.End();
 }
 
 void AutoPlayer::Play() {
