@@ -7,6 +7,7 @@
 #include "data/GameStatsController.h"
 #include "platform/Camera.h"
 #include "data/Progress.h"
+#include "level/InstantiateTypes.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -189,6 +190,7 @@ void AutoPlayer::Play() {
     BotBrain::Decision d = BotBrain::Decide(s);
     // The enemy to shoot: the nearest one above the tank, lower ones first.
     Vector2 aim{tp.x, tp.y + 10};
+    float aimSpeedX = 0;
     float bestAim = 1e30f;
     for (const BotBrain::Target& t : targets_) {
         if (t.value > 2) continue;  // items are caught, not shot
@@ -203,6 +205,7 @@ void AutoPlayer::Play() {
                 at = t.position + t.velocity * flight;
             }
             aim = at;
+            aimSpeedX = t.velocity.x;
         }
     }
     const GameStatsController* stats = gameStatsController();
@@ -219,6 +222,9 @@ void AutoPlayer::Play() {
         SteerTowards(d.targetX, tp.x);
         // Scheme 1 fires while the aim stick is held (a gamepad's right stick); scheme 3 aims by itself.
         Vector2 dir{aim.x - tp.x, aim.y - tp.y};
+        // One bullet of the gun's fan on the enemy, the rest of the fan ahead of it.
+        if (InstantiateTypeMultirays* fan = tank->gunPattern.get())
+            dir = BotBrain::GunDirectionForFan(dir, fan->rays, fan->angleBetweenRays, aimSpeedX);
         float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
         if (scheme == 1 && len > 0.01f) {
             Input::InjectRightStick({dir.x / len, dir.y / len});
