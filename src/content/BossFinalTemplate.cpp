@@ -31,12 +31,13 @@ GameObject* Form(GameObject& root, const char* name, const char* sprite) {
 // The overlord's fortress, in three forms. The armoured first flies from point to point and fires aimed
 // fans at each stop; shot open, the second circles a centre that follows the tank and throws rings of
 // bullets; the burning third circles faster and fires both, fans and rings. The health bar shows what is
-// left of all three.
+// left of all three. Together the forms hold what the health curve gives the last mission
+// (2000 x 1.17^19, about 39,500), so the campaign's last fight is its longest.
 void RegisterFinal() {
     Templates::Register("Boss-Final", [](GameObject& root) {
         auto* boss = root.AddComponent<BossFinalController>();
         boss->bossBriefingName = "OVERLORD";
-        BossKit::Body body = BossKit::MakeBody(root, boss, "bosses/final_core", {3.4f, 2.0f}, {3.6f, 2.2f}, 1400, 20000);
+        BossKit::Body body = BossKit::MakeBody(root, boss, "bosses/final_core", {3.4f, 2.0f}, {3.6f, 2.2f}, 12000, 20000);
         body.sprite->sortingOrder = BossKit::kBodyOrder + 3;  // the core shows through every form
         boss->lightningTarget = root.transform;
         auto* state = root.AddComponent<BossFinal_State>();
@@ -48,9 +49,9 @@ void RegisterFinal() {
         // Three pools: the body's own is the first form's.
         Health* health1 = body.health;
         auto* health2 = root.AddComponent<Health>();
-        health2->health = 1600;
+        health2->health = 13000;
         auto* health3 = root.AddComponent<Health>();
-        health3->health = 1800;
+        health3->health = 14500;
         auto* max = root.GetComponent<MaxHealth>();
         auto* maxExec = root.AddComponent<BossFinal_MaxHealthExecutor>();
         maxExec->health1 = health1;

@@ -44,7 +44,7 @@ TEST_F(FinalFight, ThreeFormsFallInTurnAndTheBarFallsSteadilyAcrossThem) {
         EXPECT_TRUE(FormObject(form)->activeSelf());
         // Empty this form in steady hits; the bar never goes up, also across the change.
         for (int i = 0; i < 400 && state->state == form && !boss->isBossDieExecuted; ++i) {
-            boss->PlayerBulletHit_FromPlayerBullet(10);
+            boss->PlayerBulletHit_FromPlayerBullet(100);
             float now = Shown();
             EXPECT_LE(now, last + 1e-5f) << "form " << form;
             last = now;
