@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bot/BotBrain.h"
+#include "bot/VelocityTracker.h"
 #include "core/MyBehaviour.h"
 #include "platform/input/KeyCode.h"
 
@@ -46,14 +47,8 @@ private:
     void HoldKey(KeyCode key, bool down);
     void Look(float tankY);
     void SeeWarning(GameObject* g, float tankY);
-    Vector2 EstimateVelocity(GameObject* g, Vector2 position, Vector2 fallback);
 
-    struct Seen {
-        GameObject* object;
-        Vector2 position;
-        uint64_t frame;
-    };
-    std::vector<Seen> seen_, seenNext_;
+    VelocityTracker motion_;
     std::vector<BotBrain::Threat> threats_;
     std::vector<BotBrain::Target> targets_;
     bool leftHeld_ = false, rightHeld_ = false;
