@@ -8,11 +8,13 @@
 #include "data/GameStatsController.h"
 #include "platform/Camera.h"
 #include "data/Progress.h"
+#include "level/InstantiateTypes.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "player/PlayerController.h"
 
@@ -134,39 +136,30 @@ bool AutoPlayer::PressFirstOf(const std::vector<const char*>& names) {
     return false;
 }
 
-Vector2 AutoPlayer::EstimateVelocity(GameObject* g, Vector2 position, Vector2 fallback) {
-    Vector2 v = fallback;
-    const uint64_t frame = Time::frameCount();
-    for (const Seen& s : seen_)
-        if (s.object == g) {
-            float dt = float(frame - s.frame) * Time::unscaledDeltaTime();
-            if (dt > 0 && Time::timeScale() > 0) v = (position - s.position) * (1.f / (dt * Time::timeScale()));
-            break;
-        }
-    seenNext_.push_back({g, position, frame});
-    return v;
-}
-
 void AutoPlayer::Look(float tankY) {
     threats_.clear();
     targets_.clear();
-    seenNext_.clear();
+    motion_.Begin(Time::time());
     Scene* scene = gameObject->scene();
     const PlayZone& zone = playZone();
     for (GameObject* root : scene->roots()) {
         WalkActive(root->transform, [&](GameObject* g) {
             if (const BossGunWindUp* windUp = g->GetComponent<BossGunWindUp>()) SeeWindUp(*windUp);
             const std::string& tag = g->tag;
+            if (tag == "Warning") {
+                SeeWarning(g, tankY);
+                return;
+            }
             if (tag != "EnemyBullet" && tag != "Enemy" && tag != "Item") return;
             Vector3 p3 = g->transform->position();
             Vector2 p{p3.x, p3.y};
             if (p.x < zone.left - 1 || p.x > zone.right + 1 || p.y > zone.top + 1 || p.y < zone.bottom - 1) return;
             if (tag == "EnemyBullet") {
-                threats_.push_back({p, EstimateVelocity(g, p, {0, -5}), 0.35f});
+                threats_.push_back({p, motion_.Track(g, p, {0, -5}), 0.35f});
             } else if (tag == "Item") {
-                targets_.push_back({p, 2.5f, EstimateVelocity(g, p, {0, -2})});
+                targets_.push_back({p, 2.5f, motion_.Track(g, p, {0, -2})});
             } else {
-                Vector2 v = EstimateVelocity(g, p, {0, 0});
+                Vector2 v = motion_.Track(g, p, {0, 0});
                 // Low enemies can ram the tank; higher ones are what the gun is for.
                 if (p.y < tankY + 2.5f) threats_.push_back({p, v, 0.7f});
                 if (p.y > zone.bottom + 2) targets_.push_back({p, 0.6f + 0.1f * (zone.top - p.y), v});
@@ -175,7 +168,17 @@ void AutoPlayer::Look(float tankY) {
             }
         });
     }
-    std::swap(seen_, seenNext_);
+    motion_.End();
+}
+
+// A warning drawn on the road (where something is about to come down) is kept clear of, across its
+// whole drawn width, for as long as it shows.
+void AutoPlayer::SeeWarning(GameObject* g, float tankY) {
+    auto* sprite = g->GetComponent<SpriteRenderer>();
+    Vector2 c[4];
+    if (!sprite || !sprite->WorldCorners(c)) return;
+    float left = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), right = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    threats_.push_back(BotBrain::RoadWarning(left, right, tankY));
 }
 
 // A gun whose muzzle glows will fire along the line it holds: the bot clears that line in time.
@@ -218,6 +221,7 @@ void AutoPlayer::Play() {
     plannedX_ = d.targetX;
     // The enemy to shoot: the nearest one above the tank or on the ground beside it, lower ones first.
     Vector2 aim{tp.x, tp.y + 10};
+    float aimSpeedX = 0;
     float bestAim = 1e30f;
     for (const BotBrain::Target& t : targets_) {
         if (t.value > 2) continue;  // items are caught, not shot
@@ -232,6 +236,7 @@ void AutoPlayer::Play() {
                 at = t.position + t.velocity * flight;
             }
             aim = at;
+            aimSpeedX = t.velocity.x;
         }
     }
     const GameStatsController* stats = gameStatsController();
@@ -248,6 +253,9 @@ void AutoPlayer::Play() {
         SteerTowards(d.targetX, tp.x);
         // Scheme 1 fires while the aim stick is held (a gamepad's right stick); scheme 3 aims by itself.
         Vector2 dir{aim.x - tp.x, aim.y - tp.y};
+        // One bullet of the gun's fan on the enemy, the rest of the fan ahead of it.
+        if (InstantiateTypeMultirays* fan = tank->gunPattern.get())
+            dir = BotBrain::GunDirectionForFan(dir, fan->rays, fan->angleBetweenRays, aimSpeedX);
         float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
         if (scheme == 1 && len > 0.01f) {
             Input::InjectRightStick({dir.x / len, dir.y / len});

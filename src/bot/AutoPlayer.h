@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bot/BotBrain.h"
+#include "bot/VelocityTracker.h"
 #include "core/MyBehaviour.h"
 #include "platform/input/KeyCode.h"
 
@@ -51,14 +52,9 @@ private:
     void HoldKey(KeyCode key, bool down);
     void Look(float tankY);
     void SeeWindUp(const BossGunWindUp& windUp);
-    Vector2 EstimateVelocity(GameObject* g, Vector2 position, Vector2 fallback);
+    void SeeWarning(GameObject* g, float tankY);
 
-    struct Seen {
-        GameObject* object;
-        Vector2 position;
-        uint64_t frame;
-    };
-    std::vector<Seen> seen_, seenNext_;
+    VelocityTracker motion_;
     std::vector<BotBrain::Threat> threats_;
     std::vector<BotBrain::Target> targets_;
     bool leftHeld_ = false, rightHeld_ = false;

@@ -16,7 +16,7 @@ template <class PathFn>
 float ThreatDanger(const Situation& s, const Threat& t, float horizon, PathFn at) {
     float worst = 0;
     const float boxTop = s.tankY + 0.7f, boxBottom = s.tankY - 0.7f;
-    for (float dt = 0; dt <= horizon; dt += kStep) {
+    for (float dt = t.arrives; dt <= horizon; dt += kStep) {
         Vector2 p = t.position + t.velocity * dt;
         if (p.y > boxTop + t.radius || p.y < boxBottom - t.radius) continue;
         float gap = std::fabs(p.x - at(dt)) - s.tankHalfWidth - t.radius;
@@ -28,6 +28,10 @@ float ThreatDanger(const Situation& s, const Threat& t, float horizon, PathFn at
     return worst;
 }
 }  // namespace
+
+Threat RoadWarning(float left, float right, float tankY, float arrives) {
+    return {{0.5f * (left + right), tankY}, {0, 0}, 0.5f * std::fabs(right - left), arrives};
+}
 
 float DangerAt(const Situation& s, float x, float horizon) {
     if (!s.threats) return 0;
@@ -86,6 +90,15 @@ Threat WindUpShot(Vector2 muzzle, float angle, float timeLeft, float speed, floa
     float a = angle * float(M_PI) / 180.f;
     Vector2 v{std::cos(a) * speed, std::sin(a) * speed};
     return {muzzle - v * std::max(0.f, timeLeft), v, width};
+}
+
+Vector2 GunDirectionForFan(Vector2 wanted, int rays, float spacing, float spareTowardsX) {
+    if (rays <= 0 || rays % 2 == 1) return wanted;
+    // Turned clockwise by half a spacing, the bullet just left of the barrel's line flies along `wanted`
+    // and the fan leans clockwise, towards +x for an upward shot; the other way round anticlockwise.
+    float turn = (spareTowardsX > 0 ? -0.5f : 0.5f) * spacing * Mathf::Deg2Rad;
+    float c = std::cos(turn), s = std::sin(turn);
+    return {wanted.x * c - wanted.y * s, wanted.x * s + wanted.y * c};
 }
 
 }  // namespace BotBrain

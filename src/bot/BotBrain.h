@@ -13,6 +13,7 @@ struct Threat {
     Vector2 position;
     Vector2 velocity;  // world units per second
     float radius = 0.3f;
+    float arrives = 0;  // seconds from now before it can hit at all
 };
 
 // Something worth standing under: an enemy to shoot (the gun fires upwards) or an item to catch.
@@ -21,6 +22,11 @@ struct Target {
     float value = 1;
     Vector2 velocity;  // world units per second
 };
+
+// A warning drawn on the road from `left` to `right` (where something is about to come down): a threat
+// across its whole width at the tank's height, standing there for as long as it shows, that can hit
+// from `arrives` seconds on (soon: what matters is being out of it as early as can be).
+Threat RoadWarning(float left, float right, float tankY, float arrives = 0.3f);
 
 struct Situation {
     float tankX = 0, tankY = -8;
@@ -59,5 +65,11 @@ Decision Decide(const Situation& s);
 // seconds, read as a volley `width` wide already on its way at `speed`: as far behind the muzzle as the
 // wind-up has left to run, so it reaches the muzzle as the gun fires.
 Threat WindUpShot(Vector2 muzzle, float angle, float timeLeft, float speed, float width);
+
+// Where to point a gun that fires a fan of `rays` bullets `spacing` degrees apart, centred on the barrel,
+// so that one bullet flies along `wanted`. An even fan has no bullet on its centre line: aimed dead on,
+// its two middle bullets pass either side of a small plane. The rest of the fan leans to the side of +x
+// when `spareTowardsX` > 0 (for a gun pointing upwards), else to -x.
+Vector2 GunDirectionForFan(Vector2 wanted, int rays, float spacing, float spareTowardsX);
 
 }  // namespace BotBrain

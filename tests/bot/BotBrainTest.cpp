@@ -44,6 +44,19 @@ TEST(BotBrain, StepsAsideFromABulletFallingOntoTheTankButNotFromOneFlyingAway) {
     EXPECT_EQ(DangerAt(At(-3, aside, none), -3), 0);
 }
 
+TEST(BotBrain, DrivesClearOfAWholeRoadWarningEvenUnderItsTarget) {
+    // A walker about to land 2.6 wide on the tank, which stands under the walker it shoots at.
+    const float left = -1.3f, right = 1.3f, tankHalf = Situation{}.tankHalfWidth;
+    std::vector<Threat> warning{RoadWarning(left, right, -8)};
+    std::vector<Target> above{{{0, -2}, 1.5f, {0, 0}}};
+    Decision d = Decide(At(0.4f, warning, above));
+    EXPECT_GT(d.dangerHere, 0.5f);
+    EXPECT_GT(d.targetX, right + tankHalf) << "out by the nearer side";
+    EXPECT_FALSE(d.bomb) << "there is room to drive out";
+    // Anywhere across the span is dangerous, not only near its middle.
+    EXPECT_GT(DangerAt(At(0, warning, above), 1.5f), 0.5f);
+}
+
 TEST(BotBrain, NeverDrivesThroughTheSpotWhereABulletIsLanding) {
     // The tank at 3 would like to reach the target at -3, but a bullet lands at 0.5 just as it would
     // pass: it waits on its side instead.
@@ -102,4 +115,30 @@ TEST(BotBrain, KeepsToTheWayOutItChoseWhenBothSidesAreEqual) {
         EXPECT_GT(d.targetX * planned, 0) << "planned " << planned << ", chose " << d.targetX;
         EXPECT_GT(std::fabs(d.targetX), 1.0f);
     }
+}
+
+// The gun lays its fan out as the pattern does: `rays` bullets `spacing` degrees apart, centred on the
+// barrel. Whatever the count, one bullet must fly where the bot wants it, and the rest lean ahead.
+TEST(BotBrain, PointsTheGunSoThatOneBulletOfItsFanFliesAtTheTarget) {
+    const float spacing = 7;
+    for (int rays = 1; rays <= 5; ++rays)
+        for (Vector2 wanted : {Vector2{0, 1}, Vector2{3, 16}, Vector2{-5, 12}})
+            for (float ahead : {1.f, -1.f}) {
+                Vector2 gun = GunDirectionForFan(wanted, rays, spacing, ahead);
+                float barrel = std::atan2(gun.y, gun.x) * Mathf::Rad2Deg;
+                float want = std::atan2(wanted.y, wanted.x) * Mathf::Rad2Deg;
+                float nearest = 180, sum = 0;
+                for (int k = 0; k < rays; ++k) {
+                    float bullet = barrel + spacing * (float(k) - float(rays - 1) * 0.5f);
+                    nearest = std::min(nearest, std::fabs(bullet - want));
+                    sum += bullet - want;
+                }
+                SCOPED_TRACE(testing::Message() << rays << " rays, ahead " << ahead << ", want " << want);
+                EXPECT_LT(nearest, 0.01f);
+                EXPECT_NEAR(gun.magnitude(), wanted.magnitude(), 1e-3f * wanted.magnitude());
+                // Angles grow anticlockwise: a fan leaning towards +x has its bullets below the wanted angle.
+                if (rays % 2 == 0) {
+                    EXPECT_LT(sum * ahead, 0);
+                }
+            }
 }
