@@ -54,7 +54,11 @@ float PlacementCost(const Situation& s, float x) {
     constexpr float kRoom = 1.5f, kCornered = 0.5f, kChangeOfMind = 0.35f;
     float room = std::min(x - s.minX, s.maxX - x);
     float cost = kCornered * std::max(0.f, 1.f - room / kRoom);
-    if (s.hasPlan) cost += kChangeOfMind * std::min(1.f, std::fabs(x - s.plannedX) / kRoom);
+    // Only turning back costs: a plan adjusted along the way is no change of mind.
+    const float dead = 0.2f;
+    if (s.hasPlan && (x - s.tankX) * (s.plannedX - s.tankX) < 0 && std::fabs(x - s.tankX) > dead &&
+        std::fabs(s.plannedX - s.tankX) > dead)
+        cost += kChangeOfMind;
     return cost;
 }
 

@@ -55,8 +55,9 @@ float DangerAt(const Situation& s, float x, float horizon = 1.6f);
 float DangerOnTheWay(const Situation& s, float x, float horizon = 1.6f);
 
 // What standing at `x` costs beyond its danger and its targets: a spot close to a wall leaves one way out
-// (a good player keeps room on both sides), and a spot other than the one chosen a moment ago costs a
-// change of mind, so the tank does not waver between two equal ways out and take neither.
+// (a good player keeps room on both sides), and a spot on the other side of the tank from the one chosen
+// a moment ago costs a change of mind, so the tank does not waver between two equal ways out and take
+// neither.
 float PlacementCost(const Situation& s, float x);
 
 Decision Decide(const Situation& s);
