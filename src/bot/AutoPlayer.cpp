@@ -13,6 +13,9 @@
 #include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
+#include "components/TriggerSystem.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "player/PlayerController.h"
 
 using State = GameController::State;
@@ -133,18 +136,85 @@ bool AutoPlayer::PressFirstOf(const std::vector<const char*>& names) {
     return false;
 }
 
-Vector2 AutoPlayer::EstimateVelocity(GameObject* g, Vector2 position, Vector2 fallback) {
-    Vector2 v = fallback;
+void AutoPlayer::EstimateMotion(GameObject* g, Vector2 position, Vector2 fallback, Vector2& velocity,
+                                Vector2& acceleration) {
+    velocity = fallback;
+    acceleration = {0, 0};
     const uint64_t frame = Time::frameCount();
+    int sightings = 1;
     for (const Seen& s : seen_)
         if (s.object == g) {
-            float dt = float(frame - s.frame) * Time::unscaledDeltaTime();
-            if (dt > 0 && Time::timeScale() > 0) v = (position - s.position) * (1.f / (dt * Time::timeScale()));
+            float dt = float(frame - s.frame) * Time::unscaledDeltaTime() * Time::timeScale();
+            if (dt <= 0) break;
+            velocity = (position - s.position) * (1.f / dt);
+            sightings = std::min(s.sightings + 1, 3);
+            // A change of course counts once two velocities have been measured; noise is held to what
+            // gravity or a swinging chain could do.
+            if (s.sightings >= 2) {
+                Vector2 a = (velocity - s.velocity) * (1.f / dt);
+                a = s.acceleration * 0.5f + a * 0.5f;
+                float len = std::sqrt(a.x * a.x + a.y * a.y);
+                if (len > kMaxAcceleration) a = a * (kMaxAcceleration / len);
+                acceleration = a;
+            }
             break;
         }
-    seenNext_.push_back({g, position, frame});
-    return v;
+    seenNext_.push_back({g, position, velocity, acceleration, frame, sightings});
 }
+
+namespace {
+// What a player learns from one touch: whether any contact list of this body reacts to the tank.
+bool HurtsOnTouch(GameObject* g, std::vector<TriggerSystem*>& scratch) {
+    scratch.clear();
+    g->GetComponents(scratch);
+    auto namesTank = [](const std::vector<std::string>& list) {
+        return std::find(list.begin(), list.end(), "Player") != list.end();
+    };
+    for (TriggerSystem* triggers : scratch)
+        for (const std::vector<TriggerCombo>* combos : {&triggers->enter, &triggers->stay})
+            for (const TriggerCombo& c : *combos)
+                if (namesTank(c.names) || namesTank(c.tags)) return true;
+    return false;
+}
+
+// The world box of `g` as it can be touched or hit: its enabled colliders, else its picture (`drawnOnly`).
+// False when it has neither.
+bool BodyBox(GameObject* g, std::vector<Collider2D*>& scratch, Bounds2D& box, bool* drawnOnly = nullptr) {
+    if (drawnOnly) *drawnOnly = false;
+    scratch.clear();
+    g->GetComponents(scratch);
+    bool found = false;
+    for (Collider2D* c : scratch) {
+        if (!c->enabled()) continue;
+        Bounds2D b = c->bounds();
+        if (!found) {
+            box = b;
+        } else {
+            box.min = {std::min(box.min.x, b.min.x), std::min(box.min.y, b.min.y)};
+            box.max = {std::max(box.max.x, b.max.x), std::max(box.max.y, b.max.y)};
+        }
+        found = true;
+    }
+    if (found || !scratch.empty()) return found;  // a body whose colliders are all off is out of play
+    auto* picture = g->GetComponent<SpriteRenderer>();
+    Vector2 corners[4];
+    if (!picture || !picture->enabled() || !picture->WorldCorners(corners)) return false;
+    if (drawnOnly) *drawnOnly = true;
+    box = {corners[0], corners[0]};
+    for (const Vector2& c : corners) {
+        box.min = {std::min(box.min.x, c.x), std::min(box.min.y, c.y)};
+        box.max = {std::max(box.max.x, c.x), std::max(box.max.y, c.y)};
+    }
+    return true;
+}
+
+BotBrain::Threat BoxThreat(const Bounds2D& box, Vector2 velocity, Vector2 acceleration) {
+    const float radius = 0.1f;
+    Vector2 half = box.size() * 0.5f;
+    return {box.center(), velocity, radius, {std::max(0.f, half.x - radius), std::max(0.f, half.y - radius)},
+            acceleration};
+}
+}  // namespace
 
 void AutoPlayer::Look(float tankY) {
     threats_.clear();
@@ -155,23 +225,86 @@ void AutoPlayer::Look(float tankY) {
     for (GameObject* root : scene->roots()) {
         WalkActive(root->transform, [&](GameObject* g) {
             const std::string& tag = g->tag;
-            if (tag != "EnemyBullet" && tag != "Enemy" && tag != "Item") return;
+            if (tag != "EnemyBullet" && tag != "Enemy" && tag != "Item" && tag != "Hazard") return;
             Vector3 p3 = g->transform->position();
             Vector2 p{p3.x, p3.y};
             if (p.x < zone.left - 1 || p.x > zone.right + 1 || p.y > zone.top + 1 || p.y < zone.bottom - 1) return;
+            Vector2 v, a;
             if (tag == "EnemyBullet") {
-                threats_.push_back({p, EstimateVelocity(g, p, {0, -5}), 0.35f});
+                // Straight on: a pooled bullet that jumps to a new muzzle would fake a sharp turn.
+                EstimateMotion(g, p, {0, -5}, v, a);
+                threats_.push_back({p, v, 0.35f});
             } else if (tag == "Item") {
-                targets_.push_back({p, 2.5f, EstimateVelocity(g, p, {0, -2})});
+                EstimateMotion(g, p, {0, -2}, v, a);
+                targets_.push_back({p, 2.5f, v});
+            } else if (tag == "Hazard") {
+                // Deadly to touch but no target: a wrecking ball, the ground about to burst.
+                // One with nothing to touch yet is a warning: the spot turns deadly in a moment.
+                Bounds2D box;
+                bool warning = false;
+                EstimateMotion(g, p, {0, 0}, v, a);
+                if (BodyBox(g, colliders_, box, &warning)) {
+                    BotBrain::Threat t = BoxThreat(box, v, a);
+                    if (warning) t.after = kWarningLead;
+                    threats_.push_back(t);
+                }
             } else {
-                Vector2 v = EstimateVelocity(g, p, {0, 0});
-                // Low enemies can ram the tank; higher ones are what the gun is for.
-                if (p.y < tankY + 2.5f) threats_.push_back({p, v, 0.7f});
-                if (p.y > zone.bottom + 2) targets_.push_back({p, 0.6f + 0.1f * (zone.top - p.y), v});
+                LookAtEnemy(g, p, tankY);
             }
         });
     }
     std::swap(seen_, seenNext_);
+}
+
+void AutoPlayer::LookAtEnemy(GameObject* g, Vector2 p, float tankY) {
+    const PlayZone& zone = playZone();
+    Vector2 v, a;
+    EstimateMotion(g, p, {0, 0}, v, a);
+    Bounds2D box;
+    if (!BodyBox(g, colliders_, box)) return;  // not in play yet (moving in, underground)
+    // Only what rams or crushes the tank is to be avoided, as big as it is, wherever it is now: a head
+    // falling from the top of the screen is judged by where it is going.
+    // Its sideways pull is left out: a body that homes on the tank follows wherever the tank goes, so
+    // only the fall is worth predicting.
+    if (HurtsOnTouch(g, triggers_)) threats_.push_back(BoxThreat(box, v, {0, a.y}));
+    if (p.y > zone.bottom + 2) {
+        // Lower ones first, but never worth what an item is (items are told apart by their value). One
+        // close over the tank is shot from where the tank is: standing under it is no gain.
+        float value = std::min(kMaxEnemyValue, 0.6f + 0.1f * (zone.top - p.y));
+        targets_.push_back({p, value, v, p.y < tankY + kCloseOver});
+    } else if (box.max.y + 0.1f > tankY + gunHeight) {
+        // Low enough to drive on the ground, high enough for the level gun's line.
+        targets_.push_back({{box.center().x, std::max(box.center().y, tankY + gunHeight)}, 0.6f, v, true, true});
+    }
+}
+
+Vector2 AutoPlayer::ChooseAim(Vector2 tank) const {
+    Vector2 aim{tank.x, tank.y + 10};
+    float bestAim = 1e30f;
+    for (const BotBrain::Target& t : targets_) {
+        if (t.value > 2) continue;  // items are caught, not shot
+        float dx = std::fabs(t.position.x - tank.x);
+        float score;
+        if (t.ground) {
+            // A ground unit coming along the road is shot first while it is near; far ones wait.
+            if (dx > kGroundAimRange) continue;
+            score = dx - kGroundAimRange;
+        } else {
+            if (t.position.y <= tank.y + 0.5f) continue;
+            score = dx + 0.5f * (t.position.y - tank.y);
+        }
+        if (score >= bestAim) continue;
+        bestAim = score;
+        // Lead the shot: where the enemy will be when a bullet gets there.
+        Vector2 at = t.position;
+        for (int i = 0; i < 3; ++i) {
+            float ddx = at.x - tank.x, ddy = at.y - tank.y;
+            float flight = std::sqrt(ddx * ddx + ddy * ddy) / bulletSpeed;
+            at = t.position + t.velocity * flight;
+        }
+        aim = at;
+    }
+    return aim;
 }
 
 void AutoPlayer::Play() {
@@ -192,7 +325,8 @@ void AutoPlayer::Play() {
     // How fast the tank really drives, as seen while a key is held.
     if ((leftHeld_ || rightHeld_) && sawTank_) {
         float seen = std::fabs(tp.x - lastTankX_) / std::max(1e-4f, Time::deltaTime());
-        if (seen > 0.5f && seen < 20) tankSpeed_ = 0.9f * tankSpeed_ + 0.1f * seen;
+        // Slowing into a side limit is not the tank's speed.
+        if (seen > std::max(0.5f, 0.6f * tankSpeed_) && seen < 20) tankSpeed_ = 0.9f * tankSpeed_ + 0.1f * seen;
     }
     lastTankX_ = tp.x;
     sawTank_ = true;
@@ -200,24 +334,8 @@ void AutoPlayer::Play() {
     s.threats = &threats_;
     s.targets = &targets_;
     BotBrain::Decision d = BotBrain::Decide(s);
-    // The enemy to shoot: the nearest one above the tank, lower ones first.
-    Vector2 aim{tp.x, tp.y + 10};
-    float bestAim = 1e30f;
-    for (const BotBrain::Target& t : targets_) {
-        if (t.value > 2) continue;  // items are caught, not shot
-        float score = std::fabs(t.position.x - tp.x) + 0.5f * (t.position.y - tp.y);
-        if (t.position.y > tp.y + 0.5f && score < bestAim) {
-            bestAim = score;
-            // Lead the shot: where the enemy will be when a bullet gets there.
-            Vector2 at = t.position;
-            for (int i = 0; i < 3; ++i) {
-                float dx = at.x - tp.x, dy = at.y - tp.y;
-                float flight = std::sqrt(dx * dx + dy * dy) / bulletSpeed;
-                at = t.position + t.velocity * flight;
-            }
-            aim = at;
-        }
-    }
+    // The enemy to shoot: the nearest one above the tank, lower ones first; a ground unit near by first.
+    Vector2 aim = ChooseAim({tp.x, tp.y});
     const GameStatsController* stats = gameStatsController();
     const int scheme = stats ? stats->config.touchId : 1;
     if (scheme == 2) {

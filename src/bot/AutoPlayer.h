@@ -8,6 +8,8 @@
 #include "platform/input/KeyCode.h"
 
 class Button;
+class Collider2D;
+class TriggerSystem;
 class GameObject;
 
 // The autoplay bot: a player, not a cheat. It looks at what is on screen (the positions of visible
@@ -29,6 +31,8 @@ public:
     float resultReadTime = 3.5f;
     // Speed of the tank's gun bullets, world units per second, for leading the shots.
     float bulletSpeed = 19;
+    // Height of the gun's pivot above the tank's centre: a level shot flies at this height.
+    float gunHeight = 0.2f;
 
     void Update() override;
     void OnDisable() override;
@@ -45,14 +49,28 @@ private:
     void SteerTowards(float targetX, float tankX);
     void HoldKey(KeyCode key, bool down);
     void Look(float tankY);
-    Vector2 EstimateVelocity(GameObject* g, Vector2 position, Vector2 fallback);
+    void LookAtEnemy(GameObject* g, Vector2 p, float tankY);
+    // The aim for the chosen target: over the tank for what flies, level for a ground unit.
+    Vector2 ChooseAim(Vector2 tank) const;
+    // Velocity and acceleration of `g` from where it was seen last (fallback velocity when new).
+    void EstimateMotion(GameObject* g, Vector2 position, Vector2 fallback, Vector2& velocity, Vector2& acceleration);
 
     struct Seen {
         GameObject* object;
         Vector2 position;
+        Vector2 velocity;
+        Vector2 acceleration;
         uint64_t frame;
+        int sightings;  // 1 when new, 2 with a measured velocity, 3 with an acceleration too
     };
     std::vector<Seen> seen_, seenNext_;
+    static constexpr float kMaxAcceleration = 40;  // world units per second squared
+    static constexpr float kGroundAimRange = 7;    // how near a ground unit is shot before anything else
+    static constexpr float kMaxEnemyValue = 2;     // items are worth more
+    static constexpr float kCloseOver = 3;         // height over the tank below which a target draws nobody
+    static constexpr float kWarningLead = 0.8f;    // seconds a warned spot is given before it turns deadly
+    std::vector<Collider2D*> colliders_;
+    std::vector<TriggerSystem*> triggers_;
     std::vector<BotBrain::Threat> threats_;
     std::vector<BotBrain::Target> targets_;
     bool leftHeld_ = false, rightHeld_ = false;

@@ -16,10 +16,11 @@ template <class PathFn>
 float ThreatDanger(const Situation& s, const Threat& t, float horizon, PathFn at) {
     float worst = 0;
     const float boxTop = s.tankY + 0.7f, boxBottom = s.tankY - 0.7f;
-    for (float dt = 0; dt <= horizon; dt += kStep) {
-        Vector2 p = t.position + t.velocity * dt;
-        if (p.y > boxTop + t.radius || p.y < boxBottom - t.radius) continue;
-        float gap = std::fabs(p.x - at(dt)) - s.tankHalfWidth - t.radius;
+    const float reachY = t.radius + t.extent.y, reachX = t.radius + t.extent.x;
+    for (float dt = t.after; dt <= horizon; dt += kStep) {
+        Vector2 p = t.position + t.velocity * dt + t.acceleration * (0.5f * dt * dt);
+        if (p.y > boxTop + reachY || p.y < boxBottom - reachY) continue;
+        float gap = std::fabs(p.x - at(dt)) - s.tankHalfWidth - reachX;
         // Full danger inside the box, fading over a body width beyond it; sooner is worse.
         float near = gap <= 0 ? 1.f : std::max(0.f, 1.f - gap / 0.9f);
         float urgency = 1.f / (1.f + 1.5f * dt);
@@ -59,6 +60,7 @@ Decision Decide(const Situation& s) {
         float pull = 0;
         if (s.targets)
             for (const Target& t : *s.targets) {
+                if (t.noPull) continue;
                 float dx = t.position.x - x;
                 pull += t.value * std::exp(-dx * dx / 1.2f);
             }

@@ -13,6 +13,13 @@ struct Threat {
     Vector2 position;
     Vector2 velocity;  // world units per second
     float radius = 0.3f;
+    // Half the size of a body beyond its rounded corners: a long worm or a wide blade is a box of
+    // `extent` grown by `radius`, not a point.
+    Vector2 extent{0, 0};
+    // World units per second squared (gravity on a shell, a swinging ball's pull to its pivot).
+    Vector2 acceleration{0, 0};
+    // Seconds before it can hurt: a warned spot on the ground is safe to drive off, deadly to stay on.
+    float after = 0;
 };
 
 // Something worth standing under: an enemy to shoot (the gun fires upwards) or an item to catch.
@@ -20,6 +27,10 @@ struct Target {
     Vector2 position;
     float value = 1;
     Vector2 velocity;  // world units per second
+    // Worth aiming at, not worth standing under (one close over the tank is shot from where it is).
+    bool noPull = false;
+    // A unit on the ground, shot with the gun held level.
+    bool ground = false;
 };
 
 struct Situation {

@@ -65,6 +65,7 @@ void RegisterWrecker() {
 
         // The ball: a heavy trigger of its own that the tank cannot shoot, only avoid.
         GameObject* ball = root.scene()->CreateGameObject("WreckingBall", root.transform);
+        ball->tag = "Hazard";  // deadly to touch, nothing to shoot
         ball->transform->localPosition = {0, 1.0f, 0};
         auto* ballPicture = ball->AddComponent<SpriteRenderer>();
         ballPicture->SetSprite("bosses/wrecker_ball");
