@@ -38,8 +38,8 @@ public:
     float delayJumpFX = 1.35f;
     float distanceJumpFX = 0.6f;
     float jumpForce = 17;
-    float maxXVelocity = 2.2f;
-    float horizontalForce = 7;
+    float maxXVelocity = 1.4f;
+    float horizontalForce = 5;
     float deltaJumpTime = 1.4f;
     std::vector<Ref<BossWorm_PartJump>> partJumps;
     float x = 0;

@@ -8,6 +8,8 @@ namespace BotBrain {
 namespace {
 constexpr int kCandidates = 41;
 constexpr float kStep = 0.05f;  // seconds between predicted positions
+constexpr float kCornerRoom = 2;    // units from a side within which the tank counts as cornered
+constexpr float kCornerCost = 0.6f; // what standing right at a side costs, against the danger's 8
 }  // namespace
 
 namespace {
@@ -29,6 +31,12 @@ float ThreatDanger(const Situation& s, const Threat& t, float horizon, PathFn at
     return worst;
 }
 }  // namespace
+
+float CorneredCost(const Situation& s, float x) {
+    // Near a side there is only one way left to dodge.
+    float room = std::min(x - s.minX, s.maxX - x);
+    return kCornerCost * std::max(0.f, 1.f - room / kCornerRoom);
+}
 
 float DangerAt(const Situation& s, float x, float horizon) {
     if (!s.threats) return 0;
@@ -64,7 +72,9 @@ Decision Decide(const Situation& s) {
                 float dx = t.position.x - x;
                 pull += t.value * std::exp(-dx * dx / 1.2f);
             }
-        float cost = 8.f * danger - pull + 0.08f * travel;
+        // No target is worth staying under something that is coming down: the draw fades with the danger.
+        pull *= std::max(0.f, 1.f - 2.f * danger);
+        float cost = 8.f * danger - pull + 0.08f * travel + CorneredCost(s, x);
         if (cost < best) {
             best = cost;
             d.targetX = x;

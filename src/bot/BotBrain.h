@@ -56,6 +56,9 @@ float DangerAt(const Situation& s, float x, float horizon = 1.6f);
 // The same for a tank that drives from where it is towards `x` at its speed and stops there.
 float DangerOnTheWay(const Situation& s, float x, float horizon = 1.6f);
 
+// What standing at `x` costs for the room it leaves to dodge: nothing in the middle, most at a side.
+float CorneredCost(const Situation& s, float x);
+
 Decision Decide(const Situation& s);
 
 }  // namespace BotBrain

@@ -93,3 +93,12 @@ TEST(BotBrain, DrivesOffAWarnedSpotAsWideAsItIsAndIsNotDrawnToGroundTargets) {
     std::vector<Target> road{{{4, -8}, 1, {0, 0}, true, true}};
     EXPECT_NEAR(Decide(At(-2, calm, road)).targetX, -2, 0.3f);
 }
+
+TEST(BotBrain, LeavesASideForRoomToDodgeUnlessSomethingKeepsItThere) {
+    std::vector<Threat> calm;
+    std::vector<Target> none;
+    EXPECT_GT(Decide(At(-4.8f, calm, none)).targetX, -3.1f);
+    // An item by the side is still worth fetching.
+    std::vector<Target> item{{{-4.8f, -7}, 2.5f, {0, 0}}};
+    EXPECT_LT(Decide(At(-4.8f, calm, item)).targetX, -4.3f);
+}
