@@ -152,7 +152,7 @@ void AutoPlayer::EstimateMotion(GameObject* g, Vector2 position, Vector2 fallbac
             // gravity or a swinging chain could do.
             if (s.sightings >= 2) {
                 Vector2 a = (velocity - s.velocity) * (1.f / dt);
-                a = s.acceleration * 0.5f + a * 0.5f;
+                a = s.acceleration * 0.8f + a * 0.2f;
                 float len = std::sqrt(a.x * a.x + a.y * a.y);
                 if (len > kMaxAcceleration) a = a * (kMaxAcceleration / len);
                 acceleration = a;
