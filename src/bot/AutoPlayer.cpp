@@ -7,11 +7,13 @@
 #include "data/GameStatsController.h"
 #include "platform/Camera.h"
 #include "data/Progress.h"
+#include "level/InstantiateTypes.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "components/TriggerSystem.h"
 #include "platform/physics/Collider2D.h"
@@ -136,32 +138,6 @@ bool AutoPlayer::PressFirstOf(const std::vector<const char*>& names) {
     return false;
 }
 
-void AutoPlayer::EstimateMotion(GameObject* g, Vector2 position, Vector2 fallback, Vector2& velocity,
-                                Vector2& acceleration) {
-    velocity = fallback;
-    acceleration = {0, 0};
-    const uint64_t frame = Time::frameCount();
-    int sightings = 1;
-    for (const Seen& s : seen_)
-        if (s.object == g) {
-            float dt = float(frame - s.frame) * Time::unscaledDeltaTime() * Time::timeScale();
-            if (dt <= 0) break;
-            velocity = (position - s.position) * (1.f / dt);
-            sightings = std::min(s.sightings + 1, 3);
-            // A change of course counts once two velocities have been measured; noise is held to what
-            // gravity or a swinging chain could do.
-            if (s.sightings >= 2) {
-                Vector2 a = (velocity - s.velocity) * (1.f / dt);
-                a = s.acceleration * 0.8f + a * 0.2f;
-                float len = std::sqrt(a.x * a.x + a.y * a.y);
-                if (len > kMaxAcceleration) a = a * (kMaxAcceleration / len);
-                acceleration = a;
-            }
-            break;
-        }
-    seenNext_.push_back({g, position, velocity, acceleration, frame, sightings});
-}
-
 namespace {
 // What a player learns from one touch: whether any contact list of this body reacts to the tank.
 bool HurtsOnTouch(GameObject* g, std::vector<TriggerSystem*>& scratch) {
@@ -177,10 +153,9 @@ bool HurtsOnTouch(GameObject* g, std::vector<TriggerSystem*>& scratch) {
     return false;
 }
 
-// The world box of `g` as it can be touched or hit: its enabled colliders, else its picture (`drawnOnly`).
-// False when it has neither.
-bool BodyBox(GameObject* g, std::vector<Collider2D*>& scratch, Bounds2D& box, bool* drawnOnly = nullptr) {
-    if (drawnOnly) *drawnOnly = false;
+// The world box of `g` as it can be touched or hit: all its enabled colliders. False when none is on
+// (not in play yet: moving in, underground).
+bool BodyBox(GameObject* g, std::vector<Collider2D*>& scratch, Bounds2D& box) {
     scratch.clear();
     g->GetComponents(scratch);
     bool found = false;
@@ -195,71 +170,68 @@ bool BodyBox(GameObject* g, std::vector<Collider2D*>& scratch, Bounds2D& box, bo
         }
         found = true;
     }
-    if (found || !scratch.empty()) return found;  // a body whose colliders are all off is out of play
-    auto* picture = g->GetComponent<SpriteRenderer>();
-    Vector2 corners[4];
-    if (!picture || !picture->enabled() || !picture->WorldCorners(corners)) return false;
-    if (drawnOnly) *drawnOnly = true;
-    box = {corners[0], corners[0]};
-    for (const Vector2& c : corners) {
-        box.min = {std::min(box.min.x, c.x), std::min(box.min.y, c.y)};
-        box.max = {std::max(box.max.x, c.x), std::max(box.max.y, c.y)};
-    }
-    return true;
+    return found;
 }
 
 BotBrain::Threat BoxThreat(const Bounds2D& box, Vector2 velocity, Vector2 acceleration) {
     const float radius = 0.1f;
     Vector2 half = box.size() * 0.5f;
-    return {box.center(), velocity, radius, {std::max(0.f, half.x - radius), std::max(0.f, half.y - radius)},
-            acceleration};
+    BotBrain::Threat t{box.center(), velocity, radius};
+    t.extent = {std::max(0.f, half.x - radius), std::max(0.f, half.y - radius)};
+    t.acceleration = acceleration;
+    return t;
 }
 }  // namespace
 
 void AutoPlayer::Look(float tankY) {
     threats_.clear();
     targets_.clear();
-    seenNext_.clear();
+    motion_.Begin(Time::time());
     Scene* scene = gameObject->scene();
     const PlayZone& zone = playZone();
     for (GameObject* root : scene->roots()) {
         WalkActive(root->transform, [&](GameObject* g) {
             const std::string& tag = g->tag;
+            if (tag == "Warning") {
+                SeeWarning(g, tankY);
+                return;
+            }
             if (tag != "EnemyBullet" && tag != "Enemy" && tag != "Item" && tag != "Hazard") return;
             Vector3 p3 = g->transform->position();
             Vector2 p{p3.x, p3.y};
             if (p.x < zone.left - 1 || p.x > zone.right + 1 || p.y > zone.top + 1 || p.y < zone.bottom - 1) return;
-            Vector2 v, a;
             if (tag == "EnemyBullet") {
-                // Straight on: a pooled bullet that jumps to a new muzzle would fake a sharp turn.
-                EstimateMotion(g, p, {0, -5}, v, a);
-                threats_.push_back({p, v, 0.35f});
+                threats_.push_back({p, motion_.Track(g, p, {0, -5}), 0.35f});
             } else if (tag == "Item") {
-                EstimateMotion(g, p, {0, -2}, v, a);
-                targets_.push_back({p, 2.5f, v});
+                targets_.push_back({p, 2.5f, motion_.Track(g, p, {0, -2})});
             } else if (tag == "Hazard") {
-                // Deadly to touch but no target: a wrecking ball, the ground about to burst.
-                // One with nothing to touch yet is a warning: the spot turns deadly in a moment.
+                // Deadly to touch but nothing to shoot: the wrecking ball.
                 Bounds2D box;
-                bool warning = false;
-                EstimateMotion(g, p, {0, 0}, v, a);
-                if (BodyBox(g, colliders_, box, &warning)) {
-                    BotBrain::Threat t = BoxThreat(box, v, a);
-                    if (warning) t.after = kWarningLead;
-                    threats_.push_back(t);
-                }
+                Vector2 a;
+                Vector2 v = motion_.Track(g, p, {0, 0}, &a);
+                if (BodyBox(g, colliders_, box)) threats_.push_back(BoxThreat(box, v, a));
             } else {
                 LookAtEnemy(g, p, tankY);
             }
         });
     }
-    std::swap(seen_, seenNext_);
+    motion_.End();
+}
+
+// A warning drawn on the road (where something is about to come down) is kept clear of, across its
+// whole drawn width, for as long as it shows.
+void AutoPlayer::SeeWarning(GameObject* g, float tankY) {
+    auto* sprite = g->GetComponent<SpriteRenderer>();
+    Vector2 c[4];
+    if (!sprite || !sprite->WorldCorners(c)) return;
+    float left = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), right = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    threats_.push_back(BotBrain::RoadWarning(left, right, tankY));
 }
 
 void AutoPlayer::LookAtEnemy(GameObject* g, Vector2 p, float tankY) {
     const PlayZone& zone = playZone();
-    Vector2 v, a;
-    EstimateMotion(g, p, {0, 0}, v, a);
+    Vector2 a;
+    Vector2 v = motion_.Track(g, p, {0, 0}, &a);
     Bounds2D box;
     if (!BodyBox(g, colliders_, box)) return;  // not in play yet (moving in, underground)
     // Only what rams or crushes the tank is to be avoided, as big as it is, wherever it is now: a head
@@ -278,8 +250,9 @@ void AutoPlayer::LookAtEnemy(GameObject* g, Vector2 p, float tankY) {
     }
 }
 
-Vector2 AutoPlayer::ChooseAim(Vector2 tank) const {
+Vector2 AutoPlayer::ChooseAim(Vector2 tank, float& speedX) const {
     Vector2 aim{tank.x, tank.y + 10};
+    speedX = 0;
     float bestAim = 1e30f;
     for (const BotBrain::Target& t : targets_) {
         if (t.value > 2) continue;  // items are caught, not shot
@@ -303,6 +276,7 @@ Vector2 AutoPlayer::ChooseAim(Vector2 tank) const {
             at = t.position + t.velocity * flight;
         }
         aim = at;
+        speedX = t.velocity.x;
     }
     return aim;
 }
@@ -335,7 +309,8 @@ void AutoPlayer::Play() {
     s.targets = &targets_;
     BotBrain::Decision d = BotBrain::Decide(s);
     // The enemy to shoot: the nearest one above the tank, lower ones first; a ground unit near by first.
-    Vector2 aim = ChooseAim({tp.x, tp.y});
+    float aimSpeedX = 0;
+    Vector2 aim = ChooseAim({tp.x, tp.y}, aimSpeedX);
     const GameStatsController* stats = gameStatsController();
     const int scheme = stats ? stats->config.touchId : 1;
     if (scheme == 2) {
@@ -350,6 +325,9 @@ void AutoPlayer::Play() {
         SteerTowards(d.targetX, tp.x);
         // Scheme 1 fires while the aim stick is held (a gamepad's right stick); scheme 3 aims by itself.
         Vector2 dir{aim.x - tp.x, aim.y - tp.y};
+        // One bullet of the gun's fan on the enemy, the rest of the fan ahead of it.
+        if (InstantiateTypeMultirays* fan = tank->gunPattern.get())
+            dir = BotBrain::GunDirectionForFan(dir, fan->rays, fan->angleBetweenRays, aimSpeedX);
         float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
         if (scheme == 1 && len > 0.01f) {
             Input::InjectRightStick({dir.x / len, dir.y / len});

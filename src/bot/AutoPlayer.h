@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bot/BotBrain.h"
+#include "bot/VelocityTracker.h"
 #include "core/MyBehaviour.h"
 #include "platform/input/KeyCode.h"
 
@@ -49,26 +50,16 @@ private:
     void SteerTowards(float targetX, float tankX);
     void HoldKey(KeyCode key, bool down);
     void Look(float tankY);
+    void SeeWarning(GameObject* g, float tankY);
     void LookAtEnemy(GameObject* g, Vector2 p, float tankY);
-    // The aim for the chosen target: over the tank for what flies, level for a ground unit.
-    Vector2 ChooseAim(Vector2 tank) const;
-    // Velocity and acceleration of `g` from where it was seen last (fallback velocity when new).
-    void EstimateMotion(GameObject* g, Vector2 position, Vector2 fallback, Vector2& velocity, Vector2& acceleration);
+    // The aim for the chosen target: over the tank for what flies, level for a ground unit; `speedX`
+    // is the target's sideways speed.
+    Vector2 ChooseAim(Vector2 tank, float& speedX) const;
 
-    struct Seen {
-        GameObject* object;
-        Vector2 position;
-        Vector2 velocity;
-        Vector2 acceleration;
-        uint64_t frame;
-        int sightings;  // 1 when new, 2 with a measured velocity, 3 with an acceleration too
-    };
-    std::vector<Seen> seen_, seenNext_;
-    static constexpr float kMaxAcceleration = 40;  // world units per second squared
     static constexpr float kGroundAimRange = 7;    // how near a ground unit is shot before anything else
     static constexpr float kMaxEnemyValue = 2;     // items are worth more
     static constexpr float kCloseOver = 3;         // height over the tank below which a target draws nobody
-    static constexpr float kWarningLead = 0.8f;    // seconds a warned spot is given before it turns deadly
+    VelocityTracker motion_;
     std::vector<Collider2D*> colliders_;
     std::vector<TriggerSystem*> triggers_;
     std::vector<BotBrain::Threat> threats_;

@@ -17,9 +17,11 @@ namespace {
 template <class PathFn>
 float ThreatDanger(const Situation& s, const Threat& t, float horizon, PathFn at) {
     float worst = 0;
+    int steps = 0, inside = 0;
     const float boxTop = s.tankY + 0.7f, boxBottom = s.tankY - 0.7f;
     const float reachY = t.radius + t.extent.y, reachX = t.radius + t.extent.x;
-    for (float dt = t.after; dt <= horizon; dt += kStep) {
+    for (float dt = t.arrives; dt <= horizon; dt += kStep) {
+        ++steps;
         Vector2 p = t.position + t.velocity * dt + t.acceleration * (0.5f * dt * dt);
         if (p.y > boxTop + reachY || p.y < boxBottom - reachY) continue;
         float gap = std::fabs(p.x - at(dt)) - s.tankHalfWidth - reachX;
@@ -27,7 +29,11 @@ float ThreatDanger(const Situation& s, const Threat& t, float horizon, PathFn at
         float near = gap <= 0 ? 1.f : std::max(0.f, 1.f - gap / 0.9f);
         float urgency = 1.f / (1.f + 1.5f * dt);
         worst = std::max(worst, near * urgency);
+        if (gap <= 0) ++inside;
     }
+    // A warned spot that cannot be left in time by any way is still worse the longer the tank stays on it:
+    // of the ways that are all too late, the one out soonest is best.
+    if (t.arrives > 0 && steps > 0) worst *= 0.5f + 0.5f * float(inside) / float(steps);
     return worst;
 }
 }  // namespace
@@ -36,6 +42,10 @@ float CorneredCost(const Situation& s, float x) {
     // Near a side there is only one way left to dodge.
     float room = std::min(x - s.minX, s.maxX - x);
     return kCornerCost * std::max(0.f, 1.f - room / kCornerRoom);
+}
+
+Threat RoadWarning(float left, float right, float tankY, float arrives) {
+    return {{0.5f * (left + right), tankY}, {0, 0}, 0.5f * std::fabs(right - left), arrives};
 }
 
 float DangerAt(const Situation& s, float x, float horizon) {
@@ -84,6 +94,15 @@ Decision Decide(const Situation& s) {
     // Only a bomb saves a tank that is about to be hit wherever it goes.
     d.bomb = d.dangerHere > 0.8f && d.dangerAtTarget > 0.6f;
     return d;
+}
+
+Vector2 GunDirectionForFan(Vector2 wanted, int rays, float spacing, float spareTowardsX) {
+    if (rays <= 0 || rays % 2 == 1) return wanted;
+    // Turned clockwise by half a spacing, the bullet just left of the barrel's line flies along `wanted`
+    // and the fan leans clockwise, towards +x for an upward shot; the other way round anticlockwise.
+    float turn = (spareTowardsX > 0 ? -0.5f : 0.5f) * spacing * Mathf::Deg2Rad;
+    float c = std::cos(turn), s = std::sin(turn);
+    return {wanted.x * c - wanted.y * s, wanted.x * s + wanted.y * c};
 }
 
 }  // namespace BotBrain

@@ -13,13 +13,12 @@ struct Threat {
     Vector2 position;
     Vector2 velocity;  // world units per second
     float radius = 0.3f;
+    float arrives = 0;  // seconds from now before it can hit at all
     // Half the size of a body beyond its rounded corners: a long worm or a wide blade is a box of
     // `extent` grown by `radius`, not a point.
     Vector2 extent{0, 0};
-    // World units per second squared (gravity on a shell, a swinging ball's pull to its pivot).
+    // World units per second squared (gravity on a falling head, a swinging ball's pull to its pivot).
     Vector2 acceleration{0, 0};
-    // Seconds before it can hurt: a warned spot on the ground is safe to drive off, deadly to stay on.
-    float after = 0;
 };
 
 // Something worth standing under: an enemy to shoot (the gun fires upwards) or an item to catch.
@@ -32,6 +31,11 @@ struct Target {
     // A unit on the ground, shot with the gun held level.
     bool ground = false;
 };
+
+// A warning drawn on the road from `left` to `right` (where something is about to come down): a threat
+// across its whole width at the tank's height, standing there for as long as it shows, that can hit
+// from `arrives` seconds on (soon: what matters is being out of it as early as can be).
+Threat RoadWarning(float left, float right, float tankY, float arrives = 0.3f);
 
 struct Situation {
     float tankX = 0, tankY = -8;
@@ -60,5 +64,11 @@ float DangerOnTheWay(const Situation& s, float x, float horizon = 1.6f);
 float CorneredCost(const Situation& s, float x);
 
 Decision Decide(const Situation& s);
+
+// Where to point a gun that fires a fan of `rays` bullets `spacing` degrees apart, centred on the barrel,
+// so that one bullet flies along `wanted`. An even fan has no bullet on its centre line: aimed dead on,
+// its two middle bullets pass either side of a small plane. The rest of the fan leans to the side of +x
+// when `spareTowardsX` > 0 (for a gun pointing upwards), else to -x.
+Vector2 GunDirectionForFan(Vector2 wanted, int rays, float spacing, float spareTowardsX);
 
 }  // namespace BotBrain

@@ -32,7 +32,7 @@ Transform* Pose(GameObject& root, const char* name, Vector3 local) {
 }  // namespace
 
 // A two-legged walker that leaps at the tank. Every landing shakes the screen; then its head dips and
-// comes back up, and the leap follows: the dip is the tank's cue to get out from under it. Its shoulder
+// comes back up, and the leap follows; from take-off a marker on the road shows where it will come down. Its shoulder
 // mortars lob shells while it stands and leaps, and its hands fire paired shots at the tank.
 void RegisterJumper() {
     Templates::Register("Boss-Jumper", [](GameObject& root) {
@@ -56,6 +56,13 @@ void RegisterJumper() {
         boss->headPosition2 = Pose(root, "HeadDead", {0.25f, 0.35f, 0});
         SpriteRenderer* head = BossKit::Picture(root, "Head", "bosses/jumper_head", {0, 1.25f, 0}, BossKit::kBodyOrder + 1);
         boss->headTransform = head->transform;
+
+        // The landing marker on the road, as wide as the stomping soles; tagged so it reads as a
+        // warning and not as something to shoot.
+        SpriteRenderer* landing = BossKit::Picture(root, "LandingMarker", "bosses/jumper_landing", {0, -1.9f, 0},
+                                                   EnemyKit::kGroundOrder - 1);
+        landing->gameObject->tag = "Warning";
+        boss->landingMarker = landing;
 
         // The ground sensor sits under the soles, where the road meets the bottom border, so the walker
         // stands on the road the tank drives on; the soles stomp. Both always on, so the first landing is
@@ -107,7 +114,7 @@ void RegisterJumper() {
             mortar.instantiator->owner = launcher->gameObject;
             launcher->spawner = mortar.spawner;
 
-            // Hand cannon: follows the tank, two shots side by side.
+            // Hand cannon: follows the tank, two shots side by side, fired only from high in a leap.
             BossPartController* hand = BossKit::MakePart(root, boss, "Hand", "bosses/jumper_hand",
                                                          {1.35f * s, -0.15f, 0}, {0.7f, 0.8f}, 240,
                                                          BossKit::kBodyOrder + 2);
@@ -127,8 +134,12 @@ void RegisterJumper() {
             gun.pattern->delayShoot = 0.3f;
             gun.pattern->spawnFXPrefab = Templates::Find(EffectTemplates::kMuzzleFlash);
             gun.sequence->sound = EnemyKit::FindSound("enemyShot");
-            gun.spawner->spawningRate = 2.2f;
-            gun.spawner->randomInterval = 0.3f;
+            gun.spawner->spawningRate = 1.3f;
+            gun.spawner->randomInterval = 0.2f;
+            auto* high = hand->gameObject->AddComponent<BossJumperHighInLeapCondition>();
+            high->jumper = boss;
+            high->minHeight = 3.5f;
+            gun.spawner->extraSpawnCondition = high;
             gun.instantiator->owner = hand->gameObject;
             hand->spawner = gun.spawner;
         }

@@ -28,7 +28,7 @@ void RegisterOctopusBolt() {
     BossKit::ProjectileLook look{"bosses/octopus_bolt", 0.2f, 5};
     look.fx = EffectTemplates::kEnergyHit;
     BossKit::RegisterProjectile(kOctopusBolt, look, [](GameObject& root, Rigidbody2D& body) {
-        BossKit::Straight(root, body, 11);
+        BossKit::Straight(root, body, 9);
         auto* impact = root.AddComponent<ParticleFXExecutor>();
         impact->fxPrefab = Templates::Find(EffectTemplates::kEnergyHit);
         auto* bolt = root.AddComponent<BossOctopusLightningBulletColliderExecutor>();
@@ -49,7 +49,8 @@ void RegisterOctopusBolt() {
 // A balloon-headed octopus that sinks to the middle of the sky and bobs there, drifting to stay over
 // the tank. Its eye glows brighter and brighter before each lightning bolt: the bolt falls where the
 // eye looked when the glow peaked, so the tank dodges by moving as the glow comes up. Its two arms
-// are parts with their own health: each drops fans of bullets, and homing weapons go for them first.
+// are parts with their own health: each drops a pair of bullets either side of the lane under it, and
+// homing weapons go for them first.
 void RegisterOctopus() {
     RegisterOctopusBolt();
     Templates::Register("Boss-Octopus", [](GameObject& root) {
@@ -96,10 +97,12 @@ void RegisterOctopus() {
             des->maxRange = 0.55f;
             auto gun = BossKit::MakeGun<InstantiateTypeMultirays>(*hand->gameObject, "Claw", {0, -0.6f, 0}, -90,
                                                                   Templates::Find(kBullet));
-            gun.pattern->rays = 3;
-            gun.pattern->angleBetweenRays = 22;
+            // Two rays either side of straight down: the lane under the claw stays clear, and the
+            // bullets land far enough apart on the road to be read and driven between.
+            gun.pattern->rays = 2;
+            gun.pattern->angleBetweenRays = 30;
             gun.sequence->sound = EnemyKit::FindSound("enemyShot");
-            gun.spawner->spawningRate = 2.8f;
+            gun.spawner->spawningRate = 2.4f;
             gun.spawner->randomInterval = 0.4f;
             gun.spawner->initialSameAsRate = false;
             gun.spawner->minInitialCountdownTime = s < 0 ? 0.8f : 2.2f;
@@ -117,7 +120,7 @@ void RegisterOctopus() {
         aim->maxAngle = -20;
         SpriteRenderer* glow = BossKit::Picture(root, "EyeGlow", "fx/glow", {0, -0.15f, 0}, BossKit::kBodyOrder + 2);
         glow->color = {0.36f, 0.96f, 1, 0};
-        glow->transform->localScale = {1.6f, 1.6f, 1};
+        glow->transform->localScale = {2.3f, 2.3f, 1};
         auto gun = BossKit::MakeGun<InstantiateTypeSingle>(*eye, "Bolt", {0.6f, 0, 0}, 0, Templates::Find(kOctopusBolt));
         gun.pattern->delayShoot = 1.1f;
         gun.sequence->sound = EnemyKit::FindSound("lightning");

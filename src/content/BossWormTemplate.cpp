@@ -74,9 +74,9 @@ void RegisterWorm() {
         border.colliderExecutors = {under};
         triggers->enter.push_back(border);
 
-        // The marker over the spot the head is about to burst out of: deadly ground, nothing to shoot.
+        // The marker over the spot the head is about to burst out of, a road warning as the jumper's is.
         GameObject* warning = root.scene()->CreateGameObject("WormWarning", root.transform);
-        warning->tag = "Hazard";
+        warning->tag = "Warning";
         auto* warningPicture = warning->AddComponent<SpriteRenderer>();
         warningPicture->SetSprite("bosses/worm_warning");
         warningPicture->sortingOrder = BossKit::kBodyOrder + kSegments + 2;

@@ -5,6 +5,7 @@
 #include "bosses/BossTestKit.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace {
 
@@ -96,6 +97,39 @@ TEST_F(JumperFight, TheLandingTurnsStaticAfterTheContactAndASecondContactIsIgnor
     boss->CheckHitGround();  // a second contact after the landing
     Frames(2);
     EXPECT_FALSE(boss->isFalling());
+}
+
+TEST_F(JumperFight, EachLeapShowsWhereItLandsAndTheHandsFireOnlyFromHighInIt) {
+    std::vector<BossJumperHighInLeapCondition*> hands;
+    for (auto& p : boss->defaultBossParts)
+        if (auto* c = p->gameObject->GetComponent<BossJumperHighInLeapCondition>()) hands.push_back(c);
+    ASSERT_EQ(hands.size(), 2u);
+    SpriteRenderer* marker = boss->landingMarker.get();
+    ASSERT_NE(marker, nullptr);
+    ASSERT_TRUE(UntilLanding());
+    EXPECT_FALSE(marker->gameObject->activeSelf()) << "no marker while it stands";
+    for (int leap = 0; leap < 2; ++leap) {
+        for (int f = 0; f < 120 && boss->rb->velocity().y <= 0; ++f) {
+            for (auto* c : hands) EXPECT_FALSE(c->Result()) << "standing: the hands hold fire";
+            Frames(1);
+        }
+        ASSERT_GT(boss->rb->velocity().y, 0);
+        ASSERT_TRUE(marker->gameObject->activeSelf()) << "the leap is announced at take-off";
+        float marked = marker->transform->position().x;
+        EXPECT_NEAR(marked, boss->landingX(), 1e-4f);
+        bool firedHigh = false;
+        Rigidbody2D* rb = boss->rb.get();
+        for (int f = 0; f < 360 && rb->bodyType() == RigidbodyType2D::Dynamic; ++f) {
+            bool high = boss->HeightAboveTakeOff() >= hands[0]->minHeight;
+            EXPECT_EQ(hands[0]->Result(), high);
+            firedHigh = firedHigh || high;
+            Frames(1);
+        }
+        EXPECT_TRUE(firedHigh) << "the leap goes high enough for the hands";
+        EXPECT_NEAR(boss->transform->position().x, marked, 0.25f) << "it comes down where the marker showed";
+        EXPECT_GE(marked, gc->playZone.left + boss->landingMargin - 1e-3f) << "and on screen";
+        EXPECT_FALSE(marker->gameObject->activeSelf()) << "hidden once down";
+    }
 }
 
 TEST_F(JumperFight, DyingItJumpsOnceMoreThenTakesItsDeathPoseAndStops) {

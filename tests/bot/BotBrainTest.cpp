@@ -44,6 +44,19 @@ TEST(BotBrain, StepsAsideFromABulletFallingOntoTheTankButNotFromOneFlyingAway) {
     EXPECT_EQ(DangerAt(At(-3, aside, none), -3), 0);
 }
 
+TEST(BotBrain, DrivesClearOfAWholeRoadWarningEvenUnderItsTarget) {
+    // A walker about to land 2.6 wide on the tank, which stands under the walker it shoots at.
+    const float left = -1.3f, right = 1.3f, tankHalf = Situation{}.tankHalfWidth;
+    std::vector<Threat> warning{RoadWarning(left, right, -8)};
+    std::vector<Target> above{{{0, -2}, 1.5f, {0, 0}}};
+    Decision d = Decide(At(0.4f, warning, above));
+    EXPECT_GT(d.dangerHere, 0.5f);
+    EXPECT_GT(d.targetX, right + tankHalf) << "out by the nearer side";
+    EXPECT_FALSE(d.bomb) << "there is room to drive out";
+    // Anywhere across the span is dangerous, not only near its middle.
+    EXPECT_GT(DangerAt(At(0, warning, above), 1.5f), 0.5f);
+}
+
 TEST(BotBrain, NeverDrivesThroughTheSpotWhereABulletIsLanding) {
     // The tank at 3 would like to reach the target at -3, but a bullet lands at 0.5 just as it would
     // pass: it waits on its side instead.
@@ -73,11 +86,11 @@ TEST(BotBrain, BombsOnlyWhenEveryReachableSpotIsAboutToBeHit) {
     EXPECT_NEAR(escape.targetX, 1.5f, 0.6f);
 }
 
-TEST(BotBrain, DrivesOffAWarnedSpotAsWideAsItIsAndIsNotDrawnToGroundTargets) {
+TEST(BotBrain, KeepsClearOfABodyAsWideAsItIsAndIsNotDrawnToGroundTargets) {
     std::vector<Target> none;
-    // A 2-unit-wide warned spot under the tank, harmless for the next 0.8 s: the tank leaves it by more
+    // A 2-unit-wide body on the road at the tank, harmless for the next 0.8 s: the tank leaves it by more
     // than its half-width, which a point threat would not ask for.
-    Threat warned{{0, -8}, {0, 0}, 0.1f, {0.9f, 1.2f}, {0, 0}, 0.8f};
+    Threat warned{{0, -8}, {0, 0}, 0.1f, 0.8f, {0.9f, 1.2f}};
     std::vector<Threat> spot{warned};
     Situation s = At(0, spot, none);
     s.tankSpeed = 5;
@@ -101,4 +114,30 @@ TEST(BotBrain, LeavesASideForRoomToDodgeUnlessSomethingKeepsItThere) {
     // An item by the side is still worth fetching.
     std::vector<Target> item{{{-4.8f, -7}, 2.5f, {0, 0}}};
     EXPECT_LT(Decide(At(-4.8f, calm, item)).targetX, -4.3f);
+}
+
+// The gun lays its fan out as the pattern does: `rays` bullets `spacing` degrees apart, centred on the
+// barrel. Whatever the count, one bullet must fly where the bot wants it, and the rest lean ahead.
+TEST(BotBrain, PointsTheGunSoThatOneBulletOfItsFanFliesAtTheTarget) {
+    const float spacing = 7;
+    for (int rays = 1; rays <= 5; ++rays)
+        for (Vector2 wanted : {Vector2{0, 1}, Vector2{3, 16}, Vector2{-5, 12}})
+            for (float ahead : {1.f, -1.f}) {
+                Vector2 gun = GunDirectionForFan(wanted, rays, spacing, ahead);
+                float barrel = std::atan2(gun.y, gun.x) * Mathf::Rad2Deg;
+                float want = std::atan2(wanted.y, wanted.x) * Mathf::Rad2Deg;
+                float nearest = 180, sum = 0;
+                for (int k = 0; k < rays; ++k) {
+                    float bullet = barrel + spacing * (float(k) - float(rays - 1) * 0.5f);
+                    nearest = std::min(nearest, std::fabs(bullet - want));
+                    sum += bullet - want;
+                }
+                SCOPED_TRACE(testing::Message() << rays << " rays, ahead " << ahead << ", want " << want);
+                EXPECT_LT(nearest, 0.01f);
+                EXPECT_NEAR(gun.magnitude(), wanted.magnitude(), 1e-3f * wanted.magnitude());
+                // Angles grow anticlockwise: a fan leaning towards +x has its bullets below the wanted angle.
+                if (rays % 2 == 0) {
+                    EXPECT_LT(sum * ahead, 0);
+                }
+            }
 }

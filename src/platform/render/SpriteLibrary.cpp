@@ -181,9 +181,11 @@ struct Item {
     int page = 0, x = 0, y = 0;
 };
 
-// Shelf packing, tallest first. Answers the used height of each page.
-std::vector<int> Pack(std::vector<Item>& items, int pageSize) {
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+// Shelf packing, tallest first; `first` (the white block) ahead of all, so it keeps its place at the
+// first page's corner whatever sprites are added. Answers the used height of each page.
+std::vector<int> Pack(std::vector<Item>& items, int pageSize, const Sprite* first) {
+    std::sort(items.begin(), items.end(), [first](const Item& a, const Item& b) {
+        if ((a.sprite == first) != (b.sprite == first)) return a.sprite == first;
         return a.surface->h != b.surface->h ? a.surface->h > b.surface->h : a.sprite->name < b.sprite->name;
     });
     std::vector<int> heights{0};
@@ -367,7 +369,7 @@ bool SpriteLibrary::Rasterise(SDL_Renderer* renderer, float ppu) {
         items.push_back({rgba, &sp});
     }
 
-    std::vector<int> heights = Pack(items, pageSize);
+    std::vector<int> heights = Pack(items, pageSize, &lib.white);
     bool ok = true;
     std::vector<SDL_Surface*> pages;
     for (int h : heights) pages.push_back(NewSurface(pageSize, std::max(h, 1)));

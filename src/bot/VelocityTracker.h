@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Math.h"
+
+// The bot's eye for motion: the velocity of each object it looks at, from where it saw the object before.
+//
+// Velocities are measured over whole spans of kSpan seconds of game time, not from one frame to the next.
+// The physics steps every 0.02 s while frames last 1/60 s, so an object moved by the physics (or in
+// FixedUpdate) stands still on one frame in six and moves 1.2 times its speed on the others; an object
+// moved in Update moves every frame. A 0.1 s span holds a whole number of either (5 steps, 6 frames), so
+// both read their true speed. The estimate is renewed once per span and kept in between.
+//
+// Each look: Begin(now), then Track() for every object seen, then End(). An object not tracked in a look
+// is forgotten, and so is everything after a look that came more than a span late; one that jumps further than a mover could in a frame (a pooled object handed out again
+// elsewhere) is tracked afresh.
+class VelocityTracker {
+public:
+    static constexpr float kSpan = 0.1f;
+    // Farther than this between two looks is a different object, whatever its address.
+    static constexpr float kMaxJump = 2.f;
+
+    void Begin(float now);
+    // Farthest a change of velocity is believed, world units per second squared (gravity, a swinging
+    // chain); and how much of the last estimate each new span keeps, against noise.
+    static constexpr float kMaxAcceleration = 40;
+    static constexpr float kAccelerationKept = 0.3f;
+
+    // The velocity of `object` seen at `position`; `fallback` until a whole span has been watched. With
+    // `acceleration`, also how its velocity changes, from two whole spans on (zero before).
+    Vector2 Track(const void* object, Vector2 position, Vector2 fallback, Vector2* acceleration = nullptr);
+    void End();
+
+private:
+    struct Entry {
+        const void* object;
+        Vector2 spanStart;  // where the current span began
+        float spanStartTime;
+        Vector2 last;  // where it was at the previous look
+        Vector2 velocity;
+        Vector2 acceleration{0, 0};
+        bool measured = false;  // velocity comes from a whole span, not the fallback
+    };
+    std::vector<Entry> entries_, next_;
+    float now_ = 0;  // game time of the current look
+};
