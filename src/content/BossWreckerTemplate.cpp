@@ -58,9 +58,9 @@ void RegisterWrecker() {
         rig->towerMoveTime = 3.0f;
         rig->maxAngle = 55;
         rig->maxRange = 3.0f;
-        rig->towerLeftTransform = Mount(root, "TowerLeft", {-1.75f, 2.45f, 0})->transform;
+        rig->towerLeftTransform = Mount(root, "TowerLeft", {-1.2f, 2.45f, 0})->transform;
         rig->towerMidTransform = Mount(root, "TowerMid", {0, 2.45f, 0})->transform;
-        rig->towerRightTransform = Mount(root, "TowerRight", {1.75f, 2.45f, 0})->transform;
+        rig->towerRightTransform = Mount(root, "TowerRight", {1.2f, 2.45f, 0})->transform;
         SpriteRenderer* gantry = BossKit::Picture(root, "Gantry", "bosses/wrecker_gantry", {0, 1.55f, 0},
                                                   BossKit::kBodyOrder - 16);
         (void)gantry;
