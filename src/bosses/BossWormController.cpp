@@ -9,6 +9,7 @@
 #include "level/SpawnerController.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/Time.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -75,6 +76,7 @@ void BossWormController::NewJump() {
     }
     x = playerPosition().x;
     if (BasePositionExecutor* fx = jumpFXExecutor.get()) fx->Execute({x, playZone().bottom + distanceJumpFX, 0});
+    ShowWarning(true);
     if (Sound* s = jumpSound.get()) s->Play();
     _Countdown::_Function(this, [self] {
         if (self) self->HeadJump();
@@ -88,6 +90,20 @@ void BossWormController::HeadJump() {
     DoJump(transform, rb.get(), x, playZone().bottom - 1, 90, jumpForce);
     goingUp = true;
     checkLanding = true;
+    Ref<BossWormController> self(this);
+    _Countdown::_Function(this, [self] {
+        if (self) self->ShowWarning(false);
+    }, warningLinger);
+}
+
+void BossWormController::ShowWarning(bool on) {
+    GameObject* marker = warningMarker.get();
+    if (!marker) return;
+    if (on) {
+        marker->transform->SetPosition({x, playZone().bottom + warningHeight, 0});
+        marker->transform->localScale = {1, 1, 1};
+    }
+    marker->SetActive(on);
 }
 
 void BossWormController::RequestPhysics(bool on) { pendingPhysics_ = on ? 1 : 0; }
@@ -115,6 +131,11 @@ void BossWormController::FixedUpdate() {
 }
 
 void BossWormController::Update() {
+    // The warning throbs while it stands.
+    if (GameObject* marker = warningMarker.get(); marker && marker->activeSelf()) {
+        float pulse = 1 + 0.08f * std::sin(Time::time() * 16);
+        marker->transform->localScale = {pulse, pulse, 1};
+    }
     Rigidbody2D* body = rb.get();
     if (!body) return;
     // The head points where it flies.
@@ -172,6 +193,7 @@ void BossWormController::HeadHitPlayer() {
 }
 
 void BossWormController::BossDie_Extra() {
+    ShowWarning(false);
     RequestPhysics(false);  // the killing hit may come from inside a contact
     goingUp = false;
     checkLanding = false;

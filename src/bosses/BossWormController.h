@@ -35,16 +35,22 @@ public:
     int groundLayerMask = ~0;
     Ref<Sound> jumpSound, endJumpSound;
     float moveInPositionReadyTime = 2;
-    float delayJumpFX = 1.1f;
+    float delayJumpFX = 1.35f;
     float distanceJumpFX = 0.6f;
     float jumpForce = 17;
-    float maxXVelocity = 3.2f;
-    float horizontalForce = 12;
+    float maxXVelocity = 1.4f;
+    float horizontalForce = 5;
     float deltaJumpTime = 1.4f;
     std::vector<Ref<BossWorm_PartJump>> partJumps;
     float x = 0;
     bool goingUp = false;
     bool checkLanding = false;
+
+    // Stands where the head will burst out from the warning until just after the jump, so the spot reads
+    // even with the tank parked on it (optional).
+    Ref<GameObject> warningMarker;
+    float warningHeight = 0.45f;   // its foot above the play zone's bottom
+    float warningLinger = 0.25f;   // seconds it stays after the head is out
 
     // Objects that must not ride along with the head (segments, the worm border); taken off the head at
     // the start and destroyed with the boss.
@@ -71,6 +77,7 @@ public:
 
 private:
     void RequestPhysics(bool on);
+    void ShowWarning(bool on);
     void CheckLanding();
 
     int pendingPhysics_ = -1;  // -1 none, 0 off, 1 on at the next physics step

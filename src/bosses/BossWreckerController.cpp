@@ -1,11 +1,13 @@
 #include "bosses/BossWreckerController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "bosses/BossTracking.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "player/PlayerController.h"
 #include "toolkit/Countdown.h"
 #include "toolkit/Easing.h"
@@ -139,6 +141,12 @@ void BossWreckerController::BossDie_Extra() {
 }
 
 void BossWreckerChainView::LateUpdate() {
+    if (SpriteRenderer* halo = glow.get()) {
+        BossWreckerWreckerController* w = rig.get();
+        float span = w ? w->maxRange - w->minRange : 0;
+        float t = span > 0 ? std::clamp((w->range - w->minRange) / span, 0.f, 1.f) : 0;
+        halo->color = Color{hot.r, hot.g, hot.b, hot.a * t};
+    }
     Transform* a = from.get();
     Transform* b = to.get();
     if (!a || !b || links.empty()) return;

@@ -5,11 +5,13 @@
 #include "bosses/BossController.h"
 #include "components/BaseColliderExecutor.h"
 #include "components/BaseExecutor.h"
+#include "platform/Math.h"
 #include "platform/Object.h"
 #include "toolkit/TransformRef.h"
 
 class Countdown;
 class Rigidbody2D;
+class SpriteRenderer;
 
 // The wrecker's vehicle, tower and ball. The vehicle is pulled sideways to stay across from the tank;
 // the tower slides between three mounting points, and with every move the ball swings under it toward
@@ -63,11 +65,16 @@ public:
     void BossDie_Extra() override;
 };
 
-// Draws the chain from the tower to the ball: its links are spread evenly along the line each frame.
+// Draws the chain from the tower to the ball: its links are spread evenly along the line each frame. While
+// the chain pays out beyond its resting length a hot glow grows round the ball, so an attacking swing reads
+// at a glance.
 class BossWreckerChainView : public MyBehaviour {
 public:
     TransformRef from, to;
     std::vector<TransformRef> links;
+    Ref<BossWreckerWreckerController> rig;  // optional: drives the glow
+    Ref<SpriteRenderer> glow;  // its alpha follows the payout
+    Color hot{1, 1, 1, 1};  // the glow picture's tint at full payout
 
     void LateUpdate() override;
 };

@@ -16,6 +16,9 @@
 #include "platform/input/Input.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
+#include "components/TriggerSystem.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "player/PlayerController.h"
 
 using State = GameController::State;
@@ -136,6 +139,51 @@ bool AutoPlayer::PressFirstOf(const std::vector<const char*>& names) {
     return false;
 }
 
+namespace {
+// What a player learns from one touch: whether any contact list of this body reacts to the tank.
+bool HurtsOnTouch(GameObject* g, std::vector<TriggerSystem*>& scratch) {
+    scratch.clear();
+    g->GetComponents(scratch);
+    auto namesTank = [](const std::vector<std::string>& list) {
+        return std::find(list.begin(), list.end(), "Player") != list.end();
+    };
+    for (TriggerSystem* triggers : scratch)
+        for (const std::vector<TriggerCombo>* combos : {&triggers->enter, &triggers->stay})
+            for (const TriggerCombo& c : *combos)
+                if (namesTank(c.names) || namesTank(c.tags)) return true;
+    return false;
+}
+
+// The world box of `g` as it can be touched or hit: all its enabled colliders. False when none is on
+// (not in play yet: moving in, underground).
+bool BodyBox(GameObject* g, std::vector<Collider2D*>& scratch, Bounds2D& box) {
+    scratch.clear();
+    g->GetComponents(scratch);
+    bool found = false;
+    for (Collider2D* c : scratch) {
+        if (!c->enabled()) continue;
+        Bounds2D b = c->bounds();
+        if (!found) {
+            box = b;
+        } else {
+            box.min = {std::min(box.min.x, b.min.x), std::min(box.min.y, b.min.y)};
+            box.max = {std::max(box.max.x, b.max.x), std::max(box.max.y, b.max.y)};
+        }
+        found = true;
+    }
+    return found;
+}
+
+BotBrain::Threat BoxThreat(const Bounds2D& box, Vector2 velocity, Vector2 acceleration) {
+    const float radius = 0.1f;
+    Vector2 half = box.size() * 0.5f;
+    BotBrain::Threat t{box.center(), velocity, radius};
+    t.extent = {std::max(0.f, half.x - radius), std::max(0.f, half.y - radius)};
+    t.acceleration = acceleration;
+    return t;
+}
+}  // namespace
+
 void AutoPlayer::Look(float tankY) {
     threats_.clear();
     targets_.clear();
@@ -150,7 +198,7 @@ void AutoPlayer::Look(float tankY) {
                 SeeWarning(g, tankY);
                 return;
             }
-            if (tag != "EnemyBullet" && tag != "Enemy" && tag != "Item") return;
+            if (tag != "EnemyBullet" && tag != "Enemy" && tag != "Item" && tag != "Hazard") return;
             Vector3 p3 = g->transform->position();
             Vector2 p{p3.x, p3.y};
             if (p.x < zone.left - 1 || p.x > zone.right + 1 || p.y > zone.top + 1 || p.y < zone.bottom - 1) return;
@@ -158,13 +206,14 @@ void AutoPlayer::Look(float tankY) {
                 threats_.push_back({p, motion_.Track(g, p, {0, -5}), 0.35f});
             } else if (tag == "Item") {
                 targets_.push_back({p, 2.5f, motion_.Track(g, p, {0, -2})});
+            } else if (tag == "Hazard") {
+                // Deadly to touch but nothing to shoot: the wrecking ball.
+                Bounds2D box;
+                Vector2 a;
+                Vector2 v = motion_.Track(g, p, {0, 0}, &a);
+                if (BodyBox(g, colliders_, box)) threats_.push_back(BoxThreat(box, v, a));
             } else {
-                Vector2 v = motion_.Track(g, p, {0, 0});
-                // Low enemies can ram the tank; higher ones are what the gun is for.
-                if (p.y < tankY + 2.5f) threats_.push_back({p, v, 0.7f});
-                if (p.y > zone.bottom + 2) targets_.push_back({p, 0.6f + 0.1f * (zone.top - p.y), v});
-                // A ground unit is shot at along the ground, not stood under.
-                else targets_.push_back({p, 0, v});
+                LookAtEnemy(g, p, tankY);
             }
         });
     }
@@ -189,6 +238,59 @@ void AutoPlayer::SeeWindUp(const BossGunWindUp& windUp) {
                                             windUpShotSpeed, windUpShotWidth));
 }
 
+void AutoPlayer::LookAtEnemy(GameObject* g, Vector2 p, float tankY) {
+    const PlayZone& zone = playZone();
+    Vector2 a;
+    Vector2 v = motion_.Track(g, p, {0, 0}, &a);
+    Bounds2D box;
+    if (!BodyBox(g, colliders_, box)) return;  // not in play yet (moving in, underground)
+    // Only what rams or crushes the tank is to be avoided, as big as it is, wherever it is now: a head
+    // falling from the top of the screen is judged by where it is going.
+    // Its sideways pull is left out: a body that homes on the tank follows wherever the tank goes, so
+    // only the fall is worth predicting.
+    if (HurtsOnTouch(g, triggers_)) threats_.push_back(BoxThreat(box, v, {0, a.y}));
+    if (p.y > zone.bottom + 2) {
+        // Lower ones first, but never worth what an item is (items are told apart by their value). One
+        // close over the tank is shot from where the tank is: standing under it is no gain.
+        float value = std::min(kMaxEnemyValue, 0.6f + 0.1f * (zone.top - p.y));
+        targets_.push_back({p, value, v, p.y < tankY + kCloseOver});
+    } else if (box.max.y + 0.1f > tankY + gunHeight) {
+        // Low enough to drive on the ground, high enough for the level gun's line.
+        targets_.push_back({{box.center().x, std::max(box.center().y, tankY + gunHeight)}, 0.6f, v, true, true});
+    }
+}
+
+Vector2 AutoPlayer::ChooseAim(Vector2 tank, float& speedX) const {
+    Vector2 aim{tank.x, tank.y + 10};
+    speedX = 0;
+    float bestAim = 1e30f;
+    for (const BotBrain::Target& t : targets_) {
+        if (t.value > 2) continue;  // items are caught, not shot
+        float dx = std::fabs(t.position.x - tank.x);
+        float score;
+        if (t.ground) {
+            // A ground unit coming along the road is shot first while it is near; far ones wait.
+            if (dx > kGroundAimRange) continue;
+            score = dx - kGroundAimRange;
+        } else {
+            if (t.position.y <= tank.y + 0.5f) continue;
+            score = dx + 0.5f * (t.position.y - tank.y);
+        }
+        if (score >= bestAim) continue;
+        bestAim = score;
+        // Lead the shot: where the enemy will be when a bullet gets there.
+        Vector2 at = t.position;
+        for (int i = 0; i < 3; ++i) {
+            float ddx = at.x - tank.x, ddy = at.y - tank.y;
+            float flight = std::sqrt(ddx * ddx + ddy * ddy) / bulletSpeed;
+            at = t.position + t.velocity * flight;
+        }
+        aim = at;
+        speedX = t.velocity.x;
+    }
+    return aim;
+}
+
 void AutoPlayer::Play() {
     PlayerController* tank = playerController();
     Transform* tankTransform = playerTransform();
@@ -207,7 +309,8 @@ void AutoPlayer::Play() {
     // How fast the tank really drives, as seen while a key is held.
     if ((leftHeld_ || rightHeld_) && sawTank_) {
         float seen = std::fabs(tp.x - lastTankX_) / std::max(1e-4f, Time::deltaTime());
-        if (seen > 0.5f && seen < 20) tankSpeed_ = 0.9f * tankSpeed_ + 0.1f * seen;
+        // Slowing into a side limit is not the tank's speed.
+        if (seen > std::max(0.5f, 0.6f * tankSpeed_) && seen < 20) tankSpeed_ = 0.9f * tankSpeed_ + 0.1f * seen;
     }
     lastTankX_ = tp.x;
     sawTank_ = true;
@@ -219,26 +322,9 @@ void AutoPlayer::Play() {
     BotBrain::Decision d = BotBrain::Decide(s);
     hasPlan_ = true;
     plannedX_ = d.targetX;
-    // The enemy to shoot: the nearest one above the tank or on the ground beside it, lower ones first.
-    Vector2 aim{tp.x, tp.y + 10};
+    // The enemy to shoot: the nearest one above the tank, lower ones first; a ground unit near by first.
     float aimSpeedX = 0;
-    float bestAim = 1e30f;
-    for (const BotBrain::Target& t : targets_) {
-        if (t.value > 2) continue;  // items are caught, not shot
-        float score = std::fabs(t.position.x - tp.x) + 0.5f * (t.position.y - tp.y);
-        if (t.position.y > tp.y - 1.5f && score < bestAim) {
-            bestAim = score;
-            // Lead the shot: where the enemy will be when a bullet gets there.
-            Vector2 at = t.position;
-            for (int i = 0; i < 3; ++i) {
-                float dx = at.x - tp.x, dy = at.y - tp.y;
-                float flight = std::sqrt(dx * dx + dy * dy) / bulletSpeed;
-                at = t.position + t.velocity * flight;
-            }
-            aim = at;
-            aimSpeedX = t.velocity.x;
-        }
-    }
+    Vector2 aim = ChooseAim({tp.x, tp.y}, aimSpeedX);
     const GameStatsController* stats = gameStatsController();
     const int scheme = stats ? stats->config.touchId : 1;
     if (scheme == 2) {

@@ -10,6 +10,8 @@
 
 class BossGunWindUp;
 class Button;
+class Collider2D;
+class TriggerSystem;
 class GameObject;
 
 // The autoplay bot: a player, not a cheat. It looks at what is on screen (the positions of visible
@@ -35,6 +37,8 @@ public:
     // and how wide the volley is by the time it reaches the ground.
     float windUpShotSpeed = 5.5f;
     float windUpShotWidth = 1.2f;
+    // Height of the gun's pivot above the tank's centre: a level shot flies at this height.
+    float gunHeight = 0.2f;
 
     void Update() override;
     void OnDisable() override;
@@ -53,8 +57,17 @@ private:
     void Look(float tankY);
     void SeeWindUp(const BossGunWindUp& windUp);
     void SeeWarning(GameObject* g, float tankY);
+    void LookAtEnemy(GameObject* g, Vector2 p, float tankY);
+    // The aim for the chosen target: over the tank for what flies, level for a ground unit; `speedX`
+    // is the target's sideways speed.
+    Vector2 ChooseAim(Vector2 tank, float& speedX) const;
 
+    static constexpr float kGroundAimRange = 7;    // how near a ground unit is shot before anything else
+    static constexpr float kMaxEnemyValue = 2;     // items are worth more
+    static constexpr float kCloseOver = 3;         // height over the tank below which a target draws nobody
     VelocityTracker motion_;
+    std::vector<Collider2D*> colliders_;
+    std::vector<TriggerSystem*> triggers_;
     std::vector<BotBrain::Threat> threats_;
     std::vector<BotBrain::Target> targets_;
     bool leftHeld_ = false, rightHeld_ = false;

@@ -8,6 +8,8 @@ namespace BotBrain {
 namespace {
 constexpr int kCandidates = 41;
 constexpr float kStep = 0.05f;  // seconds between predicted positions
+constexpr float kCornerRoom = 2;    // units from a side within which the tank counts as cornered
+constexpr float kCornerCost = 0.6f; // what standing right at a side costs, against the danger's 8
 }  // namespace
 
 namespace {
@@ -15,19 +17,32 @@ namespace {
 template <class PathFn>
 float ThreatDanger(const Situation& s, const Threat& t, float horizon, PathFn at) {
     float worst = 0;
+    int steps = 0, inside = 0;
     const float boxTop = s.tankY + 0.7f, boxBottom = s.tankY - 0.7f;
+    const float reachY = t.radius + t.extent.y, reachX = t.radius + t.extent.x;
     for (float dt = t.arrives; dt <= horizon; dt += kStep) {
-        Vector2 p = t.position + t.velocity * dt;
-        if (p.y > boxTop + t.radius || p.y < boxBottom - t.radius) continue;
-        float gap = std::fabs(p.x - at(dt)) - s.tankHalfWidth - t.radius;
+        ++steps;
+        Vector2 p = t.position + t.velocity * dt + t.acceleration * (0.5f * dt * dt);
+        if (p.y > boxTop + reachY || p.y < boxBottom - reachY) continue;
+        float gap = std::fabs(p.x - at(dt)) - s.tankHalfWidth - reachX;
         // Full danger inside the box, fading over a body width beyond it; sooner is worse.
         float near = gap <= 0 ? 1.f : std::max(0.f, 1.f - gap / 0.9f);
         float urgency = 1.f / (1.f + 1.5f * dt);
         worst = std::max(worst, near * urgency);
+        if (gap <= 0) ++inside;
     }
+    // A warned spot that cannot be left in time by any way is still worse the longer the tank stays on it:
+    // of the ways that are all too late, the one out soonest is best.
+    if (t.arrives > 0 && steps > 0) worst *= 0.5f + 0.5f * float(inside) / float(steps);
     return worst;
 }
 }  // namespace
+
+float CorneredCost(const Situation& s, float x) {
+    // Near a side there is only one way left to dodge.
+    float room = std::min(x - s.minX, s.maxX - x);
+    return kCornerCost * std::max(0.f, 1.f - room / kCornerRoom);
+}
 
 Threat RoadWarning(float left, float right, float tankY, float arrives) {
     return {{0.5f * (left + right), tankY}, {0, 0}, 0.5f * std::fabs(right - left), arrives};
@@ -51,9 +66,8 @@ float DangerOnTheWay(const Situation& s, float x, float horizon) {
 }
 
 float PlacementCost(const Situation& s, float x) {
-    constexpr float kRoom = 1.5f, kCornered = 0.5f, kChangeOfMind = 0.35f;
-    float room = std::min(x - s.minX, s.maxX - x);
-    float cost = kCornered * std::max(0.f, 1.f - room / kRoom);
+    constexpr float kChangeOfMind = 0.35f;
+    float cost = CorneredCost(s, x);
     // Only turning back costs: a plan adjusted along the way is no change of mind.
     const float dead = 0.2f;
     if (s.hasPlan && (x - s.tankX) * (s.plannedX - s.tankX) < 0 && std::fabs(x - s.tankX) > dead &&
@@ -75,9 +89,12 @@ Decision Decide(const Situation& s) {
         float pull = 0;
         if (s.targets)
             for (const Target& t : *s.targets) {
+                if (t.noPull) continue;
                 float dx = t.position.x - x;
                 pull += t.value * std::exp(-dx * dx / 1.2f);
             }
+        // No target is worth staying under something that is coming down: the draw fades with the danger.
+        pull *= std::max(0.f, 1.f - 2.f * danger);
         float cost = 8.f * danger - pull + 0.08f * travel + PlacementCost(s, x);
         if (cost < best) {
             best = cost;

@@ -14,6 +14,11 @@ struct Threat {
     Vector2 velocity;  // world units per second
     float radius = 0.3f;
     float arrives = 0;  // seconds from now before it can hit at all
+    // Half the size of a body beyond its rounded corners: a long worm or a wide blade is a box of
+    // `extent` grown by `radius`, not a point.
+    Vector2 extent{0, 0};
+    // World units per second squared (gravity on a falling head, a swinging ball's pull to its pivot).
+    Vector2 acceleration{0, 0};
 };
 
 // Something worth standing under: an enemy to shoot (the gun fires upwards) or an item to catch.
@@ -21,6 +26,10 @@ struct Target {
     Vector2 position;
     float value = 1;
     Vector2 velocity;  // world units per second
+    // Worth aiming at, not worth standing under (one close over the tank is shot from where it is).
+    bool noPull = false;
+    // A unit on the ground, shot with the gun held level.
+    bool ground = false;
 };
 
 // A warning drawn on the road from `left` to `right` (where something is about to come down): a threat
@@ -54,10 +63,12 @@ float DangerAt(const Situation& s, float x, float horizon = 1.6f);
 // The same for a tank that drives from where it is towards `x` at its speed and stops there.
 float DangerOnTheWay(const Situation& s, float x, float horizon = 1.6f);
 
-// What standing at `x` costs beyond its danger and its targets: a spot close to a wall leaves one way out
-// (a good player keeps room on both sides), and a spot on the other side of the tank from the one chosen
-// a moment ago costs a change of mind, so the tank does not waver between two equal ways out and take
-// neither.
+// What standing at `x` costs for the room it leaves to dodge: nothing in the middle, most at a side.
+float CorneredCost(const Situation& s, float x);
+
+// What standing at `x` costs beyond its danger and its targets: the cornered cost (a good player keeps
+// room on both sides), and a spot on the other side of the tank from the one chosen a moment ago costs a
+// change of mind, so the tank does not waver between two equal ways out and take neither.
 float PlacementCost(const Situation& s, float x);
 
 Decision Decide(const Situation& s);

@@ -12,7 +12,7 @@ void VelocityTracker::Begin(float now) {
     next_.clear();
 }
 
-Vector2 VelocityTracker::Track(const void* object, Vector2 position, Vector2 fallback) {
+Vector2 VelocityTracker::Track(const void* object, Vector2 position, Vector2 fallback, Vector2* acceleration) {
     Entry seen{object, position, now_, position, fallback};
     for (const Entry& e : entries_) {
         if (e.object != object) continue;
@@ -21,12 +21,20 @@ Vector2 VelocityTracker::Track(const void* object, Vector2 position, Vector2 fal
     }
     const float elapsed = now_ - seen.spanStartTime;
     if (elapsed >= kSpan - kSpanTolerance) {
-        seen.velocity = (position - seen.spanStart) * (1.f / elapsed);
+        Vector2 v = (position - seen.spanStart) * (1.f / elapsed);
+        if (seen.measured) {
+            Vector2 a = seen.acceleration * kAccelerationKept + (v - seen.velocity) * ((1 - kAccelerationKept) / elapsed);
+            float len = a.magnitude();
+            seen.acceleration = len > kMaxAcceleration ? a * (kMaxAcceleration / len) : a;
+        }
+        seen.velocity = v;
+        seen.measured = true;
         seen.spanStart = position;
         seen.spanStartTime = now_;
     }
     seen.last = position;
     next_.push_back(seen);
+    if (acceleration) *acceleration = seen.acceleration;
     return seen.velocity;
 }
 

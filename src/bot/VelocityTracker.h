@@ -22,8 +22,14 @@ public:
     static constexpr float kMaxJump = 2.f;
 
     void Begin(float now);
-    // The velocity of `object` seen at `position`; `fallback` until a whole span has been watched.
-    Vector2 Track(const void* object, Vector2 position, Vector2 fallback);
+    // Farthest a change of velocity is believed, world units per second squared (gravity, a swinging
+    // chain); and how much of the last estimate each new span keeps, against noise.
+    static constexpr float kMaxAcceleration = 40;
+    static constexpr float kAccelerationKept = 0.3f;
+
+    // The velocity of `object` seen at `position`; `fallback` until a whole span has been watched. With
+    // `acceleration`, also how its velocity changes, from two whole spans on (zero before).
+    Vector2 Track(const void* object, Vector2 position, Vector2 fallback, Vector2* acceleration = nullptr);
     void End();
 
 private:
@@ -33,6 +39,8 @@ private:
         float spanStartTime;
         Vector2 last;  // where it was at the previous look
         Vector2 velocity;
+        Vector2 acceleration{0, 0};
+        bool measured = false;  // velocity comes from a whole span, not the fallback
     };
     std::vector<Entry> entries_, next_;
     float now_ = 0;  // game time of the current look

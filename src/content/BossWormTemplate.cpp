@@ -74,6 +74,16 @@ void RegisterWorm() {
         border.colliderExecutors = {under};
         triggers->enter.push_back(border);
 
+        // The marker over the spot the head is about to burst out of, a road warning as the jumper's is.
+        GameObject* warning = root.scene()->CreateGameObject("WormWarning", root.transform);
+        warning->tag = "Warning";
+        auto* warningPicture = warning->AddComponent<SpriteRenderer>();
+        warningPicture->SetSprite("bosses/worm_warning");
+        warningPicture->sortingOrder = BossKit::kBodyOrder + kSegments + 2;
+        warning->SetActive(false);
+        boss->warningMarker = warning;
+        boss->detached.push_back(warning);
+
         // The border the head sinks under, below the ground.
         GameObject* wormBorder = root.scene()->CreateGameObject("WormBorder", root.transform);
         wormBorder->layer = GameLayers::kBorder;

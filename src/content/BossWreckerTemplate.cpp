@@ -51,11 +51,16 @@ void RegisterWrecker() {
         auto* rig = root.AddComponent<BossWreckerWreckerController>();
         rig->rigidbody = rb;
         rig->bossController = boss;
-        rig->force = 38;
+        rig->force = 20;
         rig->distanceFromBorder = 2.6f;
-        rig->towerLeftTransform = Mount(root, "TowerLeft", {-1.75f, 2.45f, 0})->transform;
+        // The ball scrapes the ground only in the middle of a swing, right under the trolley, and sweeps
+        // no faster than the tank drives: a player who watches the trolley can stay out of its way.
+        rig->towerMoveTime = 3.0f;
+        rig->maxAngle = 55;
+        rig->maxRange = 3.0f;
+        rig->towerLeftTransform = Mount(root, "TowerLeft", {-1.2f, 2.45f, 0})->transform;
         rig->towerMidTransform = Mount(root, "TowerMid", {0, 2.45f, 0})->transform;
-        rig->towerRightTransform = Mount(root, "TowerRight", {1.75f, 2.45f, 0})->transform;
+        rig->towerRightTransform = Mount(root, "TowerRight", {1.2f, 2.45f, 0})->transform;
         SpriteRenderer* gantry = BossKit::Picture(root, "Gantry", "bosses/wrecker_gantry", {0, 1.55f, 0},
                                                   BossKit::kBodyOrder - 16);
         (void)gantry;
@@ -65,6 +70,7 @@ void RegisterWrecker() {
 
         // The ball: a heavy trigger of its own that the tank cannot shoot, only avoid.
         GameObject* ball = root.scene()->CreateGameObject("WreckingBall", root.transform);
+        ball->tag = "Hazard";  // deadly to touch, nothing to shoot
         ball->transform->localPosition = {0, 1.0f, 0};
         auto* ballPicture = ball->AddComponent<SpriteRenderer>();
         ballPicture->SetSprite("bosses/wrecker_ball");
@@ -86,6 +92,10 @@ void RegisterWrecker() {
         auto* chain = root.AddComponent<BossWreckerChainView>();
         chain->from = trolley->transform;
         chain->to = ball->transform;
+        chain->rig = rig;
+        SpriteRenderer* glow = BossKit::Picture(*ball, "BallGlow", "bosses/wrecker_ball_glow", {}, BossKit::kBodyOrder + 1);
+        glow->color = Color{1, 1, 1, 0};
+        chain->glow = glow;
         for (int i = 0; i < 7; ++i)
             chain->links.push_back(BossKit::Picture(root, "ChainLink", "bosses/wrecker_link", {}, BossKit::kBodyOrder - 14)
                                        ->transform);

@@ -123,6 +123,8 @@ Ground GroundHull(GameObject& root, const char* bodySprite, Vector3 bodyAt, Vect
 
 void Tank(GameObject& root) {
     auto* tank = root.AddComponent<EnemyNormalTankController>();
+    // Raised into the near lane just enough that the player's gun, held level, meets its turret.
+    tank->customTankHeight = 0.45f;
     Ground g = GroundHull(root, "enemies/tank_body", {0, 0.2f, 0}, {0, -0.13f, 0}, {1, 1});
     EnemyParts parts = NormalEnemy(root, *tank, g.body,
                                    {.health = 120, .score = 350, .x = 1, .collider = {1.6f, 0.8f},
@@ -151,10 +153,12 @@ void Tank(GameObject& root) {
 
 void Dozer(GameObject& root) {
     auto* dozer = root.AddComponent<EnemyNormalDozerController>();
-    Ground g = GroundHull(root, "enemies/dozer_body", {0, -0.3f, 0}, {-0.15f, -0.68f, 0}, {0.85f, 1});
+    // The hull rides high enough on its root that a level shot from the player's gun meets the cab:
+    // sustained fire is what holds a dozer back.
+    Ground g = GroundHull(root, "enemies/dozer_body", {0, -0.05f, 0}, {-0.15f, -0.43f, 0}, {0.85f, 1});
     EnemyParts parts = NormalEnemy(root, *dozer, g.body,
-                                   {.health = 260, .score = 400, .x = 1.1f, .collider = {1.8f, 1.0f},
-                                    .colliderOffset = {0, -0.4f}, .explosion = EffectTemplates::kExplosionBig,
+                                   {.health = 260, .score = 400, .x = 1.1f, .collider = {1.8f, 1.1f},
+                                    .colliderOffset = {0, -0.1f}, .explosion = EffectTemplates::kExplosionBig,
                                     .deathSound = "explosionMedium", .groundUnit = true});
     parts.body->SetBodyType(RigidbodyType2D::Dynamic);
     parts.body->SetGravityScale(0);
@@ -164,7 +168,7 @@ void Dozer(GameObject& root) {
     dozer->animator = FacingAnimator(root, "Hull", true, 0);
     // Its blade crushes the tank outright.
     RamsTank(parts, true, false);
-    ExhaustTrail(root, *parts.destroySystem, {-0.2f, -0.8f, 0}, kCreamHighlight, kCreamShade, 0.35f, 18);
+    ExhaustTrail(root, *parts.destroySystem, {-0.2f, -0.55f, 0}, kCreamHighlight, kCreamShade, 0.35f, 18);
 }
 
 void CruiseMissile(GameObject& root) {

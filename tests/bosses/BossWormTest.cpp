@@ -63,6 +63,27 @@ TEST_F(WormFight, WaitsUnderTheGroundUntilTheTankActsThenEmergesWhereTheWarningW
     EXPECT_NEAR(worm->transform->position().x, 2.5f, 0.5f);
 }
 
+TEST_F(WormFight, TheWarnedSpotIsMarkedUntilJustAfterTheHeadIsOut) {
+    GameObject* marker = worm->warningMarker.get();
+    ASSERT_NE(marker, nullptr);
+    counter->playerState = PlayerController::PlayerState::DIE;
+    Seconds(worm->moveInPositionReadyTime + 0.5f);
+    EXPECT_FALSE(marker->activeSelf()) << "nothing marked before the first warning";
+    PlaceTank(-2);
+    counter->playerState = PlayerController::PlayerState::ACTION;
+    Seconds(0.35f);
+    ASSERT_EQ(warning->count, 1);
+    EXPECT_TRUE(marker->activeInHierarchy());
+    EXPECT_FLOAT_EQ(marker->transform->position().x, -2);
+    PlaceTank(3);  // the marker stays on the spot, not on the tank
+    Seconds(worm->delayJumpFX - 0.2f);
+    EXPECT_TRUE(marker->activeSelf());
+    EXPECT_FLOAT_EQ(marker->transform->position().x, -2);
+    Seconds(0.2f + worm->warningLinger + 0.1f);
+    EXPECT_TRUE(worm->goingUp || worm->checkLanding);
+    EXPECT_FALSE(marker->activeSelf());
+}
+
 TEST_F(WormFight, APendingJumpAfterDeathDoesNothingAndTheHeadIsHarmless) {
     Seconds(worm->moveInPositionReadyTime + 0.1f);
     ASSERT_EQ(warning->count, 1) << "the first warning is out";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "bosses/BossWreckerController.h"
 #include "level/SpawnerController.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace {
 
@@ -124,6 +126,26 @@ TEST_F(WreckerFight, TheChainPaysOutOnlyWhileTheGunsAreOn) {
         if (!rig->canAttack) longest = std::max(longest, rig->range);
     }
     EXPECT_LT(longest, rig->minRange + 0.01f);
+}
+
+TEST_F(WreckerFight, TheBallGlowsHotOnlyWhileItsChainPaysOut) {
+    auto* view = boss->GetComponent<BossWreckerChainView>();
+    ASSERT_NE(view, nullptr);
+    SpriteRenderer* glow = view->glow.get();
+    ASSERT_NE(glow, nullptr);
+    float brightest = 0;
+    for (int f = 0; f < 3 * 60; ++f) {  // moving in: guns off, resting length
+        Frames(1);
+        brightest = std::max(brightest, glow->color.a);
+    }
+    EXPECT_FLOAT_EQ(brightest, 0) << "no glow while the ball only sways";
+    Seconds(1.5f);
+    ASSERT_TRUE(rig->canAttack);
+    for (int f = 0; f < int(2 * rig->towerMoveTime * 60); ++f) {
+        Frames(1);
+        brightest = std::max(brightest, glow->color.a);
+    }
+    EXPECT_GT(brightest, 0.8f) << "an attacking swing glows";
 }
 
 TEST_F(WreckerFight, TheBallKillsTheTankUntilTheBossStartsDying) {

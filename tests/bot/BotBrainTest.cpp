@@ -117,6 +117,36 @@ TEST(BotBrain, KeepsToTheWayOutItChoseWhenBothSidesAreEqual) {
     }
 }
 
+TEST(BotBrain, KeepsClearOfABodyAsWideAsItIsAndIsNotDrawnToGroundTargets) {
+    std::vector<Target> none;
+    // A 2-unit-wide body on the road at the tank, harmless for the next 0.8 s: the tank leaves it by more
+    // than its half-width, which a point threat would not ask for.
+    Threat warned{{0, -8}, {0, 0}, 0.1f, 0.8f, {0.9f, 1.2f}};
+    std::vector<Threat> spot{warned};
+    Situation s = At(0, spot, none);
+    s.tankSpeed = 5;
+    Decision d = Decide(s);
+    EXPECT_GT(std::fabs(d.targetX), 1.6f);
+    EXPECT_LT(d.dangerAtTarget, 0.1f);
+    // Staying is as bad as the spot once it turns deadly; before then it is no danger.
+    EXPECT_GT(DangerAt(s, 0), 0.3f);
+    EXPECT_EQ(DangerAt(s, 0, 0.7f), 0);
+
+    // A unit on the road far to the right is shot from where the tank is, not driven to.
+    std::vector<Threat> calm;
+    std::vector<Target> road{{{4, -8}, 1, {0, 0}, true, true}};
+    EXPECT_NEAR(Decide(At(-2, calm, road)).targetX, -2, 0.3f);
+}
+
+TEST(BotBrain, LeavesASideForRoomToDodgeUnlessSomethingKeepsItThere) {
+    std::vector<Threat> calm;
+    std::vector<Target> none;
+    EXPECT_GT(Decide(At(-4.8f, calm, none)).targetX, -3.1f);
+    // An item by the side is still worth fetching.
+    std::vector<Target> item{{{-4.8f, -7}, 2.5f, {0, 0}}};
+    EXPECT_LT(Decide(At(-4.8f, calm, item)).targetX, -4.3f);
+}
+
 // The gun lays its fan out as the pattern does: `rays` bullets `spacing` degrees apart, centred on the
 // barrel. Whatever the count, one bullet must fly where the bot wants it, and the rest lean ahead.
 TEST(BotBrain, PointsTheGunSoThatOneBulletOfItsFanFliesAtTheTarget) {

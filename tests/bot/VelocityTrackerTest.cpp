@@ -86,3 +86,25 @@ TEST(VelocityTracker, ForgetsWhatJumpedAwayOrWasSeenTooLongAgo) {
     EXPECT_EQ(vp.y, none.y);
     EXPECT_EQ(vb.y, none.y);
 }
+
+// A body falling under gravity (a worm's head coming down) is read with its acceleration once two whole
+// spans have been watched; one moving steadily reads none. Sightings a frame apart, no scene needed.
+TEST(VelocityTracker, ReadsTheAccelerationOfAFallOnlyFromWholeSpans) {
+    VelocityTracker eye;
+    const float g = -15.7f;
+    int falling = 0, steady = 0;
+    Vector2 a{1, 1}, b{1, 1};
+    for (int frame = 0; frame <= 60; ++frame) {
+        float t = frame / 60.f;
+        eye.Begin(t);
+        eye.Track(&falling, {0, 0.5f * g * t * t}, {0, 0}, &a);
+        eye.Track(&steady, {2 * t, 0}, {0, 0}, &b);
+        eye.End();
+        if (frame == 5) {
+            EXPECT_EQ(a.y, 0) << "nothing before a second whole span";
+        }
+    }
+    EXPECT_NEAR(a.y, g, 1.0f);
+    EXPECT_NEAR(a.x, 0, 1e-3f);
+    EXPECT_NEAR(b.magnitude(), 0, 1e-3f);
+}

@@ -14,7 +14,9 @@
 #include "enemies/EnemyNormalHelicopterController.h"
 #include "enemies/EnemyNormalTankController.h"
 #include "items/BaseItemController.h"
+#include "content/TankValues.h"
 #include "platform/Time.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "toolkit/Countdown.h"
 #include "toolkit/TransformSmooths.h"
@@ -93,7 +95,7 @@ TEST_F(EnemyKinds, TankEntersAwayFromThePlayerAndParksInsideItsEdge) {
     EXPECT_TRUE(t->isSpawnedLeftSide);
     float r = game->playZone.right;
     EXPECT_NEAR(t->transform->position().x, -(r + t->x), 1e-4);
-    EXPECT_NEAR(t->transform->position().y, game->playZone.bottom + 0.29f, 1e-4);
+    EXPECT_NEAR(t->transform->position().y, game->playZone.bottom + 0.29f + t->customTankHeight, 1e-4);
     Seconds(2.1f);
     EXPECT_NEAR(t->transform->position().x, -(r - 1.4f), 1e-3);
     Seconds(2);
@@ -116,6 +118,23 @@ TEST_F(EnemyKinds, DozerBanksAtMostPointThreeSecondsOfReversePush) {
     EXPECT_LT(d->rb->velocity().x * forward, before);  // pushed back while the banked time lasts
     Seconds(0.2f);
     EXPECT_LE(d->hitBulletTime, 0);
+}
+
+// The player's gun never points below the level, so a ground unit must reach up into the line of a level
+// shot from the tank's gun (pivot 0.2 above the tank's centre, bullets 0.13 in radius), or only homing
+// weapons could ever hold a dozer back.
+TEST_F(EnemyKinds, GroundUnitsReachIntoTheLineOfTheLevelGun) {
+    const float gunLine = game->playZone.bottom + TankValues::kGroundHeight + 0.2f;
+    for (const char* kind : {EnemyTemplates::kTank, EnemyTemplates::kDozer}) {
+        NormalEnemyController* e = SpawnAs<NormalEnemyController>(kind);
+        ASSERT_NE(e, nullptr) << kind;
+        Frames(1);
+        auto* hitArea = e->GetComponent<BoxCollider2D>();
+        ASSERT_NE(hitArea, nullptr) << kind;
+        Bounds2D box = hitArea->bounds();
+        EXPECT_GT(box.max.y + 0.13f, gunLine + 0.05f) << kind;
+        EXPECT_LT(box.min.y, game->playZone.bottom + 0.6f) << kind << " still stands on the road";
+    }
 }
 
 TEST_F(EnemyKinds, DozerCrushesTheTankOutright) {
