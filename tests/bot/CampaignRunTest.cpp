@@ -171,6 +171,7 @@ TEST_F(CampaignRunTest, LongTheBotPlaysTheWholeCampaignToTheEndScreen) {
     std::string text;
     ASSERT_TRUE(Storage::ReadFile(Storage::DataFolder() + "/progress.json", text));
     ASSERT_TRUE(JsonRecord::Read(text, saved));
-    EXPECT_EQ(saved.unlockedLevelId, kMissions);
+    // The last mission stays open for replay; every skill point earned is spent.
+    EXPECT_EQ(saved.unlockedLevelId, kMissions - 1);
     EXPECT_EQ(saved.SumSkill(), Progress::SkillPoints(kMissions));
 }
