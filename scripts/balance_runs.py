@@ -8,7 +8,7 @@ order), one upgrade level per mission cleared (rays, damage, rate, speed in turn
 plays the same saves in-process.
 
 Usage: scripts/balance_runs.py [BUILD_DIR] [SEEDS] [MISSIONS]   e.g. build 10 2,5,7-9
-Prints one line per run with -v.
+Prints one line per run with -v. REACTION=S makes the bot decide only every S seconds (a human pace).
 """
 import json
 import os
@@ -43,8 +43,8 @@ def play(binary, mission, seed):
             json.dump({"hideTutorial": True}, f)
         env = dict(os.environ, SDL_AUDIODRIVER="dummy", LP_NUM_THREADS="1")
         out = subprocess.run([binary, "--headless", "--no-draw", "--autoplay", "--missions", "1", "--seed",
-                              str(seed), "--data-dir", folder], capture_output=True, text=True, env=env,
-                             timeout=1800).stdout
+                              str(seed), "--data-dir", folder, "--reaction", os.environ.get("REACTION", "0")],
+                             capture_output=True, text=True, env=env, timeout=1800).stdout
     m = LINE.search(out)
     if not m:
         return mission, seed, None

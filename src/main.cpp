@@ -170,6 +170,7 @@ int main(int argc, char** argv) {
             auto* bot = scene.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
             bot->missionsToPlay = options.missions;
             bot->survival = options.survival;
+            bot->reactionTime = options.reaction;
         }
         if (options.bench) Application::allocationCounter = AllocationCount;
         code = app.Run(scene, options);

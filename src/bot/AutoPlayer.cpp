@@ -319,12 +319,20 @@ void AutoPlayer::Play() {
     s.targets = &targets_;
     s.hasPlan = hasPlan_;
     s.plannedX = plannedX_;
-    BotBrain::Decision d = BotBrain::Decide(s);
-    hasPlan_ = true;
-    plannedX_ = d.targetX;
-    // The enemy to shoot: the nearest one above the tank, lower ones first; a ground unit near by first.
-    float aimSpeedX = 0;
-    Vector2 aim = ChooseAim({tp.x, tp.y}, aimSpeedX);
+    sinceDecision_ += Time::deltaTime();
+    if (sinceDecision_ >= reactionTime) {
+        sinceDecision_ = 0;
+        decision_ = BotBrain::Decide(s);
+        hasPlan_ = true;
+        plannedX_ = decision_.targetX;
+        // The enemy to shoot: the nearest one above the tank, lower ones first; a ground unit near by first.
+        aim_ = ChooseAim({tp.x, tp.y}, aimSpeedX_);
+    } else {
+        decision_.bomb = false;  // a held decision presses the bomb only once
+    }
+    const BotBrain::Decision& d = decision_;
+    const Vector2 aim = aim_;
+    const float aimSpeedX = aimSpeedX_;
     const GameStatsController* stats = gameStatsController();
     const int scheme = stats ? stats->config.touchId : 1;
     if (scheme == 2) {

@@ -31,6 +31,9 @@ public:
     float pressInterval = 0.6f;
     // Seconds spent on a result pop-up before going on, long enough for its figures to count up.
     float resultReadTime = 3.5f;
+    // Seconds between two decisions (where to drive, what to aim at); in between the bot holds to the
+    // last one. 0 decides every frame; about a quarter second plays at a quick human's pace.
+    float reactionTime = 0;
     // Speed of the tank's gun bullets, world units per second, for leading the shots.
     float bulletSpeed = 19;
     // What the bot expects of a heavy gun winding up: the speed of its shot (world units per second)
@@ -71,6 +74,10 @@ private:
     std::vector<BotBrain::Threat> threats_;
     std::vector<BotBrain::Target> targets_;
     bool leftHeld_ = false, rightHeld_ = false;
+    float sinceDecision_ = 1e9f;
+    BotBrain::Decision decision_;
+    Vector2 aim_{0, 10};
+    float aimSpeedX_ = 0;
     bool aiming_ = false, touching_ = false;
     float tankSpeed_ = 2.5f;
     float lastTankX_ = 0;

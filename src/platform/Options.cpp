@@ -25,6 +25,7 @@ const char* UsageText() {
            "  --autoplay            a bot plays the game through its screens and controls\n"
            "  --missions N          with --autoplay: stop once N missions have ended\n"
            "  --survival            with --autoplay: play survival games\n"
+           "  --reaction S          with --autoplay: the bot decides only every S seconds (a human pace)\n"
            "  --bench               a fixed headless bot run; prints frame times and peak memory\n"
            "  --no-draw             with --headless: draw only the frames a screenshot needs\n"
            "  --fullscreen          open in full screen (remembered for the next start)\n"
@@ -105,6 +106,11 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             }
         } else if (a == "--survival") {
             o.survival = true;
+        } else if (a == "--reaction") {
+            if (!value(v) || !ParseNumber(v, o.reaction) || !(o.reaction >= 0 && o.reaction <= 5)) {
+                if (error.empty()) error = "bad value for --reaction: " + std::string(v ? v : "");
+                return false;
+            }
         } else if (a == "--bench") {
             o.bench = true;
         } else if (a == "--no-draw") {
@@ -126,8 +132,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             return false;
         }
     }
-    if ((o.missions > 0 || o.survival) && !o.autoplay && !o.bench) {
-        error = "--missions and --survival go with --autoplay";
+    if ((o.missions > 0 || o.survival || o.reaction > 0) && !o.autoplay && !o.bench) {
+        error = "--missions, --survival and --reaction go with --autoplay";
         return false;
     }
     if (o.noDraw && (!o.headless || o.bench)) {

@@ -28,6 +28,8 @@ struct Options {
     int missions = 0;
     // With autoplay: play survival games instead of the campaign.
     bool survival = false;
+    // With autoplay: seconds between two of the bot's decisions (0: every frame).
+    float reaction = 0;
     // A fixed, seeded headless bot run that prints frame-time percentiles and peak memory.
     bool bench = false;
     // Headless: draw only the frames a screenshot needs (long bot runs that only want the log).

@@ -20,6 +20,7 @@ TEST(Options, RejectsBadOptionsAndValues) {
         {"--seed", "-3"},      {"--data-dir", ""},  {"--scene", "credits"}, {"--at", "5"},
         {"--screenshot"},      {"--missions", "2"}, {"--autoplay", "--missions", "0"}, {"-x"},
         {"--no-draw"},         {"--bench", "--headless", "--no-draw"},
+        {"--reaction", "0.25"}, {"--autoplay", "--reaction", "-1"}, {"--autoplay", "--reaction", "fast"},
     };
     for (const auto& args : bad) {
         Options o;
@@ -61,7 +62,8 @@ TEST(Options, BenchIsAFixedHeadlessBotRun) {
     EXPECT_GT(o.frames, 0);
 
     Options a;
-    ASSERT_TRUE(Parse({"--autoplay", "--missions", "3", "--windowed"}, a, error)) << error;
+    ASSERT_TRUE(Parse({"--autoplay", "--missions", "3", "--windowed", "--reaction", "0.25"}, a, error)) << error;
+    EXPECT_FLOAT_EQ(a.reaction, 0.25f);
     EXPECT_TRUE(a.autoplay);
     EXPECT_FALSE(a.headless);
     EXPECT_EQ(a.missions, 3);
