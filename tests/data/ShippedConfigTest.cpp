@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -113,9 +114,14 @@ TEST_F(Shipped, DifficultyRisesThroughTheCampaign) {
         }
     }
     EXPECT_GT(secondHalf, 1.5f * firstHalf);
-    // Each boss is tougher than the one before it (the final boss keeps its healths on its template).
-    for (size_t i = 1; i + 1 < levels.size(); ++i)
-        EXPECT_GT(BodyHealth(data, levels[i]), BodyHealth(data, levels[i - 1])) << "mission " << i + 1;
+    // Boss health follows the curve 2000 x 1.17^(m-1) of mission m: the fights near the ground, harder to
+    // dodge, sit below it, none far above (the final boss keeps its healths on its template).
+    for (size_t i = 0; i + 1 < levels.size(); ++i) {
+        float curve = 2000.f * std::pow(1.17f, float(i));
+        float share = BodyHealth(data, levels[i]) / curve;
+        EXPECT_GE(share, 0.75f) << "mission " << i + 1;
+        EXPECT_LE(share, 1.15f) << "mission " << i + 1;
+    }
 }
 
 TEST_F(Shipped, TwoAppearancesOfOneBossGetDifferentHealth) {
