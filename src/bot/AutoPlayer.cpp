@@ -260,9 +260,10 @@ void AutoPlayer::LookAtEnemy(GameObject* g, Vector2 p, float tankY) {
     }
 }
 
-Vector2 AutoPlayer::ChooseAim(Vector2 tank, float& speedX) const {
+Vector2 AutoPlayer::ChooseAim(Vector2 tank, float& speedX, bool& ground) const {
     Vector2 aim{tank.x, tank.y + 10};
     speedX = 0;
+    ground = false;
     float bestAim = 1e30f;
     for (const BotBrain::Target& t : targets_) {
         if (t.value > 2) continue;  // items are caught, not shot
@@ -287,6 +288,7 @@ Vector2 AutoPlayer::ChooseAim(Vector2 tank, float& speedX) const {
         }
         aim = at;
         speedX = t.velocity.x;
+        ground = t.ground;
     }
     return aim;
 }
@@ -326,7 +328,7 @@ void AutoPlayer::Play() {
         hasPlan_ = true;
         plannedX_ = decision_.targetX;
         // The enemy to shoot: the nearest one above the tank, lower ones first; a ground unit near by first.
-        aim_ = ChooseAim({tp.x, tp.y}, aimSpeedX_);
+        aim_ = ChooseAim({tp.x, tp.y}, aimSpeedX_, aimGround_);
     } else {
         decision_.bomb = false;  // a held decision presses the bomb only once
     }
@@ -347,9 +349,14 @@ void AutoPlayer::Play() {
         SteerTowards(d.targetX, tp.x);
         // Scheme 1 fires while the aim stick is held (a gamepad's right stick); scheme 3 aims by itself.
         Vector2 dir{aim.x - tp.x, aim.y - tp.y};
-        // One bullet of the gun's fan on the enemy, the rest of the fan ahead of it.
-        if (InstantiateTypeMultirays* fan = tank->gunPattern.get())
+        if (aimGround_) {
+            // A ground unit is shot with the gun level: its fan spreads about the line of the hull, and
+            // any lift would carry the shots over a low hull.
+            dir = {aim.x >= tp.x ? 1.f : -1.f, 0};
+        } else if (InstantiateTypeMultirays* fan = tank->gunPattern.get()) {
+            // One bullet of the gun's fan on the enemy, the rest of the fan ahead of it.
             dir = BotBrain::GunDirectionForFan(dir, fan->rays, fan->angleBetweenRays, aimSpeedX);
+        }
         float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
         if (scheme == 1 && len > 0.01f) {
             Input::InjectRightStick({dir.x / len, dir.y / len});

@@ -62,8 +62,8 @@ private:
     void SeeWarning(GameObject* g, float tankY);
     void LookAtEnemy(GameObject* g, Vector2 p, float tankY);
     // The aim for the chosen target: over the tank for what flies, level for a ground unit; `speedX`
-    // is the target's sideways speed.
-    Vector2 ChooseAim(Vector2 tank, float& speedX) const;
+    // is the target's sideways speed, `ground` whether it is a ground unit.
+    Vector2 ChooseAim(Vector2 tank, float& speedX, bool& ground) const;
 
     static constexpr float kGroundAimRange = 7;    // how near a ground unit is shot before anything else
     static constexpr float kMaxEnemyValue = 2;     // items are worth more
@@ -78,6 +78,7 @@ private:
     BotBrain::Decision decision_;
     Vector2 aim_{0, 10};
     float aimSpeedX_ = 0;
+    bool aimGround_ = false;
     bool aiming_ = false, touching_ = false;
     float tankSpeed_ = 2.5f;
     float lastTankX_ = 0;
