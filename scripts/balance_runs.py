@@ -4,7 +4,7 @@
 Each run is the game itself (`flakstorm --headless --no-draw --autoplay --missions 1`) in a data folder of
 its own holding the save a player would have on reaching the mission: `unlockedLevelId` = the mission's
 index, the skill points handed out by then spent as the shop's Go spends them (skills topped up in index
-order), one upgrade level per mission cleared (rays, damage, rate, speed in turn), the tutorial hidden. The long test CampaignRunTest.LongTheBotWinsEveryMissionFromAPreparedSave
+order), one upgrade level per two missions cleared (rays, damage, rate, speed in turn), the tutorial hidden. The long test CampaignRunTest.LongTheBotWinsEveryMissionFromAPreparedSave
 plays the same saves in-process.
 
 Usage: scripts/balance_runs.py [BUILD_DIR] [SEEDS] [MISSIONS]   e.g. build 10 2,5,7-9
@@ -30,7 +30,7 @@ def prepared_progress(index):
         points -= level
     upgrades = {"bulletRaysLevel": 0, "bulletDamageLevel": 0, "bulletRateLevel": 0, "tankSpeedLevel": 0}
     names = list(upgrades)
-    for k in range(index):
+    for k in range(index // 2):
         upgrades[names[k % 4]] = min(upgrades[names[k % 4]] + 1, MAX_UPGRADE)
     return {"unlockedLevelId": index, "skills": skills, "shield": 1, "bomb": 1, **upgrades}
 

@@ -52,15 +52,15 @@ void RegisterWrecker() {
         rig->rigidbody = rb;
         rig->bossController = boss;
         rig->force = 20;
-        rig->distanceFromBorder = 2.6f;
+        rig->distanceFromBorder = 4.0f;
         // The ball scrapes the ground only in the middle of a swing, right under the trolley, and sweeps
         // no faster than the tank drives: a player who watches the trolley can stay out of its way.
         rig->towerMoveTime = 3.0f;
         rig->maxAngle = 55;
         rig->maxRange = 3.0f;
-        rig->towerLeftTransform = Mount(root, "TowerLeft", {-1.2f, 2.45f, 0})->transform;
+        rig->towerLeftTransform = Mount(root, "TowerLeft", {-0.9f, 2.45f, 0})->transform;
         rig->towerMidTransform = Mount(root, "TowerMid", {0, 2.45f, 0})->transform;
-        rig->towerRightTransform = Mount(root, "TowerRight", {1.2f, 2.45f, 0})->transform;
+        rig->towerRightTransform = Mount(root, "TowerRight", {0.9f, 2.45f, 0})->transform;
         SpriteRenderer* gantry = BossKit::Picture(root, "Gantry", "bosses/wrecker_gantry", {0, 1.55f, 0},
                                                   BossKit::kBodyOrder - 16);
         (void)gantry;

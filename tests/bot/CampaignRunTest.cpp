@@ -41,7 +41,7 @@ bool ParseMissionLine(const std::string& line, MissionResult& r) {
 
 // The progress of a player about to play mission `index` (0-based): the campaign's default shield and
 // bomb, every skill point handed out so far spent as the shop's automatic spending does it, and one
-// upgrade level per mission cleared (the bot's winning runs pick up one to two), gun rays first, then
+// upgrade level per two missions cleared (the bot's whole campaign ends with nine), gun rays first, then
 // damage, rate and speed in turn.
 Progress PreparedProgress(int index) {
     Progress p;
@@ -53,7 +53,7 @@ Progress PreparedProgress(int index) {
         points -= level;
     }
     int* upgrades[] = {&p.bulletRaysLevel, &p.bulletDamageLevel, &p.bulletRateLevel, &p.tankSpeedLevel};
-    for (int k = 0; k < index; ++k) {
+    for (int k = 0; k < index / 2; ++k) {
         int& level = *upgrades[k % 4];
         level = std::min(level + 1, Progress::kMaxUpgradeLevel);
     }
@@ -109,13 +109,13 @@ TEST(PreparedProgress, SpendsThePointsOfTheMissionsPlayedInSkillOrderAndHoldsThe
     EXPECT_EQ(PreparedProgress(4).skills, (std::vector<int>{3, 1, 0, 0, 0, 0}));
     EXPECT_EQ(PreparedProgress(19).skills, (std::vector<int>{3, 3, 3, 3, 3, 3}));
     EXPECT_EQ(PreparedProgress(19).unlockedLevelId, 19);
-    // Upgrades: one level per mission cleared, rays first, each at most 4.
+    // Upgrades: one level per two missions cleared, rays first.
     Progress five = PreparedProgress(5);
     EXPECT_EQ((std::vector<int>{five.bulletRaysLevel, five.bulletDamageLevel, five.bulletRateLevel, five.tankSpeedLevel}),
-              (std::vector<int>{2, 1, 1, 1}));
+              (std::vector<int>{1, 1, 0, 0}));
     Progress last = PreparedProgress(19);
     EXPECT_EQ((std::vector<int>{last.bulletRaysLevel, last.bulletDamageLevel, last.bulletRateLevel, last.tankSpeedLevel}),
-              (std::vector<int>{4, 4, 4, 4}));
+              (std::vector<int>{3, 2, 2, 2}));
 }
 
 // One boss fight from the middle of the campaign, from a prepared save: the skills in play, the tutorial
