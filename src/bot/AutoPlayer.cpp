@@ -4,21 +4,20 @@
 #include <cmath>
 
 #include "bosses/BossGunWindUp.h"
+#include "components/TriggerSystem.h"
 #include "core/GameController.h"
 #include "data/GameStatsController.h"
-#include "platform/Camera.h"
 #include "data/Progress.h"
 #include "level/InstantiateTypes.h"
 #include "platform/Application.h"
+#include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/ui/Button.h"
-#include "components/TriggerSystem.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
 #include "player/PlayerController.h"
 
 using State = GameController::State;
@@ -320,13 +319,12 @@ void AutoPlayer::Play() {
     s.threats = &threats_;
     s.targets = &targets_;
     s.hasPlan = hasPlan_;
-    s.plannedX = plannedX_;
+    s.plannedX = decision_.targetX;
     sinceDecision_ += Time::deltaTime();
     if (sinceDecision_ >= reactionTime) {
         sinceDecision_ = 0;
         decision_ = BotBrain::Decide(s);
         hasPlan_ = true;
-        plannedX_ = decision_.targetX;
         // The enemy to shoot: the nearest one above the tank, lower ones first; a ground unit near by first.
         aim_ = ChooseAim({tp.x, tp.y}, aimSpeedX_, aimGround_);
     } else {

@@ -83,8 +83,7 @@ private:
     float tankSpeed_ = 2.5f;
     float lastTankX_ = 0;
     bool sawTank_ = false;
-    bool hasPlan_ = false;
-    float plannedX_ = 0;
+    bool hasPlan_ = false;  // decision_ holds a spot chosen while playing this life
     float sincePress_ = 0;
     float sinceBomb_ = 10;
     int lastState_ = -1;

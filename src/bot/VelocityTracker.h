@@ -13,8 +13,8 @@
 // both read their true speed. The estimate is renewed once per span and kept in between.
 //
 // Each look: Begin(now), then Track() for every object seen, then End(). An object not tracked in a look
-// is forgotten, and so is everything after a look that came more than a span late; one that jumps further than a mover could in a frame (a pooled object handed out again
-// elsewhere) is tracked afresh.
+// is forgotten, and so is everything after a look that came more than a span late; one that jumps
+// further than a mover could in a frame (a pooled object handed out again elsewhere) is tracked afresh.
 class VelocityTracker {
 public:
     static constexpr float kSpan = 0.1f;
