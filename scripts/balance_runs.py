@@ -40,7 +40,7 @@ def play(binary, mission, seed):
         with open(os.path.join(folder, "progress.json"), "w") as f:
             json.dump(prepared_progress(mission - 1), f)
         with open(os.path.join(folder, "config.json"), "w") as f:
-            json.dump({"hideTutorial": True}, f)
+            json.dump({"hideTutorial": True, "touchId": int(os.environ.get("SCHEME", "1"))}, f)
         env = dict(os.environ, SDL_AUDIODRIVER="dummy", LP_NUM_THREADS="1")
         out = subprocess.run([binary, "--headless", "--no-draw", "--autoplay", "--missions", "1", "--seed",
                               str(seed), "--data-dir", folder, "--reaction", os.environ.get("REACTION", "0")],

@@ -18,6 +18,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
+#include "player/GunLead.h"
 #include "player/PlayerController.h"
 
 using State = GameController::State;
@@ -353,7 +354,7 @@ void AutoPlayer::Play() {
             dir = {aim.x >= tp.x ? 1.f : -1.f, 0};
         } else if (InstantiateTypeMultirays* fan = tank->gunPattern.get()) {
             // One bullet of the gun's fan on the enemy, the rest of the fan ahead of it.
-            dir = BotBrain::GunDirectionForFan(dir, fan->rays, fan->angleBetweenRays, aimSpeedX);
+            dir = GunLead::DirectionForFan(dir, fan->rays, fan->angleBetweenRays, aimSpeedX);
         }
         float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
         if (scheme == 1 && len > 0.01f) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "bot/BotBrain.h"
-#include "bot/VelocityTracker.h"
+#include "toolkit/VelocityTracker.h"
 #include "core/MyBehaviour.h"
 #include "platform/input/KeyCode.h"
 

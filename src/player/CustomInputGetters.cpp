@@ -6,11 +6,11 @@
 #include "core/PlayZone.h"
 #include "enemies/EnemyController.h"
 #include "level/LevelController.h"
-#include "level/LevelUtility.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Joystick.h"
+#include "player/LeadTargetDirectionGetter.h"
 #include "player/PlayerController.h"
 
 namespace {
@@ -181,20 +181,8 @@ bool AimStickConditionSystem::Result() {
     return Input::GetRightStick().magnitude() > 0;
 }
 
-Vector2 NearestTargetDirectionGetter::Get() {
-    Transform* self = objectTransform.get();
-    LevelController* level = MyBehaviour::levelController();
-    LevelUtility* finder = level ? level->levelUtility.get() : nullptr;
-    Transform* t = nullptr;
-    if (self && finder) t = finder->FindNearestDifferentCanDamageEnemyTransform(self->position(), nullptr);
-    target_ = t;
-    if (!t || !self) return {0, 1};
-    Vector3 d = t->position() - self->position();
-    return {d.x, d.y};
-}
-
 bool HasTargetConditionSystem::Result() {
-    NearestTargetDirectionGetter* g = targetGetter.get();
+    LeadTargetDirectionGetter* g = targetGetter.get();
     if (!g) return false;
     g->Get();
     return g->target() != nullptr;

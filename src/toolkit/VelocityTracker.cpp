@@ -1,4 +1,4 @@
-#include "bot/VelocityTracker.h"
+#include "toolkit/VelocityTracker.h"
 
 namespace {
 // Frame times add up in float: a span that is 0.1 s give or take rounding counts as whole.

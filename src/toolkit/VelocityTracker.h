@@ -4,7 +4,8 @@
 
 #include "platform/Math.h"
 
-// The bot's eye for motion: the velocity of each object it looks at, from where it saw the object before.
+// An eye for motion: the velocity of each object looked at, from where it was seen before (the bot's
+// view of the screen and the tank's auto-aim).
 //
 // Velocities are measured over whole spans of kSpan seconds of game time, not from one frame to the next.
 // The physics steps every 0.02 s while frames last 1/60 s, so an object moved by the physics (or in

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "../platform/SceneFixture.h"
-#include "bot/VelocityTracker.h"
+#include "toolkit/VelocityTracker.h"
 #include "platform/GameObject.h"
 
 namespace {

@@ -1,0 +1,106 @@
+#include "player/LeadTargetDirectionGetter.h"
+
+#include <cmath>
+
+#include "bosses/BossController.h"
+#include "core/PlayZone.h"
+#include "enemies/EnemyController.h"
+#include "enemies/EnemyNormalBigMissileController.h"
+#include "level/InstantiateTypes.h"
+#include "level/LevelController.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "player/GunLead.h"
+#include "player/PlayerController.h"
+
+namespace {
+// How far beyond the screen's edges a meeting still counts: a bullet is gone soon after.
+constexpr float kBeyondEdge = 0.5f;
+
+bool InView(Vector2 p, const PlayZone& zone, float margin) {
+    return p.x >= zone.left - margin && p.x <= zone.right + margin && p.y >= zone.bottom - margin &&
+           p.y <= zone.top + margin;
+}
+
+// The gun never points below the horizontal.
+Vector2 Raised(Vector2 d) { return d.y < 0 ? Vector2{d.x, 0} : d; }
+
+float AngleOf(Vector2 d) { return std::atan2(d.y, d.x) * Mathf::Rad2Deg; }
+}  // namespace
+
+Vector2 LeadTargetDirectionGetter::Get() {
+    if (Time::frameCount() != chosenFrame_) {
+        chosenFrame_ = Time::frameCount();
+        Choose();
+    }
+    return direction_;
+}
+
+bool LeadTargetDirectionGetter::Plan(Vector2 position, Vector2 velocity, float& seconds, Vector2& direction) const {
+    Transform* gun = objectTransform.get();
+    Vector3 g3 = gun->position();
+    const Vector2 pivot{g3.x, g3.y};
+    float flight;
+    if (!GunLead::InterceptTime(position - pivot, velocity, bulletSpeed, muzzle, flight)) return false;
+    const Vector2 meet = position + velocity * flight;
+    if (!InView(meet, MyBehaviour::playZone(), kBeyondEdge)) return false;
+    direction = meet - pivot;
+    float turn = std::fabs(Mathf::DeltaAngle(gun->rotationZ(), AngleOf(Raised(direction))));
+    seconds = flight + (turnSpeed > 0 ? turn / turnSpeed : 0);
+    return true;
+}
+
+void LeadTargetDirectionGetter::Choose() {
+    Transform* held = target_.get();
+    target_ = nullptr;
+    direction_ = {0, 1};
+    Transform* gun = objectTransform.get();
+    LevelController* level = MyBehaviour::levelController();
+    motion_.Begin(Time::time());
+    if (!gun || !level) {
+        motion_.End();
+        return;
+    }
+    const PlayZone& zone = MyBehaviour::playZone();
+    float best = 1e30f;
+    Vector2 bestVelocity{0, 0};
+    auto consider = [&](Transform* t) {
+        Vector3 p3 = t->position();
+        const Vector2 p{p3.x, p3.y};
+        if (!InView(p, zone, 0)) return;
+        const Vector2 v = motion_.Track(t, p, {0, 0});
+        float seconds;
+        Vector2 direction;
+        if (!Plan(p, v, seconds, direction)) return;
+        if (t == held) seconds -= kKeepTarget;
+        if (seconds >= best) return;
+        best = seconds;
+        target_ = t;
+        direction_ = direction;
+        bestVelocity = v;
+    };
+    BossController* boss = nullptr;
+    for (const Ref<BossController>& b : level->bossControllers)
+        if ((boss = b.get())) break;
+    if (boss) {
+        // The body and each part still standing, once the boss can be hurt.
+        if (boss->isReady && !boss->isBossDieExecuted) {
+            consider(boss->TryGetLightningTarget());
+            for (const Ref<BossPartController>& part : boss->defaultBossParts)
+                if (BossPartController* bp = part.get(); bp && bp->gameObject->activeInHierarchy()) consider(bp->transform);
+        }
+    } else {
+        for (const Ref<NormalEnemyController>& r : level->normalEnemyControllers) {
+            NormalEnemyController* e = r.get();
+            if (!e || !e->gameObject->activeInHierarchy()) continue;
+            // A big missile still rising off the top is not in play yet.
+            if (auto* missile = dynamic_cast<EnemyNormalBigMissileController*>(e); missile && !missile->showState) continue;
+            consider(e->transform);
+        }
+    }
+    motion_.End();
+    if (!target_) return;
+    PlayerController* tank = PlayerController::instance;
+    if (InstantiateTypeMultirays* fan = tank ? tank->gunPattern.get() : nullptr)
+        direction_ = GunLead::DirectionForFan(direction_, fan->rays, fan->angleBetweenRays, bestVelocity.x);
+}
