@@ -170,6 +170,8 @@ public:
     void OnClickMain_ShopScreen() { OnGameMenu(); }
     void OnClickOk_ShopWarningScreen() { OnGameShop(); }
     void OnClickGo_BriefingScreen() { OnGameInGame(); }
+    // Back to where the briefing was opened from: the shop between missions, else the menu.
+    void OnClickBack_BriefingScreen();
     void OnClickMenu_InGameScreen() { OnGamePause(); }
     void OnClickBomb_InGameScreen();
     void OnClickOption_PauseScreen() { OnGameOption(); }
@@ -204,6 +206,8 @@ private:
     void PlayInGameMusic();
     bool finishLevelContinued_ = false;
     float missionStartTime_ = 0;  // game time at which the mission (or survival game) began
+    // Whether the briefing on show was opened from the shop (its Back returns there) or not (the menu).
+    bool briefingFromShop_ = false;
     // The play state OnGamePause left (INGAME or TUTORIAL), restored by OnGameResume.
     State pausedState_ = State::INGAME;
 };

@@ -25,6 +25,7 @@ const std::unordered_map<std::string_view, Plain>& PlainCommands() {
         {"OnClickMain_ShopScreen", &GameController::OnClickMain_ShopScreen},
         {"OnClickOk_ShopWarningScreen", &GameController::OnClickOk_ShopWarningScreen},
         {"OnClickGo_BriefingScreen", &GameController::OnClickGo_BriefingScreen},
+        {"OnClickBack_BriefingScreen", &GameController::OnClickBack_BriefingScreen},
         {"OnClickMenu_InGameScreen", &GameController::OnClickMenu_InGameScreen},
         {"OnClickBomb_InGameScreen", &GameController::OnClickBomb_InGameScreen},
         {"OnClickOption_PauseScreen", &GameController::OnClickOption_PauseScreen},

@@ -55,6 +55,7 @@ void GameController::InitSurvivalLevel() {
 }
 
 void GameController::OnGameBriefing() {
+    briefingFromShop_ = state == State::SHOP;
     SetState(State::BRIEFING);
     if (uiController()) uiController()->OnUIBriefing();
     AnalysticManager::LevelStart(tempProgress()->unlockedLevelId + 1, "level");
@@ -165,6 +166,17 @@ void GameController::OnClickGo_ShopScreen() {
     gameStatsController()->CheckSkillBeforeGo();
     gameStatsController()->SaveTempSkills();
     OnGameBriefing();
+}
+
+void GameController::OnClickBack_BriefingScreen() {
+    if (state != State::BRIEFING) {
+        Log::Line(std::string("State out of control: ") + StateName(state));
+        return;
+    }
+    if (briefingFromShop_)
+        OnGameShop();
+    else
+        OnGameMenu();
 }
 
 void GameController::OnClickMenu_PauseScreen() {

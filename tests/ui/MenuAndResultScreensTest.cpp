@@ -225,3 +225,31 @@ TEST_F(Screens, TheRatingIsAskedOnceAndContinueActsOnceEvenWhenPressedInTheHandO
     EXPECT_FALSE(cont->Press());  // already off
     EXPECT_EQ(stats->progress.unlockedLevelId, 2);
 }
+
+// The briefing's Back and the back key return to where the briefing was opened from.
+TEST_F(Screens, TheBriefingGoesBackToTheShopOrTheMenuItCameFrom) {
+    stats->config.hideTutorial = true;
+    Seconds(1.5f);
+    gc->OnClickMission_MenuScreen();  // a first campaign: straight to the briefing
+    ASSERT_EQ(gc->state, State::BRIEFING);
+    Seconds(1.2f);
+    Key(KeyCode::Escape);
+    EXPECT_EQ(gc->state, State::MENU);
+
+    stats->progress.unlockedLevelId = 2;
+    Seconds(1.5f);
+    gc->OnClickMission_MenuScreen();
+    gc->OnClickContinue_ContinuePopUpScreen();
+    ASSERT_EQ(gc->state, State::SHOP);
+    Seconds(1.2f);
+    gc->OnClickGo_ShopScreen();
+    ASSERT_EQ(gc->state, State::BRIEFING);
+    Seconds(1.2f);
+    UIButtonController* back = nullptr;
+    for (auto& b : ui->briefingScreen->defaultButtons)
+        if (b && b->gameObject->name == "BackButton") back = b.get();
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(back->Press());
+    EXPECT_EQ(gc->state, State::SHOP);
+    EXPECT_EQ(stats->tempProgress.unlockedLevelId, 2);  // the same mission is still ahead
+}
