@@ -13,6 +13,7 @@
 #include "player/PlayerController.h"
 #include "services/AnalysticManager.h"
 #include "services/OrvoSDK.h"
+#include "services/ServiceSettings.h"
 #include "backgrounds/BackgroundsController.h"
 #include "platform/Scene.h"
 #include "ui/UIController.h"
@@ -107,8 +108,6 @@ void GameController::OnGameFinishLevel() {
     finishLevelContinued_ = false;
     if (playerController()) playerController()->OnPlayerFinishLevel();
     if (uiController()) uiController()->OnUIFinishLevel();
-    if (tempProgress()->unlockedLevelId == 1 && !gameStatsController()->config.ratingShown && uiController())
-        uiController()->OnUIRating();
     if (OrvoSDK::instance) OrvoSDK::instance->ShowFullScreen();
     if (currentMode == "NORMAL")
         AnalysticManager::LevelCompleted(tempProgress()->unlockedLevelId + 1, "level");
@@ -263,15 +262,21 @@ void GameController::OnClickContinue_FinishLevelScreen() {
     }
     stats->SaveGameProgress();
     OnGameShop();
+    // Asked once, over the shop after the second mission's results: never before them, and never
+    // without a store page to open.
+    bool secondMissionWon = stats->tempProgress.unlockedLevelId == 2;
+    if (secondMissionWon && !stats->config.ratingShown && ServiceSettings::IsWebAddress(ServiceSettings::Get().storeUrl) &&
+        uiController())
+        uiController()->OnUIRating();
 }
 
 void GameController::OnClickRate_RatingScreen() {
     if (OrvoSDK::instance) OrvoSDK::instance->Rate();
-    if (uiController()) uiController()->OnUIFinishLevel();
+    if (uiController()) uiController()->OnUICloseRating();
 }
 
 void GameController::OnClickLater_RatingScreen() {
-    if (uiController()) uiController()->OnUIFinishLevel();
+    if (uiController()) uiController()->OnUICloseRating();
 }
 
 void GameController::OnClickBomb_InGameScreen() {

@@ -164,6 +164,7 @@ void UIController::OnUILeaderboard() {
 }
 
 void UIController::OnUICloseLeaderboard() { ClosePopUp(leaderboardScreen); }
+void UIController::OnUICloseRating() { ClosePopUp(ratingScreen); }
 
 void UIController::PlayMenuMusic() {
     if (AudioManager* audio = audioManager(); audio && myAudio()) audio->PlayMusic(myAudio()->menu.get());

@@ -88,7 +88,9 @@ class UIController : public BaseUIController {
     void OnUIOption();
     void OnUIGameOver();
     void OnUIFinishLevel();
+    // The rating pop-up over the shop; closing it gives the shop its buttons back.
     void OnUIRating();
+    void OnUICloseRating();
     void OnUIEnd();
     // The best scores, over the menu while it takes input (the main set on show); refused elsewhere.
     void OnUILeaderboard();

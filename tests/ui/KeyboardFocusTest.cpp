@@ -148,10 +148,15 @@ TEST_F(Focus, PauseOptionsAndTheResultPopUps) {
 TEST_F(Focus, LevelFinishedAndRating) {
     FinishSecondMission();
     Seconds(1.5f);
-    EXPECT_EQ(Walk({Right, Right}), (Path{"RateButton", "LaterButton"}));
-    Key(KeyCode::Return);
-    Seconds(1.2f);
     EXPECT_EQ(Walk({Down}), (Path{"ContinueButton"}));
     Key(KeyCode::Return);
+    EXPECT_EQ(gc->state, State::SHOP);
+    Seconds(1.5f);
+    // The ring stays up from the results to the rating pop-up over the shop.
+    ASSERT_EQ(Focused(), "RateButton");
+    EXPECT_EQ(Walk({Right, Right}), (Path{"LaterButton", "LaterButton"}));
+    Key(KeyCode::Return);
+    Seconds(1.2f);
+    EXPECT_EQ(ui->currentPopUpScreen, nullptr);
     EXPECT_EQ(gc->state, State::SHOP);
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "player/PlayerController.h"
 #include "ui/BriefingScreenController.h"
+#include "ui/ShopScreenController.h"
 #include "ui/MenuScreenController.h"
 #include "ui/ResultScreenControllers.h"
 #include "ui/UIButtonController.h"
@@ -204,25 +205,25 @@ TEST_F(Screens, KillPercentageRoundsDownAndSurvivesNothingSpawned) {
     EXPECT_EQ(ResultScreenController::KillPercentage(5, 5), 100);
 }
 
-TEST_F(Screens, TheRatingIsAskedOnceAndContinueActsOnceEvenWhenPressedInTheHandOver) {
+TEST_F(Screens, TheRatingIsAskedOnceOverTheShopAfterTheResults) {
     FinishSecondMission();
-    // The level-finished pop-up shows and at once hides again for the rating: its button stays off.
     UIButtonController* cont = ui->finishLevelScreen->defaultButtons[0].get();
-    for (int i = 0; i < 40; ++i) {
-        Frames(1);
-        ASSERT_FALSE(cont->IsPressable()) << "frame " << i;
-    }
+    Seconds(1.5f);
+    ASSERT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(ui->finishLevelScreen));
+    ASSERT_TRUE(cont->Press());
+    EXPECT_FALSE(cont->Press());  // already off
+    Seconds(1.5f);
+    EXPECT_EQ(gc->state, State::SHOP);
     EXPECT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(ui->ratingScreen));
-    Seconds(0.5f);
+    EXPECT_FALSE(ui->shopScreen->isButtonsEnabled);  // covered by the pop-up
     EXPECT_TRUE(stats->config.ratingShown);
     std::string config;
     ASSERT_TRUE(Storage::ReadFile(MyBehaviour::FilePathOf("config.json"), config));
     EXPECT_NE(config.find("\"ratingShown\": true"), std::string::npos);
     ui->ratingScreen->defaultButtons[1]->Press();  // Later
     Seconds(1);
-    ASSERT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(ui->finishLevelScreen));
-    ASSERT_TRUE(cont->Press());
-    EXPECT_FALSE(cont->Press());  // already off
+    EXPECT_EQ(ui->currentPopUpScreen, nullptr);
+    EXPECT_TRUE(ui->shopScreen->isButtonsEnabled);
     EXPECT_EQ(stats->progress.unlockedLevelId, 2);
 }
 
