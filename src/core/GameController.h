@@ -163,7 +163,11 @@ public:
     void OnClickLeaderboard_MenuScreen();
     void OnClickClose_LeaderboardScreen();
     void OnClickContinue_ContinuePopUpScreen();
+    // Asks before a new campaign replaces the saved one.
     void OnClickNewGame_ContinuePopUpScreen();
+    // The answers of the confirmation pop-up on show (none: nothing happens).
+    void OnClickQuit_ConfirmScreen();
+    void OnClickCancel_ConfirmScreen();
     void OnClickCancel_ContinuePopUpScreen() { OnGameMenu(); }
     void OnClickSkip_InGameScreen();
     void OnClickGo_ShopScreen();
@@ -200,6 +204,8 @@ private:
     // Start-up steps 4 to 7: configuration, stored progress and settings, wave exports, language.
     bool LoadData();
     void NewNormalGame();
+    // A new campaign from the start (through the tutorial while it has not been played).
+    void StartOver();
     void NewSurvivalGame();
     void InitLevel(int id);
     void InitSurvivalLevel();

@@ -20,6 +20,8 @@ const std::unordered_map<std::string_view, Plain>& PlainCommands() {
         {"OnClickContinue_ContinuePopUpScreen", &GameController::OnClickContinue_ContinuePopUpScreen},
         {"OnClickNewGame_ContinuePopUpScreen", &GameController::OnClickNewGame_ContinuePopUpScreen},
         {"OnClickCancel_ContinuePopUpScreen", &GameController::OnClickCancel_ContinuePopUpScreen},
+        {"OnClickQuit_ConfirmScreen", &GameController::OnClickQuit_ConfirmScreen},
+        {"OnClickCancel_ConfirmScreen", &GameController::OnClickCancel_ConfirmScreen},
         {"OnClickSkip_InGameScreen", &GameController::OnClickSkip_InGameScreen},
         {"OnClickGo_ShopScreen", &GameController::OnClickGo_ShopScreen},
         {"OnClickMain_ShopScreen", &GameController::OnClickMain_ShopScreen},

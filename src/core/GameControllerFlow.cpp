@@ -151,10 +151,30 @@ void GameController::OnClickContinue_ContinuePopUpScreen() {
 }
 
 void GameController::OnClickNewGame_ContinuePopUpScreen() {
+    // The continue choice shows only over a saved campaign: starting over replaces it, so ask first.
+    UIController* ui = uiController();
+    if (!ui || !ui->confirmScreen) {
+        StartOver();
+        return;
+    }
+    ui->OnUIConfirm("START A NEW CAMPAIGN? YOUR SAVED PROGRESS WILL BE REPLACED.", "NEW GAME", [this] {
+        if (state == State::CONTINUEPOPUP) StartOver();
+    });
+}
+
+void GameController::StartOver() {
     if (gameStatsController()->config.hideTutorial)
         NewNormalGame();
     else
         OnGameTutorial();
+}
+
+void GameController::OnClickQuit_ConfirmScreen() {
+    if (UIController* ui = uiController()) ui->OnClickQuitConfirm();
+}
+
+void GameController::OnClickCancel_ConfirmScreen() {
+    if (UIController* ui = uiController()) ui->OnClickCancelConfirm();
 }
 
 void GameController::OnClickSkip_InGameScreen() {

@@ -10,6 +10,7 @@
 #include "ui/BriefingScreenController.h"
 #include "ui/ShopScreenController.h"
 #include "ui/MenuScreenController.h"
+#include "ui/OptionScreenControllers.h"
 #include "ui/ResultScreenControllers.h"
 #include "ui/UIButtonController.h"
 
@@ -253,4 +254,39 @@ TEST_F(Screens, TheBriefingGoesBackToTheShopOrTheMenuItCameFrom) {
     ASSERT_TRUE(back->Press());
     EXPECT_EQ(gc->state, State::SHOP);
     EXPECT_EQ(stats->tempProgress.unlockedLevelId, 2);  // the same mission is still ahead
+}
+
+// New Game over a saved campaign asks first: Cancel (or the back key) keeps the campaign, the confirming
+// answer starts over.
+TEST_F(Screens, NewGameOverASavedCampaignAsksBeforeStartingOver) {
+    stats->config.hideTutorial = true;
+    stats->progress.unlockedLevelId = 3;
+    Seconds(1.5f);
+    MenuScreenController* menu = ui->menuScreen;
+    menu->menuButtons[0]->Press();  // Mission
+    Seconds(0.5f);
+    ASSERT_TRUE(menu->continueButtons[1]->Press());  // New Game
+    Seconds(1);
+    ASSERT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(ui->confirmScreen));
+    EXPECT_EQ(gc->state, State::CONTINUEPOPUP);
+    for (auto& b : menu->continueButtons) EXPECT_FALSE(b->IsPressable());  // covered by the question
+    Key(KeyCode::Escape);  // the back key cancels
+    Seconds(1);
+    EXPECT_EQ(ui->currentPopUpScreen, nullptr);
+    EXPECT_EQ(gc->state, State::CONTINUEPOPUP);
+    EXPECT_EQ(stats->progress.unlockedLevelId, 3);
+    EXPECT_TRUE(menu->continueButtons[1]->IsPressable());
+
+    ASSERT_TRUE(menu->continueButtons[1]->Press());
+    Seconds(1);
+    ui->confirmScreen->defaultButtons[1]->Press();  // Cancel
+    Seconds(1);
+    EXPECT_EQ(gc->state, State::CONTINUEPOPUP);
+
+    ASSERT_TRUE(menu->continueButtons[1]->Press());
+    Seconds(1);
+    ASSERT_TRUE(ui->confirmScreen->defaultButtons[0]->Press());  // New Game
+    EXPECT_FALSE(ui->confirmScreen->defaultButtons[0]->Press());  // answered once
+    EXPECT_EQ(gc->state, State::BRIEFING);
+    EXPECT_EQ(stats->tempProgress.unlockedLevelId, 0);
 }
