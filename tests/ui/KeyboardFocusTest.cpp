@@ -1,6 +1,9 @@
+#include <functional>
+
 #include "GameScreensKit.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/KeyboardFocus.h"
 #include "ui/OptionScreenControllers.h"
 #include "ui/SliderController.h"
@@ -148,10 +151,76 @@ TEST_F(Focus, PauseOptionsAndTheResultPopUps) {
 TEST_F(Focus, LevelFinishedAndRating) {
     FinishSecondMission();
     Seconds(1.5f);
-    EXPECT_EQ(Walk({Right, Right}), (Path{"RateButton", "LaterButton"}));
-    Key(KeyCode::Return);
-    Seconds(1.2f);
     EXPECT_EQ(Walk({Down}), (Path{"ContinueButton"}));
     Key(KeyCode::Return);
     EXPECT_EQ(gc->state, State::SHOP);
+    Seconds(1.5f);
+    // The ring stays up from the results to the rating pop-up over the shop.
+    ASSERT_EQ(Focused(), "RateButton");
+    EXPECT_EQ(Walk({Right, Right}), (Path{"LaterButton", "LaterButton"}));
+    Key(KeyCode::Return);
+    Seconds(1.2f);
+    EXPECT_EQ(ui->currentPopUpScreen, nullptr);
+    EXPECT_EQ(gc->state, State::SHOP);
+}
+
+// From every control of a screen, each arrow goes to a control in that direction (in line with it, or
+// within 45 degrees), or stays where nothing lies that way.
+TEST_F(Focus, EveryMoveGoesToAControlInThatDirectionOrStays) {
+    auto boxOf = [](UIButtonController* b) {
+        Vector3 c[4];
+        b->GetComponent<RectTransform>()->GetWorldCorners(c);
+        return std::pair<Vector2, Vector2>{{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y)},
+                                           {std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)}};
+    };
+    // Whether `to` lies in `dir` from `from`: its centre ahead, and in line or within 45 degrees.
+    auto ahead = [&](UIButtonController* from, UIButtonController* to, Vector2 dir) {
+        auto [flo, fhi] = boxOf(from);
+        auto [tlo, thi] = boxOf(to);
+        Vector2 d = (tlo + thi) / 2.f - (flo + fhi) / 2.f;
+        float along = d.x * dir.x + d.y * dir.y, across = std::fabs(dir.y != 0 ? d.x : d.y);
+        bool lined = dir.y != 0 ? tlo.x < fhi.x && thi.x > flo.x : tlo.y < fhi.y && thi.y > flo.y;
+        return along > 0.01f && (lined || across <= along);
+    };
+    struct Screen {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Screen screens[] = {
+        {"menu", [] {}},
+        {"options", [&] { gc->OnClickOption_MenuScreen(); }},
+    };
+    const Vector2 dirs[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        screen.open();
+        Seconds(1.5f);
+        std::vector<UIButtonController*> all = focus->Candidates();
+        ASSERT_GT(all.size(), 2u);
+        for (UIButtonController* from : all)
+            for (Vector2 dir : dirs) {
+                focus->FocusOn(from);
+                ASSERT_EQ(focus->focused(), from);
+                focus->Move(dir);
+                UIButtonController* to = focus->focused();
+                std::string trace = from->gameObject->name + " (" + std::to_string(int(dir.x)) + ", " +
+                                    std::to_string(int(dir.y)) + ") -> " + to->gameObject->name;
+                if (to != from) {
+                    EXPECT_TRUE(ahead(from, to, dir)) << trace;
+                } else {
+                    for (UIButtonController* other : all)
+                        EXPECT_FALSE(other != from && ahead(from, other, dir)) << trace << ", though " << other->gameObject->name << " lies that way";
+                }
+            }
+    }
+    // The case that was reported: Right from OK stays on OK.
+    focus->FocusOn(nullptr);
+    Walk({Down});
+    while (Focused() != "OkButton") {
+        std::string before = Focused();
+        Key(Down);
+        if (Focused() == before) Key(Right);
+        ASSERT_NE(Focused(), before) << "OK can't be reached";
+    }
+    EXPECT_EQ(Walk({Right}), (Path{"OkButton"}));
 }
