@@ -77,14 +77,15 @@ def main():
     if verbose:
         for mission, seed, r in runs:
             print(f"mission {mission} seed {seed}: {r}")
-    print("| Mission | Boss (tier) | Length s | Bot wins | Lives lost | Score | Time s |")
-    print("|---:|---|---:|---:|---:|---:|---:|")
+    print("| Mission | Boss (tier) | Length s | Bot wins | Lives lost | Kills | Score | Time s |")
+    print("|---:|---|---:|---:|---:|---:|---:|---:|")
     for i in missions:
         level = levels[i - 1]
         rs = [r for mission, _, r in runs if mission == i and r]
         n = max(1, len(rs))
         print(f"| {i} | {level['boss'][5:]} ({level['tier']}) | {level['length']} | {sum(r['won'] for r in rs)}/{len(seeds)} "
-              f"| {sum(r['lives'] for r in rs) / n:.1f} | {sum(r['score'] for r in rs) / n:.0f} "
+              f"| {sum(r['lives'] for r in rs) / n:.1f} | {sum(r['kills'] for r in rs) / n:.1f} "
+              f"| {sum(r['score'] for r in rs) / n:.0f} "
               f"| {sum(r['time'] for r in rs) / n:.0f} |")
 
 

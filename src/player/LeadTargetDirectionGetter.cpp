@@ -5,6 +5,7 @@
 #include "bosses/BossController.h"
 #include "core/PlayZone.h"
 #include "enemies/EnemyController.h"
+#include "enemies/EnemyItemDropperController.h"
 #include "enemies/EnemyNormalBigMissileController.h"
 #include "level/InstantiateTypes.h"
 #include "level/LevelController.h"
@@ -24,6 +25,11 @@ bool InView(Vector2 p, const PlayZone& zone, float margin) {
 
 // The gun never points below the horizontal.
 Vector2 Raised(Vector2 d) { return d.y < 0 ? Vector2{d.x, 0} : d; }
+
+bool Dropped(const EnemyItemDropperController& dropper) {
+    const float x = dropper.transform->position().x;
+    return dropper.isSpawnedLeftSide ? x > 0 : x < 0;
+}
 
 float AngleOf(Vector2 d) { return std::atan2(d.y, d.x) * Mathf::Rad2Deg; }
 }  // namespace
@@ -98,6 +104,11 @@ void LeadTargetDirectionGetter::Choose() {
             consider(e->transform);
         }
     }
+    // The item carrier is listed apart from the waves. It is shot once it has dropped its item (past the
+    // middle of the screen): shot down before, the item would be lost with it.
+    if (EnemyItemDropperController* dropper = level->enemyDropper.get();
+        dropper && dropper->gameObject->activeInHierarchy() && Dropped(*dropper))
+        consider(dropper->transform);
     motion_.End();
     if (!target_) return;
     PlayerController* tank = PlayerController::instance;

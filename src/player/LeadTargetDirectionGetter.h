@@ -9,7 +9,7 @@
 
 // The single-stick scheme's auto-aim: from `objectTransform` (the gun's pivot) towards where a target
 // will be when a bullet gets there, from the target's velocity as measured over the last tenth of a
-// second. Of the enemies in view it takes the one a bullet can hit soonest, counting the gun's turn
+// second. Of the enemies in view (the item carrier once it has dropped its item) it takes the one a bullet can hit soonest, counting the gun's turn
 // towards it; with a boss in the level the boss names the part to shoot. An even fan is turned so that
 // one of its bullets flies at the target. Straight up without a target.
 //

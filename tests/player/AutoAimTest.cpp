@@ -5,6 +5,7 @@
 #include "TankTestKit.h"
 #include "core/PlayZone.h"
 #include "enemies/EnemyController.h"
+#include "enemies/EnemyItemDropperController.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "player/PlayerActivator.h"
@@ -95,4 +96,29 @@ TEST_F(AutoAim, LeavesAloneWhatIsNotYetOnTheScreen) {
     e->transform->SetPosition(e->transform->position() + Vector3{0, -2, 0});
     Seconds(0.5f);
     EXPECT_TRUE(PlayerActivator::CanShoot()) << "fires once it is in view";
+}
+
+// The item carrier is shot once it has dropped its item at the middle of the screen, not before: shot
+// down on its way in, the item would be lost with it.
+TEST_F(AutoAim, ShootsTheItemCarrierOnlyOnceItHasDroppedItsItem) {
+    for (bool fromLeft : {true, false}) {
+        SCOPED_TRACE(fromLeft ? "from the left" : "from the right");
+        const float side = fromLeft ? -1.f : 1.f;
+        Vector3 t = tank->transform->position();
+        GameObject* g = scene->CreateGameObject("Carrier");
+        g->tag = "Enemy";
+        g->transform->localPosition = {side * 2, t.y + 6, 0};
+        g->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+        g->AddComponent<BoxCollider2D>()->size = {1.8f, 0.7f};
+        auto* carrier = g->AddComponent<EnemyItemDropperController>();
+        carrier->isSpawnedLeftSide = fromLeft;
+        level->enemyDropper = carrier;
+        Seconds(0.5f);
+        EXPECT_FALSE(PlayerActivator::CanShoot()) << "still carrying its item";
+        g->transform->SetPosition({-side * 2, t.y + 6, 0});
+        Seconds(0.5f);
+        EXPECT_TRUE(PlayerActivator::CanShoot()) << "past the middle";
+        level->enemyDropper = nullptr;
+        g->SetActive(false);
+    }
 }
