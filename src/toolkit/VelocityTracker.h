@@ -29,8 +29,10 @@ public:
     static constexpr float kAccelerationKept = 0.3f;
 
     // The velocity of `object` seen at `position`; `fallback` until a whole span has been watched. With
-    // `acceleration`, also how its velocity changes, from two whole spans on (zero before).
-    Vector2 Track(const void* object, Vector2 position, Vector2 fallback, Vector2* acceleration = nullptr);
+    // `acceleration`, also how its velocity changes, from two whole spans on (zero before). With
+    // `watched`, the seconds it has been watched without a break (0 on the look it is first seen).
+    Vector2 Track(const void* object, Vector2 position, Vector2 fallback, Vector2* acceleration = nullptr,
+                  float* watched = nullptr);
     void End();
 
 private:
@@ -42,6 +44,7 @@ private:
         Vector2 velocity;
         Vector2 acceleration{0, 0};
         bool measured = false;  // velocity comes from a whole span, not the fallback
+        float firstSeen = 0;    // game time of the look it was first seen on
     };
     std::vector<Entry> entries_, next_;
     float now_ = 0;  // game time of the current look

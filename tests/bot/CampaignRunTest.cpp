@@ -5,6 +5,7 @@
 
 #include "../platform/SceneFixture.h"
 #include "bot/AutoPlayer.h"
+#include "bot/BotProfile.h"
 #include "content/SceneBuilder.h"
 #include "core/GameController.h"
 #include "data/BaseGameStatsController.h"
@@ -85,11 +86,18 @@ protected:
         return scene->CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
     }
     // Plays one mission from the prepared progress of `index`; the bot stops in the shop or at game over.
-    MissionResult PlayPreparedMission(int index, uint32_t seed) {
+    // With `profile`, the bot plays with that profile's human limits.
+    MissionResult PlayPreparedMission(int index, uint32_t seed, const char* profile = nullptr) {
         Progress prepared = PreparedProgress(index);
         WriteData(&prepared);
         AutoPlayer* bot = StartGame(seed);
         bot->missionsToPlay = 1;
+        bot->seed = seed;
+        if (profile) {
+            const BotProfile* limits = BotProfile::Find(profile);
+            EXPECT_NE(limits, nullptr) << profile;
+            if (limits) limits->ApplyTo(*bot);
+        }
         for (int frame = 0; frame < 60 * 900 && bot->enabled(); ++frame) Frames(1);
         MissionResult r;
         GameController* gc = scene->FindObjectOfType<GameController>();
@@ -130,6 +138,29 @@ TEST_F(CampaignRunTest, TheBotWinsAPreparedMidCampaignMission) {
     ASSERT_TRUE(Storage::ReadFile(Storage::DataFolder() + "/progress.json", text));
     ASSERT_TRUE(JsonRecord::Read(text, saved));
     EXPECT_EQ(saved.unlockedLevelId, 6);
+}
+
+// The bot with a player's limits (its aim error drawn from its own generator) still plays a mission the
+// same way for the same seed, so the balance table can be measured again; and each profile it names
+// exists with its limits set.
+TEST_F(CampaignRunTest, TheHumanLikeBotPlaysAMissionAlikeForTheSameSeed) {
+    for (const char* name : {"novice", "skilled"}) {
+        const BotProfile* p = BotProfile::Find(name);
+        ASSERT_NE(p, nullptr) << name;
+        EXPECT_GT(p->reactionTime, 0) << name;
+        EXPECT_GT(p->noticeDelay, 0) << name;
+        EXPECT_GT(p->aimSpread, 0) << name;
+        EXPECT_GT(p->mindChangeTime, 0) << name;
+    }
+    EXPECT_EQ(BotProfile::Find("expert"), nullptr);
+    const uint32_t seed = SeedFromEnvironment();
+    MissionResult a = PlayPreparedMission(1, seed, "novice");
+    std::string first = GameController::missionLog.empty() ? "" : GameController::missionLog.back();
+    MissionResult b = PlayPreparedMission(1, seed, "novice");
+    std::string second = GameController::missionLog.empty() ? "" : GameController::missionLog.back();
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(a.kills, b.kills);
 }
 
 // Every boss fight of the campaign to its end, each from the save a player would have on reaching it.
