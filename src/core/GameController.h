@@ -171,7 +171,8 @@ public:
     void OnClickCancel_ContinuePopUpScreen() { OnGameMenu(); }
     void OnClickSkip_InGameScreen();
     void OnClickGo_ShopScreen();
-    void OnClickMain_ShopScreen() { OnGameMenu(); }
+    // Back to the menu; the skill choices made are stored.
+    void OnClickMain_ShopScreen();
     void OnClickOk_ShopWarningScreen() { OnGameShop(); }
     void OnClickGo_BriefingScreen() { OnGameInGame(); }
     // Back to where the briefing was opened from: the shop between missions, else the menu.
@@ -204,6 +205,8 @@ private:
     // Start-up steps 4 to 7: configuration, stored progress and settings, wave exports, language.
     bool LoadData();
     void NewNormalGame();
+    // Stores the skill choices and opens the briefing.
+    void LeaveShopForBriefing();
     // A new campaign from the start (through the tutorial while it has not been played).
     void StartOver();
     void NewSurvivalGame();

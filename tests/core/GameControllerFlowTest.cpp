@@ -169,7 +169,7 @@ class RatingFlow : public GameFlow {
         settings.storeUrl = store;
         ServiceSettings::Set(settings);
         Store("config.json", R"({"hideTutorial": true})");
-        Store("progress.json", R"({"unlockedLevelId": 1})");
+        Store("progress.json", R"({"unlockedLevelId": 1, "skills": [1, 0, 0, 0, 0, 0]})");
         Start();
         gc->OnClickMission_MenuScreen();
         gc->OnClickContinue_ContinuePopUpScreen();

@@ -239,6 +239,7 @@ TEST_F(Screens, TheBriefingGoesBackToTheShopOrTheMenuItCameFrom) {
     EXPECT_EQ(gc->state, State::MENU);
 
     stats->progress.unlockedLevelId = 2;
+    stats->progress.skills = {1, 1, 0, 0, 0, 0};
     Seconds(1.5f);
     gc->OnClickMission_MenuScreen();
     gc->OnClickContinue_ContinuePopUpScreen();
