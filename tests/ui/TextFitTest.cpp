@@ -76,8 +76,9 @@ class TextFit : public GameScreens {
         Canvas* canvas = scene->FindObjectOfType<Canvas>();
         ASSERT_NE(canvas, nullptr);
         for (LocalizedText* l : canvas->gameObject->GetComponentsInChildren<LocalizedText>(true)) {
-            if (!l->enabled()) continue;  // shows its text as written (a language's own name)
-            Check(l->GetComponent<Text>(), l->key, l->prefix + _F::Localize(l->key) + l->suffix);
+            // A disabled one shows its key as written (a language's own name) in every language.
+            std::string shown = l->enabled() ? _F::Localize(l->key) : l->key;
+            Check(l->GetComponent<Text>(), l->key, l->prefix + shown + l->suffix);
         }
     }
 
