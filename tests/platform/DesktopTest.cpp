@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
+#include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Storage.h"
 #include "platform/WindowPlacement.h"
@@ -61,6 +65,30 @@ TEST_F(Xdg, TheDataFolderFollowsXdgDataHomeAndCopiesAnOlderLayoutIn) {
     EXPECT_TRUE(fs::exists(root / "xdg" / "flakstorm" / "progress.json"));
     EXPECT_TRUE(fs::exists(root / "xdg" / "Flakstorm" / "Flakstorm" / "progress.json"));  // copied, not moved
     EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+}
+
+// Only plain files of the older layout's own are copied: a pipe there can't stall the start and a hard
+// link can't carry another file's content into the new folder.
+TEST_F(Xdg, AnOlderLayoutsPipesAndLinksAreNotCopied) {
+    setenv("XDG_DATA_HOME", (root / "xdg").c_str(), 1);
+    const fs::path old = root / "xdg" / "Flakstorm" / "Flakstorm";
+    fs::create_directories(old);
+    std::ofstream(old / "progress.json") << "{\"unlockedLevelId\": 3}";
+    std::ofstream(root / "secret") << "precious";
+    fs::create_hard_link(root / "secret", old / "config.json");
+    fs::create_symlink(root / "secret", old / "leaderboard.json");
+    ASSERT_EQ(mkfifo((old / "prefs.json").c_str(), 0644), 0);
+    std::vector<std::string> logs;
+    Log::SetSink([&](std::string_view l) { logs.emplace_back(l); });
+    std::string folder = XdgDirs::AppDataFolder("flakstorm");
+    Log::SetSink(nullptr);
+    EXPECT_TRUE(fs::exists(fs::path(folder) / "progress.json"));
+    for (const char* name : {"config.json", "leaderboard.json", "prefs.json"}) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(fs::path(folder) / name))) << name;
+        bool logged = false;
+        for (const std::string& l : logs) logged = logged || l.find((old / name).string()) != std::string::npos;
+        EXPECT_TRUE(logged) << name;
+    }
 }
 
 TEST(WindowPlacementTest, AStoredPlacementIsClampedAndOnlyUsedWhereItCanBeGrabbed) {

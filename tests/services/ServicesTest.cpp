@@ -2,6 +2,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "../platform/SceneFixture.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SystemBrowser.h"
@@ -280,6 +284,49 @@ TEST_F(Services, AnalyticsCountOpensAcrossRunsAndWriteAFileOnlyWhenAllowed) {
     std::ifstream again(Data(AnalysticManager::kFileName));
     std::string after((std::istreambuf_iterator<char>(again)), {});
     EXPECT_EQ(after, all);
+}
+
+// The event file is appended to only when it is a plain file of its own: a pipe under its name can't
+// stall the game (opening one to write waits for a reader) and a link can't lead the events into
+// another file. The events are still sent; only the file goes without them, with a log line.
+TEST_F(Services, TheEventFileIsNeitherWaitedOnNorWrittenThroughAPipeOrALink) {
+    AnalysticManager* a = MakeAnalytics();
+    AnalysticManager::SetFileAllowed(true);
+    const std::filesystem::path log = Data(AnalysticManager::kFileName);
+    const std::filesystem::path victim = log.string() + "-victim";
+    enum Kind { Pipe, HardLink, SymbolicLink };
+    struct Case {
+        Kind kind;
+        const char* logged;
+    } cases[] = {{Pipe, "is not a regular file"}, {HardLink, "has 2 links"}, {SymbolicLink, "is a link"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        logs.clear();
+        std::filesystem::remove(log);
+        { std::ofstream(victim) << "precious\n"; }
+        if (c.kind == Pipe) {
+            ASSERT_EQ(mkfifo(log.c_str(), 0644), 0);
+        } else if (c.kind == HardLink) {
+            std::filesystem::create_hard_link(victim, log);
+        } else {
+            std::filesystem::create_symlink(victim, log);
+        }
+        // In a child process, so that a stall fails the test instead of hanging it.
+        pid_t child = fork();
+        if (child == 0) {
+            alarm(5);
+            a->trackLevelStart(2, "level");
+            _exit(Logged(log.string() + " " + c.logged) && a->sent().back() == "track_level_start_2" ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status)) << "the event stalled on the file (status " << status << ")";
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << "no log line, or the event was not sent";
+        std::ifstream in(victim);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "precious\n");
+    }
+    std::filesystem::remove(log);
+    std::filesystem::remove(victim);
 }
 
 TEST_F(Services, EventsBeforeTheSenderIsReadyAreDroppedButCountersStillAdvance) {
