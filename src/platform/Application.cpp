@@ -137,15 +137,17 @@ bool Application::OpenWindow(int fullscreen) {
     }
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
     WindowPlacement saved = WindowPlacement::Load();
-    std::vector<SDL_Rect> displays;
+    // The stored size and place are brought into a display's usable area (without the desktop's panels).
+    std::vector<SDL_Rect> usableAreas;
     for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
         SDL_Rect r;
-        if (SDL_GetDisplayBounds(i, &r) == 0) displays.push_back(r);
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) usableAreas.push_back(r);
     }
     if (saved.valid) {
+        bool placed = saved.FitInto(usableAreas);
         w = saved.width;
         h = saved.height;
-        if (saved.VisibleOn(displays)) {
+        if (placed) {
             x = saved.x;
             y = saved.y;
         }
