@@ -89,6 +89,30 @@ TEST_F(EnemyKinds, HelicopterGlidesTowardTheTankWithinTwoUnitsAndTakesTwoSeconds
     EXPECT_TRUE(Parked(h->gameObject));
 }
 
+// A tank close to a side edge draws the helicopters toward it, yet none glides off the screen (where the
+// border would remove it unkilled): every glide ends with the whole hull inside.
+TEST_F(EnemyKinds, HelicoptersFollowATankNearAnEdgeWithoutLeavingTheScreen) {
+    const float right = game->playZone.right;
+    for (float side : {1.f, -1.f}) {
+        SCOPED_TRACE(side);
+        tank->transform->localPosition = {side * (right - 0.8f), -9.2f, 0};
+        std::vector<EnemyNormalHelicopterController*> helis;
+        for (int i = 0; i < 10; ++i) helis.push_back(SpawnAs<EnemyNormalHelicopterController>(EnemyTemplates::kHelicopter));
+        // Every glide takes at least 2 seconds: enough for the entry glide and several after it.
+        for (int s = 0; s < 12; ++s) {
+            Seconds(1);
+            for (EnemyNormalHelicopterController* h : helis) {
+                ASSERT_TRUE(h->gameObject->activeSelf()) << "removed unkilled after " << s + 1 << " s";
+                ASSERT_TRUE(Listed(h));
+                if (s < 4) continue;  // still gliding in from its side
+                EXPECT_LE(std::fabs(h->transform->position().x), right - h->x + 1e-3);
+            }
+        }
+        for (EnemyNormalHelicopterController* h : helis) h->OutZoneDestroy();
+        Frames(1);
+    }
+}
+
 TEST_F(EnemyKinds, TankEntersAwayFromThePlayerAndParksInsideItsEdge) {
     tank->transform->localPosition = {0.5f, -9.2f, 0};
     auto* t = SpawnAs<EnemyNormalTankController>(EnemyTemplates::kTank);
