@@ -76,18 +76,12 @@ void SpawnerController::WaveInstantiateComplete() {
 
 void SpawnerController::CheckSpawn() {
     if (!isActivating) return;
-    bool wasWaiting = countdown > 0;
     countdown -= Time::deltaTime();
     if (countdown > 0) return;
     if (SpawningCondition()) {
         WaveInstantiator* wave = waveInstantiator.get();
         if (wave && !wave->firing()) wave->Spawn();
-        // The part of this frame past zero belongs to the next period, so a period that is no whole
-        // number of frames keeps its rate at any frame rate. A shot held back by its condition starts
-        // its next period afresh.
-        float overshoot = wasWaiting ? -countdown : 0;
         SetCountdown();
-        countdown -= overshoot;
     } else if (autoDeactivate) {
         isActivating = false;
     }

@@ -62,22 +62,6 @@ TEST_F(Spawner, FirstWaitModesAndPeriodsIncludeTheBurstLength) {
     }
 }
 
-// A period that is no whole number of frames: each burst's overshoot past zero counts toward the next,
-// so the gun fires as often in a minute at 30, 60 or 144 frames a second.
-TEST_F(Spawner, AGunFiresAtItsRateAtAnyFrameRate) {
-    for (float rate : {30.f, 60.f, 144.f}) {
-        SCOPED_TRACE(rate);
-        SetUp();
-        Armed(0.23f);
-        FramesAt(rate, 23);
-        // 100 periods of 0.23 s; the hundredth falls on the last frame or just after it.
-        int shots = int(Shots().size());
-        EXPECT_GE(shots, 99);
-        EXPECT_LE(shots, 100);
-        TearDown();
-    }
-}
-
 TEST_F(Spawner, JitterSpreadsPeriodsWithinItsRange) {
     Random::InitState(7);
     Gun<> gun = Armed(1.f);
