@@ -126,6 +126,8 @@ public:
 
     bool IsTutorial() const { return state == State::TUTORIAL; }
     bool IsInGame() const { return state == State::INGAME; }
+    // Play (a mission, survival or the tutorial) is paused: the pause screen or the options opened from it.
+    bool IsPaused() const { return state == State::PAUSE || state == State::OPTION; }
     bool IsInNormalGame() const { return state == State::INGAME && mode == Mode::NORMAL; }
     bool IsSurvival() const { return state == State::INGAME && mode == Mode::SURVIVAL; }
 
