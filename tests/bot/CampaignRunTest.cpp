@@ -180,16 +180,13 @@ TEST_F(CampaignRunTest, LongTheBotPlaysTheWholeCampaignToTheEndScreen) {
     bot->retryAfterGameOver = true;
     GameController* gc = scene->FindObjectOfType<GameController>();
     ASSERT_NE(gc, nullptr);
-    // A guard against a campaign that never ends, not a target: about 56-62 minutes are played (the first
-    // round of bosses fires less and the worm warns longer, so their fights last longer), a retried
-    // mission adds three.
-    const int frameLimit = 60 * 60 * 75;  // an hour and a quarter of game time
+    const int frameLimit = 60 * 60 * 60;  // an hour of game time
     int frame = 0;
     for (; frame < frameLimit && gc->state != GameController::State::END; ++frame) Frames(1);
     std::string played;
     for (const std::string& line : GameController::missionLog) played += "\n" + line;
     ASSERT_EQ(gc->state, GameController::State::END)
-        << "the campaign did not end in an hour and a quarter of play; " << GameController::missionLog.size()
+        << "the campaign did not end in an hour of play; " << GameController::missionLog.size()
         << " missions played, the last ones:" << played.substr(played.size() > 600 ? played.size() - 600 : 0);
 
     int won = 0, lost = 0;
