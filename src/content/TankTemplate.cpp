@@ -113,6 +113,7 @@ TransformController* GunDriver(GameObject& tank, Transform* gun, BaseDirectionGe
                                BaseConditionSystem* condition) {
     auto* quaternion = tank.AddComponent<CustomGunQuaternionGetter>();
     quaternion->gunDirectionGetter = aim;
+    quaternion->currentAim = gun;
     auto* turnSpeed = tank.AddComponent<PerFrameFloatGetter>();
     turnSpeed->perSecond = TankValues::kGunTurnSpeed;
     auto* turn = tank.AddComponent<RotateTowardExecutor2>();

@@ -165,7 +165,10 @@ Rotation CustomGunQuaternionGetter::Get() {
     BaseDirectionGetter* getter = gunDirectionGetter.get();
     Vector2 d = getter ? getter->Get() : Vector2{};
     if (d.y < 0) d = {d.x, 0};
-    if (d.x == 0 && d.y == 0) return Rotation::AboutZ(0);
+    if (d.x == 0 && d.y == 0) {
+        Transform* gun = currentAim.get();
+        return gun ? Rotation::Of(*gun) : Rotation::AboutZ(0);
+    }
     return Rotation::AboutZ(std::atan2(d.y, d.x) * Mathf::Rad2Deg);
 }
 

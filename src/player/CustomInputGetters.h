@@ -118,10 +118,12 @@ public:
 };
 
 // The gun's aim from `gunDirectionGetter`, never below the horizontal: a downward direction keeps only
-// its sideways part; a zero direction points right.
+// its sideways part. A zero direction (a stick at rest, as a floating stick is where the finger lands)
+// keeps `currentAim`'s rotation, so the gun holds its aim; without `currentAim` it points right.
 class CustomGunQuaternionGetter : public BaseQuaternionGetter {
 public:
     Ref<BaseDirectionGetter> gunDirectionGetter;
+    TransformRef currentAim;  // the gun
     Rotation Get() override;
 };
 
