@@ -9,6 +9,7 @@
 #include "level/SpawnerController.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Joystick.h"
 #include "player/CustomInputGetters.h"
 #include "player/ExplodeSkillController.h"
@@ -99,6 +100,7 @@ TransformController* PlayerActivator::MovementDriver(int id) {
         case 1: return p->joystickMovementController.get();
         case 2: return p->touchMovementController.get();
         case 3: return p->joystick3MovementController.get();
+        case 4: return p->desktopMovementController.get();
         default: return nullptr;
     }
 }
@@ -110,16 +112,25 @@ TransformController* PlayerActivator::GunDriver(int id) {
         case 1: return p->gunJoystickRotationController.get();
         case 2: return p->gunTouchRotationController.get();
         case 3: return p->gunJoystick3RotationController.get();
+        case 4: return p->gunPointerRotationController.get();
         default: return nullptr;
     }
 }
 
-Joystick* PlayerActivator::JoystickOf(TransformController* driver) {
-    if (!driver) return nullptr;
-    BaseConditionSystem* c = driver->extraCondition.get();
+namespace {
+// The first stick a condition reads, looking into the alternatives of an either-condition.
+Joystick* StickRead(BaseConditionSystem* c) {
     if (auto* moving = dynamic_cast<CustomJoystickMovingConditionSystem*>(c)) return moving->joystick.get();
     if (auto* held = dynamic_cast<JoystickConditionSystem*>(c)) return held->joystick.get();
+    if (auto* any = dynamic_cast<AnyConditionSystem*>(c))
+        for (const Ref<BaseConditionSystem>& part : any->conditions)
+            if (Joystick* j = StickRead(part.get())) return j;
     return nullptr;
+}
+}  // namespace
+
+Joystick* PlayerActivator::JoystickOf(TransformController* driver) {
+    return driver ? StickRead(driver->extraCondition.get()) : nullptr;
 }
 
 void PlayerActivator::SetActiveControlObject(int id, bool activate) {
@@ -130,6 +141,9 @@ void PlayerActivator::SetActiveControlObject(int id, bool activate) {
         SetJoystickShown(JoystickOf(GunDriver(1)), activate);
     } else if (id == 3) {
         SetJoystickShown(JoystickOf(MovementDriver(3)), activate);
+    } else if (id == 4) {
+        SetJoystickShown(JoystickOf(MovementDriver(4)), activate);
+        if (GameObject* area = p->pointerAimArea.get()) area->SetActive(activate);
     }
     if (activate) {
         p->currentMovementController = MovementDriver(id);
@@ -143,6 +157,48 @@ void PlayerActivator::ResetJoysticks() {
 }
 
 void PlayerActivator::OnClickChangeTouch(int id) {
+    id = SelectScheme(id);
+    // Saved only when it changes, so choosing the stored scheme again writes nothing.
+    GameStatsController* stats = GameStatsController::Instance();
+    if (stats && (stats->config.touchId != id || !stats->config.touchChosen)) {
+        stats->config.touchId = id;
+        stats->config.touchChosen = true;
+        stats->SaveGameConfig();
+    }
+}
+
+void PlayerActivator::OnClickAutoScheme() {
+    GameStatsController* stats = GameStatsController::Instance();
+    if (stats && stats->config.touchChosen) {
+        stats->config.touchChosen = false;
+        stats->SaveGameConfig();
+    }
+    if (PlayerController* p = PlayerController::instance) SelectScheme(SchemeInUse(p->currentControlId));
+}
+
+int PlayerActivator::SchemeForDevice(InputDevice device, int otherwise) {
+    switch (device) {
+        case InputDevice::Keyboard:
+        case InputDevice::Mouse:
+            return kDesktopScheme;
+        case InputDevice::Gamepad:
+            return 1;
+        case InputDevice::Touch:
+            // Every scheme plays by touch (this one aims at the finger); switching on a finger's first
+            // press would cancel that very press, so a finger keeps the scheme, and starts with two sticks.
+            return otherwise == kDesktopScheme ? kDesktopScheme : 1;
+        default:
+            return otherwise;
+    }
+}
+
+int PlayerActivator::SchemeInUse(int otherwise) {
+    GameStatsController* stats = GameStatsController::Instance();
+    if (stats && stats->config.touchChosen) return stats->config.touchId;
+    return SchemeForDevice(Input::lastDevice(), otherwise);
+}
+
+int PlayerActivator::SelectScheme(int id) {
     if (id < 1 || id > kSchemeCount) {
         Log::Line("Unknown control scheme " + std::to_string(id) + ", scheme 1 used");
         id = 1;
@@ -162,16 +218,19 @@ void PlayerActivator::OnClickChangeTouch(int id) {
     }
     if (p) p->currentControlId = id;
     if (UIController* ui = MyBehaviour::uiController())
-        if (OptionScreenController* options = ui->optionScreen) options->SwitchControlGoup(id - 1);
+        if (OptionScreenController* options = ui->optionScreen) options->ShowControlScheme();
     SetActiveControlObject(id, true);
     if (p) {
         if (TransformController* m = p->currentMovementController.get(); m && movementWasActive) m->Activate();
         if (TransformController* g = p->currentGunRotationController.get(); g && gunWasActive) g->Activate();
     }
-    // Saved only when it changes, so selecting the stored scheme at start-up writes nothing.
+    return id;
+}
+
+void ControlSchemeChooser::Update() {
+    PlayerController* p = PlayerController::instance;
     GameStatsController* stats = GameStatsController::Instance();
-    if (stats && stats->config.touchId != id) {
-        stats->config.touchId = id;
-        stats->SaveGameConfig();
-    }
+    if (!following || !p || !stats || stats->config.touchChosen) return;
+    int id = PlayerActivator::SchemeForDevice(Input::lastDevice(), p->currentControlId);
+    if (id != p->currentControlId && id != 0) PlayerActivator::SelectScheme(id);
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
+#include "core/MyBehaviour.h"
+
+enum class InputDevice : uint8_t;
 class Joystick;
 class TransformController;
 
@@ -7,7 +12,9 @@ class TransformController;
 // selects the control scheme.
 class PlayerActivator {
 public:
-    static constexpr int kSchemeCount = 3;
+    // Schemes: 1 two sticks, 2 direct touch, 3 one stick, 4 keyboard and mouse.
+    static constexpr int kSchemeCount = 4;
+    static constexpr int kDesktopScheme = 4;
 
     // Switches the gun on and, outside the tutorial, every owned skill weapon.
     static void ActivateShoot();
@@ -19,9 +26,18 @@ public:
     // The player is aiming and the game is in play.
     static bool CanShootMegaLaser();
 
-    // Selects control scheme `id` (1..3; anything else, after a log line, selects 1), keeping active
-    // whichever of the movement and gun drivers were active, and stores it in the settings.
+    // The player chooses scheme `id` (the options): selected, stored, and kept whatever device is used.
     static void OnClickChangeTouch(int id);
+    // The player leaves the choice to the game again: the scheme follows the device in use.
+    static void OnClickAutoScheme();
+    // Selects control scheme `id` (1..4; anything else, after a log line, selects 1), keeping active
+    // whichever of the movement and gun drivers were active; stores nothing. Answers the id selected.
+    static int SelectScheme(int id);
+    // The scheme for a device: keyboard and mouse 4, a gamepad 1 (two sticks), a finger 1 unless
+    // `otherwise` (the scheme in use) is 4, which it plays too; `otherwise` for none yet.
+    static int SchemeForDevice(InputDevice device, int otherwise);
+    // The player's choice when there is one, else the device in use's scheme (`otherwise` before any).
+    static int SchemeInUse(int otherwise);
     // Shows or hides the on-screen joysticks of scheme `id`; selecting also makes its two drivers the
     // tank's current ones.
     static void SetActiveControlObject(int id, bool activate);
@@ -33,4 +49,14 @@ public:
     static TransformController* GunDriver(int id);
     // The stick a driver's condition reads, or none.
     static Joystick* JoystickOf(TransformController* driver);
+};
+
+// While the player has chosen no scheme, selects the one of the device that last gave input (a key or
+// the mouse: keyboard and mouse; a gamepad or a finger: two sticks), so a desktop player can aim and
+// fire without a touch screen. On the tank.
+class ControlSchemeChooser : public MyBehaviour {
+public:
+    // Off for the bot: it plays the stored scheme, whatever devices its injected input stands for.
+    static inline bool following = true;
+    void Update() override;
 };

@@ -201,14 +201,14 @@ TEST_F(TankInput, SwitchingSchemeDuringPlayKeepsTheTankControllableAndSavesIt) {
 }
 
 TEST_F(TankInput, AnUnknownStoredSchemeSelectsSchemeOne) {
-    for (int stored : {0, 4, -7}) {
+    for (int stored : {0, 5, -7}) {
         stats->config.touchId = stored;
         tank->ManualStart();
         EXPECT_EQ(tank->currentControlId, 1) << stored;
         EXPECT_EQ(tank->currentMovementController.get(), tank->joystickMovementController.get());
         EXPECT_EQ(stats->config.touchId, 1);
     }
-    EXPECT_TRUE(Logged("Unknown control scheme 4, scheme 1 used"));
+    EXPECT_TRUE(Logged("Unknown control scheme 5, scheme 1 used"));
 }
 
 TEST_F(TankInput, TheGunTurnsSmoothlyAtItsTurnSpeed) {

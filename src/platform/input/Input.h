@@ -13,6 +13,10 @@ union SDL_Event;
 
 enum class TouchPhase : uint8_t { Began, Moved, Stationary, Ended, Canceled };
 
+// The kind of device that last gave input (None until one has). Injected touches count as Touch,
+// injected keys as Keyboard, injected sticks as Gamepad.
+enum class InputDevice : uint8_t { None, Keyboard, Mouse, Gamepad, Touch };
+
 // One finger (or the mouse, as finger 0) in the current frame. Positions are pixels of the letterboxed
 // view, origin bottom-left, y up (the camera's screen coordinates).
 struct Touch {
@@ -78,6 +82,8 @@ class Input {
     static int connectedGamepads();
     // A gamepad's right stick (aiming), -1..1 each, y up, with the same dead zone as the left stick.
     static Vector2 GetRightStick();
+    // The device of the last key, button, press, pointer motion or stick push applied (None after Reset).
+    static InputDevice lastDevice() { return lastDevice_; }
 
     // Test and autoplay injection, through the same queue as SDL events. Positions are view pixels (y up).
     // A touch keeps the given finger id while it is free.
@@ -88,6 +94,9 @@ class Input {
     // Gamepad left stick, -1..1 each, y up.
     static void InjectStick(Vector2 value);
     static void InjectRightStick(Vector2 value);
+    // The mouse: the left button goes down or up at `viewPosition`, or (with neither) it moves there.
+    enum class MouseAction : uint8_t { Move, Down, Up };
+    static void InjectMouse(MouseAction action, Vector2 viewPosition);
 
     // Run after each Step (the UI event system hooks in here). Registration is for the whole process.
     static std::vector<std::function<void()>>& stepListeners();
@@ -112,6 +121,7 @@ class Input {
     struct ButtonEvent {
         int button;
         bool down;
+        InputDevice device;
     };
     struct Pointer {
         Device device;
@@ -132,7 +142,8 @@ class Input {
     static Pointer* FindPointer(Device device, int64_t source);
     static int FreeFingerId(int preferred);
     static void QueuePointer(Device device, PointerAction action, int64_t source, Vector2 position);
-    static void QueueButton(int button, bool down);
+    static void QueueButton(int button, bool down, InputDevice device);
+    static void NoteSticks();
 
     static inline std::vector<Touch> touches_;
     static inline std::vector<Pointer> pointers_;
@@ -151,4 +162,6 @@ class Input {
     static inline uint64_t pointerOrder_ = 0;
     static inline uint64_t lastStepFrame_ = UINT64_MAX;
     static inline bool unknownAxisLogged_ = false;
+    static inline InputDevice lastDevice_ = InputDevice::None;
+    static inline uint8_t sticksPushed_ = 0;  // a bit per stick (left, injected left, right, injected right)
 };
