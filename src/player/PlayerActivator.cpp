@@ -19,12 +19,6 @@
 #include "ui/OptionScreenControllers.h"
 #include "ui/UIController.h"
 
-namespace {
-void SetJoystickShown(Joystick* joystick, bool shown) {
-    if (joystick) joystick->gameObject->SetActive(shown);
-}
-}  // namespace
-
 void PlayerActivator::ActivateShoot() {
     PlayerController* p = PlayerController::instance;
     if (!p) return;
@@ -133,18 +127,32 @@ Joystick* PlayerActivator::JoystickOf(TransformController* driver) {
     return driver ? StickRead(driver->extraCondition.get()) : nullptr;
 }
 
+void PlayerActivator::ControlObjects(int id, GameObject* out[2]) {
+    out[0] = out[1] = nullptr;
+    PlayerController* p = PlayerController::instance;
+    if (!p) return;
+    auto objectOf = [](Joystick* j) { return j ? j->gameObject : nullptr; };
+    switch (id) {
+        case 1:
+            out[0] = objectOf(JoystickOf(MovementDriver(1)));
+            out[1] = objectOf(JoystickOf(GunDriver(1)));
+            break;
+        case 3: out[0] = objectOf(JoystickOf(MovementDriver(3))); break;
+        case 4:
+            out[0] = objectOf(JoystickOf(MovementDriver(4)));
+            out[1] = p->pointerAimArea.get();
+            break;
+        default: break;
+    }
+}
+
 void PlayerActivator::SetActiveControlObject(int id, bool activate) {
     PlayerController* p = PlayerController::instance;
     if (!p || id < 1 || id > kSchemeCount) return;
-    if (id == 1) {
-        SetJoystickShown(JoystickOf(MovementDriver(1)), activate);
-        SetJoystickShown(JoystickOf(GunDriver(1)), activate);
-    } else if (id == 3) {
-        SetJoystickShown(JoystickOf(MovementDriver(3)), activate);
-    } else if (id == 4) {
-        SetJoystickShown(JoystickOf(MovementDriver(4)), activate);
-        if (GameObject* area = p->pointerAimArea.get()) area->SetActive(activate);
-    }
+    GameObject* objects[2];
+    ControlObjects(id, objects);
+    for (GameObject* g : objects)
+        if (g) g->SetActive(activate);
     if (activate) {
         p->currentMovementController = MovementDriver(id);
         p->currentGunRotationController = GunDriver(id);
@@ -206,7 +214,13 @@ int PlayerActivator::SelectScheme(int id) {
     PlayerController* p = PlayerController::instance;
     bool movementWasActive = false, gunWasActive = false;
     if (p && p->currentControlId != 0) {
-        SetActiveControlObject(p->currentControlId, false);
+        // The old scheme's objects go, but for those the new one shares (the movement stick of schemes 1
+        // and 4): hiding that would cancel the press that made the switch.
+        GameObject *before[2], *after[2];
+        ControlObjects(p->currentControlId, before);
+        ControlObjects(id, after);
+        for (GameObject* g : before)
+            if (g && g != after[0] && g != after[1]) g->SetActive(false);
         if (TransformController* m = p->currentMovementController.get()) {
             movementWasActive = m->isActivating;
             if (movementWasActive) m->Deactivate();

@@ -5,6 +5,7 @@
 #include "core/MyBehaviour.h"
 
 enum class InputDevice : uint8_t;
+class GameObject;
 class Joystick;
 class TransformController;
 
@@ -41,6 +42,8 @@ public:
     // Shows or hides the on-screen joysticks of scheme `id`; selecting also makes its two drivers the
     // tank's current ones.
     static void SetActiveControlObject(int id, bool activate);
+    // The objects shown while scheme `id` is selected (sticks, the pointer area), none where absent.
+    static void ControlObjects(int id, GameObject* out[2]);
     // Centres and releases the three on-screen sticks.
     static void ResetJoysticks();
 
