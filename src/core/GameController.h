@@ -115,8 +115,11 @@ public:
     void Start() override;
     void Update() override;
 
-    // A white full-screen flash fading out over `time` seconds.
+    // A white full-screen flash fading out over `time` seconds, at most kFlashLongest. It starts at
+    // kFlashPeak opacity and drops fastest at first, so the field and its bullets always show through.
     void Flash(float time);
+    static constexpr float kFlashPeak = 0.45f;
+    static constexpr float kFlashLongest = 0.25f;
     // Shakes the camera with `radius` for shakeTime seconds.
     void CameraShake(float radius);
     // A pooled floating score at a world position.
@@ -126,6 +129,8 @@ public:
 
     bool IsTutorial() const { return state == State::TUTORIAL; }
     bool IsInGame() const { return state == State::INGAME; }
+    // Play (a mission, survival or the tutorial) is paused: the pause screen or the options opened from it.
+    bool IsPaused() const { return state == State::PAUSE || state == State::OPTION; }
     bool IsInNormalGame() const { return state == State::INGAME && mode == Mode::NORMAL; }
     bool IsSurvival() const { return state == State::INGAME && mode == Mode::SURVIVAL; }
 
@@ -171,7 +176,8 @@ public:
     void OnClickCancel_ContinuePopUpScreen() { OnGameMenu(); }
     void OnClickSkip_InGameScreen();
     void OnClickGo_ShopScreen();
-    void OnClickMain_ShopScreen() { OnGameMenu(); }
+    // Back to the menu; the skill choices made are stored.
+    void OnClickMain_ShopScreen();
     void OnClickOk_ShopWarningScreen() { OnGameShop(); }
     void OnClickGo_BriefingScreen() { OnGameInGame(); }
     // Back to where the briefing was opened from: the shop between missions, else the menu.
@@ -204,6 +210,8 @@ private:
     // Start-up steps 4 to 7: configuration, stored progress and settings, wave exports, language.
     bool LoadData();
     void NewNormalGame();
+    // Stores the skill choices and opens the briefing.
+    void LeaveShopForBriefing();
     // A new campaign from the start (through the tutorial while it has not been played).
     void StartOver();
     void NewSurvivalGame();

@@ -196,9 +196,32 @@ void GameController::OnClickSkip_InGameScreen() {
 }
 
 void GameController::OnClickGo_ShopScreen() {
-    gameStatsController()->CheckSkillBeforeGo();
-    gameStatsController()->SaveTempSkills();
+    if (state != State::SHOP) {
+        Log::Line(std::string("State out of control: ") + StateName(state));
+        return;
+    }
+    // Points left unspent stay for the next shop; going without them is the player's choice, asked.
+    UIController* ui = uiController();
+    if (gameStatsController()->HasPointsToSpend() && ui && ui->confirmScreen) {
+        ui->OnUIConfirm("YOU STILL HAVE SKILL POINTS TO SPEND. GO ANYWAY?", "GO", [this] {
+            if (state == State::SHOP) LeaveShopForBriefing();
+        });
+        return;
+    }
+    LeaveShopForBriefing();
+}
+
+void GameController::LeaveShopForBriefing() {
+    GameStatsController* stats = gameStatsController();
+    stats->SaveTempSkills();
+    // The choices are stored at once, so a mission quit or lost keeps them.
+    stats->SaveGameProgress();
     OnGameBriefing();
+}
+
+void GameController::OnClickMain_ShopScreen() {
+    if (state == State::SHOP) gameStatsController()->SaveGameProgress();
+    OnGameMenu();
 }
 
 void GameController::OnClickBack_BriefingScreen() {

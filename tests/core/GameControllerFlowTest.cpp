@@ -169,7 +169,7 @@ class RatingFlow : public GameFlow {
         settings.storeUrl = store;
         ServiceSettings::Set(settings);
         Store("config.json", R"({"hideTutorial": true})");
-        Store("progress.json", R"({"unlockedLevelId": 1})");
+        Store("progress.json", R"({"unlockedLevelId": 1, "skills": [1, 0, 0, 0, 0, 0]})");
         Start();
         gc->OnClickMission_MenuScreen();
         gc->OnClickContinue_ContinuePopUpScreen();
@@ -304,7 +304,7 @@ TEST_F(GameFlow, SharedEffectsFlashShakeAndFloatingTexts) {
 
     Image* white = ui->inGameScreen->whiteBG;
     gc->Flash(0.5f);
-    EXPECT_FLOAT_EQ(white->color.a, 1);
+    EXPECT_FLOAT_EQ(white->color.a, GameController::kFlashPeak);
     Frames(45);
     EXPECT_FLOAT_EQ(white->color.a, 0);
 

@@ -45,6 +45,7 @@ class GameScreens : public SceneTest {
         ServiceSettings::Set(services);
         stats->config.hideTutorial = true;
         stats->progress.unlockedLevelId = 1;
+        stats->progress.skills = {1, 0, 0, 0, 0, 0};  // the point spent: Go asks nothing
         gc->OnClickMission_MenuScreen();
         gc->OnClickContinue_ContinuePopUpScreen();
         gc->OnClickGo_ShopScreen();

@@ -6,6 +6,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/KeyboardFocus.h"
 #include "ui/OptionScreenControllers.h"
+#include "ui/ShopScreenController.h"
 #include "ui/SliderController.h"
 #include "ui/UIButtonController.h"
 
@@ -81,6 +82,7 @@ TEST_F(Focus, ContinueSet) {
 TEST_F(Focus, BriefingShopAndEnd) {
     stats->config.hideTutorial = true;
     stats->progress.unlockedLevelId = 10;  // every skill offered
+    stats->progress.skills = {2, 2, 2, 1, 1, 1};  // one point left, so every button can act
     gc->OnClickMission_MenuScreen();
     gc->OnClickContinue_ContinuePopUpScreen();
     Seconds(2);
@@ -88,6 +90,8 @@ TEST_F(Focus, BriefingShopAndEnd) {
     // Skill cards: select, decrease, increase, then the next card; down goes to the card below.
     EXPECT_EQ(Walk({Right, Right, Right, Right}), (Path{"Ping", "Decrease", "Increase", "Ping"}));
     EXPECT_EQ(focus->focused()->transform->parent()->gameObject->name, "Skill1");
+    Frames(1);
+    EXPECT_EQ(ui->shopScreen->currentDescriptionId, 1);  // the description follows the focus
     // Down walks the column of minus buttons to the bottom, then Go and Main.
     std::vector<std::string> cards;
     for (int i = 0; i < 3; ++i) {
@@ -96,6 +100,9 @@ TEST_F(Focus, BriefingShopAndEnd) {
     }
     EXPECT_EQ(cards, (Path{"Skill1/Decrease", "Skill3/Decrease", "Skill5/Decrease"}));
     EXPECT_EQ(Walk({Down, Left, Right}), (Path{"GoButton", "MainButton", "GoButton"}));
+    Key(KeyCode::Return);  // a point is left: asked first
+    Seconds(1);
+    EXPECT_EQ(Focused(), "QuitButton");
     Key(KeyCode::Return);
     EXPECT_EQ(gc->state, State::BRIEFING);
     Seconds(1.2f);

@@ -153,6 +153,7 @@ TEST_F(Screens, TheBriefingSpeaksVietnamese) {
     EXPECT_EQ(TextOf(ui->briefingScreen->missionTitleText), "NHIỆM VỤ 1");
     EXPECT_EQ(TextOf(ui->briefingScreen->bossNameText), "KHINH KHÍ CẦU BÃO TỐ");
     EXPECT_NE(TextOf(ui->briefingScreen->enemyDescriptionText).find("VŨ KHÍ: PHÁO ĐƠN"), std::string::npos);
+    EXPECT_EQ(TextOf(ui->briefingScreen->enemyTitleText), "TIÊM KÍCH HORNET");
 }
 
 TEST_F(Screens, LevelFinishedCountsScoreKillsAndTheSurvivalBonus) {
@@ -239,6 +240,7 @@ TEST_F(Screens, TheBriefingGoesBackToTheShopOrTheMenuItCameFrom) {
     EXPECT_EQ(gc->state, State::MENU);
 
     stats->progress.unlockedLevelId = 2;
+    stats->progress.skills = {1, 1, 0, 0, 0, 0};
     Seconds(1.5f);
     gc->OnClickMission_MenuScreen();
     gc->OnClickContinue_ContinuePopUpScreen();
