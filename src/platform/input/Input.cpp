@@ -77,6 +77,8 @@ void Input::Reset() {
     std::fill(std::begin(held_), std::end(held_), false);
     std::fill(std::begin(wentDown_), std::end(wentDown_), false);
     std::fill(std::begin(wentUp_), std::end(wentUp_), false);
+    std::fill(std::begin(lastDown_), std::end(lastDown_), -1.0);
+    std::fill(std::begin(runStart_), std::end(runStart_), -1.0);
     mousePosition_ = {};
     axes_[0] = axes_[1] = 0;
     stick_ = injectedStick_ = {};
@@ -421,6 +423,9 @@ void Input::ApplyButtonEvents() {
             }
             held_[b] = wentDown_[b] = true;
             lastDevice_ = e.device;
+            const double now = Time::unscaledTime();
+            if (lastDown_[b] < 0 || now - lastDown_[b] > kRunGap) runStart_[b] = now;
+            lastDown_[b] = now;
         } else {
             if (!held_[b]) continue;
             if (wentDown_[b]) {
@@ -529,6 +534,10 @@ bool Input::GetKeyDown(KeyCode key) {
 }
 bool Input::GetKeyUp(KeyCode key) {
     return int(key) > 0 && int(key) < kKeyCodeCount && wentUp_[int(key)];
+}
+
+double Input::KeyRunStart(KeyCode key) {
+    return int(key) > 0 && int(key) < kKeyCodeCount ? runStart_[int(key)] : -1.0;
 }
 
 bool Input::anyKeyDown() {

@@ -67,6 +67,10 @@ class Input {
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     static bool anyKeyDown();
+    // Presses of one key less than kRunGap seconds apart (unscaled) form a run, as a key hammered for
+    // play does. The unscaled time of the first press of the key's current run; -1 before any press.
+    static double KeyRunStart(KeyCode key);
+    static constexpr double kRunGap = 0.3;
 
     // "Horizontal" or "Vertical", -1..1: keys ramp at 3 units/s towards their target and fall back to 0 at
     // 3 units/s (snapping to 0 when reversed); the gamepad stick answers directly beyond its dead zone.
@@ -152,6 +156,8 @@ class Input {
     static inline bool held_[kButtonCount] = {};
     static inline bool wentDown_[kButtonCount] = {};
     static inline bool wentUp_[kButtonCount] = {};
+    static inline double lastDown_[kButtonCount] = {};
+    static inline double runStart_[kButtonCount] = {};
     static inline Vector2 mousePosition_;
     static inline float axes_[2] = {};
     static inline Vector2 stick_;
