@@ -18,6 +18,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
+#include "player/ControlSchemeChooser.h"
 #include "player/PlayerActivator.h"
 #include "player/PlayerController.h"
 

@@ -33,6 +33,7 @@
 #include "player/CustomInputGetters.h"
 #include "player/ForceFieldController.h"
 #include "player/LaserController.h"
+#include "player/ControlSchemeChooser.h"
 #include "player/PlayerActivator.h"
 #include "player/PlayerController.h"
 #include "player/PlayerEffect.h"

@@ -240,11 +240,3 @@ int PlayerActivator::SelectScheme(int id) {
     }
     return id;
 }
-
-void ControlSchemeChooser::Update() {
-    PlayerController* p = PlayerController::instance;
-    GameStatsController* stats = GameStatsController::Instance();
-    if (!following || !p || !stats || stats->config.touchChosen) return;
-    int id = PlayerActivator::SchemeForDevice(Input::lastDevice(), p->currentControlId);
-    if (id != p->currentControlId && id != 0) PlayerActivator::SelectScheme(id);
-}

@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "core/MyBehaviour.h"
-
 enum class InputDevice : uint8_t;
 class GameObject;
 class Joystick;
@@ -52,14 +50,4 @@ public:
     static TransformController* GunDriver(int id);
     // The stick a driver's condition reads, or none.
     static Joystick* JoystickOf(TransformController* driver);
-};
-
-// While the player has chosen no scheme, selects the one of the device that last gave input (a key or
-// the mouse: keyboard and mouse; a gamepad or a finger: two sticks), so a desktop player can aim and
-// fire without a touch screen. On the tank.
-class ControlSchemeChooser : public MyBehaviour {
-public:
-    // Off for the bot: it plays the stored scheme, whatever devices its injected input stands for.
-    static inline bool following = true;
-    void Update() override;
 };
