@@ -149,6 +149,7 @@ void GameController::PlaceBorders() {
 }
 
 void GameController::OnGameMenu() {
+    replayingMission_ = false;
     SetState(State::MENU);
     if (uiController()) uiController()->OnUIMenu();
 }
@@ -204,6 +205,7 @@ void GameController::OnGameResume() {
 }
 
 void GameController::OnGameQuit() {
+    replayingMission_ = false;
     Time::SetTimeScale(1);
     SetState(State::MENU);
     if (playerController()) playerController()->OnPlayerOutGame();
@@ -213,7 +215,6 @@ void GameController::OnGameQuit() {
 void GameController::OnGameEnd() {
     SetState(State::END);
     if (uiController()) uiController()->OnUIEnd();
-    ReportHighScore();
 }
 
 void GameController::ReportHighScore() {

@@ -174,4 +174,8 @@ TEST_F(CampaignRunTest, LongTheBotPlaysTheWholeCampaignToTheEndScreen) {
     // The last mission stays open for replay; every skill point earned is spent.
     EXPECT_EQ(saved.unlockedLevelId, kMissions - 1);
     EXPECT_EQ(saved.SumSkill(), Progress::SkillPoints(kMissions));
+    // Stored as finished, with its totals for the end screen.
+    EXPECT_TRUE(saved.campaignFinished);
+    EXPECT_GT(saved.totalKills, 20 * 20);
+    EXPECT_GT(saved.totalSeconds, 20 * 60);
 }
