@@ -33,6 +33,9 @@ struct HandPath {
 constexpr HandPath kHand0{{-4.5f, -5, 0}, {1, 0, 0}};
 constexpr HandPath kHand1{{-2, -5, 0}, {-1, 0, 0}};
 constexpr HandPath kHand2{{3, -6, 0}, {0, 0.5f, 0}};
+// The direct-touch scheme drives to the finger: the hand touches the ground ahead of the tank.
+constexpr HandPath kHand0Follow{{1.5f, -5, 0}, {1, 0, 0}};
+constexpr HandPath kHand1Follow{{1, -5, 0}, {-1, 0, 0}};
 // Where the pointer schemes (touch, keyboard and mouse) aim: up in the sky, to the right.
 constexpr HandPath kHand2Sky{{2.5f, -1, 0}, {0, 0.5f, 0}};
 // The bomb hint sits this far below the bomb button.
@@ -301,8 +304,12 @@ void TutorialController::ArrowHint(float x) {
 
 void TutorialController::HandHint(int hint) {
     switch (hint) {
-        case 0: return HandCycle(kHand0.start, kHand0.direction * translateDistance, true);
-        case 1: return HandCycle(kHand1.start, kHand1.direction * translateDistance, true);
+        case 0:
+        case 1: {
+            const bool follow = SchemeInUse() == 2;
+            const HandPath& path = hint == 0 ? (follow ? kHand0Follow : kHand0) : (follow ? kHand1Follow : kHand1);
+            return HandCycle(path.start, path.direction * translateDistance, true);
+        }
         // Step 2's enemy timer is in the group too: this cycle never clears it.
         case 2: {
             // The aiming stick's area in the two-stick scheme, else the sky the pointer aims at.
