@@ -25,18 +25,13 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <fstream>
-#include <new>
 
+#include "alloc/AllocationCounter.h"
 #include "bot/AutoPlayer.h"
 
-// Heap allocations are counted so that --bench can show what a frame allocates.
 namespace {
-std::atomic<uint64_t> g_allocations{0};
-uint64_t AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
-
 // Peak resident memory of the process, in MB (VmHWM), or -1 when unknown.
 double PeakResidentMb() {
     std::ifstream status("/proc/self/status");
@@ -74,21 +69,6 @@ void PrintBench(const Application& app) {
     std::printf("bench: peak resident memory %.1f MB\n", PeakResidentMb());
 }
 }  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 int main(int argc, char** argv) {
     Options options;
@@ -172,6 +152,7 @@ int main(int argc, char** argv) {
             bot->survival = options.survival;
             bot->reactionTime = options.reaction;
         }
+        // Heap allocations are counted so that --bench can show what a frame allocates.
         if (options.bench) Application::allocationCounter = AllocationCount;
         code = app.Run(scene, options);
         if (options.bench) PrintBench(app);
