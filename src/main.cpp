@@ -1,14 +1,7 @@
 #include <cstdio>
 #include <string>
 
-#include "content/BossArenaScene.h"
-#include "content/BackgroundsViewer.h"
-#include "content/EffectsScene.h"
-#include "content/EnemiesScene.h"
-#include "content/SkillsShowcase.h"
-#include "content/TankShowcase.h"
-#include "content/GalleryScene.h"
-#include "content/SceneBuilder.h"
+#include "content/SceneCatalog.h"
 #include "content/ScriptRunner.h"
 #include "core/GameController.h"
 #include "platform/Application.h"
@@ -85,6 +78,11 @@ int main(int argc, char** argv) {
         std::printf("flakstorm %s\n", FLAKSTORM_VERSION);
         return 0;
     }
+    if (!SceneCatalog::Has(options.scene)) {
+        std::fprintf(stderr, "flakstorm: unknown scene: %s\nThe scenes are: %s\n", options.scene.c_str(),
+                     SceneCatalog::NameList().c_str());
+        return 2;
+    }
     if (!Assets::Locate(argc > 0 ? argv[0] : "")) {
         std::fprintf(stderr,
                      "flakstorm: the asset folder is missing: looked for assets/ (with config/ and lang/) next to "
@@ -116,24 +114,7 @@ int main(int argc, char** argv) {
     // The development panel's restart builds the scene anew; otherwise this runs once.
     for (bool restart = true; restart;) {
         Scene scene;
-        if (options.scene == "gallery")
-            BuildGalleryScene(scene);
-        else if (options.scene == "effects")
-            BuildEffectsScene(scene);
-        else if (options.scene.rfind("boss-", 0) == 0)
-            BuildBossArenaScene(scene, "Boss-" + options.scene.substr(5));
-        else if (options.scene == "backgrounds")
-            BuildBackgroundsViewerScene(scene);
-        else if (options.scene == "enemies")
-            BuildEnemiesScene(scene);
-        else if (options.scene == "wave")
-            BuildWaveScene(scene);
-        else if (options.scene == "tank")
-            BuildTankShowcase(scene);
-        else if (options.scene == "skills")
-            BuildSkillsShowcase(scene);
-        else
-            BuildGameScene(scene, options.debug);
+        SceneCatalog::Build(scene, options.scene, options.debug);
         if (!options.script.empty()) {
             auto* runner = scene.CreateGameObject("ScriptRunner")->AddComponent<ScriptRunner>();
             if (!runner->Load(options.script)) {
