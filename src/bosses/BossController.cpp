@@ -69,8 +69,13 @@ void BossController::SetCollidersEnabled(bool on) {
 void BossController::ActivateCollider() { SetCollidersEnabled(true); }
 void BossController::DeactivateCollider() { SetCollidersEnabled(false); }
 
+bool BossController::MayResumeGuns() const {
+    PlayerController* tank = playerController();
+    return !isBossDieExecuted && !bombPaused_ && tank && tank->playerState == PlayerController::PlayerState::ACTION;
+}
+
 void BossController::TryActivateSpawnBullet() {
-    if (!isBossDieExecuted) ActivateSpawnBullet();
+    if (MayResumeGuns()) ActivateSpawnBullet();
 }
 
 void BossController::PlayerUseBomb_FromLevelController() {
@@ -79,9 +84,12 @@ void BossController::PlayerUseBomb_FromLevelController() {
         if (BossPartController* p = part.get())
             if (TakeDamageSystem* damage = p->takeDamageSystem.get()) damage->TakeDamage(kBombDamage);
     if (TakeDamageSystem* damage = takeDamageSystem.get()) damage->TakeDamage(kBombDamage);
-    // Each bomb schedules its own resume; the first one to fire brings the guns back.
+    // Each bomb schedules its own resume; the first one to fire ends the pause and brings the guns back.
+    bombPaused_ = true;
     _Countdown::_Function(this, [self = Ref<BossController>(this)] {
-        if (self) self->TryActivateSpawnBullet();
+        if (!self) return;
+        self->bombPaused_ = false;
+        self->TryActivateSpawnBullet();
     }, kBombResumeTime);
 }
 

@@ -77,8 +77,8 @@ public:
     // The main and second hit areas and every remaining part's collider.
     virtual void ActivateCollider();
     virtual void DeactivateCollider();
-    // Guns off, 5 damage to every remaining part and to the boss, guns back 3 seconds later unless the
-    // boss has started dying by then.
+    // Guns off, 5 damage to every remaining part and to the boss; 3 seconds later the bomb's pause is
+    // over and the guns come back if they may (see MayResumeGuns).
     virtual void PlayerUseBomb_FromLevelController();
     // The family's addition to the death sequence. The base does nothing.
     virtual void BossDie_Extra() {}
@@ -90,8 +90,13 @@ public:
 
     // The level: the player's new tank went into action during the fight.
     virtual void TryActivateSpawnBullet_FromLevelController() { TryActivateSpawnBullet(); }
-    // Guns on unless the death sequence has started.
+    // Guns on if they may come back now (see MayResumeGuns); else they stay off until the step that
+    // lifts the hold: the bomb's resume, or the level when the new tank acts.
     void TryActivateSpawnBullet();
+    // Guns held off come back only while the death sequence has not started, no bomb's pause is under
+    // way and the tank is in action: a gun restarted earlier would fire into the bomb's pause or at a
+    // tank still driving in.
+    bool MayResumeGuns() const;
     void GenerateFloatingScore();
     // What homing weapons aim at: none once dying; the getter's answer when set; else the boss.
     virtual Transform* FindCanDamageTransform();
@@ -107,6 +112,8 @@ public:
     int miniExplosionCount() const { return miniExplosions_; }
 
 private:
+    // A bomb's pause is under way: set by the bomb, cleared by the first resume after it.
+    bool bombPaused_ = false;
     void DeactivatePartSpawner();
     void ActivatePartSpawner();
     void PlayDyeingSound();

@@ -87,15 +87,19 @@ void BossFinal_ZeroHealthExecutor::Execute() {
         if (info && info->object3) info->object3->SetActive(true);
         if (BaseExecutor* fx = explodeExecutor.get()) fx->Execute();
     }
-    // A form change keeps the guns on: the next form's guns restart with it.
-    boss->ActivateSpawnBullet();
+    // A form change keeps the guns on: the next form's guns restart with it. Guns held off by a bomb or
+    // by the tank's death stay off; the step that ends the hold switches the new form's guns on.
+    boss->TryActivateSpawnBullet();
 }
 
 void BossFinal_1_Movement::Execute() { NewRun(); }
 
 void BossFinal_1_Movement::NewRun() {
-    for (const Ref<SpawnerController>& r : spawners)
-        if (SpawnerController* s = r.get()) s->ActivateRestart();
+    // Each flight restarts the guns, unless they are held off (a bomb's pause, the tank not in action).
+    BossController* boss = bossController.get();
+    if (boss && boss->MayResumeGuns())
+        for (const Ref<SpawnerController>& r : spawners)
+            if (SpawnerController* s = r.get()) s->ActivateRestart();
     Transform* t = bossTransform.get();
     if (!t) return;
     const PlayZone& zone = playZone();

@@ -91,6 +91,7 @@ class BossFinal_1_Movement : public BaseExecutor {
 public:
     float flyTime = 1.6f, reFlyTime = 1.2f;
     TransformRef bossTransform;
+    Ref<BossController> bossController;
     std::vector<Ref<SpawnerController>> spawners;
     Ref<Countdown> moveCountdown;
 

@@ -145,6 +145,7 @@ void RegisterFinal() {
 
         auto* flights = root.AddComponent<BossFinal_1_Movement>();
         flights->bossTransform = root.transform;
+        flights->bossController = boss;
         flights->spawners = {firstFan};
         boss->extraMoveInExecutor = flights;
 

@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/Camera.h"
 #include "platform/input/Input.h"
+#include "player/PlayerController.h"
 
 namespace {
 KeyCode KeyNamed(std::string_view name) {
@@ -91,6 +92,13 @@ void ScriptRunner::Update() {
         auto r = std::from_chars(line.data() + 5, line.data() + line.size(), n);
         if (r.ec != std::errc() || n < 0) return fail("bad wait: " + line);
         waitFrames_ = n;
+        return;
+    }
+    if (line.rfind("expect player ", 0) == 0) {
+        std::string want = line.substr(14);
+        PlayerController* tank = PlayerController::instance;
+        std::string have = tank ? PlayerController::PlayerStateName(tank->playerState) : "(no tank)";
+        if (want != have) return fail("expected the tank in " + want + ", it is in " + have);
         return;
     }
     if (line.rfind("expect ", 0) == 0) {

@@ -9,6 +9,7 @@
 //   OnClickMission_MenuScreen        press a handler (see GameControllerCommands)
 //   wait 30                          let 30 frames pass
 //   expect BRIEFING                  stop with exit code 1 unless the screen state is BRIEFING
+//   expect player ACTION             the same for the tank's state
 //   key Right down                   a key goes down (or "up"): Left, Right, Space, Return, Escape
 //   touch 1 began -4.5 -6            finger 1 lands (or "moved", "ended") at a world point
 //   # a comment                      blank lines and comments are skipped

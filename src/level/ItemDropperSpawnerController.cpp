@@ -23,10 +23,15 @@ void ItemDropperSpawnerController::ManualStart(float dropperTime) {
     spawnDropperCountdown = c;
 }
 
+void ItemDropperSpawnerController::Stop() {
+    stopped_ = true;
+    if (Countdown* c = spawnDropperCountdown.get()) c->Deactivate();
+}
+
 void ItemDropperSpawnerController::TrySpawnDropper() {
     Countdown* c = spawnDropperCountdown.get();
     LevelController* level = level_.get();
-    if (!c || !level || level->isEnding()) return;
+    if (stopped_ || !c || !level || level->isEnding()) return;
     float next = kRetryTime;
     if (!level->enemyDropper && level->LiveItemCount() == 0) {
         Prefab item = itemManagerController->FindItemPrefab();

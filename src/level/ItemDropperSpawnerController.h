@@ -17,8 +17,11 @@ public:
     Ref<Countdown> spawnDropperCountdown;
 
     void ManualStart(float dropperTime);
+    // Halts the timer for good: its wave is being destroyed.
+    void Stop();
 
 private:
     void TrySpawnDropper();
     Ref<LevelController> level_;
+    bool stopped_ = false;
 };

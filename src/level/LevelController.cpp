@@ -174,7 +174,12 @@ void LevelController::CurrentWaveEnded_WaveController() {
 }
 
 void LevelController::DestroyCurrentWave() {
-    if (WaveController* wave = currentWave.get()) gameObject->scene()->Destroy(wave->gameObject);
+    // The object goes at the end of the frame; the wave stops now so that none of its timers still
+    // sends an enemy or a dropper in this frame, after the death or the bomb that ended it.
+    if (WaveController* wave = currentWave.get()) {
+        wave->StopWave();
+        gameObject->scene()->Destroy(wave->gameObject);
+    }
     currentWave.reset();
 }
 

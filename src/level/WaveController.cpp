@@ -49,6 +49,13 @@ void WaveController::ManualStart(int id, float dropperTime) {
     if (itemDropperSpawner && !ended_) itemDropperSpawner->ManualStart(dropperTime);
 }
 
+void WaveController::StopWave() {
+    ended_ = true;
+    for (const Ref<Countdown>& r : enemySpawnCountdowns)
+        if (Countdown* c = r.get()) c->Deactivate();
+    if (itemDropperSpawner) itemDropperSpawner->Stop();
+}
+
 void WaveController::SpawnEnemy(int i) {
     LevelController* level = level_.get();
     if (!level || ended_) return;

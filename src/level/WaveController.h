@@ -28,6 +28,11 @@ public:
 
     // Called by the level right after cloning the wave. `dropperTime`: seconds before the first dropper.
     void ManualStart(int waveId, float dropperTime);
+    // Stops the wave at once: its spawn and dropper timers are halted and nothing more is sent. The
+    // level calls it when it destroys the wave, since the object itself only goes at the end of the
+    // frame and its timers could still fire in it.
+    void StopWave();
+    bool isStopped() const { return ended_; }
 
 private:
     void SpawnEnemy(int group);

@@ -1,5 +1,6 @@
 #include "player/PlayerController.h"
 
+#include <iterator>
 #include <string>
 
 #include "audio/Sound.h"
@@ -28,6 +29,12 @@
 #include "player/SwitchOnOff.h"
 #include "toolkit/_Countdown.h"
 
+const char* PlayerController::PlayerStateName(PlayerState s) {
+    static const char* names[] = {"INGAME_STARTING", "PREPARING", "READY", "ACTION", "DIE", "NO_LIVE_LEFT", "OUTGAME"};
+    int i = int(s);
+    return i >= 0 && i < int(std::size(names)) ? names[i] : "?";
+}
+
 bool PlayerController::InPlay() {
     GameController* gc = gameController();
     return gc && gc->IsInGame();
@@ -36,6 +43,11 @@ bool PlayerController::InPlay() {
 bool PlayerController::InTutorial() {
     GameController* gc = gameController();
     return gc && gc->IsTutorial();
+}
+
+bool PlayerController::Paused() {
+    GameController* gc = gameController();
+    return gc && gc->IsPaused();
 }
 
 void PlayerController::PlaySound(const Ref<Sound>& sound) {
@@ -48,12 +60,28 @@ void PlayerController::Run(const Ref<BaseExecutor>& executor) {
 
 void PlayerController::Schedule(float seconds, void (PlayerController::*step)()) {
     CancelSchedule();
-    stepTimer_ = _Countdown::_Function(this, [this, step] { (this->*step)(); }, seconds);
+    stepTimer_ = _Countdown::_Function(this, [this, step] { RunStep(step); }, seconds);
 }
 
 void PlayerController::CancelSchedule() {
     _Countdown::_Destroy(stepTimer_);
     stepTimer_.reset();
+    heldStep_ = nullptr;
+}
+
+void PlayerController::RunStep(void (PlayerController::*step)()) {
+    if (Paused()) {
+        heldStep_ = step;
+        return;
+    }
+    (this->*step)();
+}
+
+void PlayerController::Update() {
+    if (!heldStep_ || Paused()) return;
+    auto step = heldStep_;
+    heldStep_ = nullptr;
+    (this->*step)();
 }
 
 void PlayerController::SetDrag(float drag) {

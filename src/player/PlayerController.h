@@ -32,6 +32,7 @@ class TransformController;
 class PlayerController : public MyBehaviour {
 public:
     enum class PlayerState { INGAME_STARTING = 0, PREPARING, READY, ACTION, DIE, NO_LIVE_LEFT, OUTGAME };
+    static const char* PlayerStateName(PlayerState s);
 
     static inline PlayerController* instance = nullptr;
 
@@ -169,6 +170,8 @@ public:
     static constexpr float kParkOffset = 3;  // units left of the screen while hidden
 
     void Awake() override { instance = this; }
+    // Runs a step held by a pause once the game has resumed.
+    void Update() override;
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
@@ -184,6 +187,11 @@ private:
     // Runs `step` after `seconds` as the tank's one pending life-cycle step (replacing any other).
     void Schedule(float seconds, void (PlayerController::*step)());
     void CancelSchedule();
+    // Runs a scheduled step, or holds it while the game is paused: a pause can come in the very frame
+    // the step's timer ends (the frame's time was counted before the click), and a step that ran then
+    // would find the game out of play and drop the tank.
+    void RunStep(void (PlayerController::*step)());
+    static bool Paused();
     void SetDrag(float drag);
     static bool InPlay();
     static bool InTutorial();
@@ -191,6 +199,8 @@ private:
     static void Run(const Ref<BaseExecutor>& executor);
 
     Ref<Countdown> stepTimer_;
+    // The step that fell due while the game was paused; run in the first frame after the resume.
+    void (PlayerController::*heldStep_)() = nullptr;
 };
 
 // An executor that kills the tank outright (crushing attacks).

@@ -124,6 +124,9 @@ class InGameScreenController : public BaseScreenController {
   private:
     void CompleteAnnounce();
     Ref<Countdown> megaLaserCountdown_;
+
+  private:
+    bool wasCovered_ = false;
 };
 
 // Sits on the boss-warning animation; its end calls WarningComplete.

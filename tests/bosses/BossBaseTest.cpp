@@ -73,6 +73,8 @@ protected:
         movement->bossController = boss;
         movement->goToPositionTime = 1;
         boss->ManualStart();
+        // The fight is against a tank in action: guns held off come back only while it acts.
+        tank->playerState = PlayerController::PlayerState::ACTION;
     }
 
     bool Hittable() { return boss->collider->enabled() && part->collider->enabled(); }
@@ -129,6 +131,27 @@ TEST_F(BossBase, BombResumeDoesNothingOnceTheBossIsDying) {
     EXPECT_FALSE(part->spawner->isActivating);
     boss->TryActivateSpawnBullet_FromLevelController();
     EXPECT_FALSE(GunsOn());
+}
+
+// Guns held off by a bomb came back at the bomb's end with the new tank still driving in, and at the
+// new tank's action within a bomb's pause. Either way they wait for both.
+TEST_F(BossBase, GunsHeldOffWaitForTheBombsEndAndForTheTanksAction) {
+    Seconds(1.1f);
+    boss->PlayerUseBomb_FromLevelController();
+    tank->playerState = PlayerController::PlayerState::PREPARING;  // died after the bomb
+    boss->DeactivateSpawnBullet();
+    Seconds(3.1f);
+    EXPECT_FALSE(GunsOn()) << "the bomb's end does not start them for a tank driving in";
+    tank->playerState = PlayerController::PlayerState::ACTION;
+    boss->TryActivateSpawnBullet_FromLevelController();
+    EXPECT_TRUE(GunsOn()) << "the new tank acts";
+
+    boss->PlayerUseBomb_FromLevelController();
+    Seconds(1);
+    boss->TryActivateSpawnBullet_FromLevelController();
+    EXPECT_FALSE(GunsOn()) << "a tank acting within the bomb's pause waits for its end";
+    Seconds(2.1f);
+    EXPECT_TRUE(GunsOn());
 }
 
 TEST_F(BossBase, MegaLaserDealsItsDamageSpreadOverSixtyFrames) {

@@ -103,6 +103,7 @@ TEST_F(BlimpFight, TankDeathDuringTheLaserStopsItAndTheNextTankMeetsBulletsFirst
     EXPECT_FALSE(blimp->laser->beamCollider->enabled());
     Seconds(10);
     EXPECT_EQ(state(), BlimpState::_0_NOTHING) << "the state timer is paused";
+    tank->playerState = PlayerController::PlayerState::ACTION;  // the next tank acts
     blimp->TryActivateSpawnBullet_FromLevelController();
     EXPECT_EQ(state(), BlimpState::_1_SHOOTING);
 }

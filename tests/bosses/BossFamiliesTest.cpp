@@ -184,6 +184,7 @@ TEST_F(BossFamilies, AirshipFliesItsPatternWithGunsOffAndResumesByPhase) {
     EXPECT_FALSE(airship->bombSpawners[0]->isActivating) << "no bombs while the guns are off";
 
     // The next tank arrives mid-crossing: missiles stay off and the bombs wait for the next run.
+    tank->playerState = PlayerController::PlayerState::ACTION;
     airship->TryActivateSpawnBullet_FromLevelController();
     EXPECT_FALSE(airship->bombSpawners[0]->isActivating);
     EXPECT_FALSE(airship->missileSpawners[0]->isActivating);

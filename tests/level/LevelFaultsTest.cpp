@@ -32,15 +32,9 @@ TEST_F(LevelFaults, DeathBetweenWavesGivesTheNextLifeAndTheWavesGoOn) {
         ASSERT_EQ(level()->state, at);
         tank->Die();
         EXPECT_EQ(level()->state, State::PLAYER_DIE_WAVE_CLEARING);
-        ASSERT_TRUE(Until(State::WAVE_CLEARED, 3));
-        EXPECT_EQ(tank->newLiveRequests, 1);
-        // No wave starts over the dead tank; the next one comes when the new tank acts.
-        EXPECT_TRUE(Until(State::WAVE_EXISTING, standin::kPrepareTime + 0.2f));
-        EXPECT_EQ(tank->playerState, PlayerController::PlayerState::ACTION);
+        ExpectNextLifeThenWaves();
         EXPECT_FALSE(Logged("State out of control"));
-        gc->OnClickMenu_InGameScreen();
-        gc->OnClickMenu_PauseScreen();
-        Frames(1);
+        QuitToMenu();
         tank->newLiveRequests = 0;
     }
 }

@@ -96,6 +96,20 @@ protected:
         for (int f = 0; f < int(limit * 60) && !(level() && level()->waveId >= 0); ++f) Frames(1);
         return level() && level()->waveId >= 0;
     }
+    // After a death in the waves: the screen empties, the tank is asked once for its next life, and the
+    // next wave comes when the new tank acts (none starts over the dead tank).
+    void ExpectNextLifeThenWaves() {
+        EXPECT_TRUE(Until(State::WAVE_CLEARED, 3));
+        EXPECT_EQ(tank->newLiveRequests, 1);
+        EXPECT_TRUE(Until(State::WAVE_EXISTING, standin::kPrepareTime + 0.2f));
+        EXPECT_EQ(tank->playerState, PlayerController::PlayerState::ACTION);
+    }
+    // Quits the mission from the pause screen, back to the menu.
+    void QuitToMenu() {
+        gc->OnClickMenu_InGameScreen();
+        gc->OnClickMenu_PauseScreen();
+        Frames(1);
+    }
     // One wave of groups {name, qty} over `length` seconds.
     static WaveJson Wave(float length, std::vector<AircraftJson> groups) {
         WaveJson w;

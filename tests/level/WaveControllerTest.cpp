@@ -1,6 +1,9 @@
 #include "level/LevelTestKit.h"
 
+#include "level/ItemDropperSpawnerController.h"
 #include "level/WaveController.h"
+#include "platform/Time.h"
+#include "toolkit/Countdown.h"
 
 namespace {
 class Waves : public LevelGame {
@@ -81,4 +84,73 @@ TEST_F(Waves, EachWaveStartsItsOwnDropperTimer) {
     EXPECT_EQ(level()->waveId, 1);
     Seconds(2.4f);
     EXPECT_EQ(items->asks, 0);
+}
+
+// The level destroys a wave when the tank dies or bombs; the wave object itself only goes at the end of
+// the frame. Its spawn and dropper timers used to fire in that very frame: the last spawn reported the
+// wave's end over the dead tank (no new life was ever asked for), any other spawn brought an enemy that
+// was never told to run away (a hovering one held the level for ever), and a bombed frame let a fresh
+// enemy through. Each case dies or bombs at the start of the frame in which both timers fire.
+TEST_F(Waves, AWaveTheLevelDestroysSendsNothingMoreInThatFrame) {
+    struct Case {
+        const char* name;
+        int qty;      // over 2 s: the death comes at the second spawn, the last one when qty is 2
+        bool hover;   // the enemies hold their place until told to run away
+        bool bomb;    // bomb instead of dying
+    };
+    const Case cases[] = {
+        {"last spawn, death", 2, false, false},
+        {"last spawn, bomb", 2, false, true},
+        {"hovering helicopter, death", 3, true, false},
+        {"hovering helicopter, bomb", 3, true, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        float interval = 2.f / float(k.qty - 1);
+        items->spawnDropperFirstTime = interval;
+        items->asks = 0;
+        tank->newLiveRequests = 0;
+        StartMission(Level(100, {Wave(2, {{"Enemy-Helicopter", k.qty}})}));
+        ASSERT_TRUE(UntilFirstWave());
+        bool struck = false;
+        int spawnedBefore = -1;
+        scene->frameBeginHooks.push_back([&] {
+            LevelController* l = level();
+            if (k.hover)
+                for (standin::Enemy* e : Enemies())
+                    if (!e->running) e->speed = 0;
+            WaveController* wave = l ? l->currentWave.get() : nullptr;
+            if (struck || !wave) return;
+            Countdown* spawn = wave->enemySpawnCountdowns[0].get();
+            Countdown* dropper = wave->itemDropperSpawner->spawnDropperCountdown.get();
+            float dt = Time::headlessFrameTime * Time::timeScale();
+            if (!spawn || !spawn->isActivate || spawn->countdown > dt) return;
+            // Both timers are due in this frame.
+            ASSERT_TRUE(dropper && dropper->isActivate && dropper->countdown <= dt);
+            struck = true;
+            spawnedBefore = Spawned();
+            if (k.bomb)
+                l->PlayerUseBomb_FromPlayerController();
+            else
+                tank->Die();
+        });
+        Seconds(interval + 0.1f);
+        scene->frameBeginHooks.pop_back();
+        ASSERT_TRUE(struck);
+        EXPECT_EQ(Spawned(), spawnedBefore);
+        EXPECT_EQ(items->asks, 0);
+        EXPECT_FALSE(level()->enemyDropper);
+        EXPECT_FALSE(level()->currentWave);
+        if (k.bomb) {
+            EXPECT_EQ(level()->state, State::WAVE_BOMBED);
+            EXPECT_TRUE(Enemies().empty());
+            EXPECT_TRUE(Until(State::WAVE_EXISTING, 2.5f));
+        } else {
+            EXPECT_EQ(level()->state, State::PLAYER_DIE_WAVE_CLEARING);
+            for (standin::Enemy* e : Enemies()) EXPECT_TRUE(e->running);
+            ExpectNextLifeThenWaves();
+        }
+        EXPECT_FALSE(Logged("State out of control"));
+        QuitToMenu();
+    }
 }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "TankTestKit.h"
 #include "components/TransformController.h"
+#include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -216,5 +220,98 @@ TEST_F(TankLife, TheShieldBubbleTakesTheColourOfTheShieldCount) {
         EXPECT_FLOAT_EQ(bubble->color.g, c.colour.g) << c.shield;
         EXPECT_FLOAT_EQ(bubble->color.b, c.colour.b) << c.shield;
         EXPECT_FLOAT_EQ(bubble->color.a, alpha) << "the bubble keeps its own alpha";
+    }
+}
+
+namespace {
+// The start-up steps shortened, so that a loop can pause in every frame of a start-up.
+class TankPause : public TankGame {
+protected:
+    enum class StartUp { FIRST, TUTORIAL, NEW_LIFE };
+    static constexpr int kPausedFrames = 5;
+
+    void SetUp() override {
+        TankGame::SetUp();
+        tank->preparingTime = 0.2f;
+        tank->readyTime = 0.3f;
+        tank->readyTimeInTutorial = 0.35f;
+        tank->actionTime = 0.25f;
+        tank->newLiveTime = 0.15f;
+        scene->frameBeginHooks.push_back([this] {
+            if (!atInput_) return;
+            auto click = std::move(atInput_);
+            atInput_ = nullptr;
+            click();
+        });
+    }
+    // Clicks at the input stage of the next frame, as a press on the screen does.
+    void AtNextInput(std::function<void()> click) { atInput_ = std::move(click); }
+    // Puts the tank at the beginning of `startUp`: play just started, or a death just asked for a life.
+    void Begin(StartUp startUp) {
+        if (level) scene->Destroy(level->gameObject);
+        if (startUp == StartUp::TUTORIAL)
+            Play(GameController::Mode::NORMAL, GameController::State::TUTORIAL);
+        else
+            Play();
+        if (startUp == StartUp::NEW_LIFE) {
+            ASSERT_GE(FramesToAction(120), 0);
+            tank->PlayerDie_FromBigBullet_Dozer();
+            tank->TryNewLive_FromLevelController();
+        }
+        begunAt_ = Time::time();
+    }
+    // Plays until the tank acts, at most `limit` frames; answers the frames played, or -1.
+    int FramesToAction(int limit) {
+        for (int f = 0; f < limit; ++f) {
+            if (tank->playerState == State::ACTION) return f;
+            Frames(1);
+        }
+        return tank->playerState == State::ACTION ? limit : -1;
+    }
+    // Scaled seconds since Begin.
+    float Played() const { return Time::time() - begunAt_; }
+
+private:
+    std::function<void()> atInput_;
+    float begunAt_ = 0;
+};
+}  // namespace
+
+// Pausing in the frame a start-up step was due used to drop the step: it found the game neither in
+// play nor in the tutorial and put the tank out of the game, so play resumed with no tank and no waves.
+// A pause in any frame of a start-up holds the tank where it is; after the resume it acts after the
+// same play time as without the pause.
+TEST_F(TankPause, APauseInAnyFrameOfAStartUpHoldsTheTankAndResumesWhereItStopped) {
+    struct Case {
+        const char* name;
+        StartUp startUp;
+        int actionsTold;  // level calls by the time the tank acts (the tutorial tells none)
+    };
+    const Case cases[] = {
+        {"play starts", StartUp::FIRST, 1},
+        {"tutorial starts", StartUp::TUTORIAL, 0},
+        {"new life", StartUp::NEW_LIFE, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Begin(c.startUp);
+        int frames = FramesToAction(600);
+        ASSERT_GT(frames, 0);
+        float playTime = Played();
+        for (int f = 0; f < frames; ++f) {
+            SCOPED_TRACE("pause at frame " + std::to_string(f));
+            Begin(c.startUp);
+            Frames(f);
+            State before = tank->playerState;
+            AtNextInput([this] { gc->OnClickMenu_InGameScreen(); });
+            for (int i = 0; i < kPausedFrames; ++i) {
+                Frames(1);
+                ASSERT_EQ(tank->playerState, before);
+            }
+            AtNextInput([this] { gc->OnClickResume_PauseScreen(); });
+            EXPECT_GE(FramesToAction(frames + kPausedFrames + 2), 0);
+            EXPECT_NEAR(Played(), playTime, 1e-4f);
+            EXPECT_EQ(level->actions, c.actionsTold);
+        }
     }
 }
