@@ -1,6 +1,7 @@
 #include "alloc/AllocationCounter.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -20,7 +21,8 @@ void* Allocate(std::size_t size) noexcept {
 void* AllocateAligned(std::size_t size, std::align_val_t align) noexcept {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     const std::size_t a = static_cast<std::size_t>(align);
-    // aligned_alloc wants a size that is a multiple of the alignment.
+    // aligned_alloc wants a size that is a multiple of the alignment; a size that can't be rounded up fails.
+    if (size > SIZE_MAX - a) return nullptr;
     const std::size_t rounded = size ? (size + a - 1) / a * a : a;
     return std::aligned_alloc(a, rounded);
 }

@@ -76,3 +76,12 @@ TEST(AllocationCounter, TheSortsTemporaryBufferIsCountedAndReturned) {
         }
     }
 }
+
+TEST(AllocationCounter, AnAlignedSizeTooLargeToRoundUpFails) {
+    volatile std::size_t huge = SIZE_MAX - 8;  // read at run time: the compiler would refuse the constant
+    void* p = ::operator new(huge, std::align_val_t(64), std::nothrow);
+    EXPECT_EQ(p, nullptr);
+    ::operator delete(p, std::align_val_t(64), std::nothrow);
+    EXPECT_THROW(::operator delete(::operator new(huge, std::align_val_t(64)), std::align_val_t(64)),
+                 std::bad_alloc);
+}
