@@ -173,8 +173,9 @@ void RegisterBlimp() {
         movement->bossController = blimp;
         movement->goToPositionTime = 3;
         movement->speed = 1.1f;
+        // Its loop keeps the envelope below the HUD's rows.
         movement->path = BezierPath::ThroughPoints(
-            {{-2.3f, 6.9f}, {-0.8f, 7.5f}, {0.8f, 7.5f}, {2.3f, 6.9f}, {1.4f, 5.9f}, {-1.4f, 5.9f}}, true);
+            {{-2.3f, 5.7f}, {-0.8f, 6.3f}, {0.8f, 6.3f}, {2.3f, 5.7f}, {1.4f, 4.7f}, {-1.4f, 4.7f}}, true);
         blimp->lightningTarget = root.transform;
         BossKit::DeathPose(root, blimp, 0, 0, 1.2f);
     });

@@ -74,9 +74,9 @@ void RegisterHelicopter() {
         movement->bossController = heli;
         movement->goToPositionTime = 3;
         movement->speed = 1.9f;
-        // A figure of eight across the upper screen.
+        // A figure of eight across the upper screen, the rotor below the HUD's rows.
         movement->path = BezierPath::ThroughPoints(
-            {{-2.3f, 5.2f}, {-2.3f, 7.2f}, {0, 6.2f}, {2.3f, 7.2f}, {2.3f, 5.2f}, {0, 6.2f}}, true);
+            {{-2.3f, 4.6f}, {-2.3f, 6.6f}, {0, 5.6f}, {2.3f, 6.6f}, {2.3f, 4.6f}, {0, 5.6f}}, true);
         heli->lightningTarget = root.transform;
         BossKit::DeathPose(root, heli, 0, 170, 3.5f);
     });

@@ -139,7 +139,7 @@ void BuildInGameScreen(Scene& scene, Transform* canvasRoot, UIController& ui) {
     Image* arrow = Picture(scene, map->transform, "MapArrow", UILayout::At({0, 0.5f}, {14, 0}, {62, 62}), "ui/map_marker");
     hud->mapElements.mapArrow = arrow->transform;
     hud->mapElements.survivalModeText = Value(scene, bar->transform, "SurvivalModeText",
-                                              UILayout::At({0.5f, 1}, {-20, -168}, {580, 60}), FontFace::Display, 50, kEnergy);
+                                              UILayout::At({0.5f, 1}, {-20, -168}, {580, 90}), FontFace::Display, 50, kEnergy);
     hud->mapElements.survivalModeText->gameObject->SetActive(false);
 
     // The mega-laser charge and the bomb button, on the right above the controls.
@@ -162,15 +162,15 @@ void BuildInGameScreen(Scene& scene, Transform* canvasRoot, UIController& ui) {
     hud->skipButton = TextButton(scene, r, "SkipButton", UILayout::At({1, 1}, {-310, -80}, {260, 110}), kSteelShade, "SKIP",
                              [hud] { hud->OnClickSkip(); }, 50);
 
-    // The boss's health, under the bar.
-    RectTransform* health = UIFactory::CreateRect(scene, "BossHealth", r, UILayout::At({0.5f, 1}, {70, -300}, {820, 70}));
+    // The boss's health takes the place of the mission's progress, which means nothing during the boss.
+    RectTransform* health = UIFactory::CreateRect(scene, "BossHealth", r, UILayout::At({0.5f, 1}, {-20, -168}, {580, 64}));
     hud->healthBarGroup = health->gameObject;
-    Label(scene, health->transform, "BossLabel", UILayout::At({0, 0.5f}, {60, 0}, {130, 60}), "BOSS", FontFace::Display, 44,
+    Label(scene, health->transform, "BossLabel", UILayout::At({0, 0.5f}, {52, 0}, {110, 60}), "BOSS", FontFace::Display, 40,
           kEnemyRedLight);
-    UIFactory::CreateSliced(scene, "HealthBack", health->transform, {{0, 0.5f}, {0, 0.5f}, {140, 0}, {680, 46}, {0, 0.5f}},
+    UIFactory::CreateSliced(scene, "HealthBack", health->transform, {{0, 0.5f}, {0, 0.5f}, {112, 0}, {468, 40}, {0, 0.5f}},
                             SpriteLibrary::Get("ui/pill"), Hex(0x1E1B2E, 0.75f), 0.45f, 0.3f)
         ->raycastTarget = false;
-    Image* fill = Filled(Picture(scene, health->transform, "HealthValue", {{0, 0.5f}, {0, 0.5f}, {146, 0}, {668, 34}, {0, 0.5f}},
+    Image* fill = Filled(Picture(scene, health->transform, "HealthValue", {{0, 0.5f}, {0, 0.5f}, {118, 0}, {456, 28}, {0, 0.5f}},
                                  "ui/health_fill", Color::white(), false),
                          Image::FillMethod::Horizontal, Image::Origin::Left);
     hud->healthBarValue = fill;

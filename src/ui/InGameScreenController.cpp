@@ -195,10 +195,17 @@ void InGameScreenController::UpdateMegaLaser(float percent, bool instantly) {
 void InGameScreenController::ShowBossHealthBar() {
     if (Image* v = healthBarValue.get()) v->fillAmount = 1;
     if (GameObject* g = healthBarGroup.get()) g->SetActive(true);
+    // The health bar stands where the mission's progress was; that comes back with the next mission.
+    if (GameObject* m = mapElements.mapElements.get(); m && m->activeSelf()) {
+        m->SetActive(false);
+        mapHiddenForBoss_ = true;
+    }
 }
 
 void InGameScreenController::HideBossHealthBar() {
     if (GameObject* g = healthBarGroup.get()) g->SetActive(false);
+    if (GameObject* m = mapElements.mapElements.get(); m && mapHiddenForBoss_) m->SetActive(true);
+    mapHiddenForBoss_ = false;
 }
 
 void InGameScreenController::UpdateHealthBoss(float percent) {

@@ -127,6 +127,7 @@ class InGameScreenController : public BaseScreenController {
 
   private:
     bool wasCovered_ = false;
+    bool mapHiddenForBoss_ = false;
 };
 
 // Sits on the boss-warning animation; its end calls WarningComplete.
