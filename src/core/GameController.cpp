@@ -166,8 +166,7 @@ void GameController::OnGameTutorial() {
         backgroundController->SetSpriteId(1);
         backgroundController->SetSpeed(0.2f);
     }
-    // The tutorial teaches the first control scheme, so it is selected and stored.
-    PlayerActivator::OnClickChangeTouch(1);
+    // The tutorial teaches the scheme in use (the player's, or the device's): nothing is forced.
     if (tutorialControllerPrefab) {
         GameObject* t = Instantiate(tutorialControllerPrefab, cloneObjectsParent);
         tutorialController = t ? t->GetComponent<TutorialController>() : nullptr;

@@ -184,7 +184,21 @@ void GameController::OnClickCancel_ConfirmScreen() {
 }
 
 void GameController::OnClickSkip_InGameScreen() {
-    if (tutorialController) tutorialController->Skip();
+    if (!tutorialController) return;
+    // Skipping ends the tutorial for good: ask first, with play held still meanwhile.
+    UIController* ui = uiController();
+    if (!ui || !ui->confirmScreen) {
+        tutorialController->Skip();
+        return;
+    }
+    Time::SetTimeScale(0);
+    ui->OnUIConfirm(
+        "SKIP THE TUTORIAL?", "SKIP",
+        [this] {
+            Time::SetTimeScale(1);
+            if (TutorialController* t = tutorialController.get(); t && state == State::TUTORIAL) t->Skip();
+        },
+        [] { Time::SetTimeScale(1); });
 }
 
 void GameController::OnClickGo_ShopScreen() {
@@ -253,7 +267,13 @@ void GameController::OnClickRate_OptionScreen() {
     Log::Line("Rate");
 }
 
-void GameController::OnClickChangeTouch_OptionScreen(int id) { PlayerActivator::OnClickChangeTouch(id); }
+void GameController::OnClickChangeTouch_OptionScreen(int id) {
+    // Choice 0 leaves the scheme to the device in use.
+    if (id == 0)
+        PlayerActivator::OnClickAutoScheme();
+    else
+        PlayerActivator::OnClickChangeTouch(id);
+}
 
 void GameController::OnClickChangeLanguage_OptionScreen(int id) {
     auto* stats = gameStatsController();

@@ -1,20 +1,26 @@
 #include "player/CustomInputGetters.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/GameController.h"
 #include "core/PlayZone.h"
 #include "enemies/EnemyController.h"
 #include "level/LevelController.h"
+#include "level/TutorialController.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
+#include "platform/Camera.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Joystick.h"
 #include "player/LeadTargetDirectionGetter.h"
+#include "platform/ui/PointerArea.h"
 #include "player/PlayerController.h"
 
 namespace {
 constexpr float kMovingThreshold = 0.05f;
+
+float KeyTurnThisFrame() { return KeyAim::kTurnSpeed * Time::deltaTime(); }
 
 float StrongerOf(float a, float b) { return std::fabs(a) >= std::fabs(b) ? a : b; }
 
@@ -165,7 +171,10 @@ Rotation CustomGunQuaternionGetter::Get() {
     BaseDirectionGetter* getter = gunDirectionGetter.get();
     Vector2 d = getter ? getter->Get() : Vector2{};
     if (d.y < 0) d = {d.x, 0};
-    if (d.x == 0 && d.y == 0) return Rotation::AboutZ(0);
+    if (d.x == 0 && d.y == 0) {
+        Transform* gun = currentAim.get();
+        return gun ? Rotation::Of(*gun) : Rotation::AboutZ(0);
+    }
     return Rotation::AboutZ(std::atan2(d.y, d.x) * Mathf::Rad2Deg);
 }
 
@@ -179,6 +188,49 @@ bool AimStickConditionSystem::Result() {
     Joystick* stick = joystick.get();
     if (stick && stick->isHeld()) return true;
     return Input::GetRightStick().magnitude() > 0;
+}
+
+bool KeyAim::Held() {
+    using K = KeyCode;
+    for (K k : {K::J, K::K, K::Z, K::X, K::UpArrow, K::W})
+        if (Input::GetKey(k)) return true;
+    return false;
+}
+
+int KeyAim::Turn() {
+    bool left = Input::GetKey(KeyCode::J) || Input::GetKey(KeyCode::Z);
+    bool right = Input::GetKey(KeyCode::K) || Input::GetKey(KeyCode::X);
+    return int(right) - int(left);
+}
+
+Vector2 KeyAimDirectionGetter::Get() {
+    Transform* gun = objectTransform.get();
+    int turn = KeyAim::Turn();
+    if (!gun || turn == 0) return {};
+    // The gun's angle folded into 0..180 (it never points below the horizontal), then turned.
+    float angle = gun->rotationZ();
+    angle = std::fmod(angle + 360.f, 360.f);
+    if (angle > 270) angle = 0;
+    if (angle > 180) angle = 180;
+    angle = std::clamp(angle - float(turn) * KeyTurnThisFrame(), 0.f, 180.f);
+    float r = angle * Mathf::Deg2Rad;
+    return {std::cos(r), std::sin(r)};
+}
+
+Vector2 PointerAimDirectionGetter::Get() {
+    PointerArea* a = area.get();
+    Transform* gun = objectTransform.get();
+    Camera* camera = Camera::main();
+    if (!a || !gun || !camera || !a->isHeld()) return {};
+    Vector2 p = a->heldPosition();
+    Vector3 world = camera->ScreenToWorldPoint({p.x, p.y, 0});
+    Vector3 g = gun->position();
+    return {world.x - g.x, world.y - g.y};
+}
+
+bool PointerAreaHeldConditionSystem::Result() {
+    PointerArea* a = area.get();
+    return a && a->isHeld();
 }
 
 bool HasTargetConditionSystem::Result() {

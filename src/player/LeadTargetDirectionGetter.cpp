@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "bosses/BossController.h"
+#include "core/GameController.h"
 #include "core/PlayZone.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyItemDropperController.h"
 #include "enemies/EnemyNormalBigMissileController.h"
 #include "level/InstantiateTypes.h"
 #include "level/LevelController.h"
+#include "level/TutorialController.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "player/GunLead.h"
@@ -62,14 +64,17 @@ void LeadTargetDirectionGetter::Choose() {
     direction_ = {0, 1};
     Transform* gun = objectTransform.get();
     LevelController* level = MyBehaviour::levelController();
+    GameController* game = MyBehaviour::gameController();
+    // The tutorial has no level: its practice planes are the targets.
+    TutorialController* tutorial = !level && game ? game->tutorialController.get() : nullptr;
     motion_.Begin(Time::time());
-    if (!gun || !level) {
+    if (!gun || (!level && !tutorial)) {
         motion_.End();
         return;
     }
     const PlayZone& zone = MyBehaviour::playZone();
     float best = 1e30f;
-    Vector2 bestVelocity{0, 0};
+    targetVelocity_ = {0, 0};
     auto consider = [&](Transform* t) {
         Vector3 p3 = t->position();
         const Vector2 p{p3.x, p3.y};
@@ -83,8 +88,16 @@ void LeadTargetDirectionGetter::Choose() {
         best = seconds;
         target_ = t;
         direction_ = direction;
-        bestVelocity = v;
+        targetVelocity_ = v;
     };
+    if (tutorial) {
+        for (const Ref<NormalEnemyController>& r : tutorial->normalEnemyControllers)
+            if (NormalEnemyController* plane = r.get(); plane && plane->gameObject->activeInHierarchy())
+                consider(plane->transform);
+        motion_.End();
+        Aim();
+        return;
+    }
     BossController* boss = nullptr;
     for (const Ref<BossController>& b : level->bossControllers)
         if ((boss = b.get())) break;
@@ -110,8 +123,12 @@ void LeadTargetDirectionGetter::Choose() {
         dropper && dropper->gameObject->activeInHierarchy() && Dropped(*dropper))
         consider(dropper->transform);
     motion_.End();
+    Aim();
+}
+
+void LeadTargetDirectionGetter::Aim() {
     if (!target_) return;
     PlayerController* tank = PlayerController::instance;
     if (InstantiateTypeMultirays* fan = tank ? tank->gunPattern.get() : nullptr)
-        direction_ = GunLead::DirectionForFan(direction_, fan->rays, fan->angleBetweenRays, bestVelocity.x);
+        direction_ = GunLead::DirectionForFan(direction_, fan->rays, fan->angleBetweenRays, targetVelocity_.x);
 }

@@ -9,8 +9,9 @@
 
 // The single-stick scheme's auto-aim: from `objectTransform` (the gun's pivot) towards where a target
 // will be when a bullet gets there, from the target's velocity as measured over the last tenth of a
-// second. Of the enemies in view (the item carrier once it has dropped its item) it takes the one a bullet can hit soonest, counting the gun's turn
-// towards it; with a boss in the level the boss names the part to shoot. An even fan is turned so that
+// second. Of the enemies in view (the item carrier once it has dropped its item) it takes the one a
+// bullet can hit soonest, counting the gun's turn towards it; with a boss in the level its body and
+// parts are the targets, in the tutorial (no level) the practice planes. An even fan is turned so that
 // one of its bullets flies at the target. Straight up without a target.
 //
 // The choice is made once a frame, however often it is asked (the fire condition and the gun driver
@@ -31,6 +32,8 @@ public:
 
 private:
     void Choose();
+    // Turns an even fan so one bullet flies at the chosen target.
+    void Aim();
     // Seconds before a bullet could hit a target at `position` moving at `velocity`, the gun's turn
     // included, and the direction to point; false when no bullet catches it inside the play zone.
     bool Plan(Vector2 position, Vector2 velocity, float& seconds, Vector2& direction) const;
@@ -39,4 +42,5 @@ private:
     uint64_t chosenFrame_ = UINT64_MAX;
     TransformRef target_;
     Vector2 direction_{0, 1};
+    Vector2 targetVelocity_{0, 0};
 };

@@ -225,14 +225,16 @@ TEST_F(GameFlow, RetryKeepsTheShopsSkills) {
     EXPECT_EQ(stats->tempProgress.skills, (std::vector<int>{0, 1, 1, 0, 0, 0}));
 }
 
-TEST_F(GameFlow, TheTutorialSelectsAndStoresTheFirstControlScheme) {
-    Store("config.json", R"({"touchId": 3})");
+// The tutorial teaches the scheme in use: the player's choice stays, and nothing is stored for them.
+TEST_F(GameFlow, TheTutorialKeepsTheSchemeTheGameUses) {
+    Store("config.json", R"({"touchId": 3, "touchChosen": true})");
     Start();
-    ASSERT_EQ(stats->config.touchId, 3);
+    ASSERT_EQ(PlayerController::instance->currentControlId, 3);
     gc->OnClickMission_MenuScreen();
     ASSERT_EQ(gc->state, State::TUTORIAL);
-    EXPECT_EQ(stats->config.touchId, 1);
-    EXPECT_NE(Read("config.json").find("\"touchId\": 1"), std::string::npos);
+    EXPECT_EQ(PlayerController::instance->currentControlId, 3);
+    EXPECT_EQ(stats->config.touchId, 3);
+    EXPECT_NE(Read("config.json").find("\"touchId\": 3"), std::string::npos);
 }
 
 // A paused tutorial resumes as the tutorial (through the options too), not as normal play.
