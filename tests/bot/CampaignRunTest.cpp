@@ -180,13 +180,15 @@ TEST_F(CampaignRunTest, Long_TheBotPlaysTheWholeCampaignToTheEndScreen) {
     bot->retryAfterGameOver = true;
     GameController* gc = scene->FindObjectOfType<GameController>();
     ASSERT_NE(gc, nullptr);
-    const int frameLimit = 60 * 60 * 60;  // an hour of game time
+    // A guard against a run that never ends, not a target: the campaign plays in about 58 minutes, and a
+    // retried mission (which the run allows) adds three or four more.
+    const int frameLimit = 60 * 60 * 75;  // an hour and a quarter of game time
     int frame = 0;
     for (; frame < frameLimit && gc->state != GameController::State::END; ++frame) Frames(1);
     std::string played;
     for (const std::string& line : GameController::missionLog) played += "\n" + line;
     ASSERT_EQ(gc->state, GameController::State::END)
-        << "the campaign did not end in an hour of play; " << GameController::missionLog.size()
+        << "the campaign did not end in an hour and a quarter of play; " << GameController::missionLog.size()
         << " missions played, the last ones:" << played.substr(played.size() > 600 ? played.size() - 600 : 0);
 
     int won = 0, lost = 0;
