@@ -288,7 +288,7 @@ int Application::Run(Scene& scene, const Options& options) {
         }
         float dt;
         if (Time::headless()) {
-            dt = Time::headlessFrameTime;
+            dt = Time::targetFrameRate > 0 ? 1.f / float(Time::targetFrameRate) : Time::headlessFrameTime;
         } else {
             dt = float(double(frameStart - last) / freq);
             last = frameStart;

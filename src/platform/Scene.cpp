@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Time.h"
+#include "platform/render/DrawnPose.h"
 #include "platform/physics/Physics2D.h"
 
 Scene::Scene() : physics_(std::make_unique<Physics2D>(this)) {
@@ -175,9 +176,20 @@ void Scene::RunStarts() {
 }
 
 void Scene::Frame(float frameSeconds) {
-    ++frameIndex_;
     Time::BeginFrame(frameSeconds);
     for (auto& h : frameBeginHooks) h();
+    while (Time::stepsDue() > 0) {
+        // Drawing blends from the state before the frame's last step to the state after it.
+        if (Time::stepsDue() == 1) DrawnPose::RecordAll();
+        Time::BeginStep();
+        Step();
+    }
+    for (auto& h : frameEndHooks) h();
+}
+
+void Scene::Step() {
+    ++frameIndex_;
+    for (auto& h : stepBeginHooks) h();
 
     RunStarts();
     while (Time::BeginFixedStep()) {
@@ -204,7 +216,6 @@ void Scene::Frame(float frameSeconds) {
         }
     }
     FlushDestruction();
-    for (auto& h : frameEndHooks) h();
 }
 
 void Scene::FlushDestruction() {

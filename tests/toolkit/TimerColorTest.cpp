@@ -10,6 +10,7 @@
 class TimerTest : public SceneTest {};
 
 TEST_F(TimerTest, RunsOnlyWhenStartedAndHonoursTheTimeScale) {
+    Time::SetFixedDeltaTime(0.25f);  // one simulation step per frame
     GameObject* g = scene->CreateGameObject("clock");
     Timer* t = _Timer::NewTimer(g);
     ASSERT_NE(t, nullptr);
@@ -23,8 +24,9 @@ TEST_F(TimerTest, RunsOnlyWhenStartedAndHonoursTheTimeScale) {
     scene->Frame(0.25f);
     EXPECT_FLOAT_EQ(t->time, 0.5f);
     t->SetOverrideTimeScale(true);
+    // Paused, an overriding timer counts each step's real time.
     for (int i = 0; i < 60; ++i) scene->Frame(0.25f);
-    EXPECT_NEAR(t->time, 1.5f, 1e-4);
+    EXPECT_NEAR(t->time, 15.5f, 1e-4);
     t->time = 75.9f;
     EXPECT_EQ(t->ToTime(), "1:15");
     EXPECT_EQ(_Timer::NewTimer(nullptr), nullptr);
