@@ -1,18 +1,43 @@
 #include "services/AnalysticManager.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Scene.h"
 #include "platform/Storage.h"
 #include "platform/Time.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+
+namespace {
+std::string FilePath() {
+    return (std::filesystem::path(Storage::DataFolder()) / AnalysticManager::kFileName).string();
+}
+
+// What the player's choice means, in the words of the options screen: nothing ever leaves the device.
+void LogChoice(bool allowed, const char* offLine) {
+    if (allowed)
+        Log::Line("Play statistics on: events are kept in " + FilePath() + " on this device, never sent");
+    else
+        Log::Line(offLine);
+}
+}  // namespace
 
 bool AnalysticManager::FileAllowed() { return PlayerPrefs::GetInt(kAllowFileKey, 0) == 1; }
-void AnalysticManager::SetFileAllowed(bool allowed) { PlayerPrefs::SetInt(kAllowFileKey, allowed ? 1 : 0); }
+
+void AnalysticManager::SetFileAllowed(bool allowed) {
+    if (allowed == FileAllowed()) return;
+    PlayerPrefs::SetInt(kAllowFileKey, allowed ? 1 : 0);
+    LogChoice(allowed, "Play statistics off: events are no longer recorded");
+}
 
 void AnalysticManager::Awake() {
     if (instance && instance != this) {
@@ -40,8 +65,7 @@ void AnalysticManager::OnDependencyStatus(const std::string& status) {
         Log::Line("Could not resolve all analytics dependencies: " + status);
         return;
     }
-    Log::Line("Enabling data collection.");
-    Log::Line("Set user properties.");
+    LogChoice(FileAllowed(), "Play statistics off: events are not recorded");
     analyticsInitialized = true;
     sendTrackEvent("MenuFirstTime");
     int n = PlayerPrefs::GetInt("openApp", 0) + 1;
@@ -53,27 +77,49 @@ void AnalysticManager::OnDependencyStatus(const std::string& status) {
 
 void AnalysticManager::Emit(const std::string& eventName) {
     sent_.push_back(eventName);
-    if (!FileAllowed() || !Storage::writable()) return;
-    namespace fs = std::filesystem;
-    const fs::path path = fs::path(Storage::DataFolder()) / kFileName;
-    std::error_code ec;
-    if (fs::is_regular_file(path, ec) && long(fs::file_size(path, ec)) > kMaxFileBytes)
-        fs::rename(path, fs::path(path.string() + ".1"), ec);
-    if (fs::is_symlink(path, ec)) {
-        Log::Line("Not writing analytics: " + path.string() + " is a link");
+    if (!FileAllowed()) {
+        Log::Line("Event " + eventName + " not recorded (play statistics off)");
         return;
     }
-    std::ofstream out(path, std::ios::app);
-    if (!out) {
-        Log::Line("Can't write " + path.string());
+    if (!Storage::writable()) {
+        Log::Line("Event " + eventName + " not recorded: the data folder is not writable");
         return;
     }
-    out << Time::realtimeSinceStartup() << ' ' << eventName << '\n';
+    const std::string path = FilePath();
+    // Appended only when it is a plain file of its own (see Storage::OpenRegular): a pipe can't stall
+    // the game and a link can't carry the events into another file.
+    auto open = [&](int& fd) {
+        std::string error;
+        Storage::OpenResult r = Storage::OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT, fd, error);
+        if (r != Storage::OpenResult::Ok) Log::Line("Not writing analytics: " + path + " " + error);
+        return r == Storage::OpenResult::Ok;
+    };
+    int fd = -1;
+    if (!open(fd)) return;
+    struct stat st;
+    if (fstat(fd, &st) == 0 && st.st_size > kMaxFileBytes) {
+        // A full file is kept as .1 (replacing the older one) and a new one begun.
+        close(fd);
+        if (std::rename(path.c_str(), (path + ".1").c_str()) != 0) {
+            Log::Line("Can't rotate " + path + ": " + std::strerror(errno));
+            return;
+        }
+        if (!open(fd)) return;
+    }
+    std::ostringstream line;
+    line << Time::realtimeSinceStartup() << ' ' << eventName << '\n';
+    const std::string text = line.str();
+    ssize_t written = write(fd, text.data(), text.size());
+    close(fd);
+    if (written != ssize_t(text.size())) {
+        Log::Line("Can't write " + path + ": " + (written < 0 ? std::strerror(errno) : "short write"));
+        return;
+    }
+    Log::Line("Event " + eventName + " kept in " + path);
 }
 
 void AnalysticManager::sendTrackEvent(const std::string& eventName) {
     if (!analyticsInitialized) return;
-    Log::Line("Send event " + eventName);
     Emit(eventName);
 }
 
@@ -85,23 +131,17 @@ std::string LevelEvent(const std::string& mode, const char* what, int level) {
 
 void AnalysticManager::trackLevelStart(int level, const std::string& mode) {
     if (!analyticsInitialized) return;
-    std::string e = LevelEvent(mode, "start", level);
-    Log::Line(e);
-    Emit(e);
+    Emit(LevelEvent(mode, "start", level));
 }
 
 void AnalysticManager::trackLevelFail(int level, const std::string& mode) {
     if (!analyticsInitialized) return;
-    std::string e = LevelEvent(mode, "fail", level);
-    Log::Line(e);
-    Emit(e);
+    Emit(LevelEvent(mode, "fail", level));
 }
 
 void AnalysticManager::trackLevelComplete(int level, const std::string& mode) {
     if (!analyticsInitialized) return;
-    std::string e = LevelEvent(mode, "complete", level);
-    Log::Line(e);
-    Emit(e);
+    Emit(LevelEvent(mode, "complete", level));
 }
 
 void AnalysticManager::Counted(const char* key, const char* first, const char* second, const char* third) {
