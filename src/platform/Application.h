@@ -85,6 +85,7 @@ class Application {
     RenderContext context_;
     std::string rendererName_;
     bool headless_ = false;
+    int fps_ = 0;  // --fps: frames a second (headless frame time, windowed limiter); 0: the defaults
     bool started_ = false;
     uint64_t initStart_ = 0;
     double startupMs_ = 0;

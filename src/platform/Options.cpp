@@ -26,6 +26,7 @@ const char* UsageText() {
            "  --missions N          with --autoplay: stop once N missions have ended\n"
            "  --survival            with --autoplay: play survival games\n"
            "  --reaction S          with --autoplay: the bot decides only every S seconds (a human pace)\n"
+           "  --fps N               run at N frames a second (10 to 1000; the game plays the same at any)\n"
            "  --bench               a fixed headless bot run; prints frame times and peak memory\n"
            "  --no-draw             with --headless: draw only the frames a screenshot needs\n"
            "  --fullscreen          open in full screen (remembered for the next start)\n"
@@ -109,6 +110,11 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         } else if (a == "--reaction") {
             if (!value(v) || !ParseNumber(v, o.reaction) || !(o.reaction >= 0 && o.reaction <= 5)) {
                 if (error.empty()) error = "bad value for --reaction: " + std::string(v ? v : "");
+                return false;
+            }
+        } else if (a == "--fps") {
+            if (!value(v) || !ParseNumber(v, o.fps) || o.fps < 10 || o.fps > 1000) {
+                if (error.empty()) error = "bad value for --fps (10 to 1000): " + std::string(v ? v : "");
                 return false;
             }
         } else if (a == "--bench") {

@@ -30,6 +30,9 @@ struct Options {
     bool survival = false;
     // With autoplay: seconds between two of the bot's decisions (0: every frame).
     float reaction = 0;
+    // Frames a second the loop runs at (0: the display's rate, 60 headless). The game's simulation steps
+    // stay at 1/60 s whatever it is; only drawing follows it.
+    int fps = 0;
     // A fixed, seeded headless bot run that prints frame-time percentiles and peak memory.
     bool bench = false;
     // Headless: draw only the frames a screenshot needs (long bot runs that only want the log).

@@ -41,11 +41,11 @@ public:
     // Most simulation steps one frame takes (with 1/60 s steps: full speed down to 12 frames a second).
     static constexpr int maxStepsPerFrame = 5;
     static constexpr float defaultStep = 1.f / 60.f;
-    // Frames a second the loop aims at: the windowed limiter, and the frame time of headless runs.
+    // Frames a second the windowed loop's limiter aims at (--fps overrides it).
     static int targetFrameRate;
 
-    // Headless: frames are exactly 1/targetFrameRate s long (1/60 s unless --fps says otherwise) and the
-    // real-time clock is the simulated one.
+    // Headless: frames are exactly 1/60 s long (1/N s with --fps N) and the real-time clock is the
+    // simulated one.
     static void SetHeadless(bool headless) { headless_ = headless; }
     static bool headless() { return headless_; }
     static constexpr float headlessFrameTime = 1.f / 60.f;
