@@ -5,6 +5,7 @@
 #include "content/BackgroundsViewer.h"
 #include "content/EffectsScene.h"
 #include "content/EnemiesScene.h"
+#include "content/MotionBench.h"
 #include "content/SkillsShowcase.h"
 #include "content/TankShowcase.h"
 #include "content/GalleryScene.h"
@@ -103,6 +104,11 @@ int main(int argc, char** argv) {
     }
     if (options.version) {
         std::printf("flakstorm %s\n", FLAKSTORM_VERSION);
+        return 0;
+    }
+    if (options.motionBench) {
+        // No window, sprites or sound: the scene's clock and the drawn poses are all it measures.
+        std::fputs(RunMotionBench(options.fps).c_str(), stdout);
         return 0;
     }
     if (!Assets::Locate(argc > 0 ? argv[0] : "")) {

@@ -28,6 +28,7 @@ const char* UsageText() {
            "  --reaction S          with --autoplay: the bot decides only every S seconds (a human pace)\n"
            "  --fps N               run at N frames a second (10 to 1000; the game plays the same at any)\n"
            "  --bench               a fixed headless bot run; prints frame times and peak memory\n"
+           "  --motion-bench        prints how evenly a plane at constant speed is drawn at the --fps rate\n"
            "  --no-draw             with --headless: draw only the frames a screenshot needs\n"
            "  --fullscreen          open in full screen (remembered for the next start)\n"
            "  --windowed            open in a window (remembered for the next start)\n"
@@ -117,6 +118,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
                 if (error.empty()) error = "bad value for --fps (10 to 1000): " + std::string(v ? v : "");
                 return false;
             }
+        } else if (a == "--motion-bench") {
+            o.motionBench = true;
         } else if (a == "--bench") {
             o.bench = true;
         } else if (a == "--no-draw") {

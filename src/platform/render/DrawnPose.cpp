@@ -39,7 +39,7 @@ Transform::Affine DrawnPose::Lerp(const Transform::Affine& p, const Transform::A
 Transform::Affine DrawnPose::Blend(const Transform& t) const {
     Transform::Affine current = t.localToWorld();
     float a = Time::interpolation();
-    if (a >= 1.f || recordedAt_ == 0 || recordedAt_ != Time::stepCount()) return current;
+    if (!blending || a >= 1.f || recordedAt_ == 0 || recordedAt_ != Time::stepCount()) return current;
     for (const Transform* p = &t; p; p = p->parent())
         if (p->snapStep() >= recordedAt_) return current;
     float dx = current.tx - previous_.tx, dy = current.ty - previous_.ty;

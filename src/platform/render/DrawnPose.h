@@ -28,6 +28,9 @@ class DrawnPose {
     // the rest of the linear part linearly. `a` is 0..1.
     static Transform::Affine Lerp(const Transform::Affine& from, const Transform::Affine& to, float a);
 
+    // Off: everything is drawn at its pose after the last step (the motion bench compares the two).
+    static inline bool blending = true;
+
     // Records every registered renderer and the main camera (the scene calls it before a frame's last step).
     static void RecordAll();
 
