@@ -35,6 +35,8 @@ struct Options {
     int fps = 0;
     // A fixed, seeded headless bot run that prints frame-time percentiles and peak memory.
     bool bench = false;
+    // Writes what the player (or the bot) did to this file / plays such a file back and checks it.
+    std::string recordFile, replayFile;
     // Prints how evenly a plane at constant speed is drawn at the --fps rate, then exits.
     bool motionBench = false;
     // Headless: draw only the frames a screenshot needs (long bot runs that only want the log).

@@ -56,6 +56,10 @@ public:
     size_t objectCount() const { return objects_.size(); }
 
     Physics2D& physics() { return *physics_; }
+
+    // A hash of the game's state: every object's name, activity and transform (depth first from the
+    // roots, in order), the random generator and the clock. Two runs that part differ here from that step.
+    uint64_t StateHash() const;
     // Simulation steps this scene has run (components born in a step start ticking in the next).
     uint64_t frameIndex() const { return frameIndex_; }
 

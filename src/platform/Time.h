@@ -57,6 +57,8 @@ public:
     // Steps the frame will still take (known at the start of the frame, so that the last one can be told).
     static int stepsDue() { return stepsDue_; }
     static bool BeginStep();
+    // Takes no further step in this frame (a replay that has fed its last step).
+    static void CancelRemainingSteps() { stepsDue_ = 0; }
     static bool BeginFixedStep();
     static void EndFixedStep() { inFixedStep_ = false; }
     // Back to the state at start-up (tests).

@@ -451,6 +451,7 @@ void Input::UpdateAxes(float dt) {
 }
 
 void Input::Step() {
+    if (stepFilter) stepFilter();
     ApplyPointerEvents();
     ApplyButtonEvents();
     UpdateAxes(Time::unscaledDeltaTime());
