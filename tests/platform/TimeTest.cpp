@@ -70,7 +70,7 @@ TEST_F(TimeSteps, EveryFrameRateTakesTheSameStepsAndDrawsBetweenThem) {
     }
 }
 
-TEST_F(TimeSteps, LongFrameTakesAtMostFiveStepsAndTheGameSlows) {
+TEST_F(TimeSteps, AnOverlongFrameTakesAtMostFiveStepsAndTheGameSlows) {
     auto* c = scene->CreateGameObject("c")->AddComponent<StepCounter>();
     scene->Frame(0.001f);  // Start's frame (one step: the clock runs ahead of real time)
     scene->Frame(5.0f);    // a hitch: counts as 1/3 s, of which only five steps are taken
