@@ -34,8 +34,6 @@ public:
 
     // Runs one whole frame of `frameSeconds` real seconds: the simulation steps it is due.
     void Frame(float frameSeconds);
-    // Runs one simulation step (Frame calls it after Time::BeginStep).
-    void Step();
 
     // While a template is being built, Awake/OnEnable wait until the outermost build ends, so that
     // hooks see the fields the builder set.
@@ -83,6 +81,8 @@ private:
     int RootIndexOf(const GameObject* g) const;
     void SetRootIndex(GameObject* g, int index);
 
+    // One simulation step (Frame runs it after Time::BeginStep).
+    void Step();
     void RunStarts();
     template <class Fn>
     void ForEachLive(std::vector<Component*>& list, Fn fn);
