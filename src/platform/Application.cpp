@@ -46,6 +46,8 @@ bool Application::TakeRestartRequest() {
 
 void Application::Quit() {
     g_quit = true;
+    // The run ends after the step that asked, whatever the frame rate: no further step of this frame.
+    Time::CancelRemainingSteps();
 }
 bool Application::quitRequested() {
     return g_quit;

@@ -53,7 +53,7 @@ class Application {
     const std::vector<uint32_t>& frameAllocations() const { return allocations_; }
     static inline uint64_t (*allocationCounter)() = nullptr;
 
-    // Asks the loop to stop after the current frame.
+    // Asks the loop to stop after the current frame, taking no further simulation step in it.
     static void Quit();
     static bool quitRequested();
     // Asks the loop to stop after the current frame so that the game scene is built anew (a full restart).
