@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "content/MotionBench.h"
 #include "content/SceneCatalog.h"
 #include "content/ScriptRunner.h"
 #include "core/GameController.h"
@@ -24,6 +25,10 @@
 #include "alloc/AllocationCounter.h"
 #include "bot/AutoPlayer.h"
 #include "bot/BotProfile.h"
+#include "platform/input/Replay.h"
+
+#include <filesystem>
+#include <unistd.h>
 
 namespace {
 // Peak resident memory of the process, in MB (VmHWM), or -1 when unknown.
@@ -32,6 +37,16 @@ double PeakResidentMb() {
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
     return -1;
+}
+
+// A new private folder under the system's temporary folder ("" when none can be made).
+std::string TemporaryFolder() {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "flakstorm-replay-XXXXXX").string();
+    if (ec) return "";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back(0);
+    return mkdtemp(buffer.data()) ? std::string(buffer.data()) : "";
 }
 
 void PrintBench(const Application& app) {
@@ -84,6 +99,11 @@ int main(int argc, char** argv) {
         std::printf("flakstorm %s\n", FLAKSTORM_VERSION);
         return 0;
     }
+    if (options.motionBench) {
+        // No window, sprites or sound: the scene's clock and the drawn poses are all it measures.
+        std::fputs(RunMotionBench(options.fps).c_str(), stdout);
+        return 0;
+    }
     if (!SceneCatalog::Has(options.scene)) {
         std::fprintf(stderr, "flakstorm: unknown scene: %s\nThe scenes are: %s\n", options.scene.c_str(),
                      SceneCatalog::NameList().c_str());
@@ -98,6 +118,29 @@ int main(int argc, char** argv) {
     }
     Log::Line("Assets from " + Assets::Root());
     if (!options.dataDir.empty()) Storage::SetDataFolder(options.dataDir);
+    Replay replay;
+    std::string replayFolder;  // a playing replay's save lives here, never in the player's folder
+    if (!options.replayFile.empty()) {
+        std::string error;
+        if (!replay.Load(options.replayFile, error)) {
+            std::fprintf(stderr, "flakstorm: %s\n", error.c_str());
+            return 2;
+        }
+        replayFolder = TemporaryFolder();
+        if (replayFolder.empty() || !Storage::SetDataFolder(replayFolder) || !replay.PrepareSave(replayFolder, error)) {
+            std::fprintf(stderr, "flakstorm: can't make a folder for the replay's save: %s\n", error.c_str());
+            return 1;
+        }
+        options.seed = replay.seed();
+    }
+    if (!options.recordFile.empty()) {
+        std::string error;
+        if (!replay.BeginRecording(options.recordFile, options.seed, error,
+                                   options.autoplay ? AutoPlayer::kReplayOfTheBot : uint8_t(0))) {
+            std::fprintf(stderr, "flakstorm: %s\n", error.c_str());
+            return 1;
+        }
+    }
     Random::InitState(options.seed);
 
     Application app;
@@ -122,7 +165,9 @@ int main(int argc, char** argv) {
         Scene scene;
         SceneCatalog::Build(scene, options.scene, options.debug);
         if (!options.script.empty()) {
-            auto* runner = scene.CreateGameObject("ScriptRunner")->AddComponent<ScriptRunner>();
+            GameObject* player = scene.CreateGameObject("ScriptRunner");
+            player->standIn = true;
+            auto* runner = player->AddComponent<ScriptRunner>();
             if (!runner->Load(options.script)) {
                 std::fprintf(stderr, "flakstorm: can't read the script %s\n", options.script.c_str());
                 return 1;
@@ -134,7 +179,9 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "flakstorm: --autoplay plays the game scene only\n");
                 return 2;
             }
-            auto* bot = scene.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+            GameObject* player = scene.CreateGameObject("AutoPlayer");
+            player->standIn = true;
+            auto* bot = player->AddComponent<AutoPlayer>();
             bot->missionsToPlay = options.missions;
             bot->survival = options.survival;
             bot->seed = options.seed;
@@ -144,9 +191,23 @@ int main(int argc, char** argv) {
         }
         // Heap allocations are counted so that --bench can show what a frame allocates.
         if (options.bench) Application::allocationCounter = AllocationCount;
+        if (replay.playing()) AutoPlayer::PrepareReplay(replay.flags());
+        if (replay.recording() || replay.playing()) replay.Install(scene);
+        Uint64 runStart = SDL_GetTicks64();
         code = app.Run(scene, options);
+        if (replay.recording() || replay.playing()) {
+            bool played = replay.playing();
+            std::string report;
+            bool ok = replay.Finish(scene, report);
+            std::printf("flakstorm: %s", report.c_str());
+            if (played) std::printf(" in %llu ms", (unsigned long long)(SDL_GetTicks64() - runStart));
+            std::printf("\n");
+            if (!ok && code == 0) code = played ? 3 : 1;
+            if (!ok && !played) std::fprintf(stderr, "flakstorm: the replay %s could not be written\n",
+                                             options.recordFile.c_str());
+        }
         if (options.bench) PrintBench(app);
-        if (options.autoplay) {
+        if (options.autoplay || !options.replayFile.empty()) {
             for (const std::string& line : GameController::missionLog)
                 std::printf("flakstorm: %s%s\n", line.c_str(),
                             line.find(": won") != std::string::npos ? " (the boss was defeated)" : "");
@@ -159,11 +220,15 @@ int main(int argc, char** argv) {
             std::printf("flakstorm: %llu frames, %.2f s of game time, %llu ms, %zu objects\n",
                         (unsigned long long)Time::frameCount(), Time::time(),
                         (unsigned long long)(SDL_GetTicks64() - start), scene.objectCount());
-        restart = Application::TakeRestartRequest() && code == 0;
+        restart = Application::TakeRestartRequest() && code == 0 && !replay.playing() && options.recordFile.empty();
         if (restart) Log::Line("Restarting the game");
     }
     AudioSystem::Close();
     AudioLibrary::Clear();
     app.Shutdown();
+    if (!replayFolder.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(replayFolder, ec);
+    }
     return code;
 }

@@ -46,6 +46,8 @@ bool Application::TakeRestartRequest() {
 
 void Application::Quit() {
     g_quit = true;
+    // The run ends after the step that asked, whatever the frame rate: no further step of this frame.
+    Time::CancelRemainingSteps();
 }
 bool Application::quitRequested() {
     return g_quit;
@@ -61,6 +63,7 @@ bool Application::Init(const Options& options) {
     started_ = false;
     startupMs_ = 0;
     headless_ = options.headless;
+    fps_ = options.fps;
     Time::SetHeadless(options.headless);
     if (headless_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -165,7 +168,9 @@ bool Application::OpenWindow(int fullscreen) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // With --fps the limiter sets the pace; otherwise the display's refresh does.
+    Uint32 vsync = fps_ > 0 ? 0 : SDL_RENDERER_PRESENTVSYNC;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (!renderer_) {
         Log::Line(std::string("No accelerated renderer (") + SDL_GetError() +
                   "); using the software renderer");
@@ -331,7 +336,7 @@ int Application::Run(Scene& scene, const Options& options) {
         }
         float dt;
         if (Time::headless()) {
-            dt = Time::headlessFrameTime;
+            dt = fps_ > 0 ? 1.f / float(fps_) : Time::headlessFrameTime;
         } else {
             dt = float(double(frameStart - last) / freq);
             last = frameStart;
@@ -364,9 +369,10 @@ int Application::Run(Scene& scene, const Options& options) {
             started_ = true;
             startupMs_ = Seconds(initStart_, SDL_GetPerformanceCounter()) * 1000.0;
         }
-        if (!Time::headless() && Time::targetFrameRate > 0) {
+        int rate = fps_ > 0 ? fps_ : Time::targetFrameRate;
+        if (!Time::headless() && rate > 0) {
             // Sleep away what is left of this frame's share of a second.
-            double budget = 1.0 / Time::targetFrameRate;
+            double budget = 1.0 / rate;
             double spent = Seconds(frameStart, SDL_GetPerformanceCounter());
             if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000.0));
         }

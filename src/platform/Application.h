@@ -53,7 +53,7 @@ class Application {
     const std::vector<uint32_t>& frameAllocations() const { return allocations_; }
     static inline uint64_t (*allocationCounter)() = nullptr;
 
-    // Asks the loop to stop after the current frame.
+    // Asks the loop to stop after the current frame, taking no further simulation step in it.
     static void Quit();
     static bool quitRequested();
     // Asks the loop to stop after the current frame so that the game scene is built anew (a full restart).
@@ -85,6 +85,7 @@ class Application {
     RenderContext context_;
     std::string rendererName_;
     bool headless_ = false;
+    int fps_ = 0;  // --fps: frames a second (headless frame time, windowed limiter); 0: the defaults
     bool started_ = false;
     uint64_t initStart_ = 0;
     double startupMs_ = 0;

@@ -22,6 +22,9 @@ TEST(Options, RejectsBadOptionsAndValues) {
         {"--no-draw"},         {"--bench", "--headless", "--no-draw"},
         {"--reaction", "0.25"}, {"--autoplay", "--reaction", "-1"}, {"--autoplay", "--reaction", "fast"},
         {"--reaction", "0"},   {"--profile", "novice"}, {"--autoplay", "--profile"}, {"--autoplay", "--profile", ""},
+        {"--fps"}, {"--fps", "0"}, {"--fps", "9"}, {"--fps", "1001"}, {"--fps", "60.5"}, {"--record"},
+        {"--replay", ""}, {"--replay", "r", "--autoplay"}, {"--replay", "r", "--seed", "3"},
+        {"--replay", "r", "--record", "s"}, {"--replay", "r", "--data-dir", "/tmp/x"},
     };
     for (const auto& args : bad) {
         Options o;
@@ -51,6 +54,18 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o.screenshots[1].file, "b.png");
     EXPECT_EQ(o.script, "s.txt");
     EXPECT_TRUE(o.noDraw);
+}
+
+TEST(Options, FrameRateRecordAndReplay) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--autoplay", "--headless", "--fps", "144", "--record", "run.rpl"}, o, error)) << error;
+    EXPECT_EQ(o.fps, 144);
+    EXPECT_EQ(o.recordFile, "run.rpl");
+    Options r;
+    ASSERT_TRUE(Parse({"--replay", "run.rpl", "--headless", "--no-draw", "--fps", "30"}, r, error)) << error;
+    EXPECT_EQ(r.replayFile, "run.rpl");
+    EXPECT_EQ(r.fps, 30);
 }
 
 TEST(Options, BenchIsAFixedHeadlessBotRun) {

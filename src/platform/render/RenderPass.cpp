@@ -58,7 +58,7 @@ WorldView RenderPass::ViewOf(const RenderContext& ctx, const Camera* camera) {
     float half = camera && camera->orthographicSize > 0 ? camera->orthographicSize : 10.f;
     v.ppu = v.viewH / (2 * half);
     if (camera) {
-        Vector3 p = camera->transform->position();
+        Vector3 p = camera->drawnPosition();
         v.camX = p.x;
         v.camY = p.y;
     }
