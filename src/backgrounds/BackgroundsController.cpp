@@ -1,6 +1,8 @@
 #include "backgrounds/BackgroundsController.h"
 
 #include "backgrounds/ScrollingBackgroundController.h"
+#include "platform/GameObject.h"
+#include "platform/render/RenderContext.h"
 
 template <typename F>
 void BackgroundsController::ForEachLayer(F&& f) {
@@ -34,4 +36,11 @@ void BackgroundsController::SetSpriteId(int id, bool activate) {
 void BackgroundsController::SetSpeed(float s) {
     speed = s;
     ForEachLayer([s](ScrollingBackgroundController& l) { l.ApplySpeed(s); });
+}
+
+void BackgroundsController::LateUpdate() {
+    bool covered = Graphics::ViewCovered();
+    if (covered == hidden_) return;
+    hidden_ = covered;
+    ForEachLayer([covered](ScrollingBackgroundController& l) { l.gameObject->SetActive(!covered); });
 }

@@ -268,6 +268,8 @@ int Application::Run(Scene& scene, const Options& options) {
     Uint64 last = SDL_GetPerformanceCounter();
     std::vector<bool> written(options.screenshots.size(), false);
     long number = 0;  // frames count from 1
+    drawnFrames_ = 0;
+    filledScreens_ = 0;
     if (options.bench && options.frames > 0) {
         logicMs_.reserve(size_t(options.frames));
         wholeMs_.reserve(size_t(options.frames));
@@ -307,6 +309,8 @@ int Application::Run(Scene& scene, const Options& options) {
         for (size_t i = 0; i < options.screenshots.size() && !draw; ++i) draw = shotDue(i);
         if (draw) {
             RenderFrame();
+            ++drawnFrames_;
+            filledScreens_ += RenderPass::lastFilledScreens(context_);
             for (size_t i = 0; i < options.screenshots.size(); ++i)
                 if (shotDue(i)) written[i] = SaveScreenshot(options.screenshots[i].file);
             Present();
