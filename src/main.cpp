@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <new>
 
@@ -113,6 +114,26 @@ int main(int argc, char** argv) {
         return 1;
     }
     Log::Line("Assets from " + Assets::Root());
+    // The bench plays from a first start and must not touch the player's own progress: without
+    // --data-dir it keeps its data in a fresh private folder, removed at the end.
+    std::string benchFolder;
+    if (options.bench && options.dataDir.empty()) {
+        std::error_code ec;
+        std::string base = (std::filesystem::temp_directory_path(ec) / "flakstorm-bench-XXXXXX").string();
+        if (ec || !mkdtemp(base.data())) {
+            std::fprintf(stderr, "flakstorm: can't make a folder for the bench's data under the temporary folder\n");
+            return 1;
+        }
+        benchFolder = base;
+        options.dataDir = benchFolder;
+    }
+    struct RemoveFolder {
+        const std::string& path;
+        ~RemoveFolder() {
+            std::error_code ec;
+            if (!path.empty()) std::filesystem::remove_all(path, ec);
+        }
+    } removeBenchFolder{benchFolder};
     if (!options.dataDir.empty()) Storage::SetDataFolder(options.dataDir);
     Random::InitState(options.seed);
 
@@ -188,6 +209,9 @@ int main(int argc, char** argv) {
             std::printf("flakstorm: %llu frames, %.2f s of game time, %llu ms, %zu objects\n",
                         (unsigned long long)Time::frameCount(), Time::time(),
                         (unsigned long long)(SDL_GetTicks64() - start), scene.objectCount());
+        if (options.frames >= 0 && app.drawnFrames() > 0)
+            std::printf("flakstorm: drawing filled %.2f views of pixels per frame on average\n",
+                        app.meanFilledScreens());
         restart = Application::TakeRestartRequest() && code == 0;
         if (restart) Log::Line("Restarting the game");
     }
