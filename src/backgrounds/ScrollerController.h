@@ -18,8 +18,9 @@ class ScrollerController : public MyBehaviour {
   public:
     enum class Direction { Up = 0, Down = 1, Left = 2, Right = 3 };
     // A tile wrapped to the right end of a left-scrolling row overlaps its neighbour by this much, so
-    // no hairline shows at the seam.
-    static constexpr float kLeftOverlap = 0.008213f;
+    // no hairline shows at the seam: a rasterised tile's edge column is part transparent, so the overlap
+    // must cover a few pixels at any window size (0.04 units is 2 pixels on a 1080 x 1920 screen).
+    static constexpr float kLeftOverlap = 0.04f;
 
     std::vector<Ref<SpriteRenderer>> spriteRenderers;  // the tiles, in the order they were laid
     Direction scrollDirection = Direction::Left;

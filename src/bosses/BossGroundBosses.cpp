@@ -66,10 +66,16 @@ void BossShipMovementController::StartMovement() {
     Transform* t = objectTransform.get();
     if (!t) return;
     const PlayZone& zone = playZone();
-    t->SetPosition({zone.right + 10, zone.bottom + 2.42f, 0});
+    t->SetPosition({zone.right + 10, zone.bottom + heightFromBottom, 0});
     _Countdown::_Move(t, {0, t->position().y, t->position().z}, goToPositionTime)
         ->SetEasing(Easing::_1_Sine)
         ->SetInOut(Easing::Out);
+}
+
+void BossHorizonBand::LateUpdate() {
+    Vector3 p = transform->position();
+    transform->SetPosition({p.x, playZone().bottom + heightFromBottom, p.z});
+    transform->SetRotationZ(0);
 }
 
 void BossAimAtPlayer::Update() {

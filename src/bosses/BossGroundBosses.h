@@ -58,8 +58,20 @@ public:
 
 // The ship sails in from beyond the right edge along the bottom to the middle.
 class BossShipMovementController : public BossMovementController {
+public:
+    // Where the ship floats: its waterline just above the road, its hull above the tank.
+    float heightFromBottom = 3.9f;
+
 protected:
     void StartMovement() override;
+};
+
+// Keeps its object level at a fixed height above the screen's bottom, wherever its boss moves, tilts
+// or sinks: the battleship's sea stays put under the ship.
+class BossHorizonBand : public MyBehaviour {
+public:
+    float heightFromBottom = 0;
+    void LateUpdate() override;
 };
 
 // Keeps a gun's transform turned toward the player's tank, at most turnSpeed degrees a second, within

@@ -32,4 +32,8 @@ constexpr Color kSky = Hex(0x5E93D1);
 constexpr Color kSkyShade = Hex(0x2F5D9E);
 constexpr Color kEnemyRed = Hex(0xE2473B);
 constexpr Color kEnemyRedLight = Hex(0xFF7A5C);
+// Every enemy projectile: violet in ink and a white rim, never the planes' red or the tank's fire.
+constexpr Color kThreatHighlight = Hex(0xF3CCFF);
+constexpr Color kThreat = Hex(0xB84DF0);
+constexpr Color kThreatShade = Hex(0x7B2FBF);
 }  // namespace ArtPalette

@@ -8,16 +8,32 @@
 #include "level/InstantiateTypes.h"
 #include "level/SpawnerController.h"
 #include "level/WaveInstantiator.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace BossTemplates {
+namespace {
+// The sea band's centre above the screen's bottom (its foot under the road) and its drawing order: in
+// front of the near background layer (-80), behind the road (-70).
+constexpr float kSeaHeight = 2.75f;
+constexpr int kSeaOrder = -78;
+}  // namespace
 
 void RegisterShip() {
     Templates::Register("Boss-Ship", [](GameObject& root) {
         auto* ship = root.AddComponent<BossController>();
         ship->bossBriefingName = "BATTLESHIP";
         BossKit::Body body = BossKit::MakeBody(root, ship, "bosses/ship", {6.4f, 1.0f}, {6.6f, 1.6f}, 900, 6500);
-        body.sprite->sortingOrder = BossKit::kBodyOrder - 15;  // the ship lies in the water behind the tank
+        body.sprite->sortingOrder = BossKit::kBodyOrder - 15;
+        // Its own stretch of sea, in front of the hills and behind the road, wide enough to fill the
+        // screen from where the ship comes in.
+        GameObject* sea = root.scene()->CreateGameObject("Sea", root.transform);
+        auto* water = sea->AddComponent<SpriteRenderer>();
+        water->SetSprite("bosses/ship_sea");
+        water->sortingOrder = kSeaOrder;
+        sea->transform->localScale = {5, 1, 1};
+        sea->AddComponent<BossHorizonBand>()->heightFromBottom = kSeaHeight;
         auto* config = root.AddComponent<BossShip_JsonConfig_Executor>();
         config->health = body.health;
         ship->jsonConfigExecutor = config;

@@ -43,9 +43,9 @@ void BuildBriefingScreen(Scene& scene, Transform* canvasRoot, UIController& ui) 
     auto* briefing = root->gameObject->AddComponent<BriefingScreenController>();
     ui.briefingScreen = briefing;
 
-    Label(scene, r, "Header", UILayout::At({0.5f, 1}, {0, -100}, {1000, 70}), "BRIEFING", FontFace::Display, 54,
+    Label(scene, r, "Header", UILayout::At({0.5f, 1}, {0, -90}, {1000, 100}), "BRIEFING", FontFace::Display, 54,
           kCreamHighlight);
-    briefing->missionTitleText = Value(scene, r, "MissionTitle", UILayout::At({0.5f, 1}, {0, -200}, {1040, 140}),
+    briefing->missionTitleText = Value(scene, r, "MissionTitle", UILayout::At({0.5f, 1}, {0, -228}, {1040, 176}),
                                        FontFace::Display, 124, kFireHighlight);
 
     // The map's logo.
@@ -71,6 +71,7 @@ void BuildBriefingScreen(Scene& scene, Transform* canvasRoot, UIController& ui) 
     briefing->enemyImages = enemies;
     briefing->enemyTitleText = Value(scene, card->transform, "EnemyTitle", {{0, 1}, {1, 1}, {185, -70}, {-370, 80}, {0.5f, 0.5f}},
                                      FontFace::Display, 50, kFireHighlight, TextAnchor::MiddleLeft);
+    briefing->enemyTitleText->horizontalOverflow = HorizontalWrapMode::Overflow;  // one line, shrunk to fit
     briefing->enemyDescriptionText = Value(scene, card->transform, "EnemyDescription",
                                            {{0, 0}, {1, 1}, {185, -40}, {-370, -140}, {0.5f, 0.5f}}, FontFace::Body, 40,
                                            kCreamHighlight, TextAnchor::MiddleLeft);

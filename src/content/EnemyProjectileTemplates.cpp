@@ -34,8 +34,6 @@ using namespace EnemyKit;
 
 namespace EnemyTemplates {
 namespace {
-constexpr Color kHotPink = Hex(0xFF3D6E);
-
 struct BulletDef {
     const char* sprite = nullptr;
     float radius = 0.12f;
@@ -147,7 +145,7 @@ void Streak(GameObject& root, BulletParts& p, Vector3 tail, Color head) {
 void RoundBullet(GameObject& root) {
     BulletParts p = Bullet(root, {.sprite = "enemies/bullets/round", .radius = 0.12f, .speed = 4.2f});
     LaunchAlongRotation(root, p);
-    Streak(root, p, {}, kHotPink);
+    Streak(root, p, {}, kThreat);
 }
 
 // The flak pellet of a delta bomb: thrown up and out, then falling.
@@ -157,7 +155,7 @@ void DeltaBurst(GameObject& root) {
     start->speedComponent = p.speed;
     start->rigidbody = p.body;
     start->collider = p.collider;
-    Streak(root, p, {}, kFire);
+    Streak(root, p, {}, kThreat);
 }
 
 // Turns its picture along its velocity every step.
@@ -179,7 +177,7 @@ void TankShell(GameObject& root) {
     start->maxSpeed = 6.2f;
     start->rigidbody = p.body;
     FaceVelocity(root, p.body);
-    Streak(root, p, {-0.12f, 0, 0}, kFire);
+    Streak(root, p, {-0.12f, 0, 0}, kThreat);
 }
 
 // Dropped along the bomber's travel, falling in an arc.
@@ -207,7 +205,7 @@ void HomingBomb(GameObject& root) {
     auto* stop = root.AddComponent<EnemyBulletStopChasingExecutor>();
     stop->steering = steering;
     p.controller->stopChasingPlayerExecutor = stop;
-    Streak(root, p, {}, kHotPink);
+    Streak(root, p, {}, kThreat);
 }
 
 // Climbs straight up to a random height, then turns toward the tank while it is in action.
@@ -266,7 +264,7 @@ void DeltaBomb(GameObject& root) {
     fuse->bullet = p.controller;
     fuse->fuseTime = 1.5f;
     p.reuse->customReuseScripts.push_back(fuse);
-    Streak(root, p, {0, 0.12f, 0}, kFire);
+    Streak(root, p, {0, 0.12f, 0}, kThreat);
 }
 
 // A ball of lightning falling from the satellite that fired it, tied to it by a flickering bolt.
@@ -286,7 +284,7 @@ void SatelliteLightning(GameObject& root) {
     line->startWidth = 0.12f;
     line->endWidth = 0.08f;
     line->material.blend = BlendMode::Additive;
-    line->colorGradient.SetKeys({{kEnergy, 0}, {kEnergyHighlight, 1}}, {{0.9f, 0}, {1, 1}});
+    line->colorGradient.SetKeys({{kThreat, 0}, {kThreatHighlight, 1}}, {{0.9f, 0}, {1, 1}});
     line->sortingOrder = kBulletOrder - 1;
     auto* tether = root.AddComponent<EnemyLightningTether>();
     tether->satelliteGetter = satellite;

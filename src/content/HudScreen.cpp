@@ -139,7 +139,7 @@ void BuildInGameScreen(Scene& scene, Transform* canvasRoot, UIController& ui) {
     Image* arrow = Picture(scene, map->transform, "MapArrow", UILayout::At({0, 0.5f}, {14, 0}, {62, 62}), "ui/map_marker");
     hud->mapElements.mapArrow = arrow->transform;
     hud->mapElements.survivalModeText = Value(scene, bar->transform, "SurvivalModeText",
-                                              UILayout::At({0.5f, 1}, {-20, -168}, {580, 60}), FontFace::Display, 50, kEnergy);
+                                              UILayout::At({0.5f, 1}, {-20, -168}, {580, 90}), FontFace::Display, 50, kEnergy);
     hud->mapElements.survivalModeText->gameObject->SetActive(false);
 
     // The mega-laser charge and the bomb button, on the right above the controls.

@@ -82,7 +82,7 @@ void BuildResultScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
         Label(scene, r, "Congratulations", UILayout::At({0.5f, 1}, {0, -330}, {1040, 140}), "CONGRATULATIONS", FontFace::Display,
               104, kFireHighlight);
         Picture(scene, r, "Medal", UILayout::At({0.5f, 0.5f}, {0, 250}, {520, 620}), "ui/medal");
-        Label(scene, r, "TheEnd", UILayout::At({0.5f, 0.5f}, {0, -170}, {1000, 150}), "THE END", FontFace::Display, 130,
+        Label(scene, r, "TheEnd", UILayout::At({0.5f, 0.5f}, {0, -180}, {1000, 220}), "THE END", FontFace::Display, 130,
               Color::white());
         Label(scene, r, "EndText", UILayout::At({0.5f, 0.5f}, {0, -340}, {940, 180}),
               "Every mission is complete. The skies are safe again!", FontFace::Body, 50, kCreamHighlight);

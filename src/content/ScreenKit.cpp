@@ -42,6 +42,8 @@ Text* Value(Scene& scene, Transform* parent, std::string name, const UILayout& l
     t->shadow = true;
     t->shadowColor = ArtPalette::Hex(0x1E1B2E, 0.6f);
     t->shadowOffset = {0, -5};
+    t->bestFit = true;
+    t->bestFitMinSize = size * 3 / 5;
     return t;
 }
 
@@ -124,8 +126,9 @@ Transform* PopUpPanel(Scene& scene, RectTransform* root, Vector2 size, float y, 
     Image* panel = Panel(scene, root->transform, "Panel", UILayout::At({0.5f, 0.5f}, {0, y}, size), kPanelColor);
     Image* ribbon = Panel(scene, panel->transform, "TitleRibbon", {{0.5f, 1}, {0.5f, 1}, {0, 0}, {size.x - 120, 150}, {0.5f, 0.5f}},
                           titleColor);
-    Label(scene, ribbon->transform, "Title", {{0, 0}, {1, 1}, {0, 6}, {-30, 0}, {0.5f, 0.5f}}, titleKey, FontFace::Display, 76,
-          Color::white());
+    Text* title = Label(scene, ribbon->transform, "Title", {{0, 0}, {1, 1}, {0, 6}, {-30, 0}, {0.5f, 0.5f}}, titleKey,
+                        FontFace::Display, 76, Color::white());
+    title->horizontalOverflow = HorizontalWrapMode::Overflow;  // one line on the ribbon, shrunk to fit
     return panel->transform;
 }
 

@@ -43,8 +43,8 @@ void BuildShopScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
     auto* shop = root->gameObject->AddComponent<ShopScreenController>();
     ui.shopScreen = shop;
 
-    Label(scene, r, "Header", UILayout::At({0.5f, 1}, {0, -90}, {1000, 90}), "SHOP", FontFace::Display, 80, kFireHighlight);
-    shop->skillPointsTitle = Value(scene, r, "SkillPoints", UILayout::At({0.5f, 1}, {0, -180}, {1000, 80}), FontFace::Display, 56,
+    Label(scene, r, "Header", UILayout::At({0.5f, 1}, {0, -85}, {1000, 120}), "SHOP", FontFace::Display, 80, kFireHighlight);
+    shop->skillPointsTitle = Value(scene, r, "SkillPoints", UILayout::At({0.5f, 1}, {0, -185}, {1000, 100}), FontFace::Display, 56,
                                    Color::white());
 
     // The tank with what its skills add.

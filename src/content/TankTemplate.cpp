@@ -1,3 +1,4 @@
+#include "content/BackgroundsBuilder.h"
 #include "content/PlayerTemplates.h"
 
 #include "audio/AudioManager.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFactory.h"
+#include "player/TankTrackController.h"
 #include "player/CustomInputGetters.h"
 #include "player/ForceFieldController.h"
 #include "player/LaserController.h"
@@ -200,6 +202,21 @@ void BuildControls(Scene& scene, GameObject& tank, PlayerController& p, Transfor
 }
 
 // Skill decorations on the hull and turret, drawn over the body.
+// The five road wheels over the body's own, turning as they would roll: the tank's own travel and the
+// ground scrolling under it both turn them (degrees per second per unit per second: 180 / (pi r)).
+void BuildWheels(Scene& scene, GameObject& tank, Transform* body) {
+    constexpr float kWheelRadius = 0.1f;
+    constexpr float kRoll = 180.f / (3.14159265f * kWheelRadius);
+    auto* spin = tank.AddComponent<WheelSpriteFloatGetter>();
+    spin->velocityFactor = kRoll;
+    spin->bgFactor = kRoll * BackgroundsBuilder::kGroundSpeed;
+    const Vector3 wheels[] = {{-0.5f, -0.29f, 0}, {-0.25f, -0.3f, 0}, {0, -0.3f, 0}, {0.25f, -0.3f, 0}, {0.5f, -0.29f, 0}};
+    for (int i = 0; i < 5; ++i) {
+        GameObject* w = Picture(scene, ("Wheel" + std::to_string(i + 1)).c_str(), "player/wheel", body, wheels[i], 11);
+        w->AddComponent<WheelSpinner>()->speed = spin;
+    }
+}
+
 void BuildDecorations(Scene& scene, PlayerController& p, Transform* body) {
     auto pic = [&](const char* name, const char* sprite, Vector3 at, int order = 11, float angle = 0) {
         GameObject* g = Picture(scene, name, sprite, body, at, order, angle);
@@ -339,6 +356,7 @@ GameObject* BuildTank(Scene& scene, Transform* canvasRoot, Transform* projectile
     GameObject* gun = Picture(scene, "Gun", "player/gun", tank->transform, {0, 0.2f, 0}, 9, 90);
     p->gunSpriteRenderer = gun->GetComponent<SpriteRenderer>();
     BuildDecorations(scene, *p, bodyPicture->transform);
+    BuildWheels(scene, *tank, bodyPicture->transform);
 
     GameObject* shield = Picture(scene, "Shield", "player/shield", tank->transform, {0, 0.1f, 0}, 13);
     auto* bubble = shield->GetComponent<SpriteRenderer>();

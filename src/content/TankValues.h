@@ -30,6 +30,6 @@ constexpr float kLaserPulse = 1.2f;
 constexpr float kLaserHitInterval = 0.15f;
 constexpr float kLaserWidth = 0.36f;
 constexpr float kLaserScrollSpeed = 4;
-// The bomb's white flash.
-constexpr float kBombFlashTime = 0.6f;
+// The bomb's white flash: a short pulse, play stays in view.
+constexpr float kBombFlashTime = 0.25f;
 }  // namespace TankValues

@@ -24,6 +24,8 @@
 #include "services/OrvoSDK.h"
 #include "ui/UIController.h"
 
+#include <algorithm>
+
 const char* GameController::StateName(State s) {
     static const char* names[] = {"MENU",   "CONTINUEPOPUP",  "TUTORIAL", "SHOP",     "SHOP_WARNING",
                                   "BRIEFING", "INGAME",       "PAUSE",    "OPTION_IN_MENU", "OPTION",
@@ -98,10 +100,10 @@ void GameController::Update() {
 void GameController::Flash(float time) {
     InGameScreenController* screen = inGameScreen();
     if (!screen || !screen->whiteBG) return;
-    screen->whiteBG->color = Color::white();
-    _Countdown::_Fade(screen->whiteBG, 0, time)
-        ->SetEasing(Easing::EasingType::_3_Cubic_Default)
-        ->SetInOut(Easing::InOutType::In);
+    screen->whiteBG->color = Color{1, 1, 1, kFlashPeak};
+    _Countdown::_Fade(screen->whiteBG, 0, std::min(time, kFlashLongest))
+        ->SetEasing(Easing::EasingType::_2_Quadratic)
+        ->SetInOut(Easing::InOutType::Out);
 }
 
 void GameController::FloatingScore(Vector3 position, int score) {

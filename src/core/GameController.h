@@ -115,8 +115,11 @@ public:
     void Start() override;
     void Update() override;
 
-    // A white full-screen flash fading out over `time` seconds.
+    // A white full-screen flash fading out over `time` seconds, at most kFlashLongest. It starts at
+    // kFlashPeak opacity and drops fastest at first, so the field and its bullets always show through.
     void Flash(float time);
+    static constexpr float kFlashPeak = 0.45f;
+    static constexpr float kFlashLongest = 0.25f;
     // Shakes the camera with `radius` for shakeTime seconds.
     void CameraShake(float radius);
     // A pooled floating score at a world position.

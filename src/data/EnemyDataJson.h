@@ -8,9 +8,8 @@
 struct EnemyDescriptionJson {
     // Template name of the enemy; a clone finds its entry by its own name minus the 7-character suffix.
     std::string name;
-    // Title on the briefing card, shown as written.
+    // Translation keys of the briefing card's title and of its weapon and armour lines.
     std::string longName;
-    // Translation keys of the weapon and armour lines of the briefing card.
     std::string weapon;
     std::string armor;
     // Points for destroying one.

@@ -104,7 +104,7 @@ class MegaLaserBurnFXExecutor : public BasePositionExecutor {
 // settles over the beam's duration.
 class MegaLaserFireFXExecutor : public BaseExecutor {
   public:
-    float flashTime = 0.5f;
+    float flashTime = 0.25f;
     float shakeRadius = 0.4f;
     void Execute() override;
 };

@@ -19,6 +19,6 @@ class PlayerEffect {
 // The bomb's effect: flashes the screen white for flashTime seconds through the game controller.
 class PlayerBombFXExecutor : public BaseExecutor {
   public:
-    float flashTime = 0.6f;
+    float flashTime = 0.25f;
     void Execute() override;
 };

@@ -43,6 +43,11 @@ float WheelSpriteFloatGetter::Get() {
     return Time::timeScale() * (-(vx * velocityFactor) - bg * bgFactor);
 }
 
+void WheelSpinner::Update() {
+    // The speed already carries the time scale, so the frame's real time is used: a paused game stops it.
+    if (BaseFloatGetter* s = speed.get()) transform->SetRotationZ(transform->rotationZ() + s->Get() * Time::unscaledDeltaTime());
+}
+
 namespace {
 void SetGlitch(Collider2D* other, bool on) {
     if (!other || other->gameObject->tag != "GlitchRadar") return;

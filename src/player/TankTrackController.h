@@ -28,6 +28,13 @@ class WheelSpriteFloatGetter : public BaseFloatGetter {
     float Get() override;
 };
 
+// Turns its object at the rate of `speed` (degrees per second), so a road wheel rolls with the tank.
+class WheelSpinner : public MyBehaviour {
+  public:
+    Ref<BaseFloatGetter> speed;
+    void Update() override;
+};
+
 // On the tank: a radar it passes over glitches (its animator's "bool" parameter) until it has gone by.
 class RadarGlitchCollider : public MyBehaviour {
   public:

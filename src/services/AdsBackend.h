@@ -20,6 +20,8 @@ public:
     virtual void ShowVideo() = 0;
     virtual void ShowBanner(bool visible) = 0;
     virtual bool HasBanner() const = 0;
+    // False when there is no advert network at all: nothing is requested from it then.
+    virtual bool HasNetwork() const { return true; }
 };
 
 // No advert network: nothing ever loads, so no advert is ever shown.
@@ -32,6 +34,7 @@ public:
     void ShowVideo() override {}
     void ShowBanner(bool) override {}
     bool HasBanner() const override { return false; }
+    bool HasNetwork() const override { return false; }
 
 private:
     Events events_;

@@ -95,24 +95,36 @@ void AdsManager::Start() {
     if (!backend_) backend_ = std::make_unique<NoAdsBackend>();
     backend_->Initialise(appId_, MakeEvents());
     isInited = true;
+    Time::targetFrameRate = 60;
+    if (!backend_->HasNetwork()) {
+        Log::Line("Adverts: no advert network on this platform, no advert is ever requested or shown");
+        return;
+    }
+    Log::Line("Adverts: started on the advert network");
     RequestFullScreen();
     if (useVideoReward) RequestVideo();
-    Log::Line("AdsManager Inited");
-    Time::targetFrameRate = 60;
+}
+
+bool AdsManager::HasNetwork() const {
+    return backend_ && backend_->HasNetwork();
 }
 
 void AdsManager::RequestFullScreen() {
-    if (backend_) backend_->RequestFullScreen(fullScreenId_, testDeviceId_);
+    if (HasNetwork()) backend_->RequestFullScreen(fullScreenId_, testDeviceId_);
 }
 
 void AdsManager::RequestVideo() {
-    if (!backend_ || requestingVideo_) return;
+    if (!HasNetwork() || requestingVideo_) return;
     requestingVideo_ = true;
     backend_->RequestVideo(videoId_, testDeviceId_);
     requestingVideo_ = false;
 }
 
 void AdsManager::showInterstitial() {
+    if (!HasNetwork()) {
+        Log::Line("No full-screen advert: no advert network");
+        return;
+    }
     float now = Now();
     if (now - lastShowInterstitial < kInterstitialWait) {
         Log::Line("Not enought wait time");
@@ -131,13 +143,17 @@ void AdsManager::showInterstitial() {
 }
 
 void AdsManager::showBanner(bool visible) {
+    if (!backend_ || !backend_->HasBanner()) return;
     Log::Line(std::string("ShowBanner ") + (visible ? "True" : "False"));
-    if (backend_ && backend_->HasBanner()) backend_->ShowBanner(visible);
+    backend_->ShowBanner(visible);
 }
 
 void AdsManager::showVideoReward(IOrvoSDK::RewardCallback callback) {
     lastVideoRewardCallback = std::move(callback);
-    Log::Line(std::string("showVideoReward ") + (videoRewardReady ? "True" : "False"));
+    if (HasNetwork())
+        Log::Line(std::string("showVideoReward ") + (videoRewardReady ? "True" : "False"));
+    else
+        Log::Line("No rewarded video: no advert network");
     if (videoRewardReady && backend_) {
         rewardGranted_ = false;
         backend_->ShowVideo();

@@ -8,8 +8,9 @@
 #include "services/IOrvoSDK.h"
 
 // Full-screen, banner and rewarded-video adverts. A full-screen advert (or a rewarded video) is shown at
-// most once every 130 s of real time, counted from start-up. On the desktop the backend has no network,
-// so the rules run and log but nothing is ever shown.
+// most once every 130 s of real time, counted from start-up. On the desktop there is no advert network:
+// nothing is requested, nothing is shown, a rewarded video is answered "no reward" at once, and the log
+// says so.
 class AdsManager : public MyBehaviour {
 public:
     static constexpr float kInterstitialWait = 130;
@@ -40,6 +41,7 @@ public:
     bool isVideoRewardReady() const { return videoRewardReady; }
 
 private:
+    bool HasNetwork() const;
     void RequestFullScreen();
     void RequestVideo();
     AdsBackend::Events MakeEvents();

@@ -11,8 +11,27 @@
 
 #include <climits>
 
+namespace {
+std::string FilePath() {
+    return (std::filesystem::path(Storage::DataFolder()) / AnalysticManager::kFileName).string();
+}
+
+// What the player's choice means, in the words of the options screen: nothing ever leaves the device.
+void LogChoice(bool allowed, const char* offLine) {
+    if (allowed)
+        Log::Line("Play statistics on: events are kept in " + FilePath() + " on this device, never sent");
+    else
+        Log::Line(offLine);
+}
+}  // namespace
+
 bool AnalysticManager::FileAllowed() { return PlayerPrefs::GetInt(kAllowFileKey, 0) == 1; }
-void AnalysticManager::SetFileAllowed(bool allowed) { PlayerPrefs::SetInt(kAllowFileKey, allowed ? 1 : 0); }
+
+void AnalysticManager::SetFileAllowed(bool allowed) {
+    if (allowed == FileAllowed()) return;
+    PlayerPrefs::SetInt(kAllowFileKey, allowed ? 1 : 0);
+    LogChoice(allowed, "Play statistics off: events are no longer recorded");
+}
 
 void AnalysticManager::Awake() {
     if (instance && instance != this) {
@@ -40,8 +59,7 @@ void AnalysticManager::OnDependencyStatus(const std::string& status) {
         Log::Line("Could not resolve all analytics dependencies: " + status);
         return;
     }
-    Log::Line("Enabling data collection.");
-    Log::Line("Set user properties.");
+    LogChoice(FileAllowed(), "Play statistics off: events are not recorded");
     analyticsInitialized = true;
     sendTrackEvent("MenuFirstTime");
     int n = PlayerPrefs::GetInt("openApp", 0) + 1;
@@ -53,9 +71,16 @@ void AnalysticManager::OnDependencyStatus(const std::string& status) {
 
 void AnalysticManager::Emit(const std::string& eventName) {
     sent_.push_back(eventName);
-    if (!FileAllowed() || !Storage::writable()) return;
+    if (!FileAllowed()) {
+        Log::Line("Event " + eventName + " not recorded (play statistics off)");
+        return;
+    }
+    if (!Storage::writable()) {
+        Log::Line("Event " + eventName + " not recorded: the data folder is not writable");
+        return;
+    }
     namespace fs = std::filesystem;
-    const fs::path path = fs::path(Storage::DataFolder()) / kFileName;
+    const fs::path path = FilePath();
     std::error_code ec;
     if (fs::is_regular_file(path, ec) && long(fs::file_size(path, ec)) > kMaxFileBytes)
         fs::rename(path, fs::path(path.string() + ".1"), ec);
@@ -69,11 +94,11 @@ void AnalysticManager::Emit(const std::string& eventName) {
         return;
     }
     out << Time::realtimeSinceStartup() << ' ' << eventName << '\n';
+    Log::Line("Event " + eventName + " kept in " + path.string());
 }
 
 void AnalysticManager::sendTrackEvent(const std::string& eventName) {
     if (!analyticsInitialized) return;
-    Log::Line("Send event " + eventName);
     Emit(eventName);
 }
 
@@ -85,23 +110,17 @@ std::string LevelEvent(const std::string& mode, const char* what, int level) {
 
 void AnalysticManager::trackLevelStart(int level, const std::string& mode) {
     if (!analyticsInitialized) return;
-    std::string e = LevelEvent(mode, "start", level);
-    Log::Line(e);
-    Emit(e);
+    Emit(LevelEvent(mode, "start", level));
 }
 
 void AnalysticManager::trackLevelFail(int level, const std::string& mode) {
     if (!analyticsInitialized) return;
-    std::string e = LevelEvent(mode, "fail", level);
-    Log::Line(e);
-    Emit(e);
+    Emit(LevelEvent(mode, "fail", level));
 }
 
 void AnalysticManager::trackLevelComplete(int level, const std::string& mode) {
     if (!analyticsInitialized) return;
-    std::string e = LevelEvent(mode, "complete", level);
-    Log::Line(e);
-    Emit(e);
+    Emit(LevelEvent(mode, "complete", level));
 }
 
 void AnalysticManager::Counted(const char* key, const char* first, const char* second, const char* third) {

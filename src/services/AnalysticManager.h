@@ -6,8 +6,9 @@
 #include "core/MyBehaviour.h"
 
 // Named analytics events (no parameters: everything is in the name). The desktop build sends nothing
-// anywhere: each event is logged and, only when the player allows it in the options, appended to
-// "analytics.log" in the data folder. App opens, game starts and game overs are counted across runs in
+// anywhere: only when the player allows it in the options ("play statistics") is an event appended to
+// "analytics.log" in the data folder. The log says which it was for every event, and says the choice at
+// start-up and whenever it changes. App opens, game starts and game overs are counted across runs in
 // the stored settings.
 class AnalysticManager : public MyBehaviour {
 public:
@@ -20,6 +21,7 @@ public:
     static constexpr long kMaxFileBytes = 1 << 20;  // beyond this the file is rotated to .1
 
     static bool FileAllowed();
+    // Stores the choice and, when it changes, logs what it means.
     static void SetFileAllowed(bool allowed);
 
     void Awake() override;

@@ -106,7 +106,7 @@ void BriefingScreenController::ShowNextEnemy() {
     currentEnemyId = _F::NextIndex(currentEnemyId, int(enemyData.size()));
     const EnemyDescriptionJson& e = enemyData[size_t(currentEnemyId)];
     ShowPicture(enemyImages.get(), e.name);
-    if (Text* t = enemyTitleText.get()) t->SetText(e.longName);
+    if (Text* t = enemyTitleText.get()) t->SetText(_F::Localize(e.longName));
     if (Text* t = enemyDescriptionText.get())
         t->SetText(_F::Localize("WEAPON") + ": " + _F::Localize(e.weapon) + "\n" + _F::Localize("ARMOR") + ": " +
                    _F::Localize(e.armor) + "\n" + _F::Localize("SCORE") + ": " + std::to_string(e.score));

@@ -45,6 +45,9 @@ class BriefingScreenController : public BaseScreenController {
     void ShowNextEnemy();
     // The level of the mission to brief (the working progress's unlockedLevelId), or none after a log line.
     const LevelJson* MissionLevel() const;
+    // The translation key of a boss's name: its template's briefing name, else the scene's table; "BOSS"
+    // after a log line for a boss known to neither.
+    std::string BossNameKey(const std::string& boss) const;
 
     void Start() override;
 
@@ -55,6 +58,5 @@ class BriefingScreenController : public BaseScreenController {
     void HideUI_Complete_Extra() override;
 
   private:
-    std::string BossNameKey(const std::string& boss) const;
     bool framesKnown_ = false;
 };

@@ -64,3 +64,30 @@ TEST_F(BossArenaBounds, EveryBossFightsBelowTheHud) {
         Seconds(2);
     }
 }
+
+// The battleship floats on its own sea above the road: its hull stays clear of the tank below it, and
+// the sea stays level under it whatever the ship does.
+TEST_F(BossArenaBounds, TheShipFloatsAboveTheRoadOnALevelSea) {
+    StartMission(Level(1, {Wave(1, {{"Enemy-Fighter", 1}})}, "Boss-Ship"));
+    ASSERT_TRUE(UntilFirstWave());
+    for (int i = 0; i < 20 * 60 && level()->state != State::BOSS_SPAWNED; ++i) {
+        KillAll();
+        Frames(1);
+    }
+    BossController* ship = LevelBoss();
+    ASSERT_NE(ship, nullptr);
+    Seconds(6);  // in position
+    auto* hull = ship->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(hull && hull->sprite);
+    float hullBottom = ship->transform->position().y - hull->sprite->sizeUnits.y / 2;
+    float tankTop = tank->transform->position().y + 0.5f;  // the tank's body is one unit tall
+    EXPECT_GT(hullBottom, tankTop);
+    Transform* sea = ship->transform->Find("Sea");
+    ASSERT_NE(sea, nullptr);
+    float seaY = sea->position().y;
+    ship->transform->SetRotationZ(7);
+    ship->transform->SetPosition(ship->transform->position() + Vector3{1, -1, 0});
+    Frames(1);
+    EXPECT_NEAR(sea->position().y, seaY, 1e-4f);
+    EXPECT_NEAR(sea->rotationZ(), 0, 1e-4f);
+}

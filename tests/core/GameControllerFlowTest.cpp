@@ -306,7 +306,7 @@ TEST_F(GameFlow, SharedEffectsFlashShakeAndFloatingTexts) {
 
     Image* white = ui->inGameScreen->whiteBG;
     gc->Flash(0.5f);
-    EXPECT_FLOAT_EQ(white->color.a, 1);
+    EXPECT_FLOAT_EQ(white->color.a, GameController::kFlashPeak);
     Frames(45);
     EXPECT_FLOAT_EQ(white->color.a, 0);
 

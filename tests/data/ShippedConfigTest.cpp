@@ -165,6 +165,10 @@ TEST_F(Shipped, EveryEnemyKindIsDescribedAndEveryKeyTranslated) {
         EXPECT_GT(d->score, 0);
         EXPECT_TRUE(en.contains(d->weapon) && vi.contains(d->weapon)) << d->weapon;
         EXPECT_TRUE(en.contains(d->armor) && vi.contains(d->armor)) << d->armor;
+        // The briefing's card title is a key too, shown in the player's language.
+        ASSERT_TRUE(en.contains(d->longName) && vi.contains(d->longName)) << d->longName;
+        EXPECT_EQ(en[d->longName], d->longName);
+        EXPECT_NE(vi[d->longName], d->longName) << "not translated";
         // The dropper comes from the item manager, not from waves; every other kind is played.
         if (std::string(name) != "Enemy-Item-Dropper") {
             EXPECT_TRUE(used.count(name)) << "never sent";

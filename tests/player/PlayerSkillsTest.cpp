@@ -235,6 +235,30 @@ TEST_F(Skills, WheelsTurnAgainstTravelAndStopWhenPaused) {
     Time::SetTimeScale(1);
 }
 
+// The tank's drawn road wheels roll: they turn clockwise as it drives right or the ground scrolls, and
+// stand still while paused.
+TEST_F(Skills, TheTanksRoadWheelsRollAndStopWhenPaused) {
+    PlayToAction();
+    Transform* wheel = tank->transform->Find("Body") ? tank->transform->Find("Body")->Find("Wheel3") : nullptr;
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_TRUE(wheel->gameObject->activeInHierarchy());
+    gc->backgroundController->speed = 0;
+    tank->rigidbody->SetVelocity({0, 0});
+    float still = wheel->rotationZ();
+    Frames(10);
+    EXPECT_NEAR(wheel->rotationZ(), still, 1e-3f);
+    gc->backgroundController->speed = 1;  // the ground scrolls left under the tank: it rolls forward
+    float before = wheel->rotationZ();
+    Frames(3);
+    float turned = std::remainder(wheel->rotationZ() - before, 360.f);
+    EXPECT_LT(turned, -1.f);
+    Time::SetTimeScale(0);
+    before = wheel->rotationZ();
+    Frames(10);
+    EXPECT_NEAR(wheel->rotationZ(), before, 1e-3f);
+    Time::SetTimeScale(1);
+}
+
 TEST_F(Skills, ARadarGlitchesWhileTheTankIsOverIt) {
     PlayToAction();
     GameObject* radar = scene->CreateGameObject("Radar");

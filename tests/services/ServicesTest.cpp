@@ -101,9 +101,13 @@ TEST_F(Services, FullScreenAdvertsWaitOneHundredThirtySecondsAfterStartAndAfterE
 
 TEST_F(Services, TheDesktopShowsNoAdvertAndAnswersARewardedVideoWithFalseAtOnce) {
     AdsManager* ads = MakeAds(nullptr, true);
+    // The log says there is no advert network rather than that adverts were set up and failed to load.
+    EXPECT_TRUE(Logged("Adverts: no advert network on this platform, no advert is ever requested or shown"));
     g_now = 1000;
     ads->showInterstitial();
-    EXPECT_TRUE(Logged("Interstitial not ready"));
+    EXPECT_TRUE(Logged("No full-screen advert: no advert network"));
+    for (const char* claim : {"Inited", "failed to load", "not ready", "wait time"})
+        EXPECT_FALSE(Logged(claim)) << claim;
     int answers = 0;
     bool result = true;
     ads->showVideoReward([&](bool r) {
@@ -233,6 +237,54 @@ TEST_F(Services, AnalyticsCountOpensAcrossRunsAndWriteAFileOnlyWhenAllowed) {
     std::ifstream again(Data(AnalysticManager::kFileName));
     std::string after((std::istreambuf_iterator<char>(again)), {});
     EXPECT_EQ(after, all);
+}
+
+// The log tells what becomes of each event: with play statistics off (the default) nothing is recorded,
+// with them on events go to the local file; never a word of collecting or sending.
+TEST_F(Services, TheLogSaysWhatBecomesOfEventsWithPlayStatisticsOffAndOn) {
+    auto claims = [this] {
+        for (const std::string& l : logs)
+            for (const char* claim : {"data collection", "Send event", "user properties", "kept in"})
+                if (l.find(claim) != std::string::npos) return l;
+        return std::string();
+    };
+    AnalysticManager* off = MakeAnalytics();
+    EXPECT_TRUE(Logged("Play statistics off: events are not recorded"));
+    EXPECT_TRUE(Logged("Event MenuFirstTime not recorded (play statistics off)"));
+    off->trackLevelStart(1, "level");
+    EXPECT_TRUE(Logged("Event track_level_start_1 not recorded (play statistics off)"));
+    EXPECT_EQ(claims(), "");
+
+    // Switched on in the options: said once, then every event says where it went.
+    logs.clear();
+    AnalysticManager::SetFileAllowed(true);
+    const std::string file = Data(AnalysticManager::kFileName).string();
+    EXPECT_TRUE(Logged("Play statistics on: events are kept in " + file + " on this device, never sent"));
+    off->trackLevelComplete(2, "level");
+    off->sendTrackEvent("ShowFullScreen");
+    EXPECT_TRUE(Logged("Event track_level_complete_2 kept in " + file));
+    EXPECT_TRUE(Logged("Event ShowFullScreen kept in " + file));
+    EXPECT_FALSE(Logged("not recorded"));
+
+    // A later run starts with it on.
+    scene->Destroy(off->gameObject);
+    Frames(1);
+    logs.clear();
+    MakeAnalytics();
+    EXPECT_TRUE(Logged("Play statistics on: events are kept in " + file + " on this device, never sent"));
+    EXPECT_TRUE(Logged("Event openApp_2 kept in " + file));
+    for (const std::string& l : logs) {
+        EXPECT_EQ(l.find("data collection"), std::string::npos) << l;
+        EXPECT_EQ(l.find("Send event"), std::string::npos) << l;
+    }
+
+    // Off again: said once, and nothing more is recorded.
+    logs.clear();
+    AnalysticManager::SetFileAllowed(false);
+    EXPECT_TRUE(Logged("Play statistics off: events are no longer recorded"));
+    AnalysticManager::Track("firstGameOver");
+    EXPECT_TRUE(Logged("Event firstGameOver not recorded (play statistics off)"));
+    EXPECT_EQ(claims(), "");
 }
 
 TEST_F(Services, EventsBeforeTheSenderIsReadyAreDroppedButCountersStillAdvance) {

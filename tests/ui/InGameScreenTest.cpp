@@ -1,4 +1,8 @@
 #include "GameScreensKit.h"
+
+#include <algorithm>
+#include <functional>
+
 #include "bosses/UpdateBossHealthUISystem.h"
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
@@ -216,11 +220,37 @@ TEST_F(Hud, GroundWarningsFlashForThreeSecondsAndTheBossWarningEnds) {
     EXPECT_FALSE(warning->activeSelf());
 }
 
-TEST_F(Hud, FlashIsWhiteFadingOut) {
-    gc->Flash(0.5f);
-    EXPECT_FLOAT_EQ(hud->whiteBG->color.a, 1);
-    Seconds(0.6f);
-    EXPECT_FLOAT_EQ(hud->whiteBG->color.a, 0);
+// The white layer over play: at most kPeak opaque, so the field always shows through, and gone within
+// kLongest seconds. Measured frame by frame for the bomb's real effect and for every other caller's time.
+TEST_F(Hud, FlashesAreShortAndNeverBlankTheField) {
+    constexpr float kPeak = 0.45f;     // highest alpha of the white layer
+    constexpr float kLongest = 0.3f;   // seconds until it is below kGone
+    constexpr float kGone = 0.02f;
+    PlayerController* tank = PlayerController::instance;
+    ASSERT_TRUE(tank && tank->bombFXExecutor);
+    struct Case {
+        const char* what;
+        std::function<void()> fire;
+    };
+    const Case cases[] = {
+        {"bomb", [&] { tank->bombFXExecutor->Execute(); }},
+        {"flash of 0.2 s", [&] { gc->Flash(0.2f); }},
+        {"flash of 0.6 s", [&] { gc->Flash(0.6f); }},
+    };
+    for (const Case& c : cases) {
+        c.fire();
+        float peak = hud->whiteBG->color.a, lastSeen = 0;
+        for (int frame = 1; frame <= 120; ++frame) {
+            Frames(1);
+            float a = hud->whiteBG->color.a;
+            peak = std::max(peak, a);
+            if (a >= kGone) lastSeen = float(frame) / 60.f;
+        }
+        EXPECT_GT(peak, 0.2f) << c.what << ": the flash still shows";
+        EXPECT_LE(peak, kPeak) << c.what;
+        EXPECT_LE(lastSeen, kLongest) << c.what;
+        EXPECT_FLOAT_EQ(hud->whiteBG->color.a, 0) << c.what;
+    }
 }
 
 // A pop-up over play lets go of a held stick: it is not drawn over the pop-up and steers nothing after.

@@ -153,6 +153,7 @@ TEST_F(Screens, TheBriefingSpeaksVietnamese) {
     EXPECT_EQ(TextOf(ui->briefingScreen->missionTitleText), "NHIỆM VỤ 1");
     EXPECT_EQ(TextOf(ui->briefingScreen->bossNameText), "KHINH KHÍ CẦU BÃO TỐ");
     EXPECT_NE(TextOf(ui->briefingScreen->enemyDescriptionText).find("VŨ KHÍ: PHÁO ĐƠN"), std::string::npos);
+    EXPECT_EQ(TextOf(ui->briefingScreen->enemyTitleText), "TIÊM KÍCH HORNET");
 }
 
 TEST_F(Screens, LevelFinishedCountsScoreKillsAndTheSurvivalBonus) {

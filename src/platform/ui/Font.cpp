@@ -113,6 +113,10 @@ GlyphInfo& FontInstance::Entry(uint32_t cp) {
         if (TTF_GlyphMetrics32(font_, cp, &minx, &maxx, &miny, &maxy, &adv) == 0) {
             g.provided = true;
             g.advance = float(adv);
+            g.inkLeft = float(minx);
+            g.inkRight = float(maxx);
+            g.inkBottom = float(miny);
+            g.inkTop = float(maxy);
         }
     } else if (fallback_ && fallback_->font_ && TTF_GlyphIsProvided32(fallback_->font_, cp)) {
         g = fallback_->Entry(cp);

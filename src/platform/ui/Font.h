@@ -15,6 +15,8 @@ struct GlyphInfo {
     bool provided = false;  // the face (or the fallback) has it
     bool fromFallback = false;
     float advance = 0;  // pixels
+    // The box the glyph's ink covers from the pen on the baseline, pixels, y up (stacked marks included).
+    float inkLeft = 0, inkRight = 0, inkBottom = 0, inkTop = 0;
     // The rasterised picture on a glyph atlas page (valid once rasterised; empty glyphs have w = h = 0).
     bool rasterised = false;
     Sprite picture;

@@ -51,11 +51,38 @@ int Text::lineCount() {
     return lines_;
 }
 
+int Text::shownFontSize() {
+    EnsureLayout();
+    return shownSize_;
+}
+
+Rect Text::inkBounds() {
+    EnsureLayout();
+    return ink_;
+}
+
+bool Text::FitsRect() {
+    EnsureLayout();
+    return FitsLaid();
+}
+
+bool Text::FitsLaid() const {
+    if (truncated_) return false;
+    if (glyphs_.empty() || ink_.width <= 0) return true;
+    // Canvas units (0.2% of the canvas width, under a pixel on a phone): a letter whose left bearing
+    // is negative overhangs the edge it is aligned to by about one unit.
+    constexpr float kSlack = 2;
+    const Rect& r = laidRect_;
+    return ink_.xMin() >= r.xMin() - kSlack && ink_.xMax() <= r.xMax() + kSlack && ink_.yMin() >= r.yMin() - kSlack &&
+           ink_.yMax() <= r.yMax() + kSlack;
+}
+
 void Text::EnsureLayout() {
     RectTransform* rt = rectTransform();
     Rect r = rt ? rt->rect() : Rect{};
     uint32_t generation = Font::generation();
-    if (laidText_ == text && laidFont_ == font && laidSize_ == fontSize && laidAlignment_ == alignment &&
+    if (laidText_ == text && laidFont_ == font && laidSize_ == fontSize && laidBestFit_ == bestFit &&
+        laidMinSize_ == bestFitMinSize && laidAlignment_ == alignment &&
         laidSpacing_ == lineSpacing && laidRich_ == richText && laidHorizontal_ == horizontalOverflow &&
         laidVertical_ == verticalOverflow && laidRect_.x == r.x && laidRect_.y == r.y &&
         laidRect_.width == r.width && laidRect_.height == r.height && laidGeneration_ == generation)
@@ -63,6 +90,8 @@ void Text::EnsureLayout() {
     laidText_ = text;
     laidFont_ = font;
     laidSize_ = fontSize;
+    laidBestFit_ = bestFit;
+    laidMinSize_ = bestFitMinSize;
     laidAlignment_ = alignment;
     laidSpacing_ = lineSpacing;
     laidRich_ = richText;
@@ -71,8 +100,27 @@ void Text::EnsureLayout() {
     laidRect_ = r;
     laidGeneration_ = generation;
 
-    FontInstance* f = Font::Get(font, fontSize);
     RichText::Parse(text, richText, chars_);
+    LayOutAt(fontSize, r);
+    if (!bestFit || FitsLaid()) return;
+    // The largest size that fits, found by halving the range; the smallest allowed when none does.
+    int lo = std::clamp(bestFitMinSize, 1, fontSize), hi = fontSize - 1, best = lo;
+    while (lo <= hi) {
+        int mid = (lo + hi) / 2;
+        LayOutAt(mid, r);
+        if (FitsLaid()) {
+            best = mid;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    if (shownSize_ != best) LayOutAt(best, r);
+}
+
+void Text::LayOutAt(int size, const Rect& r) {
+    shownSize_ = size;
+    FontInstance* f = Font::Get(font, size);
     const size_t n = chars_.size();
     advances_.resize(n);
     for (size_t i = 0; i < n; ++i) {
@@ -142,10 +190,12 @@ void Text::EnsureLayout() {
     const float lineH = f->lineSkip() * lineSpacing;
     const float ascent = f->ascent(), descent = f->descent();
     size_t count = spans.size();
+    truncated_ = false;
     if (verticalOverflow == VerticalWrapMode::Truncate) {
         // Keep the lines whose full height fits.
         size_t fit = 0;
         while (fit < count && float(fit) * lineH + ascent + descent <= r.height + 0.01f) ++fit;
+        truncated_ = fit < count;
         count = fit;
     }
     lines_ = int(count);
@@ -156,6 +206,8 @@ void Text::EnsureLayout() {
                                       : r.yMin() + blockH;
 
     glyphs_.clear();
+    float inkL = 0, inkR = 0, inkB = 0, inkT = 0;
+    bool anyInk = false;
     for (size_t l = 0; l < count; ++l) {
         const LineSpan& s = spans[l];
         float baseline = top - ascent - float(l) * lineH;
@@ -169,9 +221,20 @@ void Text::EnsureLayout() {
             float kern = k > s.begin ? advances_[k] - f->Glyph(c.codepoint).advance : 0.f;
             pen += kern;
             glyphs_.push_back({c.codepoint, pen, baseline, c.hasColor, c.color});
+            const GlyphInfo& gi = f->Glyph(c.codepoint);
+            if (gi.inkRight > gi.inkLeft || gi.inkTop > gi.inkBottom) {
+                float gl = pen + gi.inkLeft, gr = pen + gi.inkRight, gb = baseline + gi.inkBottom,
+                      gt = baseline + gi.inkTop;
+                inkL = anyInk ? std::min(inkL, gl) : gl;
+                inkR = anyInk ? std::max(inkR, gr) : gr;
+                inkB = anyInk ? std::min(inkB, gb) : gb;
+                inkT = anyInk ? std::max(inkT, gt) : gt;
+                anyInk = true;
+            }
             pen += advances_[k] - kern;
         }
     }
+    ink_ = anyInk ? Rect{inkL, inkB, inkR - inkL, inkT - inkB} : Rect{};
 }
 
 void Text::Emit(UIDrawContext& ctx, FontInstance* render, float k, Vector2 offset, bool shadowPass) {
@@ -209,10 +272,10 @@ void Text::Draw(UIDrawContext& ctx) {
     if (text.empty() || DrawColor(ctx).a <= 0.001f) return;
     EnsureLayout();
     if (glyphs_.empty() || !ctx.renderer) return;
-    int px = std::clamp(int(std::lround(float(fontSize) * ctx.canvasScale)), 1, 256);
+    int px = std::clamp(int(std::lround(float(shownSize_) * ctx.canvasScale)), 1, 256);
     FontInstance* render = Font::Get(font, px);
     if (!render->valid()) return;
-    float k = float(fontSize) / float(px);  // canvas units per picture pixel
+    float k = float(shownSize_) / float(px);  // canvas units per picture pixel
     if (shadow) Emit(ctx, render, k, shadowOffset, true);
     Emit(ctx, render, k, {}, false);
 }

@@ -21,6 +21,7 @@ enum class VerticalWrapMode : uint8_t { Truncate, Overflow };
 // <color> tags, '\n' line breaks, word wrapping at the rect's width. Sizes are canvas units: fontSize is
 // the em size; glyphs are rasterised at fontSize x the canvas scale so they stay sharp at any window size.
 // Lines are the face's own line skip apart (x lineSpacing), which leaves room for stacked marks.
+// With bestFit the text is laid out smaller, down to bestFitMinSize, until it fits its rect.
 // Layout is cached and redone only when the text, font, size, alignment, wrapping or rect changes.
 class Text : public Graphic {
   public:
@@ -36,6 +37,10 @@ class Text : public Graphic {
     bool shadow = false;
     Color shadowColor{0, 0, 0, 0.45f};
     Vector2 shadowOffset{0, -4};
+    // Shrinks the text (never below bestFitMinSize) until FitsRect holds: for labels whose translations
+    // differ in length.
+    bool bestFit = false;
+    int bestFitMinSize = 16;
 
     Text() { raycastTarget = false; }
 
@@ -59,11 +64,21 @@ class Text : public Graphic {
     // The current layout (redone when needed).
     const std::vector<LaidGlyph>& Layout();
     int lineCount();
+    // The size the layout uses: fontSize, or smaller with bestFit.
+    int shownFontSize();
+    // The box the laid glyphs' ink covers, accents above and below included, in the rect's local space
+    // (canvas units); width 0 when nothing is laid out.
+    Rect inkBounds();
+    // Whether the laid text stays in its rect: no line cut off by truncation and no ink outside it.
+    bool FitsRect();
 
     void Draw(UIDrawContext& ctx) override;
 
   private:
     void EnsureLayout();
+    // Lays the text out at `size` into the members below.
+    void LayOutAt(int size, const Rect& r);
+    bool FitsLaid() const;
     void Emit(UIDrawContext& ctx, FontInstance* render, float k, Vector2 offset, bool shadowPass);
 
     std::vector<RichText::Char> chars_;
@@ -71,10 +86,15 @@ class Text : public Graphic {
     std::vector<float> advances_;
     float preferredWidth_ = 0, preferredHeight_ = 0;
     int lines_ = 0;
+    bool truncated_ = false;
+    Rect ink_;
+    int shownSize_ = 0;
     // What the cached layout was made from.
     std::string laidText_;
     FontFace laidFont_ = FontFace::Body;
     int laidSize_ = -1;
+    bool laidBestFit_ = false;
+    int laidMinSize_ = -1;
     TextAnchor laidAlignment_ = TextAnchor::UpperLeft;
     float laidSpacing_ = -1;
     bool laidRich_ = false;

@@ -76,6 +76,54 @@ TEST_F(TextLayoutTest, AlignmentPlacesTheBlock) {
     EXPECT_NEAR(top->Layout().front().baseline, 200 - f->ascent(), 0.5f);
 }
 
+TEST_F(TextLayoutTest, InkBoundsReachTheMarksAboveAndBelow) {
+    // "Ệ" carries a circumflex and a dot above the cap height and a dot under the baseline.
+    Text* plain = Make("E", {800, 400}, TextAnchor::MiddleCenter, FontFace::Display, 80);
+    Text* marked = Make("Ệ", {800, 400}, TextAnchor::MiddleCenter, FontFace::Display, 80);
+    Rect e = plain->inkBounds(), m = marked->inkBounds();
+    ASSERT_GT(e.width, 0);
+    float baseline = plain->Layout().front().baseline;
+    EXPECT_NEAR(e.yMin(), baseline, 2);
+    EXPECT_GT(m.yMax(), e.yMax() + 8) << "marks above";
+    EXPECT_LT(m.yMin(), e.yMin() - 4) << "mark below";
+    EXPECT_TRUE(marked->FitsRect());
+    // In a box just as tall as the plain letter the marks stick out; a line cut off by truncation fails too.
+    RectTransform* rt = marked->rectTransform();
+    rt->SetSizeDelta({800, e.height + 2});
+    EXPECT_FALSE(marked->FitsRect());
+    Text* cut = Make("Cửa hàng Chúc mừng", {200, 60}, TextAnchor::UpperLeft, FontFace::Body, 40);
+    cut->verticalOverflow = VerticalWrapMode::Truncate;
+    EXPECT_EQ(cut->lineCount(), 1);  // of two
+    EXPECT_FALSE(cut->FitsRect());
+    // Without wrapping a long line leaves the box sideways.
+    Text* wide = Make("HOÀN THÀNH NHIỆM VỤ", {300, 200}, TextAnchor::MiddleCenter, FontFace::Display, 60);
+    wide->horizontalOverflow = HorizontalWrapMode::Overflow;
+    EXPECT_LT(wide->inkBounds().xMin(), -150);
+    EXPECT_FALSE(wide->FitsRect());
+}
+
+TEST_F(TextLayoutTest, BestFitShrinksToTheLargestSizeThatFits) {
+    // Two lines of 76 do not fit a 150-high ribbon; best fit finds one line at a smaller size.
+    Text* t = Make("HOÀN THÀNH NHIỆM VỤ", {600, 150}, TextAnchor::MiddleCenter, FontFace::Display, 76);
+    EXPECT_FALSE(t->FitsRect());
+    EXPECT_EQ(t->shownFontSize(), 76);
+    t->bestFit = true;
+    EXPECT_TRUE(t->FitsRect());
+    int size = t->shownFontSize();
+    EXPECT_LT(size, 76);
+    EXPECT_GE(size, t->bestFitMinSize);
+    // One size up would not fit.
+    Text* bigger = Make("HOÀN THÀNH NHIỆM VỤ", {600, 150}, TextAnchor::MiddleCenter, FontFace::Display, size + 1);
+    EXPECT_FALSE(bigger->FitsRect());
+    // A text that fits keeps its size; the floor holds when nothing fits.
+    t->SetText("OK");
+    EXPECT_EQ(t->shownFontSize(), 76);
+    t->SetText("HOÀN THÀNH NHIỆM VỤ HOÀN THÀNH NHIỆM VỤ HOÀN THÀNH NHIỆM VỤ");
+    t->bestFitMinSize = 60;
+    EXPECT_EQ(t->shownFontSize(), 60);
+    EXPECT_FALSE(t->FitsRect());
+}
+
 // Drawn through the overlay pass with SDL's software renderer.
 class TextRenderTest : public RenderTest {
   protected:

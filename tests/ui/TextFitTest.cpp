@@ -1,0 +1,131 @@
+#include "GameScreensKit.h"
+
+#include <nlohmann/json.hpp>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/Assets.h"
+#include "platform/GameObject.h"
+#include "platform/Localization.h"
+#include "platform/ui/Canvas.h"
+#include "ui/BriefingScreenController.h"
+#include "ui/InGameScreenController.h"
+#include "ui/LocalizedText.h"
+#include "ui/ResultScreenControllers.h"
+#include "ui/ShopScreenController.h"
+#include "toolkit/_F.h"
+
+// Every text the screens show from the translation tables, laid out in its own box at the size the
+// screen gives it, in both languages. A text that wraps out of its box, loses a line or has its accents
+// stick out above or below fails, naming the screen, the text, the key and the language.
+namespace {
+class TextFit : public GameScreens {
+  protected:
+    void SetUp() override {
+        GameScreens::SetUp();
+        Start();
+    }
+    void TearDown() override {
+        Localization::SetLanguage("English");
+        GameScreens::TearDown();
+    }
+
+    // The screen a text belongs to: its "UIE - " ancestor.
+    static std::string ScreenOf(const Text* t) {
+        for (Transform* p = t->transform; p; p = p->parent())
+            if (p->gameObject->name.rfind("UIE - ", 0) == 0) return p->gameObject->name.substr(6);
+        return "canvas";
+    }
+
+    // Lays `shown` out in `t`'s box and reports it when it does not fit; the text is put back afterwards.
+    void Check(Text* t, const std::string& key, const std::string& shown) {
+        ASSERT_NE(t, nullptr) << key;
+        ++checked;
+        std::string before = t->text;
+        t->SetText(shown);
+        if (!t->FitsRect()) {
+            Rect r = t->rectTransform()->rect(), ink = t->inkBounds();
+            ADD_FAILURE() << ScreenOf(t) << " / " << t->gameObject->name << ": key \"" << key << "\" in "
+                          << Localization::CurrentLanguage() << " (\"" << shown << "\", size "
+                          << t->shownFontSize() << ", " << t->lineCount() << " lines) leaves its box " << r.width
+                          << " x " << r.height << ": ink x " << ink.xMin() << ".." << ink.xMax() << " y "
+                          << ink.yMin() << ".." << ink.yMax() << " in x " << r.xMin() << ".." << r.xMax() << " y "
+                          << r.yMin() << ".." << r.yMax();
+        }
+        t->SetText(before);
+    }
+    void CheckKey(Text* t, const std::string& key) { Check(t, key, _F::Localize(key)); }
+
+    // The keys of the English table that match `pattern`.
+    static std::vector<std::string> KeysLike(const char* pattern) {
+        std::string text;
+        EXPECT_TRUE(Assets::ReadText("lang/English.json", text));
+        nlohmann::json table = nlohmann::json::parse(text, nullptr, false);
+        std::vector<std::string> keys;
+        std::regex re(pattern);
+        if (table.is_object())
+            for (auto& [k, v] : table.items())
+                if (std::regex_match(k, re)) keys.push_back(k);
+        return keys;
+    }
+
+    // Every label that follows the language by key.
+    void CheckLabels() {
+        Canvas* canvas = scene->FindObjectOfType<Canvas>();
+        ASSERT_NE(canvas, nullptr);
+        for (LocalizedText* l : canvas->gameObject->GetComponentsInChildren<LocalizedText>(true)) {
+            // A disabled one shows its key as written (a language's own name) in every language.
+            std::string shown = l->enabled() ? _F::Localize(l->key) : l->key;
+            Check(l->GetComponent<Text>(), l->key, l->prefix + shown + l->suffix);
+        }
+    }
+
+    // The texts the screens fill from the tables, with the widest numbers they take.
+    void CheckFilledTexts() {
+        BriefingScreenController* briefing = ui->briefingScreen;
+        const std::string mission = std::to_string(gc->levelsJson.size());
+        Check(briefing->missionTitleText.get(), "MISSION", _F::Localize("MISSION") + " " + mission);
+        for (const LevelJson& level : gc->levelsJson)
+            CheckKey(briefing->bossNameText.get(), briefing->BossNameKey(level.boss));
+        // The enemy cards through the briefing's own code, every kind in turn.
+        briefing->enemyData = gc->enemyJson.enemyDescriptions;
+        ASSERT_FALSE(briefing->enemyData.empty());
+        for (size_t i = 0; i < briefing->enemyData.size(); ++i) {
+            briefing->ShowNextEnemy();
+            const EnemyDescriptionJson& shown = briefing->enemyData[size_t(briefing->currentEnemyId)];
+            Check(briefing->enemyTitleText.get(), shown.longName, briefing->enemyTitleText->text);
+            Check(briefing->enemyDescriptionText.get(), shown.weapon + " / " + shown.armor,
+                  briefing->enemyDescriptionText->text);
+        }
+
+        InGameScreenController* hud = ui->inGameScreen;
+        Check(hud->missionText.get(), "M", _F::Localize("M") + mission);
+        CheckKey(hud->mapElements.survivalModeText.get(), "SURVIVAL MODE");
+        std::vector<std::string> hints = KeysLike("TUTORIAL[0-9]+");
+        EXPECT_FALSE(hints.empty());
+        for (const std::string& k : hints) CheckKey(hud->tutorialText.get(), k);
+
+        ShopScreenController* shop = ui->shopScreen;
+        Check(shop->skillPointsTitle.get(), "SKILL POINTS:", _F::Localize("SKILL POINTS:") + " 88");
+        std::vector<std::string> skills = KeysLike("SKILL DESCRIPTION [0-9]+");
+        EXPECT_EQ(skills.size(), 6u);
+        for (const std::string& k : skills) CheckKey(shop->skillDescriptionText.get(), k);
+
+        for (const char* k : {"MAP REACHED", "TIME SURVIVED"}) CheckKey(ui->gameOverScreen->mapReachedLabelText.get(), k);
+    }
+    int checked = 0;
+};
+}  // namespace
+
+TEST_F(TextFit, EveryTranslatedTextFitsItsBoxInBothLanguages) {
+    for (const char* language : {"English", "Vietnamese"}) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        checked = 0;
+        CheckLabels();
+        CheckFilledTexts();
+        EXPECT_GT(checked, 100) << "every screen's texts were laid out";
+    }
+}
