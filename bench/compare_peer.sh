@@ -5,7 +5,7 @@
 #   - CPU-seconds per wall-second at the menu and in play (utime + stime of the process from
 #     /proc/PID/stat over a fixed wall-clock window: other work on the machine's cores does not count,
 #     whereas wall time alone would),
-#   - frames per second (Mesa's LIBGL_SHOW_FPS, reported by the driver once a second),
+#   - frames per second (Mesa's heads-up display, kept invisible and dumped to a file by the driver),
 #   - peak resident memory (VmHWM).
 # The game plays through its own bot (--autoplay); the peer is driven with xdotool (Enter starts a game,
 # the mouse button is held to fire while the pointer sweeps). Prints one line per run and the medians.
@@ -45,21 +45,23 @@ now_ms() { date +%s%3N; }
 measure() {
   local pid=$1 seconds=$2 log=$3
   local lines_before c0 t0 c1 t1
-  lines_before=$(grep -c 'FPS' "$log" || true)
+  lines_before=$(wc -l <"$log" 2>/dev/null || echo 0)
   c0=$(cpu_ticks "$pid"); t0=$(now_ms)
   sleep "$seconds"
   c1=$(cpu_ticks "$pid"); t1=$(now_ms)
   local fps
-  fps=$(grep -a 'FPS' "$log" | tail -n +"$((lines_before + 1))" | awk '{s += $NF; n++} END {if (n) printf "%.1f", s / n; else print "?"}')
+  fps=$(tail -n +"$((lines_before + 1))" "$log" 2>/dev/null | awk '{s += $1; n++} END {if (n) printf "%.1f", s / n; else print "?"}')
   awk -v c=$((c1 - c0)) -v hz="$ticks" -v w=$((t1 - t0)) -v f="$fps" 'BEGIN {printf "%.3f %s", c / hz / (w / 1000), f}'
 }
 
-# Starts "$@" with the driver's fps report in $log; sets app_pid, and launch_ms to the ms until its
-# first window shows.
+# Starts "$@" (its output in $log, the driver's fps in $log.hud/fps); sets app_pid, and launch_ms to the
+# ms until its first window shows.
 launch() {
   local log=$1; shift
+  rm -rf "$log.hud"; mkdir -p "$log.hud"
   local t0; t0=$(now_ms)
-  LIBGL_SHOW_FPS=1 SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null "$@" >"$log" 2>&1 &
+  GALLIUM_HUD=fps GALLIUM_HUD_VISIBLE=false GALLIUM_HUD_DUMP_DIR="$log.hud" SDL_AUDIODRIVER=dummy \
+    ALSOFT_DRIVERS=null "$@" >"$log" 2>&1 &
   app_pid=$!
   until xdotool search --onlyvisible --pid "$app_pid" >/dev/null 2>&1; do
     sleep 0.005
@@ -82,7 +84,7 @@ game_run() {
   launch "$log" "$GAME" --windowed --data-dir "$data"
   first=$launch_ms
   sleep 2
-  menu=$(measure "$app_pid" "$MENU_SECONDS" "$log")
+  menu=$(measure "$app_pid" "$MENU_SECONDS" "$log.hud/fps")
   peak_menu=$(peak_mb "$app_pid")
   stop
   # In play: the bot skips the tutorial and plays mission 1; measured once the mission is under way.
@@ -90,7 +92,7 @@ game_run() {
   launch "$log" "$GAME" --windowed --autoplay --missions 1 --data-dir "$data"
   sleep 16
   local play peak
-  play=$(measure "$app_pid" "$PLAY_SECONDS" "$log")
+  play=$(measure "$app_pid" "$PLAY_SECONDS" "$log.hud/fps")
   peak=$(peak_mb "$app_pid")
   stop
   echo "game $first $menu $play $peak_menu $peak"
@@ -103,7 +105,7 @@ peer_run() {
   local menu play peak_menu peak wid
   launch "$log" "$PEER" --window --vidmode 2 --noaudio
   sleep 2
-  menu=$(measure "$app_pid" "$MENU_SECONDS" "$log")
+  menu=$(measure "$app_pid" "$MENU_SECONDS" "$log.hud/fps")
   peak_menu=$(peak_mb "$app_pid")
   wid=$(xdotool search --onlyvisible --pid "$app_pid" | head -1)
   xdotool windowfocus --sync "$wid" key Return 2>/dev/null || xdotool key Return
@@ -111,7 +113,7 @@ peer_run() {
   xdotool mousemove --window "$wid" 200 300 mousedown 1
   ( for _ in $(seq 1 60); do xdotool mousemove_relative -- 40 0; sleep 0.1; xdotool mousemove_relative -- -40 0; sleep 0.1; done ) &
   local sweeper=$!
-  play=$(measure "$app_pid" "$PLAY_SECONDS" "$log")
+  play=$(measure "$app_pid" "$PLAY_SECONDS" "$log.hud/fps")
   peak=$(peak_mb "$app_pid")
   kill "$sweeper" 2>/dev/null || true
   xdotool mouseup 1 || true

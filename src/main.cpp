@@ -16,6 +16,7 @@
 #include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/Log.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/Options.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
@@ -25,6 +26,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -92,6 +94,10 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 int main(int argc, char** argv) {
+    const auto mainStart = std::chrono::steady_clock::now();
+    auto msSince = [](std::chrono::steady_clock::time_point from) {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+    };
     Options options;
     std::string error;
     if (!ParseOptions(argc, argv, options, error)) {
@@ -138,10 +144,13 @@ int main(int argc, char** argv) {
     Random::InitState(options.seed);
 
     Application app;
+    const double beforeInit = msSince(mainStart);
     if (!app.Init(options)) return 1;
+    const double afterInit = msSince(mainStart);
     // Sound after the window: without a device (or headless) the silent driver keeps clocks running.
     AudioSystem::Open(options.headless);
     AudioLibrary::LoadAll();
+    const double afterAudio = msSince(mainStart);
     auto refusedAudio = [] {
         for (const std::string& file : AudioLibrary::Refused())
             std::fprintf(stderr, "flakstorm: the sound definition %s can't be read safely\n", file.c_str());
@@ -175,6 +184,15 @@ int main(int argc, char** argv) {
             BuildSkillsShowcase(scene);
         else
             BuildGameScene(scene, options.debug);
+        {
+            char line[200];
+            std::snprintf(line, sizeof line,
+                          "Start-up: %.0f ms to the window and renderer (of which %.0f ms rasterising sprites), "
+                          "%.0f ms sounds, %.0f ms building the scene",
+                          afterInit - beforeInit, SpriteLibrary::lastRasteriseMs(), afterAudio - afterInit,
+                          msSince(mainStart) - afterAudio);
+            Log::Line(line);
+        }
         if (!options.script.empty()) {
             auto* runner = scene.CreateGameObject("ScriptRunner")->AddComponent<ScriptRunner>();
             if (!runner->Load(options.script)) {

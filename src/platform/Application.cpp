@@ -324,6 +324,8 @@ int Application::Run(Scene& scene, const Options& options) {
         if (!started_) {
             started_ = true;
             startupMs_ = Seconds(initStart_, SDL_GetPerformanceCounter()) * 1000.0;
+            Log::Line("Start-up: the first frame is drawn " + std::to_string(int(startupMs_ + 0.5)) +
+                      " ms after the window was asked for");
         }
         if (!Time::headless() && Time::targetFrameRate > 0) {
             // Sleep away what is left of this frame's share of a second.
