@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the game side by side with a comparable open-source shooter (Debian package chromium-bsu),
 # each run as a plain process in a window under Xvfb on Mesa's llvmpipe, in alternated runs:
-#   - launch to first shown window (ms, wall time, polled every 5 ms),
+#   - launch to first shown window (ms, wall time, polled every 5 ms) and, for the game, launch to its
+#     first drawn frame (from the time the game logs with that frame),
 #   - CPU-seconds per wall-second at the menu and in play (utime + stime of the process from
 #     /proc/PID/stat over a fixed wall-clock window: other work on the machine's cores does not count,
 #     whereas wall time alone would),
@@ -60,6 +61,7 @@ launch() {
   local log=$1; shift
   rm -rf "$log.hud"; mkdir -p "$log.hud"
   local t0; t0=$(now_ms)
+  launch_t0=$t0
   GALLIUM_HUD=fps GALLIUM_HUD_VISIBLE=false GALLIUM_HUD_DUMP_DIR="$log.hud" SDL_AUDIODRIVER=dummy \
     ALSOFT_DRIVERS=null "$@" >"$log" 2>&1 &
   app_pid=$!
@@ -84,6 +86,9 @@ game_run() {
   launch "$log" "$GAME" --windowed --data-dir "$data"
   first=$launch_ms
   sleep 2
+  local drawn
+  drawn=$(grep -a -o 'first frame is drawn .* at Unix time [0-9]*' "$log" | grep -o '[0-9]*$' || true)
+  drawn=${drawn:+$((drawn - launch_t0))}
   menu=$(measure "$app_pid" "$MENU_SECONDS" "$log.hud/fps")
   peak_menu=$(peak_mb "$app_pid")
   stop
@@ -95,7 +100,7 @@ game_run() {
   play=$(measure "$app_pid" "$PLAY_SECONDS" "$log.hud/fps")
   peak=$(peak_mb "$app_pid")
   stop
-  echo "game $first $menu $play $peak_menu $peak"
+  echo "game $first ${drawn:-?} $menu $play $peak_menu $peak"
 }
 
 peer_run() {
@@ -118,11 +123,11 @@ peer_run() {
   kill "$sweeper" 2>/dev/null || true
   xdotool mouseup 1 || true
   stop
-  echo "peer $launch_ms $menu $play $peak_menu $peak"
+  echo "peer $launch_ms - $menu $play $peak_menu $peak"
 }
 
 results="$work/results"
-echo "who  launch_ms  menu_cpu menu_fps  play_cpu play_fps  peak_menu_MB peak_MB"
+echo "who  window_ms first_frame_ms  menu_cpu menu_fps  play_cpu play_fps  peak_menu_MB peak_MB"
 for run in $(seq 1 "$RUNS"); do
   game_run "$run" | tee -a "$results"
   peer_run "$run" | tee -a "$results"

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -324,8 +325,11 @@ int Application::Run(Scene& scene, const Options& options) {
         if (!started_) {
             started_ = true;
             startupMs_ = Seconds(initStart_, SDL_GetPerformanceCounter()) * 1000.0;
+            // The wall-clock time lets a script that launched the game measure launch to first frame.
+            long long unixMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch()).count();
             Log::Line("Start-up: the first frame is drawn " + std::to_string(int(startupMs_ + 0.5)) +
-                      " ms after the window was asked for");
+                      " ms after the window was asked for, at Unix time " + std::to_string(unixMs) + " ms");
         }
         if (!Time::headless() && Time::targetFrameRate > 0) {
             // Sleep away what is left of this frame's share of a second.

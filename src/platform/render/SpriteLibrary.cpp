@@ -1,5 +1,6 @@
 #include "platform/render/SpriteLibrary.h"
 
+#include "platform/Memory.h"
 #include "platform/Parallel.h"
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -353,7 +355,7 @@ bool SpriteLibrary::Rasterise(SDL_Renderer* renderer, float ppu) {
     std::vector<Raster> rasters;
     rasters.reserve(lib.entries.size());
     for (auto& [name, e] : lib.entries)
-        if (!e.broken && !e.file.empty()) rasters.push_back({&e});
+        if (!e.broken && !e.file.empty()) rasters.push_back({&e, nullptr, {}});
     const int most = std::min(kMaxSpritePixels, pageSize - 2 * kPadding);
     Parallel::For(rasters.size(), [&](size_t i) {
         Raster& r = rasters[i];
@@ -363,8 +365,12 @@ bool SpriteLibrary::Rasterise(SDL_Renderer* renderer, float ppu) {
         SDL_RWops* rw = SDL_RWFromConstMem(e.svg.data(), int(e.svg.size()));
         SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
         if (rw) SDL_RWclose(rw);
-        SDL_Surface* rgba = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-        if (s) SDL_FreeSurface(s);
+        // The rasteriser writes RGBA bytes already; a copy is made only for another layout.
+        SDL_Surface* rgba = s;
+        if (s && s->format->format != SDL_PIXELFORMAT_RGBA32) {
+            rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(s);
+        }
         r.why = !rgba                          ? std::string(IMG_GetError())
                 : rgba->w <= 0 || rgba->h <= 0 ? "empty picture"
                 : !HasVisiblePixel(rgba)       ? "nothing visible"
@@ -432,10 +438,18 @@ bool SpriteLibrary::Rasterise(SDL_Renderer* renderer, float ppu) {
     }
     for (SDL_Surface* p : pages)
         if (p) SDL_FreeSurface(p);
+    // The pictures and pages were freed on several threads' arenas: give that memory back.
+    Memory::TrimHeap();
     for (auto& [name, e] : lib.entries)
         if (e.broken || e.file.empty()) CopyPicture(*e.sprite, lib.placeholder);
     lib.rasteriseMs =
         double(SDL_GetPerformanceCounter() - t0) * 1000.0 / double(SDL_GetPerformanceFrequency());
+    long long texels = 0;
+    for (int h : heights) texels += (long long)pageSize * std::max(h, 1);
+    char line[160];
+    std::snprintf(line, sizeof line, "Sprite library: %zu pictures on %zu atlas pages (%.1f MB of texels) in %.0f ms",
+                  items.size(), heights.size(), double(texels) * 4 / (1024.0 * 1024.0), lib.rasteriseMs);
+    Log::Line(line);
     return ok;
 }
 
