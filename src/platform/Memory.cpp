@@ -1,5 +1,7 @@
 #include "platform/Memory.h"
 
+#include <cstdlib>  // brings in the C library's feature macros (__GLIBC__)
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
