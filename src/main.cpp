@@ -1,14 +1,7 @@
 #include <cstdio>
 #include <string>
 
-#include "content/BossArenaScene.h"
-#include "content/BackgroundsViewer.h"
-#include "content/EffectsScene.h"
-#include "content/EnemiesScene.h"
-#include "content/SkillsShowcase.h"
-#include "content/TankShowcase.h"
-#include "content/GalleryScene.h"
-#include "content/SceneBuilder.h"
+#include "content/SceneCatalog.h"
 #include "content/ScriptRunner.h"
 #include "core/GameController.h"
 #include "platform/Application.h"
@@ -27,19 +20,14 @@
 
 #include <algorithm>
 #include <chrono>
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 
+#include "alloc/AllocationCounter.h"
 #include "bot/AutoPlayer.h"
 
-// Heap allocations are counted so that --bench can show what a frame allocates.
 namespace {
-std::atomic<uint64_t> g_allocations{0};
-uint64_t AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
-
 // Peak resident memory of the process, in MB (VmHWM), or -1 when unknown.
 double PeakResidentMb() {
     std::ifstream status("/proc/self/status");
@@ -78,21 +66,6 @@ void PrintBench(const Application& app) {
 }
 }  // namespace
 
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-
 int main(int argc, char** argv) {
     const auto mainStart = std::chrono::steady_clock::now();
     auto msSince = [](std::chrono::steady_clock::time_point from) {
@@ -111,6 +84,11 @@ int main(int argc, char** argv) {
     if (options.version) {
         std::printf("flakstorm %s\n", FLAKSTORM_VERSION);
         return 0;
+    }
+    if (!SceneCatalog::Has(options.scene)) {
+        std::fprintf(stderr, "flakstorm: unknown scene: %s\nThe scenes are: %s\n", options.scene.c_str(),
+                     SceneCatalog::NameList().c_str());
+        return 2;
     }
     if (!Assets::Locate(argc > 0 ? argv[0] : "")) {
         std::fprintf(stderr,
@@ -166,24 +144,7 @@ int main(int argc, char** argv) {
     // The development panel's restart builds the scene anew; otherwise this runs once.
     for (bool restart = true; restart;) {
         Scene scene;
-        if (options.scene == "gallery")
-            BuildGalleryScene(scene);
-        else if (options.scene == "effects")
-            BuildEffectsScene(scene);
-        else if (options.scene.rfind("boss-", 0) == 0)
-            BuildBossArenaScene(scene, "Boss-" + options.scene.substr(5));
-        else if (options.scene == "backgrounds")
-            BuildBackgroundsViewerScene(scene);
-        else if (options.scene == "enemies")
-            BuildEnemiesScene(scene);
-        else if (options.scene == "wave")
-            BuildWaveScene(scene);
-        else if (options.scene == "tank")
-            BuildTankShowcase(scene);
-        else if (options.scene == "skills")
-            BuildSkillsShowcase(scene);
-        else
-            BuildGameScene(scene, options.debug);
+        SceneCatalog::Build(scene, options.scene, options.debug);
         {
             char line[200];
             std::snprintf(line, sizeof line,
@@ -211,6 +172,7 @@ int main(int argc, char** argv) {
             bot->survival = options.survival;
             bot->reactionTime = options.reaction;
         }
+        // Heap allocations are counted so that --bench can show what a frame allocates.
         if (options.bench) Application::allocationCounter = AllocationCount;
         code = app.Run(scene, options);
         if (options.bench) PrintBench(app);

@@ -1,6 +1,7 @@
 #include "backgrounds/BackgroundsController.h"
 
 #include "backgrounds/ScrollingBackgroundController.h"
+#include "core/GameController.h"
 #include "platform/GameObject.h"
 #include "platform/render/RenderContext.h"
 
@@ -39,7 +40,11 @@ void BackgroundsController::SetSpeed(float s) {
 }
 
 void BackgroundsController::LateUpdate() {
-    bool covered = Graphics::ViewCovered();
+    // In play the ground carries riders and roadside props that take part in the game, so the layers
+    // stay on there even under a cover; at the screens nothing rides them.
+    GameController* game = gameController();
+    bool playing = game && (game->IsInGame() || game->state == GameController::State::TUTORIAL);
+    bool covered = !playing && Graphics::ViewCovered();
     if (covered == hidden_) return;
     hidden_ = covered;
     ForEachLayer([covered](ScrollingBackgroundController& l) { l.gameObject->SetActive(!covered); });

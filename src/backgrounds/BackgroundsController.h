@@ -9,8 +9,9 @@ class ScrollingBackgroundController;
 
 // Drives every background layer together: the picture set shown and the overall speed factor
 // (1 normal, 0 stopped) that scales each layer's own speed. Started once and kept for the whole run.
-// While an opaque layer covers the whole view (the menu's backdrop) the layers are switched off: they
-// are neither drawn nor scrolled, and carry on from where they were once the view is uncovered.
+// While an opaque layer covers the whole view at the screens (the menu's backdrop) the layers are switched
+// off: they are neither drawn nor scrolled, and carry on from where they were once the view is uncovered.
+// In play they always stay on (the ground carries things that take part in the game).
 class BackgroundsController : public MyBehaviour {
   public:
     float speed = 1;

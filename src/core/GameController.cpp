@@ -149,6 +149,7 @@ void GameController::PlaceBorders() {
 }
 
 void GameController::OnGameMenu() {
+    replayingMission_ = false;
     SetState(State::MENU);
     if (uiController()) uiController()->OnUIMenu();
 }
@@ -165,8 +166,7 @@ void GameController::OnGameTutorial() {
         backgroundController->SetSpriteId(1);
         backgroundController->SetSpeed(0.2f);
     }
-    // The tutorial teaches the first control scheme, so it is selected and stored.
-    PlayerActivator::OnClickChangeTouch(1);
+    // The tutorial teaches the scheme in use (the player's, or the device's): nothing is forced.
     if (tutorialControllerPrefab) {
         GameObject* t = Instantiate(tutorialControllerPrefab, cloneObjectsParent);
         tutorialController = t ? t->GetComponent<TutorialController>() : nullptr;
@@ -205,6 +205,7 @@ void GameController::OnGameResume() {
 }
 
 void GameController::OnGameQuit() {
+    replayingMission_ = false;
     Time::SetTimeScale(1);
     SetState(State::MENU);
     if (playerController()) playerController()->OnPlayerOutGame();
@@ -214,10 +215,15 @@ void GameController::OnGameQuit() {
 void GameController::OnGameEnd() {
     SetState(State::END);
     if (uiController()) uiController()->OnUIEnd();
-    ReportHighScore();
 }
 
 void GameController::ReportHighScore() {
     if (!OrvoSDK::instance || !tempProgress()) return;
-    OrvoSDK::instance->ReportScore(mode == Mode::SURVIVAL ? "SurvivalHighScore" : "HighScore", tempProgress()->score);
+    if (mode != Mode::SURVIVAL) {
+        OrvoSDK::instance->ReportScore("HighScore", tempProgress()->score);
+        return;
+    }
+    // In survival the last level's mapReached holds the seconds survived.
+    GameStatsController* stats = gameStatsController();
+    OrvoSDK::instance->ReportScore("SurvivalHighScore", tempProgress()->score, stats ? stats->lastLevelData.mapReached : 0);
 }

@@ -74,6 +74,12 @@ class Application {
     void UpdateView();
     void HandleWindowEvent(const SDL_Event& ev);
     void ToggleFullscreen();
+    // Full screen as the window manager does it, or, where none manages the window (a bare X server),
+    // as a borderless window over the whole display: SDL's request would change nothing but the
+    // drawable, leaving a zoomed crop in the unchanged window.
+    void EnterFullscreen();
+    void LeaveFullscreen();
+    bool IsFullscreen() const;
     void Present();
 
     SDL_Window* window_ = nullptr;
@@ -90,5 +96,6 @@ class Application {
     std::vector<uint32_t> allocations_;
     long drawnFrames_ = 0;
     double filledScreens_ = 0;
-    int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;  // last placement out of full screen  // performance-counter time of a pending re-rasterise after a resize
+    int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;  // last placement out of full screen
+    bool borderlessFullscreen_ = false;  // full screen done as a borderless window (no window manager)
 };

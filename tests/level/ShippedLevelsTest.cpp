@@ -49,7 +49,7 @@ TEST_F(ShippedLevels, SurvivalSendsTheWavesOfTheSurvivalFile) {
 // Plays the whole campaign: every enemy on screen is shot each second and every boss once it is in
 // place. Each mission ends in its completion, the kill count never passes the spawn count, and the
 // level never finds itself in a state it cannot handle.
-TEST_F(ShippedLevels, LongTheWholeCampaignPlaysThrough) {
+TEST_F(ShippedLevels, Long_TheWholeCampaignPlaysThrough) {
     gc->OnClickMission_MenuScreen();
     int missions = int(gc->levelsJson.size());
     for (int m = 0; m < missions; ++m) {
@@ -66,7 +66,12 @@ TEST_F(ShippedLevels, LongTheWholeCampaignPlaysThrough) {
         EXPECT_LE(stats->lastLevelData.enemiesDestroyed, stats->lastLevelData.enemiesSpawned);
         EXPECT_GT(stats->lastLevelData.enemiesDestroyed, 0);
         gc->OnClickContinue_FinishLevelScreen();
-        if (m + 1 < missions) gc->OnClickGo_ShopScreen();
+        if (m + 1 == missions) break;
+        // The point of each mission goes to the first offered skill that can take it, then Go.
+        for (int id = 0; id < Progress::kSkillCount && stats->HasPointsToSpend(); ++id)
+            while (stats->CheckSkillEnable(id) && stats->OnClickIncrease(id)) {}
+        EXPECT_FALSE(stats->HasPointsToSpend());
+        gc->OnClickGo_ShopScreen();
     }
     EXPECT_EQ(gc->state, GState::END);
     EXPECT_FALSE(Logged("State out of control"));

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "TankTestKit.h"
 #include "components/TransformExecutors.h"
+#include "content/BossTemplates.h"
+#include "content/EnemyTemplates.h"
 #include "content/PlayerSkillTemplates.h"
 #include "enemies/EnemyBulletController.h"
 #include "enemies/EnemyController.h"
+#include "level/Instantiator.h"
+#include "platform/Template.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "backgrounds/BackgroundsController.h"
@@ -203,6 +208,47 @@ TEST_F(Skills, AShieldOrbStopsABulletFlashesAndStays) {
     EXPECT_EQ(bullet->orbHits, 1) << "a hidden orb stops nothing";
 }
 
+// Every enemy projectile template the game registers, wave shots and boss shots alike, dies on a shield
+// orb: the orb flashes for a shot it has really stopped.
+TEST_F(Skills, EveryEnemyProjectileTemplateDiesOnAShieldOrb) {
+    PlayToAction();
+    SkillShieldOrbController* skill = tank->skillShieldOrbController.get();
+    skill->UpdateOrb(1);
+    skill->Activate();
+    ShieldOrbController* orb = skill->orb0.get();
+    orb->rotateExecutor->speed = 0;
+    // Straight above the tank, clear of its hull, so only the orb can stop the shot.
+    orb->rotateExecutor->objectTransform->SetRotationZ(90);
+    GameObject* muzzle = scene->CreateGameObject("Muzzle");
+    auto* maker = muzzle->AddComponent<Instantiator>();
+    maker->parentTransform = gc->enemyBulletsParent;
+    std::vector<std::string> tested;
+    for (const std::string& name : Templates::Names()) {
+        Prefab prefab = Templates::Find(name);
+        GameObject* proto = prefab.prototype();
+        if (!proto || proto->tag != "EnemyBullet" || !proto->GetComponent<EnemyBulletController>()) continue;
+        SCOPED_TRACE(name);
+        tested.push_back(name);
+        orb->orbEffectRenderer->color.a = 0;
+        maker->prefab = prefab;
+        GameObject* shot = maker->InstantiatePrefab(orb->transform->position(), Rotation::AboutZ(-90));
+        ASSERT_TRUE(shot);
+        // Held on the orb: some shots keep their collider off for a moment after they are made.
+        for (int i = 0; i < 30 && shot->activeInHierarchy(); ++i) {
+            shot->transform->SetPosition(orb->transform->position());
+            Frames(1);
+        }
+        EXPECT_FALSE(shot->activeInHierarchy()) << "flew through the orb";
+        EXPECT_GT(orb->orbEffectRenderer->color.a, 0.5f) << "the orb flashes";
+        for (auto& listed : level->enemyBulletControllers)
+            EXPECT_NE(listed.get(), shot->GetComponent<EnemyBulletController>()) << "still listed";
+        EXPECT_TRUE(orb->isActivating) << "never used up";
+    }
+    // Both families are enumerated: a wave shot and a boss shot.
+    EXPECT_NE(std::find(tested.begin(), tested.end(), EnemyTemplates::kRoundBullet), tested.end());
+    EXPECT_NE(std::find(tested.begin(), tested.end(), BossTemplates::kCannonShell), tested.end());
+}
+
 TEST_F(Skills, TheTrackJumpsForwardByWholeTilesAndNeverBack) {
     TankTrackController* track = tank->tankTrack.get();
     ASSERT_TRUE(track);
@@ -275,5 +321,25 @@ TEST_F(Skills, ARadarGlitchesWhileTheTankIsOverIt) {
     EXPECT_TRUE(animator->GetBool("bool"));
     radar->transform->localPosition = {0, 9, 0};
     Frames(2);
+    EXPECT_FALSE(animator->GetBool("bool"));
+}
+
+// The road's own radar dishes ride the ground and glitch while the tank rolls past one.
+TEST_F(Skills, TheRoadsideRadarGlitchesAsTheTankPasses) {
+    PlayToAction();
+    GameObject* radar = nullptr;
+    if (GameObject* backgrounds = scene->Find("Backgrounds"))
+        for (Animator* a : backgrounds->GetComponentsInChildren<Animator>())
+            if (a->gameObject->tag == "GlitchRadar") radar = a->gameObject;
+    ASSERT_NE(radar, nullptr) << "no radar on the road";
+    gc->backgroundController->speed = 0;
+    Animator* animator = radar->GetComponent<Animator>();
+    tank->rigidbody->SetVelocity({0, 0});
+    Vector3 at = tank->transform->position();
+    tank->transform->SetPosition({radar->transform->position().x, at.y, at.z});
+    Frames(3);
+    EXPECT_TRUE(animator->GetBool("bool"));
+    tank->transform->SetPosition({radar->transform->position().x + 4, at.y, at.z});
+    Frames(3);
     EXPECT_FALSE(animator->GetBool("bool"));
 }
