@@ -10,6 +10,7 @@
 #include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/Log.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/Options.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
@@ -19,7 +20,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "alloc/AllocationCounter.h"
@@ -80,6 +83,10 @@ void PrintBench(const Application& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto mainStart = std::chrono::steady_clock::now();
+    auto msSince = [](std::chrono::steady_clock::time_point from) {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+    };
     Options options;
     std::string error;
     if (!ParseOptions(argc, argv, options, error)) {
@@ -117,6 +124,26 @@ int main(int argc, char** argv) {
         return 1;
     }
     Log::Line("Assets from " + Assets::Root());
+    // The bench plays from a first start and must not touch the player's own progress: without
+    // --data-dir it keeps its data in a fresh private folder, removed at the end.
+    std::string benchFolder;
+    if (options.bench && options.dataDir.empty()) {
+        std::error_code ec;
+        std::string base = (std::filesystem::temp_directory_path(ec) / "flakstorm-bench-XXXXXX").string();
+        if (ec || !mkdtemp(base.data())) {
+            std::fprintf(stderr, "flakstorm: can't make a folder for the bench's data under the temporary folder\n");
+            return 1;
+        }
+        benchFolder = base;
+        options.dataDir = benchFolder;
+    }
+    struct RemoveFolder {
+        const std::string& path;
+        ~RemoveFolder() {
+            std::error_code ec;
+            if (!path.empty()) std::filesystem::remove_all(path, ec);
+        }
+    } removeBenchFolder{benchFolder};
     if (!options.dataDir.empty()) Storage::SetDataFolder(options.dataDir);
     Replay replay;
     std::string replayFolder;  // a playing replay's save lives here, never in the player's folder
@@ -144,10 +171,13 @@ int main(int argc, char** argv) {
     Random::InitState(options.seed);
 
     Application app;
+    const double beforeInit = msSince(mainStart);
     if (!app.Init(options)) return 1;
+    const double afterInit = msSince(mainStart);
     // Sound after the window: without a device (or headless) the silent driver keeps clocks running.
     AudioSystem::Open(options.headless);
     AudioLibrary::LoadAll();
+    const double afterAudio = msSince(mainStart);
     auto refusedAudio = [] {
         for (const std::string& file : AudioLibrary::Refused())
             std::fprintf(stderr, "flakstorm: the sound definition %s can't be read safely\n", file.c_str());
@@ -164,6 +194,15 @@ int main(int argc, char** argv) {
     for (bool restart = true; restart;) {
         Scene scene;
         SceneCatalog::Build(scene, options.scene, options.debug);
+        {
+            char line[200];
+            std::snprintf(line, sizeof line,
+                          "Start-up: %.0f ms to the window and renderer (of which %.0f ms rasterising sprites), "
+                          "%.0f ms sounds, %.0f ms building the scene",
+                          afterInit - beforeInit, SpriteLibrary::lastRasteriseMs(), afterAudio - afterInit,
+                          msSince(mainStart) - afterAudio);
+            Log::Line(line);
+        }
         if (!options.script.empty()) {
             GameObject* player = scene.CreateGameObject("ScriptRunner");
             player->standIn = true;
@@ -220,6 +259,9 @@ int main(int argc, char** argv) {
             std::printf("flakstorm: %llu frames, %.2f s of game time, %llu ms, %zu objects\n",
                         (unsigned long long)Time::frameCount(), Time::time(),
                         (unsigned long long)(SDL_GetTicks64() - start), scene.objectCount());
+        if (options.frames >= 0 && app.drawnFrames() > 0)
+            std::printf("flakstorm: drawing filled %.2f views of pixels per frame on average\n",
+                        app.meanFilledScreens());
         restart = Application::TakeRestartRequest() && code == 0 && !replay.playing() && options.recordFile.empty();
         if (restart) Log::Line("Restarting the game");
     }

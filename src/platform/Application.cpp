@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -316,6 +317,8 @@ int Application::Run(Scene& scene, const Options& options) {
     Uint64 last = SDL_GetPerformanceCounter();
     std::vector<bool> written(options.screenshots.size(), false);
     long number = 0;  // frames count from 1
+    drawnFrames_ = 0;
+    filledScreens_ = 0;
     if (options.bench && options.frames > 0) {
         logicMs_.reserve(size_t(options.frames));
         wholeMs_.reserve(size_t(options.frames));
@@ -355,6 +358,8 @@ int Application::Run(Scene& scene, const Options& options) {
         for (size_t i = 0; i < options.screenshots.size() && !draw; ++i) draw = shotDue(i);
         if (draw) {
             RenderFrame();
+            ++drawnFrames_;
+            filledScreens_ += RenderPass::lastFilledScreens(context_);
             for (size_t i = 0; i < options.screenshots.size(); ++i)
                 if (shotDue(i)) written[i] = SaveScreenshot(options.screenshots[i].file);
             Present();
@@ -368,6 +373,11 @@ int Application::Run(Scene& scene, const Options& options) {
         if (!started_) {
             started_ = true;
             startupMs_ = Seconds(initStart_, SDL_GetPerformanceCounter()) * 1000.0;
+            // The wall-clock time lets a script that launched the game measure launch to first frame.
+            long long unixMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch()).count();
+            Log::Line("Start-up: the first frame is drawn " + std::to_string(int(startupMs_ + 0.5)) +
+                      " ms after the window was asked for, at Unix time " + std::to_string(unixMs) + " ms");
         }
         int rate = fps_ > 0 ? fps_ : Time::targetFrameRate;
         if (!Time::headless() && rate > 0) {

@@ -52,6 +52,9 @@ class Application {
     // Heap allocations made during each frame, when the executable counts them (allocationCounter set).
     const std::vector<uint32_t>& frameAllocations() const { return allocations_; }
     static inline uint64_t (*allocationCounter)() = nullptr;
+    // Frames drawn by the last Run, and the pixels their triangles filled on average, in views' worth.
+    long drawnFrames() const { return drawnFrames_; }
+    double meanFilledScreens() const { return drawnFrames_ > 0 ? filledScreens_ / double(drawnFrames_) : 0; }
 
     // Asks the loop to stop after the current frame, taking no further simulation step in it.
     static void Quit();
@@ -92,6 +95,8 @@ class Application {
     uint64_t rasteriseDue_ = 0;
     std::vector<float> logicMs_, wholeMs_;
     std::vector<uint32_t> allocations_;
+    long drawnFrames_ = 0;
+    double filledScreens_ = 0;
     int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;  // last placement out of full screen
     bool borderlessFullscreen_ = false;  // full screen done as a borderless window (no window manager)
 };

@@ -170,7 +170,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         o.headless = true;
         o.autoplay = true;
         if (!o.seedGiven) o.seed = 1;
-        if (o.frames < 0) o.frames = 7800;  // mission 1 to the end of its boss fight
+        // Mission 1 from a first start (the bench runs in a fresh data folder unless given one) to the end
+        // of its boss fight and its results, where the bot ends the run; the cap only stops a stuck run.
+        if (o.missions == 0) o.missions = 1;
+        if (o.frames < 0) o.frames = 12000;
     }
     return true;
 }

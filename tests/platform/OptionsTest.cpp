@@ -75,7 +75,10 @@ TEST(Options, BenchIsAFixedHeadlessBotRun) {
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.autoplay);
     EXPECT_EQ(o.seed, 1u);
-    EXPECT_GT(o.frames, 0);
+    // Mission 1 from a first start (tutorial skipped, briefing, boss, results) within the frame cap, and
+    // the run ends with that mission.
+    EXPECT_EQ(o.missions, 1);
+    EXPECT_GE(o.frames, 9000);
 
     Options a;
     ASSERT_TRUE(Parse({"--autoplay", "--missions", "3", "--windowed", "--reaction", "0.25"}, a, error)) << error;
