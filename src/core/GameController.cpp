@@ -100,7 +100,18 @@ void GameController::Update() {
 void GameController::Flash(float time) {
     InGameScreenController* screen = inGameScreen();
     if (!screen || !screen->whiteBG) return;
-    screen->whiteBG->color = Color{1, 1, 1, kFlashPeak};
+    using Config = BaseGameStatsController::Config;
+    GameStatsController* stats = gameStatsController();
+    const int level = stats ? stats->config.flashLevel : Config::kEffectFull;
+    if (level == Config::kEffectOff) return;
+    float peak = kFlashPeak;
+    if (level == Config::kEffectReduced) {
+        const float now = Time::time();
+        if (now - lastReducedFlashAt < kReducedFlashGap) return;
+        lastReducedFlashAt = now;
+        peak = kFlashPeak / 3;
+    }
+    screen->whiteBG->color = Color{1, 1, 1, peak};
     _Countdown::_Fade(screen->whiteBG, 0, std::min(time, kFlashLongest))
         ->SetEasing(Easing::EasingType::_2_Quadratic)
         ->SetInOut(Easing::InOutType::Out);
@@ -118,8 +129,12 @@ void GameController::FloatingPlayerText(const std::string& text) {
         floating->SetText(text)->SetColorFlashing(true);
 }
 
-void GameController::CameraShake(float radius) {
-    if (cameraWiggler) cameraWiggler->Activate(radius, shakeTime);
+void GameController::CameraShake(float radius, float seconds) {
+    using Config = BaseGameStatsController::Config;
+    GameStatsController* stats = gameStatsController();
+    const int level = stats ? stats->config.shakeLevel : Config::kEffectFull;
+    if (!cameraWiggler || level == Config::kEffectOff) return;
+    cameraWiggler->Activate(level == Config::kEffectReduced ? radius / 3 : radius, seconds);
 }
 
 void GameController::MeasurePlayZone() {

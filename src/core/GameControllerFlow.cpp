@@ -262,6 +262,16 @@ void GameController::OnClickOk_OptionScreen() {
         OnGamePause();
 }
 
+void GameController::OnClickAccessibility_OptionScreen() {
+    if (state != State::OPTION && state != State::OPTION_IN_MENU) return;
+    if (UIController* ui = uiController()) ui->OnUIAccessibility();
+}
+
+void GameController::OnClickBack_AccessibilityScreen() {
+    if (state != State::OPTION && state != State::OPTION_IN_MENU) return;
+    if (UIController* ui = uiController()) ui->OnUIOption();
+}
+
 void GameController::OnClickRate_OptionScreen() {
     if (OrvoSDK::instance) OrvoSDK::instance->Rate();
     Log::Line("Rate");

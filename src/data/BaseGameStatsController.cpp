@@ -12,6 +12,14 @@ bool ClampVolume(float& v) {
     v = c;
     return changed;
 }
+
+bool ClampLevel(int& level) {
+    using Config = BaseGameStatsController::Config;
+    int c = std::clamp(level, Config::kEffectOff, Config::kEffectFull);
+    bool changed = c != level;
+    level = c;
+    return changed;
+}
 }  // namespace
 
 bool BaseGameStatsController::Config::Clamp() {
@@ -26,6 +34,8 @@ bool BaseGameStatsController::Config::Clamp() {
         language = Language::EN;
         changed = true;
     }
+    changed |= ClampLevel(shakeLevel);
+    changed |= ClampLevel(flashLevel);
     return changed;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/AccessibilityScreenController.h"
 #include "ui/KeyboardFocus.h"
 #include "ui/OptionScreenControllers.h"
 #include "ui/ShopScreenController.h"
@@ -129,11 +130,11 @@ TEST_F(Focus, PauseOptionsAndTheResultPopUps) {
     Seconds(1);
     // The ring stays up from screen to screen: the first key already moves.
     ASSERT_EQ(Focused(), "MusicSlider");
-    EXPECT_EQ(Walk({Down, Down, Down, Down, Down, Down}),
-              (Path{"SoundSlider", "Control4", "Control3", "Language1", "AnalyticsOn", "OkButton"}));
-    EXPECT_EQ(Walk({Left, Right}), (Path{"RateButton", "OkButton"}));
+    EXPECT_EQ(Walk({Down, Down, Down, Down, Down, Down, Down}),
+              (Path{"SoundSlider", "Control4", "Control3", "Language1", "AnalyticsOn", "AccessibilityButton", "RateButton"}));
+    EXPECT_EQ(Walk({Right, Left, Right}), (Path{"OkButton", "RateButton", "OkButton"}));
     // Left and right on a slider move it and store the volume.
-    Walk({Up, Up, Up, Up, Up, Up});
+    Walk({Up, Up, Up, Up, Up, Up, Up});
     ASSERT_EQ(Focused(), "MusicSlider");
     float before = stats->config.musicVolume;
     Key(Left);
@@ -173,6 +174,46 @@ TEST_F(Focus, LevelFinishedAndRating) {
 
 // From every control of a screen, each arrow goes to a control in that direction (in line with it, or
 // within 45 degrees), or stays where nothing lies that way.
+// The accessibility page opens from the options by keys, its choices take the ring and store the
+// setting at once, and the back key goes back to the options, then to the menu.
+TEST_F(Focus, TheAccessibilityPageAndBack) {
+    using Config = BaseGameStatsController::Config;
+    gc->OnClickOption_MenuScreen();
+    Seconds(1);
+    Walk({Down});
+    while (Focused() != "AccessibilityButton") {
+        std::string before = Focused();
+        Key(Down);
+        ASSERT_NE(Focused(), before) << "the accessibility button can't be reached";
+    }
+    Key(KeyCode::Return);
+    Seconds(1);
+    ASSERT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(ui->accessibilityScreen));
+    EXPECT_EQ(gc->state, State::OPTION_IN_MENU);
+    Walk({Up});  // the ring comes up on the page
+    std::vector<std::string> seen = Walk({Up, Up, Up, Left, Left, Left});
+    EXPECT_EQ(seen.back(), "ShakeOFF");
+    Key(KeyCode::Return);
+    EXPECT_EQ(stats->config.shakeLevel, Config::kEffectOff);
+    EXPECT_EQ(Walk({Down, Right}), (Path{"FlashOFF", "FlashREDUCED"}));
+    Key(KeyCode::Return);
+    EXPECT_EQ(stats->config.flashLevel, Config::kEffectReduced);
+    std::string config;
+    ASSERT_TRUE(Storage::ReadFile(MyBehaviour::FilePathOf("config.json"), config));
+    EXPECT_NE(config.find("\"shakeLevel\": 0"), std::string::npos) << config;
+    EXPECT_NE(config.find("\"flashLevel\": 1"), std::string::npos) << config;
+    EXPECT_EQ(Walk({Down}), (Path{"BackButton"}));
+
+    Key(KeyCode::Escape);  // back to the options
+    Seconds(1);
+    EXPECT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(ui->optionScreen));
+    EXPECT_EQ(gc->state, State::OPTION_IN_MENU);
+    Key(KeyCode::Escape);  // and the options' back key to the menu
+    Seconds(1);
+    EXPECT_EQ(gc->state, State::MENU);
+    EXPECT_EQ(ui->currentPopUpScreen, nullptr);
+}
+
 TEST_F(Focus, EveryMoveGoesToAControlInThatDirectionOrStays) {
     auto boxOf = [](UIButtonController* b) {
         Vector3 c[4];
@@ -195,7 +236,12 @@ TEST_F(Focus, EveryMoveGoesToAControlInThatDirectionOrStays) {
     };
     const Screen screens[] = {
         {"menu", [] {}},
-        {"options", [&] { gc->OnClickOption_MenuScreen(); }},
+        {"accessibility", [&] {
+             gc->OnClickOption_MenuScreen();
+             Seconds(1.5f);
+             gc->OnClickAccessibility_OptionScreen();
+         }},
+        {"options", [&] { gc->OnClickBack_AccessibilityScreen(); }},
     };
     const Vector2 dirs[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
     for (const Screen& screen : screens) {
