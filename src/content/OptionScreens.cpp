@@ -1,6 +1,7 @@
 #include "content/ArtPalette.h"
 #include "content/ScreenBuilder.h"
 #include "content/ScreenKit.h"
+#include "data/BaseGameStatsController.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/render/SpriteLibrary.h"
@@ -139,7 +140,7 @@ void BuildOptionScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
         RectTransform* root = ScreenRoot(scene, canvasRoot, "Accessibility", Entrance::Pop);
         auto* s = root->gameObject->AddComponent<AccessibilityScreenController>();
         ui.accessibilityScreen = s;
-        Transform* p = PopUpPanel(scene, root, {980, 1120}, 0, "ACCESSIBILITY", kSky);
+        Transform* p = PopUpPanel(scene, root, {980, 1400}, 0, "ACCESSIBILITY", kSky);
         const char* levels[] = {"OFF", "REDUCED", "FULL"};
         auto row = [&](const char* name, float y, const char* key, RadioButtonGroup& group, auto onClick) {
             Label(scene, p, name, UILayout::At({0.5f, 1}, {0, y}, {900, 80}), key, FontFace::Display, 46, kCreamHighlight);
@@ -154,6 +155,15 @@ void BuildOptionScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
                            "Off: no full-screen flash. Reduced: dimmer, at most three a second.", FontFace::Body, 32,
                            kSteelHighlight);
         note->lineSpacing = 1.05f;
+        // The game speed assist; the percentages read the same in every language.
+        Label(scene, p, "SpeedLabel", UILayout::At({0.5f, 1}, {0, -920}, {900, 80}), "GAME SPEED", FontFace::Display, 46,
+              kCreamHighlight);
+        for (int i = 0; i < 3; ++i) {
+            const std::string percent = std::to_string(BaseGameStatsController::Config::kGameSpeeds[i]) + " %";
+            s->speedGroup.buttons.push_back(Choice(scene, p, "Speed" + std::to_string(BaseGameStatsController::Config::kGameSpeeds[i]),
+                                                   UILayout::At({0.5f, 1}, {-295.f + 295.f * float(i), -1035}, {285, 120}),
+                                                   percent, false, [s, i] { s->OnClickSpeed(i); }));
+        }
         s->defaultButtons.push_back(TextButton(scene, p, "BackButton", UILayout::At({0.5f, 0}, {0, 150}, {500, 160}), kOlive,
                                                "BACK", [s] { s->OnClickBack(); }));
     }

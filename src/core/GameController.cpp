@@ -137,6 +137,16 @@ void GameController::CameraShake(float radius, float seconds) {
     cameraWiggler->Activate(level == Config::kEffectReduced ? radius / 3 : radius, seconds);
 }
 
+float GameController::PlaySpeed() const {
+    GameStatsController* stats = gameStatsController();
+    return stats ? float(stats->config.gameSpeed) / 100.f : 1.f;
+}
+
+void GameController::ApplyPlaySpeed() {
+    Time::SetTimeScale(PlaySpeed());
+    if (GameStatsController* stats = gameStatsController()) assistSpeedUsed = std::min(assistSpeedUsed, stats->config.gameSpeed);
+}
+
 void GameController::MeasurePlayZone() {
     Camera* cam = CameraInstance::camera();
     Vector3 c = cam ? cam->transform->position() : Vector3{};
@@ -176,6 +186,8 @@ void GameController::OnGameContinuePopUp() {
 
 void GameController::OnGameTutorial() {
     SetState(State::TUTORIAL);
+    assistSpeedUsed = 100;
+    ApplyPlaySpeed();
     if (uiController()) uiController()->OnUITutorial();
     if (backgroundController) {
         backgroundController->SetSpriteId(1);
@@ -213,7 +225,7 @@ void GameController::OnGameOption() {
 }
 
 void GameController::OnGameResume() {
-    Time::SetTimeScale(1);
+    ApplyPlaySpeed();
     // A paused tutorial resumes as the tutorial: as normal play, upgrades would apply and skills switch on.
     SetState(pausedState_);
     if (uiController()) uiController()->OnUIInGame();

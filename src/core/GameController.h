@@ -129,6 +129,12 @@ public:
     // off does not shake, reduced shakes a third as far.
     void CameraShake(float radius) { CameraShake(radius, shakeTime); }
     void CameraShake(float radius, float seconds);
+    // The time scale of play: the game speed setting (1, 0.8 or 0.6).
+    float PlaySpeed() const;
+    // Runs play at PlaySpeed() and remembers the slowest speed the current mission or survival game used.
+    void ApplyPlaySpeed();
+    // The slowest game speed (percent) used since the current mission or survival game began; 100 without the assist.
+    int assistSpeedUsed = 100;
     // A pooled floating score at a world position.
     void FloatingScore(Vector3 position, int score);
     // A pooled, flashing text over the tank.

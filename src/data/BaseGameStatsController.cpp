@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/Localization.h"
 
@@ -36,6 +37,11 @@ bool BaseGameStatsController::Config::Clamp() {
     }
     changed |= ClampLevel(shakeLevel);
     changed |= ClampLevel(flashLevel);
+    int nearest = kGameSpeeds[0];
+    for (int speed : kGameSpeeds)
+        if (std::abs(speed - gameSpeed) < std::abs(nearest - gameSpeed)) nearest = speed;
+    changed |= nearest != gameSpeed;
+    gameSpeed = nearest;
     return changed;
 }
 

@@ -28,6 +28,9 @@ class BaseGameStatsController : public MyBehaviour {
         // kEffectOff, kEffectReduced or kEffectFull.
         int shakeLevel = kEffectFull;
         int flashLevel = kEffectFull;
+        // Assist: the game's speed in percent, one of kGameSpeeds.
+        int gameSpeed = 100;
+        static constexpr int kGameSpeeds[] = {100, 80, 60};
 
         template <class V>
         void Fields(V& v) {
@@ -41,11 +44,12 @@ class BaseGameStatsController : public MyBehaviour {
             v("ratingShown", ratingShown);
             v("shakeLevel", shakeLevel);
             v("flashLevel", flashLevel);
+            v("gameSpeed", gameSpeed);
         }
         bool operator==(const Config&) const = default;
 
         // Volumes into 0..1 (a non-number becomes 1), an unknown scheme to 1, an unknown language to
-        // EN, an effect level into off..full. Answers whether anything changed.
+        // EN, an effect level into off..full, the game speed to the nearest one offered. Answers whether anything changed.
         bool Clamp();
     };
 

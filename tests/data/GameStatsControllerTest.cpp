@@ -471,6 +471,11 @@ TEST_F(Stats, AHostileConfigFileIsClamped) {
          {1, 1, 1, 1, Language::EN, false, false, false, Config::kEffectFull, Config::kEffectOff}},
         {R"({"shakeLevel": 1, "flashLevel": 0})",
          {1, 1, 1, 1, Language::EN, false, false, false, Config::kEffectReduced, Config::kEffectOff}},
+        // The game speed goes to the nearest one offered.
+        {R"({"gameSpeed": 70})", {1, 1, 1, 1, Language::EN, false, false, false, 2, 2, 80}},
+        {R"({"gameSpeed": 5})", {1, 1, 1, 1, Language::EN, false, false, false, 2, 2, 60}},
+        {R"({"gameSpeed": 1000})", {1, 1, 1, 1, Language::EN, false, false, false, 2, 2, 100}},
+        {R"({"gameSpeed": 60})", {1, 1, 1, 1, Language::EN, false, false, false, 2, 2, 60}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);

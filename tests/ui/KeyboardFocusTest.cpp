@@ -6,6 +6,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/AccessibilityScreenController.h"
 #include "ui/KeyboardFocus.h"
+#include "ui/ResultScreenControllers.h"
 #include "ui/OptionScreenControllers.h"
 #include "ui/ShopScreenController.h"
 #include "ui/SliderController.h"
@@ -202,7 +203,7 @@ TEST_F(Focus, TheAccessibilityPageAndBack) {
     ASSERT_TRUE(Storage::ReadFile(MyBehaviour::FilePathOf("config.json"), config));
     EXPECT_NE(config.find("\"shakeLevel\": 0"), std::string::npos) << config;
     EXPECT_NE(config.find("\"flashLevel\": 1"), std::string::npos) << config;
-    EXPECT_EQ(Walk({Down}), (Path{"BackButton"}));
+    EXPECT_EQ(Walk({Down, Down}), (Path{"Speed80", "BackButton"}));
 
     Key(KeyCode::Escape);  // back to the options
     Seconds(1);
@@ -276,4 +277,52 @@ TEST_F(Focus, EveryMoveGoesToAControlInThatDirectionOrStays) {
         ASSERT_NE(Focused(), before) << "OK can't be reached";
     }
     EXPECT_EQ(Walk({Right}), (Path{"OkButton"}));
+}
+
+// The game speed assist: play runs at the stored speed, a pause holds it still, a change made on the
+// accessibility page while paused applies on resume, and the results name the slowest speed used.
+TEST_F(Focus, TheGameSpeedAssistRunsPlaySlowerAndShowsOnTheResults) {
+    stats->config.gameSpeed = 80;
+    gc->OnClickSurvival_MenuScreen();
+    Seconds(1);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.8f);
+    gc->OnClickMenu_InGameScreen();
+    Seconds(1);
+    EXPECT_EQ(Time::timeScale(), 0);
+    gc->OnClickOption_PauseScreen();
+    Seconds(1);
+    gc->OnClickAccessibility_OptionScreen();
+    Seconds(1);
+    ui->accessibilityScreen->speedGroup.buttons[2]->Press();
+    EXPECT_EQ(stats->config.gameSpeed, 60);
+    EXPECT_EQ(Time::timeScale(), 0);  // still paused
+    Key(KeyCode::Escape);
+    Seconds(1);
+    Key(KeyCode::Escape);
+    Seconds(1);
+    ASSERT_EQ(gc->state, State::PAUSE);
+    gc->OnClickResume_PauseScreen();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.6f);
+    Seconds(1);
+
+    gc->OnGameOver();
+    Seconds(1);
+    auto shown = [&](int speed) {
+        for (auto& [s, note] : ui->gameOverScreen->assistNotes)
+            if (s == speed) return note->gameObject->activeInHierarchy();
+        ADD_FAILURE() << "no note for " << speed;
+        return false;
+    };
+    EXPECT_TRUE(shown(60));
+    EXPECT_FALSE(shown(80));
+
+    // A game played at full speed shows no note.
+    stats->config.gameSpeed = 100;
+    gc->OnClickRetry_GameOverScreen();
+    Seconds(1);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    gc->OnGameOver();
+    Seconds(1);
+    EXPECT_FALSE(shown(60));
+    EXPECT_FALSE(shown(80));
 }
