@@ -87,12 +87,13 @@ TEST_F(CameraShakeTest, TheShakeSettingScalesOrStopsTheShake) {
         const float full = farthest(Config::kEffectFull, seconds);
         const float reduced = farthest(Config::kEffectReduced, seconds);
         const float off = farthest(Config::kEffectOff, seconds);
+        // The wiggle's path is random, so each is held to its own radius rather than to the other; it
+        // heads for points within the radius on each axis, so up to sqrt(2) radii away.
         EXPECT_GT(full, gc->shakeRadius * 0.5f);
-        EXPECT_LE(full, gc->shakeRadius * 1.01f);
-        // The wiggle's path is random, so each is held to its own radius rather than to the other.
+        EXPECT_LE(full, gc->shakeRadius * 1.42f);
         EXPECT_GT(reduced, gc->shakeRadius / 3 * 0.5f);
-        EXPECT_LE(reduced, gc->shakeRadius / 3 * 1.01f);
-        EXPECT_EQ(off, 0);
+        EXPECT_LE(reduced, gc->shakeRadius / 3 * 1.42f);
+        EXPECT_LT(off, 1e-6f);
     }
 }
 }  // namespace
