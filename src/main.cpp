@@ -28,7 +28,12 @@
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <new>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "bot/AutoPlayer.h"
 
@@ -39,6 +44,10 @@ uint64_t AllocationCount() { return g_allocations.load(std::memory_order_relaxed
 
 // Peak resident memory of the process, in MB (VmHWM), or -1 when unknown.
 double PeakResidentMb() {
+#ifdef __EMSCRIPTEN__
+    // In a browser: the WebAssembly heap, which only grows.
+    return double(EM_ASM_DOUBLE({ return HEAPU8.length; })) / (1024.0 * 1024.0);
+#endif
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
@@ -90,6 +99,113 @@ void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
+namespace {
+// One game from the first scene to the last: the options, the shell, the scene being played.
+struct GameRun {
+    GameRun(Options o, Application& a, bool (*refused)()) : options(std::move(o)), app(a), refusedAudio(refused) {}
+    Options options;
+    Application& app;
+    bool (*refusedAudio)();  // logs the refused sound definitions; true when there are any
+    std::unique_ptr<Scene> scene;
+    Uint64 start = 0;  // ticks when the scene began
+    int code = 0;
+};
+
+// Builds the scene the options ask for. False (with `run.code` set) when it can't be played.
+bool BeginScene(GameRun& run) {
+    const Options& options = run.options;
+    run.scene = std::make_unique<Scene>();
+    Scene& scene = *run.scene;
+    if (options.scene == "gallery")
+        BuildGalleryScene(scene);
+    else if (options.scene == "effects")
+        BuildEffectsScene(scene);
+    else if (options.scene.rfind("boss-", 0) == 0)
+        BuildBossArenaScene(scene, "Boss-" + options.scene.substr(5));
+    else if (options.scene == "backgrounds")
+        BuildBackgroundsViewerScene(scene);
+    else if (options.scene == "enemies")
+        BuildEnemiesScene(scene);
+    else if (options.scene == "wave")
+        BuildWaveScene(scene);
+    else if (options.scene == "tank")
+        BuildTankShowcase(scene);
+    else if (options.scene == "skills")
+        BuildSkillsShowcase(scene);
+    else
+        BuildGameScene(scene, options.debug);
+    if (!options.script.empty()) {
+        auto* runner = scene.CreateGameObject("ScriptRunner")->AddComponent<ScriptRunner>();
+        if (!runner->Load(options.script)) {
+            std::fprintf(stderr, "flakstorm: can't read the script %s\n", options.script.c_str());
+            run.code = 1;
+            return false;
+        }
+    }
+    run.start = SDL_GetTicks64();
+    if (options.autoplay) {
+        if (options.scene != "game") {
+            std::fprintf(stderr, "flakstorm: --autoplay plays the game scene only\n");
+            run.code = 2;
+            return false;
+        }
+        auto* bot = scene.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+        bot->missionsToPlay = options.missions;
+        bot->survival = options.survival;
+        bot->reactionTime = options.reaction;
+    }
+    if (options.bench) Application::allocationCounter = AllocationCount;
+    return true;
+}
+
+// Reports on the scene's run (its exit code already in `run.code`) and says whether the game restarts.
+bool EndScene(GameRun& run) {
+    const Options& options = run.options;
+    if (options.bench) PrintBench(run.app);
+    if (options.autoplay) {
+        for (const std::string& line : GameController::missionLog)
+            std::printf("flakstorm: %s%s\n", line.c_str(),
+                        line.find(": won") != std::string::npos ? " (the boss was defeated)" : "");
+        if (GameController::missionLog.empty()) std::printf("flakstorm: no mission ended in this run\n");
+    }
+    if (GameController::configInvalid) run.code = 1;  // the packed data is broken: logged at start-up
+    if (ScriptRunner::failed) run.code = 1;
+    if (run.refusedAudio()) run.code = 1;  // a definition loaded during play
+    if (options.frames >= 0)
+        std::printf("flakstorm: %llu frames, %.2f s of game time, %llu ms, %zu objects\n",
+                    (unsigned long long)Time::frameCount(), Time::time(),
+                    (unsigned long long)(SDL_GetTicks64() - run.start), run.scene->objectCount());
+    bool restart = Application::TakeRestartRequest() && run.code == 0;
+    if (restart) Log::Line("Restarting the game");
+    return restart;
+}
+
+void FinishGame(GameRun& run) {
+    run.scene.reset();
+    AudioSystem::Close();
+    AudioLibrary::Clear();
+    run.app.Shutdown();
+}
+
+#ifdef __EMSCRIPTEN__
+// One animation frame of the browser: a frame of the scene, and at the run's end what main does after
+// Run on a desktop (a restart builds the scene anew). The page learns the exit code from onGameExit.
+void WebFrame(void* arg) {
+    auto& run = *static_cast<GameRun*>(arg);
+    if (run.app.StepFrame()) return;
+    run.code = run.app.FinishRun();
+    if (EndScene(run) && BeginScene(run)) {
+        run.app.StartRun(*run.scene, run.options);
+        return;
+    }
+    FinishGame(run);
+    emscripten_cancel_main_loop();
+    std::fflush(stdout);
+    EM_ASM({ if (Module.onGameExit) Module.onGameExit($0); }, run.code);
+}
+#endif
+}  // namespace
+
 int main(int argc, char** argv) {
     Options options;
     std::string error;
@@ -116,7 +232,7 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) Storage::SetDataFolder(options.dataDir);
     Random::InitState(options.seed);
 
-    Application app;
+    static Application app;  // static: in a browser the game outlives main
     if (!app.Init(options)) return 1;
     // Sound after the window: without a device (or headless) the silent driver keeps clocks running.
     AudioSystem::Open(options.headless);
@@ -132,67 +248,26 @@ int main(int argc, char** argv) {
         app.Shutdown();
         return 1;
     }
-    int code;
+#ifdef __EMSCRIPTEN__
+    // The browser owns the loop: one frame per animation frame, and main returns at once. The run lives
+    // on the heap, since main's stack does not outlast its return.
+    auto* run = new GameRun{std::move(options), app, refusedAudio};
+    if (!BeginScene(*run)) {
+        FinishGame(*run);
+        return run->code;
+    }
+    run->app.StartRun(*run->scene, run->options);
+    emscripten_set_main_loop_arg(WebFrame, run, 0, false);
+    return 0;
+#else
+    GameRun run{std::move(options), app, refusedAudio};
     // The development panel's restart builds the scene anew; otherwise this runs once.
     for (bool restart = true; restart;) {
-        Scene scene;
-        if (options.scene == "gallery")
-            BuildGalleryScene(scene);
-        else if (options.scene == "effects")
-            BuildEffectsScene(scene);
-        else if (options.scene.rfind("boss-", 0) == 0)
-            BuildBossArenaScene(scene, "Boss-" + options.scene.substr(5));
-        else if (options.scene == "backgrounds")
-            BuildBackgroundsViewerScene(scene);
-        else if (options.scene == "enemies")
-            BuildEnemiesScene(scene);
-        else if (options.scene == "wave")
-            BuildWaveScene(scene);
-        else if (options.scene == "tank")
-            BuildTankShowcase(scene);
-        else if (options.scene == "skills")
-            BuildSkillsShowcase(scene);
-        else
-            BuildGameScene(scene, options.debug);
-        if (!options.script.empty()) {
-            auto* runner = scene.CreateGameObject("ScriptRunner")->AddComponent<ScriptRunner>();
-            if (!runner->Load(options.script)) {
-                std::fprintf(stderr, "flakstorm: can't read the script %s\n", options.script.c_str());
-                return 1;
-            }
-        }
-        Uint64 start = SDL_GetTicks64();
-        if (options.autoplay) {
-            if (options.scene != "game") {
-                std::fprintf(stderr, "flakstorm: --autoplay plays the game scene only\n");
-                return 2;
-            }
-            auto* bot = scene.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
-            bot->missionsToPlay = options.missions;
-            bot->survival = options.survival;
-            bot->reactionTime = options.reaction;
-        }
-        if (options.bench) Application::allocationCounter = AllocationCount;
-        code = app.Run(scene, options);
-        if (options.bench) PrintBench(app);
-        if (options.autoplay) {
-            for (const std::string& line : GameController::missionLog)
-                std::printf("flakstorm: %s%s\n", line.c_str(),
-                            line.find(": won") != std::string::npos ? " (the boss was defeated)" : "");
-            if (GameController::missionLog.empty()) std::printf("flakstorm: no mission ended in this run\n");
-        }
-        if (GameController::configInvalid) code = 1;  // the packed data is broken: logged at start-up
-        if (ScriptRunner::failed) code = 1;
-        if (refusedAudio()) code = 1;  // a definition loaded during play
-        if (options.frames >= 0)
-            std::printf("flakstorm: %llu frames, %.2f s of game time, %llu ms, %zu objects\n",
-                        (unsigned long long)Time::frameCount(), Time::time(),
-                        (unsigned long long)(SDL_GetTicks64() - start), scene.objectCount());
-        restart = Application::TakeRestartRequest() && code == 0;
-        if (restart) Log::Line("Restarting the game");
+        if (!BeginScene(run)) break;
+        run.code = run.app.Run(*run.scene, run.options);
+        restart = EndScene(run);
     }
-    AudioSystem::Close();
-    AudioLibrary::Clear();
-    app.Shutdown();
-    return code;
+    FinishGame(run);
+    return run.code;
+#endif
 }
