@@ -229,6 +229,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     Log::Line("Assets from " + Assets::Root());
+#ifdef __EMSCRIPTEN__
+    // The page mounts the browser's persistent storage here before main runs.
+    if (options.dataDir.empty()) options.dataDir = "/data";
+#endif
     if (!options.dataDir.empty()) Storage::SetDataFolder(options.dataDir);
     Random::InitState(options.seed);
 

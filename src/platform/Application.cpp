@@ -61,7 +61,10 @@ bool Application::Init(const Options& options) {
     startupMs_ = 0;
     headless_ = options.headless;
     Time::SetHeadless(options.headless);
+#ifndef __EMSCRIPTEN__
+    // A browser has only its canvas: headless runs draw into the offscreen target on it, unseen.
     if (headless_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         std::string first = SDL_GetError();
         bool ok = false;

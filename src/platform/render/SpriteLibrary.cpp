@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <memory>
 
 #include "platform/Assets.h"
+#include "platform/CharConv.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
 #include "platform/render/Sprite.h"
@@ -90,7 +90,7 @@ int Numbers(std::string_view s, float* out, int n) {
         while (p < end && (*p == ' ' || *p == ',' || *p == '\t' || *p == '\n')) ++p;
         if (p >= end) break;
         float v;
-        auto r = std::from_chars(p, end, v);
+        auto r = CharConv::FromChars(p, end, v);
         if (r.ec != std::errc()) break;
         out[count++] = v;
         p = r.ptr;
