@@ -9,6 +9,7 @@
 #include "content/TankShowcase.h"
 #include "content/GalleryScene.h"
 #include "content/SceneBuilder.h"
+#include "content/PageProbe.h"
 #include "content/ScriptRunner.h"
 #include "core/GameController.h"
 #include "platform/Application.h"
@@ -109,6 +110,7 @@ struct GameRun {
     std::unique_ptr<Scene> scene;
     Uint64 start = 0;  // ticks when the scene began
     int code = 0;
+    bool shownFirstFrame = false;  // the page has been told of the first frame
 };
 
 // Builds the scene the options ask for. False (with `run.code` set) when it can't be played.
@@ -188,11 +190,24 @@ void FinishGame(GameRun& run) {
 }
 
 #ifdef __EMSCRIPTEN__
+// The page's view of the game, for its tests (a JSON line, valid until the next call).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* flakstorm_probe() {
+    static std::string line;
+    line = PageProbe::Describe();
+    return line.c_str();
+}
+
 // One animation frame of the browser: a frame of the scene, and at the run's end what main does after
 // Run on a desktop (a restart builds the scene anew). The page learns the exit code from onGameExit.
 void WebFrame(void* arg) {
     auto& run = *static_cast<GameRun*>(arg);
-    if (run.app.StepFrame()) return;
+    if (run.app.StepFrame()) {
+        if (!run.shownFirstFrame) {
+            run.shownFirstFrame = true;
+            EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame($0); }, run.app.startupMs());
+        }
+        return;
+    }
     run.code = run.app.FinishRun();
     if (EndScene(run) && BeginScene(run)) {
         run.app.StartRun(*run.scene, run.options);

@@ -16,6 +16,11 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         ".svg": "image/svg+xml",
     }
 
+    def log_message(self, format, *args):
+        # Quiet unless asked: FLAKSTORM_SERVE_LOG=1 prints every request.
+        if os.environ.get("FLAKSTORM_SERVE_LOG"):
+            super().log_message(format, *args)
+
     def end_headers(self):
         # The page is rebuilt in place: the browser asks again each time (the service worker keeps the copy
         # for offline play).

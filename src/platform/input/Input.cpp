@@ -77,6 +77,7 @@ void Input::Reset() {
     std::fill(std::begin(held_), std::end(held_), false);
     std::fill(std::begin(wentDown_), std::end(wentDown_), false);
     std::fill(std::begin(wentUp_), std::end(wentUp_), false);
+    hiddenQueued_ = hidden_ = false;
     mousePosition_ = {};
     axes_[0] = axes_[1] = 0;
     stick_ = injectedStick_ = {};
@@ -204,13 +205,16 @@ void Input::HandleEvent(const SDL_Event& e) {
                          TargetToView(FingerToTarget(e.tfinger.x, e.tfinger.y)));
             break;
         }
+        case SDL_APP_WILLENTERBACKGROUND:
+            hiddenQueued_ = true;
+            ReleaseAll();
+            break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                // Nothing stays held while the window is away.
-                for (int b = 1; b < kButtonCount; ++b)
-                    if (held_[b]) QueueButton(b, false);
-                for (const Pointer& p : pointers_)
-                    if (!Ends(p.phase)) QueuePointer(p.device, PointerAction::Cancel, p.source, p.position);
+            if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                hiddenQueued_ = true;
+                ReleaseAll();
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                ReleaseAll();
             }
             break;
         case SDL_CONTROLLERDEVICEADDED: {
@@ -448,7 +452,17 @@ void Input::UpdateAxes(float dt) {
     }
 }
 
+void Input::ReleaseAll() {
+    // Nothing stays held while the window is away.
+    for (int b = 1; b < kButtonCount; ++b)
+        if (held_[b]) QueueButton(b, false);
+    for (const Pointer& p : pointers_)
+        if (!Ends(p.phase)) QueuePointer(p.device, PointerAction::Cancel, p.source, p.position);
+}
+
 void Input::Step() {
+    hidden_ = hiddenQueued_;
+    hiddenQueued_ = false;
     ApplyPointerEvents();
     ApplyButtonEvents();
     UpdateAxes(Time::unscaledDeltaTime());

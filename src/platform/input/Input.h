@@ -63,6 +63,9 @@ class Input {
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     static bool anyKeyDown();
+    // True for the frame after the window was hidden or minimised, or the app sent to the background
+    // (a browser tab put away, a phone's home gesture): play pauses then.
+    static bool applicationHidden() { return hidden_; }
 
     // "Horizontal" or "Vertical", -1..1: keys ramp at 3 units/s towards their target and fall back to 0 at
     // 3 units/s (snapping to 0 when reversed); the gamepad stick answers directly beyond its dead zone.
@@ -123,6 +126,7 @@ class Input {
         uint64_t order;
     };
 
+    static void ReleaseAll();  // queues the release of every held button and pointer
     static void ApplyPointerEvents();
     static void ApplyButtonEvents();
     static void UpdateAxes(float dt);
@@ -148,6 +152,7 @@ class Input {
     static inline Vector2 rightStick_;
     static inline Vector2 injectedRightStick_;
     static inline bool multiTouch_ = true;
+    static inline bool hiddenQueued_ = false, hidden_ = false;
     static inline uint64_t pointerOrder_ = 0;
     static inline uint64_t lastStepFrame_ = UINT64_MAX;
     static inline bool unknownAxisLogged_ = false;
