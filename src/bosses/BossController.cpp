@@ -9,6 +9,7 @@
 #include "level/SpawnerController.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/Time.h"
 #include "platform/physics/Collider2D.h"
 #include "player/PlayerActivator.h"
 #include "player/PlayerController.h"
@@ -93,9 +94,10 @@ void BossController::PlayerUseBomb_FromLevelController() {
     }, kBombResumeTime);
 }
 
+// The beam's share for this frame (or step): a rate per second times the time it covers.
 static float MegaLaserDamagePerFrame() {
     PlayerController* player = MyBehaviour::playerController();
-    return player ? player->megaLaserDamage / BossController::kMegaLaserDivisor : 0;
+    return player ? player->megaLaserDamage * Time::deltaTime() : 0;
 }
 
 void BossController::MegaLaserHit() {

@@ -36,8 +36,6 @@ public:
     // each of its parts.
     static constexpr float kBombResumeTime = 3;
     static constexpr float kBombDamage = 5;
-    // The mega laser hits every frame it touches: its damage value is spread over 60 frames.
-    static constexpr float kMegaLaserDivisor = 60;
     // Seconds of the white flash at the final explosion.
     static constexpr float kFinalFlashTime = 0.2f;
 
@@ -86,6 +84,8 @@ public:
     // Start: not ready, the tier's healths, the health bar's maximum, unhittable, the family's start.
     void ManualStart_Attributes() override;
     Vector3 SpawnExplodePosition() override;
+    // The mega laser touches it once a frame: megaLaserDamage per second of contact, times the frame's
+    // scaled time, so the damage does not depend on the frame rate.
     void MegaLaserHit() override;
 
     // The level: the player's new tank went into action during the fight.
@@ -133,7 +133,7 @@ public:
     Ref<BoxCollider2D> collider;           // switched with the boss's colliders
     Ref<SpawnerController> customSpawner;  // optional: a second gun the family drives itself
 
-    // The part's damage system takes the mega-laser damage / 60.
+    // The part's damage system takes the mega laser's damage per second times the frame's time.
     void MegaLaserHit() override;
 };
 

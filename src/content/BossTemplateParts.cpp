@@ -202,6 +202,8 @@ void RegisterProjectile(const std::string& name, const ProjectileLook& look,
         destroy->fxExecutor = Effect(root, look.fx);
         bullet->destroyExecutor = destroy;
         bullet->useBombExecutor = destroy;
+        // A shield orb stops it as it stops every wave shot.
+        bullet->hitOrbExecutor = destroy;
         auto* outZone = root.AddComponent<DestroyExecutor>();
         outZone->destroySystem = destroySystem;
 

@@ -204,7 +204,7 @@ class WaveDirector : public MyBehaviour {
                 EnemyTemplates::kStrafer,   EnemyTemplates::kDozer,    EnemyTemplates::kBigMissile,
             };
             const char* name = kMix[sent % std::size(kMix)];
-            Spawn(*l, name);
+            l->DoSpawnEnemy(Templates::Find(name));
             ++sent;
             nextSpawn = t + 0.45f;
         }
@@ -220,21 +220,6 @@ class WaveDirector : public MyBehaviour {
             auto list = l->normalEnemyControllers;
             for (auto& e : list)
                 if (e) e->RunAway_FromLevelController();
-        }
-    }
-
-    void Spawn(LevelController& l, const char* name) {
-        Prefab p = Templates::Find(name);
-        NormalEnemyController* probe = p.GetComponent<NormalEnemyController>();
-        if (probe && probe->isGround && l.currentGround) return;
-        Transform* parent = gameController()->enemiesParent;
-        bool five = std::string(name) == EnemyTemplates::kBigMissile;
-        for (float dx : {0.f, -3.f, -6.f, 3.f, 6.f}) {
-            Vector3 at = p.prototype()->transform->localPosition;
-            at.x += dx;
-            GameObject* g = PoolManager::PoolInstantiate(p, at, parent);
-            if (auto* e = g ? g->GetComponent<EnemyController>() : nullptr) e->ManualStart();
-            if (!five) break;
         }
     }
 };

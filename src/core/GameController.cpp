@@ -222,5 +222,11 @@ void GameController::OnGameEnd() {
 
 void GameController::ReportHighScore() {
     if (!OrvoSDK::instance || !tempProgress()) return;
-    OrvoSDK::instance->ReportScore(mode == Mode::SURVIVAL ? "SurvivalHighScore" : "HighScore", tempProgress()->score);
+    if (mode != Mode::SURVIVAL) {
+        OrvoSDK::instance->ReportScore("HighScore", tempProgress()->score);
+        return;
+    }
+    // In survival the last level's mapReached holds the seconds survived.
+    GameStatsController* stats = gameStatsController();
+    OrvoSDK::instance->ReportScore("SurvivalHighScore", tempProgress()->score, stats ? stats->lastLevelData.mapReached : 0);
 }

@@ -4,6 +4,8 @@
 // (missing members keep their defaults, unknown ones are skipped); packed data is authored with the
 // game, so a misspelt member or a value of the wrong type there is a mistake to report, not to skip.
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -25,6 +27,17 @@ void Check(const Json& j, const std::string& where, std::vector<Fault>& faults);
 namespace detail {
 inline std::string Join(const std::string& where, const char* name) {
     return where.empty() ? std::string(name) : where + "." + name;
+}
+
+// Whether the JSON integer `j` lies within the range of T (an enumeration's underlying type).
+template <class T>
+bool FitsInteger(const Json& j) {
+    using I = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+    using L = std::numeric_limits<I>;
+    if (j.is_number_unsigned()) return j.get<unsigned long long>() <= static_cast<unsigned long long>(L::max());
+    long long s = j.get<long long>();
+    if (s < 0) return std::is_signed_v<I> && s >= static_cast<long long>(L::min());
+    return static_cast<unsigned long long>(s) <= static_cast<unsigned long long>(L::max());
 }
 
 struct FieldChecker {
@@ -67,9 +80,14 @@ void Check(const Json& j, const std::string& where, std::vector<Fault>& faults) 
     } else if constexpr (std::is_same_v<T, bool>) {
         if (!j.is_boolean()) wrong("true or false");
     } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
-        if (!j.is_number_integer()) wrong("an integer");
+        if (!j.is_number_integer()) return wrong("an integer");
+        if (!detail::FitsInteger<T>(j)) faults.push_back({where, j.dump() + " is beyond the range of an integer"});
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!j.is_number()) wrong("a number");
+        if (!j.is_number()) return wrong("a number");
+        // Judged on the value as parsed, before a conversion could saturate it.
+        if (std::fabs(j.get<double>()) > double(std::numeric_limits<T>::max()))
+            faults.push_back({where, j.dump() + " is beyond the range of a " +
+                                         (std::is_same_v<T, float> ? "float" : "double")});
     } else {
         static_assert(std::is_same_v<T, std::string>, "unsupported field type");
         if (!j.is_string()) wrong("a text");

@@ -21,7 +21,7 @@ struct PlayerStatsDataJson {
     std::vector<float> lightningJumpTimes;  // further enemies one bolt jumps to
     std::vector<float> lightningDamage;
     std::vector<float> explodeDamage;  // damage of the explode orb
-    float megaLaserDamage = 0;         // each contact step deals a sixtieth of it
+    float megaLaserDamage = 0;         // damage per second of the beam's contact with a boss
     int megaLaserMaxPart = 0;          // parts to collect before the mega laser is ready
 
     template <class V>

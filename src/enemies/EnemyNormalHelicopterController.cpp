@@ -22,7 +22,11 @@ void EnemyNormalHelicopterController::ManualStartAttributes_NormalEnemyControlle
 void EnemyNormalHelicopterController::Move() {
     Transform* player = playerGetter ? playerGetter->Get() : nullptr;
     float playerX = player ? player->position().x : 0;
-    float dx = Random::Range(-2.f, 2.f) + (playerX - transform->position().x);
+    float x0 = transform->position().x;
+    // Up to 2 units beside the tank, but never so far out that the hull leaves the screen: the screen
+    // border removes what has fully left it, and a tank near an edge would draw the glide past it.
+    float limit = std::max(playZone().right - x, 0.f);
+    float dx = std::clamp(x0 + Random::Range(-2.f, 2.f) + (playerX - x0), -limit, limit) - x0;
     float duration = std::max(std::fabs(moveTimeFactor * dx), 2.f);
     Face(dx);
     // One glide timer, re-aimed for every glide of this life.

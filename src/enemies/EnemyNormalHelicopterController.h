@@ -20,7 +20,8 @@ public:
 
     void ManualStartAttributes_NormalEnemyController() override;
     void RunAway_FromLevelController() override;
-    // The next glide toward the tank; calls itself again when done.
+    // The next glide toward the tank, its end held `x` inside the side edges so the whole hull stays on
+    // screen; calls itself again when done.
     void Move();
 
 private:

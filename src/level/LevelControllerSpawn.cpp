@@ -6,6 +6,7 @@
 #include "audio/AudioManager.h"
 #include "audio/MyAudio.h"
 #include "backgrounds/BackgroundsController.h"
+#include "core/PlayZone.h"
 #include "bosses/BossController.h"
 #include "core/GameController.h"
 #include "data/GameStatsController.h"
@@ -24,8 +25,11 @@
 // Spawning, the registries and the boss's arrival.
 
 namespace {
-// Where the five big missiles of one spawn start, in spawn order.
-constexpr float kBigMissileX[] = {0, -3, -6, 3, 6};
+// The five big missiles of one spawn, in spawn order: the middle, then two to the left, then two to the
+// right, as steps of the spacing.
+constexpr float kBigMissileSteps[] = {0, -1, -2, 1, 2};
+// Their spacing, unless the screen is too narrow for it.
+constexpr float kBigMissileSpacing = 3;
 
 template <class T>
 void AddOnce(std::vector<Ref<T>>& list, T* member) {
@@ -90,16 +94,20 @@ void LevelController::DoSpawnEnemy(const Prefab& enemyTemplate) {
     auto* model = enemyTemplate.GetComponent<NormalEnemyController>();
     if (model && model->isGround && currentGround) return;  // one ground unit at a time
     GameStatsController* stats = gameStatsController();
-    if (enemyTemplate.name() == kBigMissileName) {
-        if (MyAudio* audio = myAudio(); audio && audio->bigMissile) audio->bigMissile->Play();
-        for (float x : kBigMissileX)
-            StartEnemy(PoolManager::PoolInstantiate(enemyTemplate, Vector3{x, 0, 0}, enemyParent()));
-        // All five count, as their kills do, so the kill percentage stays within 100.
-        if (stats) stats->lastLevelData.enemiesSpawned += int(std::size(kBigMissileX));
-        return;
-    }
     GameObject* proto = enemyTemplate.prototype();
     Vector3 at = proto ? proto->transform->position() : Vector3{};
+    if (enemyTemplate.name() == kBigMissileName) {
+        if (MyAudio* audio = myAudio(); audio && audio->bigMissile) audio->bigMissile->Play();
+        // At the template's height, spread so that the outer two keep their whole hull (the kind's
+        // margin) inside the screen: each can be shot, so all five count as spawned.
+        float margin = model ? model->x : 0;
+        float spacing = std::clamp((playZone().right - margin) / 2, 0.f, kBigMissileSpacing);
+        for (float step : kBigMissileSteps)
+            StartEnemy(PoolManager::PoolInstantiate(enemyTemplate, Vector3{step * spacing, at.y, at.z}, enemyParent()));
+        // All five count, as their kills do, so the kill percentage stays within 100.
+        if (stats) stats->lastLevelData.enemiesSpawned += int(std::size(kBigMissileSteps));
+        return;
+    }
     StartEnemy(PoolManager::PoolInstantiate(enemyTemplate, at, enemyParent()));
     if (stats) stats->lastLevelData.enemiesSpawned += 1;
 }

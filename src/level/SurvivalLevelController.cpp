@@ -28,7 +28,7 @@ void SurvivalLevelController::ManualStart_Custom() {
 void SurvivalLevelController::Update() {
     LevelController::Update();
     if (InGameScreenController* screen = inGameScreen(); screen && screen->missionText && timer)
-        screen->missionText->SetText(_F::ToTime(timer->time));
+        screen->missionText->SetText(timer->ToTime());
 }
 
 void SurvivalLevelController::PlayerAction_FromPlayerController() {
@@ -38,7 +38,7 @@ void SurvivalLevelController::PlayerAction_FromPlayerController() {
 
 void SurvivalLevelController::SetMapReached() {
     if (!timer) return;
-    if (GameStatsController* stats = gameStatsController()) stats->lastLevelData.mapReached = timer->time;
+    if (GameStatsController* stats = gameStatsController()) stats->lastLevelData.mapReached = float(timer->time);
     timer->SetActive(false);
 }
 

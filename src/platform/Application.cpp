@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/WindowManagerCheck.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/RenderPass.h"
 #include "platform/render/SpriteLibrary.h"
@@ -139,21 +140,24 @@ bool Application::OpenWindow(int fullscreen) {
     }
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
     WindowPlacement saved = WindowPlacement::Load();
-    std::vector<SDL_Rect> displays;
+    // The stored size and place are brought into a display's usable area (without the desktop's panels).
+    std::vector<SDL_Rect> usableAreas;
     for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
         SDL_Rect r;
-        if (SDL_GetDisplayBounds(i, &r) == 0) displays.push_back(r);
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) usableAreas.push_back(r);
     }
     if (saved.valid) {
+        bool placed = saved.FitInto(usableAreas);
         w = saved.width;
         h = saved.height;
-        if (saved.VisibleOn(displays)) {
+        if (placed) {
             x = saved.x;
             y = saved.y;
         }
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (fullscreen == 1 || (fullscreen < 0 && saved.fullscreen)) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Full screen is entered once the window is up, the same way as F11 does it.
+    bool startFullscreen = fullscreen == 1 || (fullscreen < 0 && saved.fullscreen);
     window_ = SDL_CreateWindow("Flakstorm", x, y, w, h, flags);
     windowedX_ = x == SDL_WINDOWPOS_CENTERED ? 0 : x;
     windowedY_ = y == SDL_WINDOWPOS_CENTERED ? 0 : y;
@@ -174,6 +178,7 @@ bool Application::OpenWindow(int fullscreen) {
         std::fprintf(stderr, "flakstorm: cannot make a renderer for the window: %s\n", SDL_GetError());
         return false;
     }
+    if (startFullscreen) EnterFullscreen();
     return true;
 }
 
@@ -187,8 +192,8 @@ void Application::UpdateView() {
 }
 
 void Application::RememberWindowedPlacement() {
-    if (!window_ || headless_) return;
-    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+    if (!window_ || headless_ || IsFullscreen()) return;
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
     SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
     SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
 }
@@ -201,16 +206,54 @@ void Application::SaveWindowPlacement() {
     p.y = windowedY_;
     p.width = windowedW_;
     p.height = windowedH_;
-    p.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    p.fullscreen = IsFullscreen();
     p.Save();
+}
+
+bool Application::IsFullscreen() const {
+    return window_ && (borderlessFullscreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0);
+}
+
+void Application::EnterFullscreen() {
+    if (!window_ || IsFullscreen()) return;
+    RememberWindowedPlacement();
+    if (::WindowManagerHandlesFullscreen(window_)) {
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_Rect display{0, 0, 0, 0};
+        int index = SDL_GetWindowDisplayIndex(window_);
+        if (SDL_GetDisplayBounds(index < 0 ? 0 : index, &display) != 0 || display.w <= 0 || display.h <= 0) {
+            Log::Line(std::string("Full screen: no display bounds (") + SDL_GetError() + ")");
+            return;
+        }
+        Log::Line("Full screen: no window manager, so a borderless window covers the display");
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, display.x, display.y);
+        SDL_SetWindowSize(window_, display.w, display.h);
+        borderlessFullscreen_ = true;
+    }
+    UpdateView();
+}
+
+void Application::LeaveFullscreen() {
+    if (!window_ || !IsFullscreen()) return;
+    if (borderlessFullscreen_) {
+        borderlessFullscreen_ = false;
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowedW_, windowedH_);
+        SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+    } else {
+        SDL_SetWindowFullscreen(window_, 0);
+    }
+    UpdateView();
 }
 
 void Application::ToggleFullscreen() {
     if (!window_ || headless_) return;
-    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (!full) RememberWindowedPlacement();
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    UpdateView();
+    if (IsFullscreen())
+        LeaveFullscreen();
+    else
+        EnterFullscreen();
 }
 
 void Application::HandleWindowEvent(const SDL_Event& ev) {

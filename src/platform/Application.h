@@ -77,6 +77,12 @@ class Application {
     void UpdateView();
     void HandleWindowEvent(const SDL_Event& ev);
     void ToggleFullscreen();
+    // Full screen as the window manager does it, or, where none manages the window (a bare X server),
+    // as a borderless window over the whole display: SDL's request would change nothing but the
+    // drawable, leaving a zoomed crop in the unchanged window.
+    void EnterFullscreen();
+    void LeaveFullscreen();
+    bool IsFullscreen() const;
     void Present();
 
     SDL_Window* window_ = nullptr;
@@ -98,4 +104,5 @@ class Application {
     uint64_t lastFrameStart_ = 0;  // performance-counter time of the previous frame's start
     std::vector<bool> written_;    // per requested screenshot
     long frame_ = 0, number_ = 0;  // frames begun; the current frame's number, from 1
+    bool borderlessFullscreen_ = false;  // full screen done as a borderless window (no window manager)
 };

@@ -247,25 +247,61 @@ bool Storage::ReadFile(const std::string& path, std::string& out) {
     return ok;
 }
 
+Storage::OpenResult Storage::OpenRegular(const std::string& path, int flags, int& fd, std::string& error) {
+    fd = open(path.c_str(), flags | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        switch (errno) {
+            case ENOENT:
+            case ENOTDIR:
+                return OpenResult::Missing;
+            case ELOOP:  // the name is a symbolic link
+                error = "is a link";
+                return OpenResult::Refused;
+            case ENXIO:  // a pipe without a reader, opened to write
+            case EISDIR:
+                error = "is not a regular file";
+                return OpenResult::Refused;
+            default:
+                error = Errno();
+                return OpenResult::Failed;
+        }
+    }
+    struct stat st;
+    OpenResult result = OpenResult::Refused;
+    if (fstat(fd, &st) != 0) {
+        error = Errno();
+        result = OpenResult::Failed;
+    } else if (!S_ISREG(st.st_mode)) {
+        error = "is not a regular file";
+    } else if (st.st_nlink != 1) {
+        error = "has " + std::to_string(st.st_nlink) + " links";
+    } else {
+        return OpenResult::Ok;
+    }
+    close(fd);
+    fd = -1;
+    return result;
+}
+
 Storage::ReadResult Storage::ReadFileUpTo(const std::string& path, std::string& out, size_t limit,
                                           std::string& error) {
     out.clear();
-    // Non-blocking, so a pipe planted under the name can't stall the game.
-    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
-        error = Errno();
-        return ReadResult::Failed;
+    int fd = -1;
+    switch (OpenRegular(path, O_RDONLY, fd, error)) {
+        case OpenResult::Missing:
+            return ReadResult::Missing;
+        case OpenResult::Refused:
+            return ReadResult::Refused;
+        case OpenResult::Failed:
+            return ReadResult::Failed;
+        case OpenResult::Ok:
+            break;
     }
     struct stat st;
     if (fstat(fd, &st) != 0) {
         error = Errno();
         close(fd);
         return ReadResult::Failed;
-    }
-    if (!S_ISREG(st.st_mode)) {  // a directory or pipe of that name holds no stored file
-        close(fd);
-        return ReadResult::Missing;
     }
     auto tooBig = [&](unsigned long long size) {
         close(fd);
@@ -311,7 +347,7 @@ bool Storage::WriteFile(const std::string& path, std::string_view data) {
 
 bool Storage::ExistsFile(const std::string& path) {
     struct stat st;
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool Storage::KeepCorrupt(const std::string& path, std::string& error) {

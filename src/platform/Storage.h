@@ -22,9 +22,21 @@ const std::string& DataFolder();
 bool writable();
 
 bool ReadFile(const std::string& path, std::string& out);
-enum class ReadResult { Ok, Missing, TooBig, Failed };
-// Reads a regular file of at most `limit` bytes (anything else of that name counts as Missing). TooBig
-// reads nothing; `error` says why for TooBig and Failed.
+
+// Opening a file of the data folder, which anyone may have replaced with a pipe (opening one can wait
+// for ever), a link to another file (reading it shows that file, writing it changes it) or a device.
+// The file is opened without waiting and without following a link (O_NONBLOCK | O_NOFOLLOW), then
+// checked on the open descriptor, so it can't be swapped after the check.
+enum class OpenResult { Ok, Missing, Refused, Failed };
+// Opens `path` with `flags` (O_RDONLY, or O_WRONLY | O_APPEND | O_CREAT, ...; mode 0644 for a new file).
+// Ok gives a descriptor (the caller closes it) on a regular file with one link. Missing: nothing of that
+// name. Refused: a link, a pipe, a folder or a file with more links; Failed: the system said no. For
+// both, `error` says why ("is a link", "has 2 links", ...).
+OpenResult OpenRegular(const std::string& path, int flags, int& fd, std::string& error);
+
+enum class ReadResult { Ok, Missing, Refused, TooBig, Failed };
+// Reads a file of at most `limit` bytes opened by OpenRegular. TooBig reads nothing; `error` says why
+// for Refused, TooBig and Failed.
 ReadResult ReadFileUpTo(const std::string& path, std::string& out, size_t limit, std::string& error);
 // Writes atomically. On failure logs the cause for this file and keeps the old file. Temporaries left
 // beside `path` by an earlier interrupted save are removed first.

@@ -38,6 +38,10 @@ bool Load(const std::string& path, const std::string& name, const Fill& fill) {
     switch (Storage::ReadFileUpTo(path, text, kMaxBytes, error)) {
         case Storage::ReadResult::Missing:
             return false;
+        case Storage::ReadResult::Refused:
+            // Not a file of ours to read, but no corrupt one either: it stays, and a save replaces the name.
+            Log::Line("Stored file " + path + " " + error + ": not read, defaults used");
+            return false;
         case Storage::ReadResult::TooBig:
             Refuse(path, "too big: " + error);
             return false;

@@ -4,6 +4,8 @@
 // settings). They are outside input: edited by hand, left by older versions, written by other JSON
 // libraries, cut short, or planted. Whatever they hold, reading never crashes, never takes much memory
 // or time, and never destroys what the player had:
+// - a name that is a pipe, a link (symbolic or hard) or a folder is not read (Storage::OpenRegular):
+//   logged and left in place, and the caller uses its defaults; a save then replaces the name;
 // - a file that is too big, unreadable, not JSON, nested too deep or of the wrong shape is refused:
 //   logged, moved aside as NAME.corrupt, and the caller uses its defaults;
 // - values the JSON parser rejects inside well-formed text (1e400, NaN) are dropped from a lenient

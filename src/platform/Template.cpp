@@ -83,6 +83,13 @@ Prefab Templates::Find(std::string_view name) {
 
 bool Templates::Exists(std::string_view name) { return ByName().count(std::string(name)) != 0; }
 
+std::vector<std::string> Templates::Names() {
+    std::vector<std::string> names;
+    names.reserve(Defs().size());
+    for (const TemplateDef& d : Defs()) names.push_back(d.name);
+    return names;
+}
+
 GameObject* Instantiate(const Prefab& prefab, Vector3 position, float rotationZ, Transform* parent) {
     Scene* scene = Scene::current();
     if (!prefab || !scene) {

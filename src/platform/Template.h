@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/Math.h"
@@ -45,6 +46,8 @@ Prefab Register(std::string name, std::function<void(GameObject& root)> build);
 // The template by name, or an empty handle after the log line "Can't find prefab: NAME".
 Prefab Find(std::string_view name);
 bool Exists(std::string_view name);
+// Every registered template's name, in the order of first registration.
+std::vector<std::string> Names();
 }  // namespace Templates
 
 // Builds a clone of `prefab` at a world position and rotation (degrees), optionally under `parent`.

@@ -17,4 +17,9 @@ struct WindowPlacement {
     void Save() const;
     // Whether enough of the window (its top 40 pixels, 100 wide) lies on one of `displays` to grab it.
     bool VisibleOn(const std::vector<SDL_Rect>& displays) const;
+    // Brings the size into the usable area (`usable`, one rectangle per display) of the display the
+    // window can be grabbed on, and the place so that the window lies inside it; answers whether the
+    // place is kept. On no display, the size fits the first one and the answer is false (the caller
+    // centres the window). With no display known nothing changes.
+    bool FitInto(const std::vector<SDL_Rect>& usable);
 };

@@ -1,5 +1,6 @@
 #include "player/LaserController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -58,11 +59,10 @@ void LaserController::Reuse() {
     ApplyLine();
     points_.assign(size_t(pointCount), Vector3{});
     hits_.reserve(32);
-    _Countdown::_Destroy(executeCountdown);
     _Countdown::_Destroy(jumpCountdown);
     _Countdown::_Destroy(durationCountdown);
     durationCountdown.reset();
-    executeCountdown = Countdown::New(gameObject, executeDeltaTime)->SetCountdownName("Execute")->ReadyAtStart();
+    executeWait = executeCarry_ = 0;
     jumpCountdown = Countdown::New(gameObject, jumpTime)->SetCountdownName("Jump")->ReadyAtStart();
     if (autoStart) {
         Activate();
@@ -126,6 +126,7 @@ void LaserController::StopFiring() {
 
 void LaserController::Update() {
     if (!awake_) return;
+    TickExecuteWait();
     BaseConditionSystem* fire = extraFireCondition.get();
     isFiring = isActivating && (!fire || fire->Result());
     if (isFiring && !firingState) StartFiring();
@@ -140,9 +141,19 @@ void LaserController::Update() {
     Points();
 }
 
+void LaserController::TickExecuteWait() {
+    executeCarry_ = 0;
+    if (!(executeWait > 0)) return;
+    executeWait -= Time::deltaTime();
+    if (executeWait > 0) return;
+    executeCarry_ = -executeWait;
+    executeWait = 0;
+}
+
 bool LaserController::HitCondition() {
-    Countdown* c = executeCountdown.get();
-    if (!c || !c->IsReadyAndRestart()) return false;
+    if (executeWait > 0) return false;
+    executeWait = std::max(executeDeltaTime - executeCarry_, 0.f);
+    executeCarry_ = 0;
     BaseConditionSystem* extra = extraExecuteCondition.get();
     return !extra || extra->Result();
 }

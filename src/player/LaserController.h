@@ -67,7 +67,9 @@ public:
     bool firingState = false;
     Vector3 targetPosition;
     float offsetValue = 0;
-    Ref<Countdown> executeCountdown, jumpCountdown, durationCountdown;
+    Ref<Countdown> jumpCountdown, durationCountdown;
+    // Seconds until the next hit may land (0: ready).
+    float executeWait = 0;
 
     // Checks the authored values; a point count below 2 (which would divide by zero) becomes 2, after a
     // log line. Answers whether everything was valid.
@@ -99,8 +101,13 @@ private:
     void HitActions(Collider2D* collider, Vector2 point);
     void AutoStop();
 
+    // Counts executeWait down by this frame's time; the part past zero, when it ran out this frame, is
+    // kept for the next wait so the hit rate does not round up to whole frames.
+    void TickExecuteWait();
+
     std::vector<Vector3> points_;
     std::vector<RaycastHit2D> hits_;
+    float executeCarry_ = 0;
     bool awake_ = false;
 };
 

@@ -1,15 +1,21 @@
 #include "services/AnalysticManager.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Scene.h"
 #include "platform/Storage.h"
 #include "platform/Time.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
 
 namespace {
 std::string FilePath() {
@@ -79,22 +85,37 @@ void AnalysticManager::Emit(const std::string& eventName) {
         Log::Line("Event " + eventName + " not recorded: the data folder is not writable");
         return;
     }
-    namespace fs = std::filesystem;
-    const fs::path path = FilePath();
-    std::error_code ec;
-    if (fs::is_regular_file(path, ec) && long(fs::file_size(path, ec)) > kMaxFileBytes)
-        fs::rename(path, fs::path(path.string() + ".1"), ec);
-    if (fs::is_symlink(path, ec)) {
-        Log::Line("Not writing analytics: " + path.string() + " is a link");
+    const std::string path = FilePath();
+    // Appended only when it is a plain file of its own (see Storage::OpenRegular): a pipe can't stall
+    // the game and a link can't carry the events into another file.
+    auto open = [&](int& fd) {
+        std::string error;
+        Storage::OpenResult r = Storage::OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT, fd, error);
+        if (r != Storage::OpenResult::Ok) Log::Line("Not writing analytics: " + path + " " + error);
+        return r == Storage::OpenResult::Ok;
+    };
+    int fd = -1;
+    if (!open(fd)) return;
+    struct stat st;
+    if (fstat(fd, &st) == 0 && st.st_size > kMaxFileBytes) {
+        // A full file is kept as .1 (replacing the older one) and a new one begun.
+        close(fd);
+        if (std::rename(path.c_str(), (path + ".1").c_str()) != 0) {
+            Log::Line("Can't rotate " + path + ": " + std::strerror(errno));
+            return;
+        }
+        if (!open(fd)) return;
+    }
+    std::ostringstream line;
+    line << Time::realtimeSinceStartup() << ' ' << eventName << '\n';
+    const std::string text = line.str();
+    ssize_t written = write(fd, text.data(), text.size());
+    close(fd);
+    if (written != ssize_t(text.size())) {
+        Log::Line("Can't write " + path + ": " + (written < 0 ? std::strerror(errno) : "short write"));
         return;
     }
-    std::ofstream out(path, std::ios::app);
-    if (!out) {
-        Log::Line("Can't write " + path.string());
-        return;
-    }
-    out << Time::realtimeSinceStartup() << ' ' << eventName << '\n';
-    Log::Line("Event " + eventName + " kept in " + path.string());
+    Log::Line("Event " + eventName + " kept in " + path);
 }
 
 void AnalysticManager::sendTrackEvent(const std::string& eventName) {

@@ -11,7 +11,8 @@ public:
     using RewardCallback = std::function<void(bool rewarded)>;
     virtual ~IOrvoSDK() = default;
     virtual void Init() = 0;
-    virtual void ReportScore(const std::string& leaderboardId, int64_t score) = 0;
+    // `timeSurvived`: seconds the game lasted, for a board that shows it (survival); 0 otherwise.
+    virtual void ReportScore(const std::string& leaderboardId, int64_t score, float timeSurvived) = 0;
     virtual void ShowLeaderboard() = 0;
     virtual void OnGameStart() = 0;
     virtual void OnGameOver(const std::string& overValue) = 0;

@@ -12,8 +12,9 @@ public:
     virtual ~OrvoLeaderboard() = default;
     virtual bool IsInited() { return false; }
     virtual void Init(Callback callback);
-    virtual void ReportScore(const std::string& leaderboardId, int64_t score, Callback callback) {
-        (void)leaderboardId, (void)score, (void)callback;
+    // `timeSurvived`: seconds the game lasted, for a board that shows it; 0 otherwise.
+    virtual void ReportScore(const std::string& leaderboardId, int64_t score, float timeSurvived, Callback callback) {
+        (void)leaderboardId, (void)score, (void)timeSurvived, (void)callback;
     }
     virtual void ShowLeaderboard() {}
     virtual bool IsSignIn() { return false; }
@@ -29,11 +30,13 @@ public:
 
     struct Entry {
         int64_t score = 0;
-        std::string date;  // "YYYY-MM-DD", local time of the report
+        std::string date;        // "YYYY-MM-DD", local time of the report
+        float timeSurvived = 0;  // seconds the survival game lasted; 0 when not known (campaign boards)
         template <class V>
         void Fields(V& v) {
             v("score", score);
             v("date", date);
+            v("timeSurvived", timeSurvived);
         }
     };
     struct Board {
@@ -57,8 +60,9 @@ public:
     void Init(Callback callback) override;
     bool IsSignIn() override { return inited_; }
     void SignIn(Callback callback, bool silence) override;
-    // Keeps `score` when it is among the board's best, and saves. Negative scores are refused.
-    void ReportScore(const std::string& leaderboardId, int64_t score, Callback callback) override;
+    // Keeps `score` (with the time survived, when given) when it is among the board's best, and saves.
+    // Scores of 0 or less are refused.
+    void ReportScore(const std::string& leaderboardId, int64_t score, float timeSurvived, Callback callback) override;
     // Asks the menu's leaderboard screen to open with these boards (set by the screen; logs when there
     // is none).
     void ShowLeaderboard() override;

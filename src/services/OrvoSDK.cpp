@@ -43,9 +43,9 @@ void OrvoSDK::Init() {
     if (orvoObj_) orvoObj_->Init();
 }
 
-void OrvoSDK::ReportScore(const std::string& leaderboardId, int64_t score) {
+void OrvoSDK::ReportScore(const std::string& leaderboardId, int64_t score, float timeSurvived) {
     Log::Line("OrvoSDK: ReportScore");
-    if (orvoObj_) orvoObj_->ReportScore(GamePlatform::GetLeaderboardId(leaderboardId), score);
+    if (orvoObj_) orvoObj_->ReportScore(GamePlatform::GetLeaderboardId(leaderboardId), score, timeSurvived);
 }
 
 void OrvoSDK::ShowLeaderboard() {

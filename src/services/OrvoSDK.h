@@ -24,7 +24,8 @@ public:
     void OnDestroy() override;
 
     void Init();
-    void ReportScore(const std::string& leaderboardId, int64_t score);
+    // `timeSurvived`: seconds the game lasted, for the survival board; 0 for a board without times.
+    void ReportScore(const std::string& leaderboardId, int64_t score, float timeSurvived = 0);
     void ShowLeaderboard();
     void OnGameStart();
     void OnGameOver(const std::string& overValue);

@@ -5,7 +5,7 @@
 #include "toolkit/_F.h"
 
 std::string Timer::ToTime() const {
-    return _F::ToTime(time);
+    return _F::ToTime(float(time));
 }
 
 float Timer::deltaTime() const {

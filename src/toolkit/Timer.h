@@ -8,7 +8,9 @@
 // overrideTimeScale). Starts stopped at 0 and never resets itself.
 class Timer : public MyBehaviour {
   public:
-    float time = 0;  // seconds
+    // Seconds. Summed in double: a float sum of 1/60 s frames is seconds off after an hour (each add
+    // rounds to the float's step, which grows with the sum), minutes off after six.
+    double time = 0;
 
     void SetActive(bool flag) { isActivating = flag; }
     void SetOverrideTimeScale(bool flag) { overrideTimeScale = flag; }

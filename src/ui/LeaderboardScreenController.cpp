@@ -7,8 +7,10 @@
 #include "platform/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NumberFormat.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "services/OrvoSDK.h"
+#include "toolkit/_F.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -68,13 +70,31 @@ void LeaderboardScreenController::OnClickClose() {
 
 void LeaderboardScreenController::Fill() {
     const auto& entries = entries_[shownBoard];
+    // The survival board shows how long each game lasted, in a column the score makes room for.
+    const bool timed = shownBoard == Survival;
+    auto fitScore = [&](Text* t) {
+        if (!t) return;
+        RectTransform* r = t->rectTransform();
+        r->SetAnchorMax({kScoreColumnEnd[shownBoard], r->anchorMax().y});
+    };
+    fitScore(scoreHeader.get());
+    if (Text* t = timeHeader.get()) t->gameObject->SetActive(timed);
+    // The headings stand over rows only, not over an empty board's text.
+    if (Text* t = scoreHeader.get(); t && t->transform->parent())
+        t->transform->parent()->gameObject->SetActive(!entries.empty());
     for (size_t i = 0; i < rows.size(); ++i) {
         Row& row = rows[i];
         bool used = i < entries.size();
         if (Image* band = row.band.get()) band->gameObject->SetActive(used);
         if (!used) continue;
         if (Text* t = row.rank.get()) t->SetText(std::to_string(i + 1));
+        fitScore(row.score.get());
         if (Text* t = row.score.get()) t->SetText(NumberFormat::Grouped(entries[i].score));
+        if (Text* t = row.time.get()) {
+            t->gameObject->SetActive(timed);
+            // Scores kept before times were recorded have none to show.
+            t->SetText(entries[i].timeSurvived > 0 ? _F::ToTime(entries[i].timeSurvived) : "-");
+        }
         std::string date = FormatDate(entries[i].date);
         if (date.empty()) Log::Line("Leaderboard entry " + std::to_string(i + 1) + " has no readable date: \"" + entries[i].date.substr(0, 40) + "\"");
         if (Text* t = row.date.get()) t->SetText(date);

@@ -18,12 +18,17 @@ class Text;
 class LeaderboardScreenController : public BaseScreenController {
   public:
     enum Board { Campaign = 0, Survival = 1, BoardCount = 2 };
+    // Where the score column ends, as a fraction of a row's width: the survival board gives the time
+    // column room between the score and the date.
+    static constexpr float kScoreColumnEnd[BoardCount] = {0.62f, 0.47f};
 
     struct Row {
         Ref<Image> band;
-        Ref<Text> rank, score, date;
+        Ref<Text> rank, score, time, date;  // `time` (the time survived) shows on the survival board only
     };
     std::vector<Row> rows;
+    Ref<Text> scoreHeader;
+    Ref<Text> timeHeader;  // the time column's heading, on the survival board only
     Ref<Text> emptyText;
     RadioButtonGroup boardGroup;
     Board shownBoard = Campaign;

@@ -154,15 +154,17 @@ TEST_F(BossBase, GunsHeldOffWaitForTheBombsEndAndForTheTanksAction) {
     EXPECT_TRUE(GunsOn());
 }
 
-TEST_F(BossBase, MegaLaserDealsItsDamageSpreadOverSixtyFrames) {
+TEST_F(BossBase, MegaLaserDealsItsDamagePerSecondTimesTheFrame) {
     Seconds(1.1f);
     tank->megaLaserDamage = 120;
+    scene->Frame(1.f / 30);
     boss->MegaLaserHit();
-    EXPECT_FLOAT_EQ(health->health, 98);
+    EXPECT_FLOAT_EQ(health->health, 96) << "a thirtieth of a second: 120 / 30";
     part->MegaLaserHit();
-    EXPECT_FLOAT_EQ(partHealth->health, 18);
-    for (int i = 0; i < 60; ++i) boss->MegaLaserHit();
-    EXPECT_FLOAT_EQ(health->health, 0);
+    EXPECT_FLOAT_EQ(partHealth->health, 16);
+    scene->Frame(1.f / 120);
+    boss->MegaLaserHit();
+    EXPECT_FLOAT_EQ(health->health, 95);
 }
 
 TEST_F(BossBase, HealthBarShowsHealthOverMaximumAndGuardsAMissingMaximum) {

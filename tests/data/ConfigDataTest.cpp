@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -156,6 +157,34 @@ TEST_F(PackedData, BrokenFilesAreRefusedNamingFileAndField) {
         {"nesting 100000 levels deep", [](Fixture&) {},
          "config/bosses.json: not valid JSON: nested deeper than 32 levels",
          "{\"blimp\": " + std::string(100000, '[') + std::string(100000, ']') + "}"},
+        // Numbers beyond their field's type are faults, found before any conversion could saturate them.
+        {"a boss health beyond a float", [](Fixture& f) { f.bosses["blimp"][0]["health"] = 1e39; },
+         "config/bosses.json, blimp[0].health: 1e+39 is beyond the range of a float"},
+        {"a part health below the lowest float",
+         [](Fixture& f) {
+             f.bosses["ship"] = Json::array({{{"health", 5}, {"gunHealth", -1e39}, {"missileHealth", 1}}});
+         },
+         "config/bosses.json, ship[0].gunHealth: -1e+39 is beyond the range of a float"},
+        {"a level length beyond a float", [](Fixture& f) { f.levels["levels"][0]["length"] = 1e300; },
+         "config/levels.json, levels[0].length: 1e+300 is beyond the range of a float"},
+        {"an upgrade table entry beyond a float", [](Fixture& f) { f.player["bulletDamage"][1] = 4e38; },
+         "config/player.json, bulletDamage[1]: 4e+38 is beyond the range of a float"},
+        {"a mega-laser damage beyond a float", [](Fixture& f) { f.player["megaLaserDamage"] = 1e39; },
+         "config/player.json, megaLaserDamage: 1e+39 is beyond the range of a float"},
+        {"a quantity beyond an integer",
+         [](Fixture& f) { f.levels["levels"][0]["waves"][0]["aircrafts"][0]["qty"] = 10000000000LL; },
+         "config/levels.json, levels[0].waves[0].aircrafts[0].qty: 10000000000 is beyond the range of an integer"},
+        {"a score below the lowest integer",
+         [](Fixture& f) { f.enemies["enemyDescriptions"][0]["score"] = -3000000000LL; },
+         "config/enemies.json, enemyDescriptions[0].score: -3000000000 is beyond the range of an integer"},
+        {"a tier beyond a 64-bit signed integer",
+         [](Fixture& f) { f.levels["levels"][0]["tier"] = 18446744073709551615ULL; },
+         "config/levels.json, levels[0].tier: 18446744073709551615 is beyond the range of an integer"},
+        {"a ray count beyond an integer", [](Fixture& f) { f.player["bulletRays"][4] = 2147483648LL; },
+         "config/player.json, bulletRays[4]: 2147483648 is beyond the range of an integer"},
+        {"a survival quantity beyond an integer",
+         [](Fixture& f) { f.survival["waves"][2]["aircrafts"][0]["qty"] = 2147483648LL; },
+         "config/survival.json, waves[2].aircrafts[0].qty: 2147483648 is beyond the range of an integer"},
         {"a NUL byte and garbage after the value", [](Fixture&) {}, "config/bosses.json: not valid JSON: a NUL byte",
          std::string("{\"blimp\": [{\"health\": 10}]}\0garbage", 35)},
     };
@@ -171,6 +200,17 @@ TEST_F(PackedData, BrokenFilesAreRefusedNamingFileAndField) {
         for (const std::string& l : logs) anyInvalid = anyInvalid || l.rfind("Invalid packed data: ", 0) == 0;
         EXPECT_TRUE(anyInvalid);
     }
+}
+
+TEST_F(PackedData, NumbersAtTheEndsOfTheirTypesAreKeptExactly) {
+    Fixture f;
+    f.bosses["blimp"][0]["health"] = double(std::numeric_limits<float>::max());
+    f.enemies["enemyDescriptions"][0]["score"] = std::numeric_limits<int>::max();
+    ConfigData data;
+    ASSERT_TRUE(ConfigData::Load(f.Assets(), data));
+    EXPECT_EQ(data.bossesJson.blimp[0].health, std::numeric_limits<float>::max());
+    EXPECT_EQ(data.enemyJson.enemyDescriptions[0].score, std::numeric_limits<int>::max());
+    EXPECT_TRUE(logs.empty()) << logs.front();
 }
 
 TEST_F(PackedData, QuantitiesBelowOneCountAsOne) {

@@ -5,6 +5,7 @@
 #include "components/TakeDamageSystem.h"
 #include "components/TransformExecutors.h"
 #include "components/ValueComponents.h"
+#include "data/GameStatsController.h"
 #include "enemies/EnemyFlightVariants.h"
 #include "enemies/EnemyItemDropperController.h"
 #include "enemies/EnemyNormalBigMissileController.h"
@@ -87,6 +88,30 @@ TEST_F(EnemyKinds, HelicopterGlidesTowardTheTankWithinTwoUnitsAndTakesTwoSeconds
     EXPECT_FLOAT_EQ(flee->destinationTranslate.x, x > 0 ? r : -r);
     Seconds(2.2f);
     EXPECT_TRUE(Parked(h->gameObject));
+}
+
+// A tank close to a side edge draws the helicopters toward it, yet none glides off the screen (where the
+// border would remove it unkilled): every glide ends with the whole hull inside.
+TEST_F(EnemyKinds, HelicoptersFollowATankNearAnEdgeWithoutLeavingTheScreen) {
+    const float right = game->playZone.right;
+    for (float side : {1.f, -1.f}) {
+        SCOPED_TRACE(side);
+        tank->transform->localPosition = {side * (right - 0.8f), -9.2f, 0};
+        std::vector<EnemyNormalHelicopterController*> helis;
+        for (int i = 0; i < 10; ++i) helis.push_back(SpawnAs<EnemyNormalHelicopterController>(EnemyTemplates::kHelicopter));
+        // Every glide takes at least 2 seconds: enough for the entry glide and several after it.
+        for (int s = 0; s < 12; ++s) {
+            Seconds(1);
+            for (EnemyNormalHelicopterController* h : helis) {
+                ASSERT_TRUE(h->gameObject->activeSelf()) << "removed unkilled after " << s + 1 << " s";
+                ASSERT_TRUE(Listed(h));
+                if (s < 4) continue;  // still gliding in from its side
+                EXPECT_LE(std::fabs(h->transform->position().x), right - h->x + 1e-3);
+            }
+        }
+        for (EnemyNormalHelicopterController* h : helis) h->OutZoneDestroy();
+        Frames(1);
+    }
 }
 
 TEST_F(EnemyKinds, TankEntersAwayFromThePlayerAndParksInsideItsEdge) {
@@ -185,6 +210,44 @@ TEST_F(EnemyKinds, BigMissileCannotBeHitUntilItHasPassedTheTop) {
     EXPECT_LT(m->transform->position().y, y);  // falling now
     m->PlayerBulletHit_FromPlayerBullet(1000);
     EXPECT_TRUE(Parked(m->gameObject));
+}
+
+// The level's salvo of five: every missile starts 4 below the template's height and falls back through
+// the screen with its whole hull inside, where the tank can shoot it; so all five kills reach 100 %.
+TEST_F(EnemyKinds, EveryBigMissileOfASalvoFallsInsideTheScreenAndCanBeShot) {
+    GameStatsController* stats = GameStatsController::Instance();
+    ASSERT_NE(stats, nullptr);
+    stats->lastLevelData.enemiesSpawned = stats->lastLevelData.enemiesDestroyed = 0;
+    Prefab prefab = Templates::Find(EnemyTemplates::kBigMissile);
+    const float startY = prefab.prototype()->transform->position().y - 4;
+    level->DoSpawnEnemy(prefab);
+    std::vector<EnemyNormalBigMissileController*> salvo;
+    for (auto& r : level->normalEnemyControllers)
+        if (auto* m = dynamic_cast<EnemyNormalBigMissileController*>(r.get())) salvo.push_back(m);
+    ASSERT_EQ(salvo.size(), 5u);
+    EXPECT_EQ(stats->lastLevelData.enemiesSpawned, 5);
+    const auto& zone = game->playZone;
+    for (EnemyNormalBigMissileController* m : salvo) {
+        EXPECT_NEAR(m->transform->position().y, startY, 1e-4) << "the template's height, moved down by 4";
+        float half = m->collider->size.x / 2;
+        EXPECT_LE(std::fabs(m->transform->position().x) + half, zone.right) << "hull off the side of the screen";
+    }
+    // Shot once each is falling in the middle of the screen, as the tank's fire would.
+    int shot = 0;
+    for (int f = 0; f < 60 * 20 && shot < 5; ++f) {
+        Frames(1);
+        for (EnemyNormalBigMissileController*& m : salvo) {
+            if (!m || !m->showState || m->transform->position().y > 0) continue;
+            ASSERT_TRUE(m->collider->enabled());
+            EXPECT_LE(std::fabs(m->transform->position().x) + m->collider->size.x / 2, zone.right);
+            m->PlayerBulletHit_FromPlayerBullet(1000);
+            EXPECT_TRUE(Parked(m->gameObject));
+            m = nullptr;
+            ++shot;
+        }
+    }
+    EXPECT_EQ(shot, 5) << "some fell elsewhere or were removed first";
+    EXPECT_EQ(stats->lastLevelData.enemiesDestroyed, stats->lastLevelData.enemiesSpawned) << "100 % reachable";
 }
 
 TEST_F(EnemyKinds, ShieldedJetTakesNoDamageUntilItsShieldBreaksAndGetsItBackOnReuse) {

@@ -187,8 +187,18 @@ TEST_F(LevelFlow, ABigMissileSpawnSendsFiveAndCountsFive) {
     ASSERT_TRUE(UntilFirstWave());
     std::vector<standin::Enemy*> missiles = Enemies();
     ASSERT_EQ(missiles.size(), 5u);
-    const float xs[] = {0, -3, -6, 3, 6};
-    for (size_t i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(missiles[i]->transform->position().x, xs[i]);
+    // In spawn order: the middle, two to the left, two to the right, mirrored, each its margin inside the
+    // side edges.
+    float x[5];
+    for (size_t i = 0; i < 5; ++i) {
+        x[i] = missiles[i]->transform->position().x;
+        EXPECT_LE(std::fabs(x[i]) + missiles[i]->x, gc->playZone.right + 1e-4f);
+    }
+    EXPECT_FLOAT_EQ(x[0], 0);
+    EXPECT_LT(x[2], x[1]);
+    EXPECT_LT(x[1], 0);
+    EXPECT_FLOAT_EQ(x[3], -x[1]);
+    EXPECT_FLOAT_EQ(x[4], -x[2]);
     // Five spawns, so that killing all five is 100 % and never more.
     EXPECT_EQ(stats->lastLevelData.enemiesSpawned, 5);
     KillAll();

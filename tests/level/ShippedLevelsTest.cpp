@@ -66,7 +66,12 @@ TEST_F(ShippedLevels, LongTheWholeCampaignPlaysThrough) {
         EXPECT_LE(stats->lastLevelData.enemiesDestroyed, stats->lastLevelData.enemiesSpawned);
         EXPECT_GT(stats->lastLevelData.enemiesDestroyed, 0);
         gc->OnClickContinue_FinishLevelScreen();
-        if (m + 1 < missions) gc->OnClickGo_ShopScreen();
+        if (m + 1 == missions) break;
+        // The point of each mission goes to the first offered skill that can take it, then Go.
+        for (int id = 0; id < Progress::kSkillCount && stats->HasPointsToSpend(); ++id)
+            while (stats->CheckSkillEnable(id) && stats->OnClickIncrease(id)) {}
+        EXPECT_FALSE(stats->HasPointsToSpend());
+        gc->OnClickGo_ShopScreen();
     }
     EXPECT_EQ(gc->state, GState::END);
     EXPECT_FALSE(Logged("State out of control"));

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
+#include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Storage.h"
 #include "platform/WindowPlacement.h"
@@ -62,6 +67,30 @@ TEST_F(Xdg, TheDataFolderFollowsXdgDataHomeAndCopiesAnOlderLayoutIn) {
     EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
+// Only plain files of the older layout's own are copied: a pipe there can't stall the start and a hard
+// link can't carry another file's content into the new folder.
+TEST_F(Xdg, AnOlderLayoutsPipesAndLinksAreNotCopied) {
+    setenv("XDG_DATA_HOME", (root / "xdg").c_str(), 1);
+    const fs::path old = root / "xdg" / "Flakstorm" / "Flakstorm";
+    fs::create_directories(old);
+    std::ofstream(old / "progress.json") << "{\"unlockedLevelId\": 3}";
+    std::ofstream(root / "secret") << "precious";
+    fs::create_hard_link(root / "secret", old / "config.json");
+    fs::create_symlink(root / "secret", old / "leaderboard.json");
+    ASSERT_EQ(mkfifo((old / "prefs.json").c_str(), 0644), 0);
+    std::vector<std::string> logs;
+    Log::SetSink([&](std::string_view l) { logs.emplace_back(l); });
+    std::string folder = XdgDirs::AppDataFolder("flakstorm");
+    Log::SetSink(nullptr);
+    EXPECT_TRUE(fs::exists(fs::path(folder) / "progress.json"));
+    for (const char* name : {"config.json", "leaderboard.json", "prefs.json"}) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(fs::path(folder) / name))) << name;
+        bool logged = false;
+        for (const std::string& l : logs) logged = logged || l.find((old / name).string()) != std::string::npos;
+        EXPECT_TRUE(logged) << name;
+    }
+}
+
 TEST(WindowPlacementTest, AStoredPlacementIsClampedAndOnlyUsedWhereItCanBeGrabbed) {
     Storage::SetDataFolder((fs::temp_directory_path() / ("flakstorm-window-" + std::to_string(getpid()))).string());
     PlayerPrefs::Reload();
@@ -88,5 +117,50 @@ TEST(WindowPlacementTest, AStoredPlacementIsClampedAndOnlyUsedWhereItCanBeGrabbe
     back.x = 100;
     back.y = -500;
     EXPECT_FALSE(back.VisibleOn(displays));
+    back.x = INT_MAX - 10;  // the grip's far end lies beyond the int range
+    back.y = INT_MAX - 10;
+    EXPECT_FALSE(back.VisibleOn(displays));
     fs::remove_all(Storage::DataFolder());
+}
+
+// A stored placement is outside input: its size and place are brought into the usable area of the
+// display it is on (the first display's when it is on none), in arithmetic that can't overflow.
+TEST(WindowPlacementTest, AStoredPlacementIsFittedIntoTheUsableAreaOfADisplay) {
+    const std::vector<SDL_Rect> usable{{0, 0, 1920, 1040}, {1920, 0, 1280, 1024}};
+    struct Case {
+        const char* what;
+        int x, y, width, height;
+        std::vector<SDL_Rect> areas;
+        bool placed;  // the stored place is kept (else the window is centred)
+        int fx, fy, fw, fh;
+    } cases[] = {
+        {"fits as it is", 100, 50, 540, 960, usable, true, 100, 50, 540, 960},
+        {"the largest stored size", 100, 50, 16384, 16384, usable, true, 0, 0, 1920, 1040},
+        {"hangs over the right and bottom edges", 1500, 300, 540, 960, usable, true, 1380, 80, 540, 960},
+        {"on the second display, too tall for it", 2000, 100, 600, 1200, usable, true, 2000, 0, 600, 1024},
+        {"above the top edge", 100, -30, 540, 960, usable, true, 100, 0, 540, 960},
+        {"on no display", 5000, 50, 540, 960, usable, false, 5000, 50, 540, 960},
+        {"near the largest place", INT_MAX - 10, INT_MAX - 10, 540, 960, usable, false, INT_MAX - 10, INT_MAX - 10, 540, 960},
+        {"near the largest place, wrapping round onto a far display", INT_MAX - 100, 0, 16384, 960,
+         {{INT_MIN + 8000, 0, 1920, 1080}}, false, INT_MAX - 100, 0, 1920, 960},
+        {"at the lowest place", INT_MIN, INT_MIN, 16384, 16384, usable, false, INT_MIN, INT_MIN, 1920, 1040},
+        {"a display smaller than the smallest window", 0, 0, 540, 960, {{0, 0, 800, 300}}, true, 0, 0, 540, 300},
+        {"no display known", 100, 50, 16384, 16384, {}, false, 100, 50, 16384, 16384},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowPlacement p;
+        p.valid = true;
+        p.x = c.x;
+        p.y = c.y;
+        p.width = c.width;
+        p.height = c.height;
+        EXPECT_EQ(p.FitInto(c.areas), c.placed);
+        EXPECT_EQ(p.width, c.fw);
+        EXPECT_EQ(p.height, c.fh);
+        if (c.placed) {
+            EXPECT_EQ(p.x, c.fx);
+            EXPECT_EQ(p.y, c.fy);
+        }
+    }
 }

@@ -8,6 +8,7 @@
 
 #include <cfloat>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -159,7 +160,7 @@ TEST_F(Store, ASaveNeverWritesThroughAPlantedLink) {
 }
 
 // A pipe or directory under a stored file's name is no stored file: it can't stall the start (a pipe
-// with no writer would block a plain read) and isn't moved.
+// with no writer would block a plain read), isn't moved, and the log says why it was passed over.
 TEST_F(Store, APipeOrDirectoryUnderAStoredNameCountsAsMissing) {
     fs::create_directories(dir / "config.json");
     ASSERT_EQ(mkfifo(Path("progress.json").c_str(), 0644), 0);
@@ -167,7 +168,49 @@ TEST_F(Store, APipeOrDirectoryUnderAStoredNameCountsAsMissing) {
     EXPECT_FALSE(MyBehaviour::LoadJson<Record>("config.json").has_value());
     EXPECT_TRUE(fs::is_fifo(dir / "progress.json"));
     EXPECT_TRUE(fs::is_directory(dir / "config.json"));
-    EXPECT_TRUE(logs.empty()) << AllLogs();
+    EXPECT_EQ(Logged(Path("progress.json") + " is not a regular file"), 1) << AllLogs();
+    EXPECT_EQ(Logged(Path("config.json") + " is not a regular file"), 1) << AllLogs();
+}
+
+// A stored name that is a hard link or a symbolic link may lead to any file of the player's: it is
+// not read (the defaults are used, and the log says why), and a save replaces the name with a file of
+// its own instead of writing through it.
+TEST_F(Store, AStoredNameThatIsALinkIsNotReadAndASaveReplacesOnlyTheName) {
+    fs::create_directories(dir);
+    const fs::path victim = dir.string() + "-victim";
+    const std::string precious = R"({"unlockedLevelId": 7, "windowWidth": 7})";
+    struct Case {
+        const char* name;
+        bool hard;
+    } cases[] = {{"config.json", true}, {"progress.json", false}, {"prefs.json", true}, {"leaderboard.json", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logs.clear();
+        fs::remove(dir / c.name);
+        { std::ofstream(victim) << precious; }
+        if (c.hard)
+            fs::create_hard_link(victim, dir / c.name);
+        else
+            fs::create_symlink(victim, dir / c.name);
+        if (std::string(c.name) == "prefs.json") {
+            PlayerPrefs::Reload();
+            EXPECT_EQ(PlayerPrefs::GetInt("windowWidth", -1), -1);
+            PlayerPrefs::SetInt("windowWidth", 9);
+        } else {
+            EXPECT_FALSE(MyBehaviour::LoadJson<Record>(c.name).has_value());
+            Record r;
+            r.unlockedLevelId = 9;
+            MyBehaviour::SaveJson(c.name, r);
+        }
+        EXPECT_EQ(Logged(Path(c.name) + (c.hard ? " has 2 links" : " is a link")), 1) << AllLogs();
+        EXPECT_EQ(Get("../" + victim.filename().string()), precious);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / c.name)));
+        EXPECT_EQ(fs::hard_link_count(dir / c.name), 1u);
+        EXPECT_EQ(fs::hard_link_count(victim), 1u);
+        EXPECT_NE(Get(c.name).find('9'), std::string::npos);
+        EXPECT_FALSE(Exists(std::string(c.name) + ".corrupt"));  // not corrupt, only not ours to read
+    }
+    fs::remove(victim);
 }
 
 // Each corrupt file is kept: the newest as NAME.corrupt, earlier ones numbered, the oldest dropped.

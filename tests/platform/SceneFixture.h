@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -35,6 +36,11 @@ protected:
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) scene->Frame(Time::headlessFrameTime);
+    }
+    // `seconds` of frames at `framesPerSecond` (a whole number of frames, the last one rounded).
+    void FramesAt(float framesPerSecond, float seconds) {
+        int n = int(std::lround(seconds * framesPerSecond));
+        for (int i = 0; i < n; ++i) scene->Frame(1.f / framesPerSecond);
     }
     bool Logged(std::string_view text) const {
         for (auto& l : logs)

@@ -248,7 +248,7 @@ TEST_F(MegaLaser, TheBeamBurnsEnemiesEveryFrameItTouchesThemAndSparesTheDropper)
     Input::InjectRightStick({0, 0});
 }
 
-TEST_F(MegaLaser, ABossLosesOneSixtiethOfTheDamageValueEachFrameTheBeamTouchesIt) {
+TEST_F(MegaLaser, ABossLosesTheDamageValueEachSecondInTheBeamAtAnyFrameRate) {
     PlayToAction();
     stats->playerStatsData.megaLaserMaxPart = 1;
     tank->megaLaserDamage = 600;
@@ -269,11 +269,16 @@ TEST_F(MegaLaser, ABossLosesOneSixtiethOfTheDamageValueEachFrameTheBeamTouchesIt
     manager->Eat();
     Seconds(2.5f);
     ASSERT_TRUE(tank->megaLaserController->isFiring);
-    float before = health->health;
-    Frames(60);
-    EXPECT_NEAR(before - health->health, 600, 600.f / 60 + 0.5f) << "10 a frame for 60 frames";
-    Frames(1);
-    float step = before - health->health;
-    EXPECT_NEAR(step - 600, 10, 0.5f) << "one frame: megaLaserDamage / 60";
+    // One second of the beam at each display rate, one after another within the beam's time.
+    for (float rate : {30.f, 60.f, 144.f}) {
+        SCOPED_TRACE(rate);
+        float before = health->health;
+        FramesAt(rate, 1);
+        ASSERT_TRUE(tank->megaLaserController->isFiring);
+        EXPECT_NEAR(before - health->health, 600, 1) << "megaLaserDamage per second of contact";
+        before = health->health;
+        FramesAt(rate, 0.5f);
+        EXPECT_NEAR(before - health->health, 300, 1);
+    }
     Input::InjectRightStick({0, 0});
 }

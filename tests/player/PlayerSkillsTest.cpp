@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "TankTestKit.h"
 #include "components/TransformExecutors.h"
+#include "content/BossTemplates.h"
+#include "content/EnemyTemplates.h"
 #include "content/PlayerSkillTemplates.h"
 #include "enemies/EnemyBulletController.h"
 #include "enemies/EnemyController.h"
+#include "level/Instantiator.h"
+#include "platform/Template.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "backgrounds/BackgroundsController.h"
@@ -201,6 +206,47 @@ TEST_F(Skills, AShieldOrbStopsABulletFlashesAndStays) {
     shell->transform->localPosition = orb->transform->position();
     Frames(2);
     EXPECT_EQ(bullet->orbHits, 1) << "a hidden orb stops nothing";
+}
+
+// Every enemy projectile template the game registers, wave shots and boss shots alike, dies on a shield
+// orb: the orb flashes for a shot it has really stopped.
+TEST_F(Skills, EveryEnemyProjectileTemplateDiesOnAShieldOrb) {
+    PlayToAction();
+    SkillShieldOrbController* skill = tank->skillShieldOrbController.get();
+    skill->UpdateOrb(1);
+    skill->Activate();
+    ShieldOrbController* orb = skill->orb0.get();
+    orb->rotateExecutor->speed = 0;
+    // Straight above the tank, clear of its hull, so only the orb can stop the shot.
+    orb->rotateExecutor->objectTransform->SetRotationZ(90);
+    GameObject* muzzle = scene->CreateGameObject("Muzzle");
+    auto* maker = muzzle->AddComponent<Instantiator>();
+    maker->parentTransform = gc->enemyBulletsParent;
+    std::vector<std::string> tested;
+    for (const std::string& name : Templates::Names()) {
+        Prefab prefab = Templates::Find(name);
+        GameObject* proto = prefab.prototype();
+        if (!proto || proto->tag != "EnemyBullet" || !proto->GetComponent<EnemyBulletController>()) continue;
+        SCOPED_TRACE(name);
+        tested.push_back(name);
+        orb->orbEffectRenderer->color.a = 0;
+        maker->prefab = prefab;
+        GameObject* shot = maker->InstantiatePrefab(orb->transform->position(), Rotation::AboutZ(-90));
+        ASSERT_TRUE(shot);
+        // Held on the orb: some shots keep their collider off for a moment after they are made.
+        for (int i = 0; i < 30 && shot->activeInHierarchy(); ++i) {
+            shot->transform->SetPosition(orb->transform->position());
+            Frames(1);
+        }
+        EXPECT_FALSE(shot->activeInHierarchy()) << "flew through the orb";
+        EXPECT_GT(orb->orbEffectRenderer->color.a, 0.5f) << "the orb flashes";
+        for (auto& listed : level->enemyBulletControllers)
+            EXPECT_NE(listed.get(), shot->GetComponent<EnemyBulletController>()) << "still listed";
+        EXPECT_TRUE(orb->isActivating) << "never used up";
+    }
+    // Both families are enumerated: a wave shot and a boss shot.
+    EXPECT_NE(std::find(tested.begin(), tested.end(), EnemyTemplates::kRoundBullet), tested.end());
+    EXPECT_NE(std::find(tested.begin(), tested.end(), BossTemplates::kCannonShell), tested.end());
 }
 
 TEST_F(Skills, TheTrackJumpsForwardByWholeTilesAndNeverBack) {

@@ -205,7 +205,8 @@ TEST_F(TankWeapons, WithOneEnemyTheBoltStrikesOnceThenFliesStraightOn) {
 namespace {
 class Beam : public TankWeapons {
 protected:
-    LaserController* MakeLaser(bool multi) {
+    // A beam from the origin straight up, hitting at most once every `interval` seconds.
+    LaserController* MakeLaser(bool multi, float interval = 0.3f) {
         GameObject* g = scene->CreateGameObject("Beam");
         GameObject* end = scene->CreateGameObject("BeamEnd");
         end->transform->localPosition = {0, 10, 0};
@@ -218,6 +219,7 @@ protected:
         laser->multiTarget = multi;
         laser->hitColliderExecutor = hit;
         laser->hitLayerMasks = GameLayers::PlayerBeamMask();  // not the screen borders
+        laser->executeDeltaTime = interval;
         laser->Reuse();
         laser->Activate();
         return laser;
@@ -249,10 +251,7 @@ TEST_F(Beam, MultiTargetHitsEveryEnemyAlongTheFullBeamInOneApplication) {
 
 TEST_F(Beam, HitsAreGatedToOneApplicationPerInterval) {
     Dummy* d = AddDummy({0, 4, 0});
-    LaserController* laser = MakeLaser(false);
-    laser->executeDeltaTime = 0.3f;
-    laser->Reuse();
-    laser->Activate();
+    LaserController* laser = MakeLaser(false, 0.3f);
     Seconds(1);
     EXPECT_GE(d->hits, 3);
     EXPECT_LE(d->hits, 4);
@@ -262,6 +261,19 @@ TEST_F(Beam, HitsAreGatedToOneApplicationPerInterval) {
     int before = d->hits;
     Seconds(1);
     EXPECT_EQ(d->hits, before);
+}
+
+// An interval that is no whole number of frames: the beam hits as often in three seconds at 30, 60 or
+// 144 frames a second (20 times at 0.15 s), not once per interval rounded up to whole frames.
+TEST_F(Beam, TheHitIntervalHoldsAtAnyFrameRate) {
+    Dummy* d = AddDummy({0, 4, 0});
+    MakeLaser(false, 0.15f);
+    for (float rate : {30.f, 60.f, 144.f}) {
+        SCOPED_TRACE(rate);
+        int before = d->hits;
+        FramesAt(rate, 3);
+        EXPECT_NEAR(d->hits - before, 20, 1);
+    }
 }
 
 TEST_F(Beam, APointCountBelowTwoIsRefused) {

@@ -1,5 +1,10 @@
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "../platform/SceneFixture.h"
 #include "platform/PlayerPrefs.h"
@@ -138,13 +143,14 @@ TEST_F(Services, TheLocalLeaderboardKeepsTheBestScoresInOrderAcrossRuns) {
     {
         LocalLeaderboard board;
         board.Init(nullptr);
-        for (int64_t s : {int64_t(500), int64_t(9000), int64_t(120), int64_t(9000), int64_t(7000000000LL), int64_t(-5)}) board.ReportScore("HighScore", s, nullptr);
-        for (int i = 0; i < 20; ++i) board.ReportScore("SurvivalHighScore", i * 10, nullptr);
+        for (int64_t s : {int64_t(500), int64_t(9000), int64_t(120), int64_t(0), int64_t(9000), int64_t(7000000000LL), int64_t(-5)})
+            board.ReportScore("HighScore", s, 0, nullptr);
+        for (int i = 0; i < 20; ++i) board.ReportScore("SurvivalHighScore", i * 10, float(i) * 6.5f, nullptr);
     }
     LocalLeaderboard again;
     again.Init(nullptr);
     auto& best = again.Entries("HighScore");
-    ASSERT_EQ(best.size(), 5u);  // the negative score is refused
+    ASSERT_EQ(best.size(), 5u);  // the scores of 0 and below are refused
     EXPECT_EQ(best[0].score, 7000000000LL);
     EXPECT_EQ(best[1].score, 9000);
     EXPECT_EQ(best[2].score, 9000);
@@ -154,7 +160,52 @@ TEST_F(Services, TheLocalLeaderboardKeepsTheBestScoresInOrderAcrossRuns) {
     ASSERT_EQ(survival.size(), size_t(LocalLeaderboard::kMaxEntries));
     EXPECT_EQ(survival.front().score, 190);
     EXPECT_EQ(survival.back().score, 100);
+    EXPECT_EQ(survival.front().timeSurvived, 19 * 6.5f);  // each score keeps the time its game lasted
+    EXPECT_EQ(survival.back().timeSurvived, 10 * 6.5f);
     EXPECT_TRUE(again.Entries("Nope").empty());
+    // Nothing that needed mending, so nothing was kept aside.
+    EXPECT_FALSE(std::filesystem::exists(Data("leaderboard.json.corrupt")));
+}
+
+// The stored file is outside input: an entry whose score is no score the game could have made is
+// dropped (not shown as 0, nor saturated), the valid ones stay, and the original is kept aside.
+TEST_F(Services, StoredEntriesThatAreNotValidScoresAreDroppedAndTheOriginalKept) {
+    const std::string original = R"({"boards": [{"id": "HighScore", "entries": [
+        {"score": "900", "date": "2026-01-01"}, {"score": NaN, "date": "2026-01-02"},
+        {"score": 1e400, "date": "2026-01-03"}, {"score": 1e30, "date": "2026-01-04"},
+        {"score": 0, "date": "2026-01-05"}, {"score": -3, "date": "2026-01-06"},
+        {"score": 12.5, "date": "2026-01-07"}, {"score": true}, {"score": null}, {"date": "2026-01-08"},
+        {"score": [7]}, 77, {"score": 50, "date": "2026-02-01"}, {"score": 4e3, "date": "2026-02-02"},
+        {"score": 9223372036854775807, "date": "2026-02-03"}, {"score": 9223372036854775808}]},
+      {"id": "SurvivalHighScore", "entries": [{"score": 300, "date": "2026-03-01", "timeSurvived": 75},
+        {"score": 200, "date": 5, "timeSurvived": -4}, {"score": 100, "timeSurvived": Infinity}]}]})";
+    {
+        std::ofstream(Data(LocalLeaderboard::kFileName)) << original;
+    }
+    LocalLeaderboard board;
+    board.Init(nullptr);
+    std::vector<int64_t> kept;
+    for (auto& e : board.Entries("HighScore")) kept.push_back(e.score);
+    EXPECT_EQ(kept, (std::vector<int64_t>{INT64_MAX, 4000, 50}));
+    EXPECT_EQ(board.Entries("HighScore")[0].date, "2026-02-03");
+    // A survival score with a bad date or time keeps its score; what was bad reads as unknown.
+    auto& survival = board.Entries("SurvivalHighScore");
+    ASSERT_EQ(survival.size(), 3u);
+    EXPECT_EQ(survival[0].timeSurvived, 75);
+    EXPECT_EQ(survival[1].date, "");
+    EXPECT_EQ(survival[1].timeSurvived, 0);
+    EXPECT_EQ(survival[2].timeSurvived, 0);
+    EXPECT_TRUE(Logged("HighScore.entries[0].score is not a valid score"));
+    std::ifstream in(Data("leaderboard.json.corrupt"));
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), original);
+
+    // The next report saves the mended boards.
+    board.ReportScore("HighScore", 60, 0, nullptr);
+    LocalLeaderboard again;
+    again.Init(nullptr);
+    kept.clear();
+    for (auto& e : again.Entries("HighScore")) kept.push_back(e.score);
+    EXPECT_EQ(kept, (std::vector<int64_t>{INT64_MAX, 4000, 60, 50}));
 }
 
 TEST_F(Services, ACorruptLeaderboardFileIsKeptAsideAndAHandEditedOneIsPutInOrder) {
@@ -239,6 +290,49 @@ TEST_F(Services, AnalyticsCountOpensAcrossRunsAndWriteAFileOnlyWhenAllowed) {
     EXPECT_EQ(after, all);
 }
 
+// The event file is appended to only when it is a plain file of its own: a pipe under its name can't
+// stall the game (opening one to write waits for a reader) and a link can't lead the events into
+// another file. The events are still sent; only the file goes without them, with a log line.
+TEST_F(Services, TheEventFileIsNeitherWaitedOnNorWrittenThroughAPipeOrALink) {
+    AnalysticManager* a = MakeAnalytics();
+    AnalysticManager::SetFileAllowed(true);
+    const std::filesystem::path log = Data(AnalysticManager::kFileName);
+    const std::filesystem::path victim = log.string() + "-victim";
+    enum Kind { Pipe, HardLink, SymbolicLink };
+    struct Case {
+        Kind kind;
+        const char* logged;
+    } cases[] = {{Pipe, "is not a regular file"}, {HardLink, "has 2 links"}, {SymbolicLink, "is a link"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        logs.clear();
+        std::filesystem::remove(log);
+        { std::ofstream(victim) << "precious\n"; }
+        if (c.kind == Pipe) {
+            ASSERT_EQ(mkfifo(log.c_str(), 0644), 0);
+        } else if (c.kind == HardLink) {
+            std::filesystem::create_hard_link(victim, log);
+        } else {
+            std::filesystem::create_symlink(victim, log);
+        }
+        // In a child process, so that a stall fails the test instead of hanging it.
+        pid_t child = fork();
+        if (child == 0) {
+            alarm(5);
+            a->trackLevelStart(2, "level");
+            _exit(Logged(log.string() + " " + c.logged) && a->sent().back() == "track_level_start_2" ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status)) << "the event stalled on the file (status " << status << ")";
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << "no log line, or the event was not sent";
+        std::ifstream in(victim);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "precious\n");
+    }
+    std::filesystem::remove(log);
+    std::filesystem::remove(victim);
+}
+
 // The log tells what becomes of each event: with play statistics off (the default) nothing is recorded,
 // with them on events go to the local file; never a word of collecting or sending.
 TEST_F(Services, TheLogSaysWhatBecomesOfEventsWithPlayStatisticsOffAndOn) {
@@ -309,10 +403,14 @@ TEST_F(Services, TheShippedImplementationOpensTheLeaderboardAndReportsThroughThe
     ASSERT_NE(impl, nullptr);
     sdk->ReportScore("HighScore", 4200);
     sdk->ReportScore("Unknown", 99);  // maps to no board: nothing kept
+    sdk->ReportScore("SurvivalHighScore", 900, 75.f);
+    sdk->ReportScore("SurvivalHighScore", 0, 3.f);  // a game that scored nothing is not a best score
     auto* local = dynamic_cast<LocalLeaderboard*>(impl->leaderboard.get());
     ASSERT_NE(local, nullptr);
     ASSERT_EQ(local->Entries(ServiceSettings::Get().highScoreLeaderboardId).size(), 1u);
     EXPECT_EQ(local->Entries(ServiceSettings::Get().highScoreLeaderboardId)[0].score, 4200);
+    ASSERT_EQ(local->Entries(ServiceSettings::Get().survivalLeaderboardId).size(), 1u);
+    EXPECT_EQ(local->Entries(ServiceSettings::Get().survivalLeaderboardId)[0].timeSurvived, 75.f);
     int shown = 0;
     LocalLeaderboard::onShow = [&](const LocalLeaderboard& shownBoards) {
         EXPECT_EQ(&shownBoards, local);

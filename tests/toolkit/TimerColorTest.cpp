@@ -31,6 +31,31 @@ TEST_F(TimerTest, RunsOnlyWhenStartedAndHonoursTheTimeScale) {
     EXPECT_TRUE(Logged("NewTimer: no object"));
 }
 
+// Hours of play as the survival stopwatch sees them: the engine's frame clock ticks and the stopwatch
+// adds each frame, without the rest of a scene. The sum stays the sum of the frames it was given.
+TEST_F(TimerTest, HoursOfFramesAddUpWithoutDrift) {
+    GameObject* g = scene->CreateGameObject("clock");
+    Timer* t = _Timer::NewTimer(g);
+    ASSERT_NE(t, nullptr);
+    t->SetActive(true);
+    for (float rate : {60.f, 144.f, 30.f}) {
+        SCOPED_TRACE(rate);
+        t->time = 0;
+        const float frame = 1.f / rate;
+        long long frames = 0;
+        for (int hours : {1, 6}) {
+            for (long long end = (long long)(hours * 3600 * rate); frames < end; ++frames) {
+                Time::BeginFrame(frame);
+                t->Update();
+            }
+            double exact = double(frames) * double(frame);
+            EXPECT_NEAR(t->time, exact, 1e-4) << hours << " h";
+            EXPECT_NEAR(t->time, hours * 3600.0, 0.05) << hours << " h";
+        }
+        EXPECT_EQ(t->ToTime(), "360:00");
+    }
+}
+
 TEST(ColorPalette, HelpersAndHex) {
     Color halfRed{1, 0, 0, 0.5f};
     EXPECT_EQ(_Color::NewColor(halfRed, _Color::blue), (Color{0, 0, 1, 0.5f}));

@@ -49,11 +49,14 @@ class BestScores : public GameScreens {
         Seconds(0.5f);
         return ui->leaderboardScreen;
     }
-    // The rank, score and date texts of the rows on show.
+    // The rank, score, time (where the board shows one) and date texts of the rows on show.
     std::vector<std::string> Shown(LeaderboardScreenController* s) {
         std::vector<std::string> out;
-        for (auto& r : s->rows)
-            if (r.band->gameObject->activeSelf()) out.push_back(TextOf(r.rank) + " " + TextOf(r.score) + " " + TextOf(r.date));
+        for (auto& r : s->rows) {
+            if (!r.band->gameObject->activeSelf()) continue;
+            std::string time = r.time->gameObject->activeSelf() ? TextOf(r.time) + " " : "";
+            out.push_back(TextOf(r.rank) + " " + TextOf(r.score) + " " + time + TextOf(r.date));
+        }
         return out;
     }
     // The game closed and started again over the same data folder.
@@ -122,13 +125,16 @@ TEST_F(BestScores, OpenFromTheMenuAndCloseWithCloseOrTheBackKeyGivingTheMenuBack
 }
 
 TEST_F(BestScores, TheBoardsListTheStoredScoresBestFirstInTheLanguagesFormat) {
+    // A game that scored nothing is no best score: an entry of 0 left by an older version is not listed.
     ASSERT_TRUE(Storage::WriteFile(MyBehaviour::FilePathOf("leaderboard.json"), R"({"boards": [{"id": "HighScore", "entries": [
-        {"score": 1500, "date": "2026-03-01"}, {"score": 1234567, "date": "2026-12-24"}, {"score": 90, "date": "soon"}]}]})"));
+        {"score": 1500, "date": "2026-03-01"}, {"score": 1234567, "date": "2026-12-24"}, {"score": 90, "date": "soon"},
+        {"score": 0, "date": "2026-03-02"}]}]})"));
     Start();
     Seconds(1.2f);
     LeaderboardScreenController* boards = OpenBoards();
     ASSERT_TRUE(Selected(boards->boardGroup, Board::Campaign));
     EXPECT_EQ(Shown(boards), (std::vector<std::string>{"1 1,234,567 24 Dec 2026", "2 1,500 1 Mar 2026", "3 90 "}));
+    EXPECT_FALSE(boards->timeHeader->gameObject->activeSelf());  // a mission's time is not kept
     EXPECT_TRUE(Logged("Leaderboard entry 3 has no readable date: \"soon\""));
     EXPECT_FALSE(boards->emptyText->gameObject->activeSelf());
 
@@ -138,18 +144,27 @@ TEST_F(BestScores, TheBoardsListTheStoredScoresBestFirstInTheLanguagesFormat) {
     EXPECT_TRUE(Shown(boards).empty());
     EXPECT_TRUE(boards->emptyText->gameObject->activeSelf());
     EXPECT_EQ(TextOf(boards->emptyText), "No scores yet");
+    EXPECT_FALSE(boards->scoreHeader->gameObject->activeInHierarchy());  // no headings over no rows
     Key(KeyCode::Escape);
     Seconds(0.5f);
 
-    // A survival score reported now shows at the next opening, dated today; in Vietnamese the digits group
-    // with dots and dates read day first.
+    // A survival score reported now shows at the next opening with the time survived, dated today; a
+    // survival game that scored nothing is not listed. In Vietnamese the digits group with dots and dates
+    // read day first.
     gc->mode = GameController::Mode::SURVIVAL;
     stats->tempProgress.score = 4200;
+    stats->lastLevelData.mapReached = 75.4f;  // seconds survived
+    gc->ReportHighScore();
+    stats->tempProgress.score = 0;
     gc->ReportHighScore();
     gc->OnClickChangeLanguage_OptionScreen(1);
     OpenBoards();
     ASSERT_EQ(Shown(boards).size(), 1u);
     EXPECT_EQ(TextOf(boards->rows[0].score), "4.200");
+    EXPECT_TRUE(boards->rows[0].time->gameObject->activeSelf());
+    EXPECT_EQ(TextOf(boards->rows[0].time), "1:15");
+    EXPECT_TRUE(boards->timeHeader->gameObject->activeSelf());
+    EXPECT_EQ(TextOf(boards->timeHeader), "THỜI GIAN");
     EXPECT_EQ(TextOf(boards->rows[0].date).size(), 10u);  // "dd/mm/yyyy"
     EXPECT_EQ(TextOf(boards->defaultButtons.back()->text), "ĐÓNG");
     boards->boardGroup.buttons[Board::Campaign]->Press();

@@ -6,6 +6,7 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Storage.h"
 #include "platform/render/RenderBatch.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/Renderer.h"
@@ -20,6 +21,31 @@ int g_drawCalls = 0;
 
 uint8_t Byte(float v) {
     return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
+
+// An SDL stream that appends what is written to a string (owned by the caller), so that a picture can
+// be encoded in memory and then saved atomically.
+SDL_RWops* StringWriter(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* self) -> Sint64 { return Sint64(static_cast<std::string*>(self->hidden.unknown.data1)->size()); };
+    rw->seek = [](SDL_RWops* self, Sint64, int whence) -> Sint64 {
+        // Only "where am I" is answered: the encoder writes straight through.
+        auto* text = static_cast<std::string*>(self->hidden.unknown.data1);
+        return whence == RW_SEEK_CUR || whence == RW_SEEK_END ? Sint64(text->size()) : SDL_SetError("no seeking");
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
 }
 }  // namespace
 
@@ -112,13 +138,17 @@ bool RenderPass::SavePng(RenderContext& ctx, const std::string& file) {
         Log::Line(std::string("Cannot write the screenshot ") + file + ": " + SDL_GetError());
         return false;
     }
-    int rc = IMG_SavePNG(s, file.c_str());
+    // Encoded in memory, then saved like a stored file: a new file renamed over the name, so a pipe or a
+    // link planted there can neither stall the game nor be written through.
+    std::string png;
+    SDL_RWops* out = StringWriter(png);
+    int rc = out ? IMG_SavePNG_RW(s, out, 1) : -1;
     SDL_FreeSurface(s);
     if (rc != 0) {
         Log::Line("Cannot write the screenshot " + file + ": " + IMG_GetError());
         return false;
     }
-    return true;
+    return Storage::WriteFile(file, png);
 }
 
 int RenderPass::lastDrawCalls() {
