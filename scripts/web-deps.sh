@@ -48,10 +48,20 @@ build() {
   touch "$ROOT/$name.done"
 }
 
+# apt-get source needs deb-src lines: without any, one file adds them for Debian's main archive of this
+# release (the same archive and key the system already installs from).
 if ! have_deb_src; then
-  echo "web-deps: apt has no deb-src lines; add one for Debian's main archive, for example:" >&2
-  echo "  /etc/apt/sources.list.d/debian-src.sources with 'Types: deb-src', the same URIs and Suites" >&2
-  exit 1
+  codename="$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"
+  if [ -z "$codename" ] || [ ! -f /usr/share/keyrings/debian-archive-keyring.gpg ]; then
+    echo "web-deps: apt has no deb-src lines and this does not look like Debian; add them, then run again" >&2
+    exit 1
+  fi
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "web-deps: adding deb-src lines for Debian $codename (/etc/apt/sources.list.d/debian-src.sources)"
+  printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+    "$codename" "$codename" | $sudo tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
+  $sudo apt-get update -qq
 fi
 
 # Without threads: the page needs no cross-origin isolation, and SDL's audio runs from the browser's

@@ -43,10 +43,6 @@ Module['preRun'] = (Module['preRun'] || []).concat([function () {
   Module['persisted'] = function () { return !syncing && !again; };
 })();
 
-// SDL's audio hands its new audio context to this helper of emscripten's, which this emscripten's
-// output leaves out; the gesture handlers below do its work (resume on the first touch, click or key).
-var autoResumeAudioContext = function (ctx) { Module['audioContextMade'] = !!ctx; };
-
 (function () {
   function audioContext() { return Module['SDL2'] && Module['SDL2'].audioContext; }
   // Browsers start sound only from a user's gesture: the first touch, click or key resumes it.
@@ -82,7 +78,11 @@ var autoResumeAudioContext = function (ctx) { Module['audioContextMade'] = !!ctx
   function sendBack() {
     var canvas = Module['canvas'];
     ['keydown', 'keyup'].forEach(function (type) {
-      window.dispatchEvent(new KeyboardEvent(type, { key: 'Escape', code: 'Escape', keyCode: 27, which: 27, bubbles: true }));
+      var e = new KeyboardEvent(type, { key: 'Escape', code: 'Escape', bubbles: true, cancelable: true });
+      // The constructor leaves the legacy key codes at 0, and SDL reads the key from them.
+      Object.defineProperty(e, 'keyCode', { get: function () { return 27; } });
+      Object.defineProperty(e, 'which', { get: function () { return 27; } });
+      window.dispatchEvent(e);
     });
     if (canvas) canvas.focus();
   }

@@ -22,6 +22,7 @@ const view = { width: 540, height: 960 };  // the game's portrait view, letterbo
 const benchFrames = 3000;
 
 const results = [];
+const pageErrors = [];  // uncaught errors of every page opened
 function check(name, ok, detail) {
   results.push({ name, ok, detail });
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
@@ -67,7 +68,10 @@ async function openPage(browser, url, log) {
   const page = await browser.newPage();
   await page.emulate({ viewport: phone, userAgent: 'Mozilla/5.0 (Linux; Android 14; Phone) Mobile Safari/537.36' });
   page.on('console', (m) => log.push(m.text()));
-  page.on('pageerror', (e) => log.push('page error: ' + e.message));
+  page.on('pageerror', (e) => {
+    log.push('page error: ' + e.message);
+    pageErrors.push(e.message);
+  });
   await page.goto(url);
   return page;
 }
@@ -159,9 +163,18 @@ async function main() {
       Math.abs(canvas.w - phone.width * phone.deviceScaleFactor) <= 1 && Math.abs(canvas.h - phone.height * phone.deviceScaleFactor) <= 1,
       `${canvas.w}x${canvas.h} pixels for ${canvas.cssW}x${canvas.cssH} CSS pixels`);
 
-    // 2. A tap on Mission starts the tutorial.
+    // 2. A tap on Mission starts the tutorial, and the sound (browsers start it only on a gesture).
+    const audio = () => page.evaluate(() => {
+      const sdl = Module.SDL2;
+      return sdl && sdl.audioContext ? sdl.audioContext.state + (sdl.audio && sdl.audio.scriptProcessorNode ? ', playing' : '') : 'none';
+    });
+    const audioBefore = await audio();
     const mission = fromView(270, 625);
     await page.touchscreen.tap(mission.x, mission.y);
+    await sleep(500);
+    const audioAfter = await audio();
+    check('the sound starts on the first touch', !audioBefore.startsWith('running') && audioAfter === 'running, playing',
+      `audio ${audioBefore} before the tap, ${audioAfter} after`);
     const tutorial = await waitFor(page, 'the tutorial', (p) => p.state === 'TUTORIAL', 10).catch((e) => e);
     check('a tap on Mission starts the tutorial', !(tutorial instanceof Error), tutorial instanceof Error ? tutorial.message : '');
     await sleep(300);
@@ -205,6 +218,27 @@ async function main() {
       check('two fingers at once: the left steers and the right aims the gun',
         Math.abs(during.gun - before.gun) > 10 && during.x > before.x + 0.2,
         `gun ${before.gun} -> ${during.gun} degrees, x ${before.x} -> ${during.x}`);
+
+      // A hidden tab pauses; the keyboard's Escape resumes from the pause screen; the back gesture pauses.
+      const other = await browser.newPage();
+      await other.bringToFront();
+      await sleep(1500);
+      const hidden = await page.evaluate(() => document.visibilityState);
+      await page.bringToFront();
+      await other.close();
+      const paused = await waitFor(page, 'the pause', (p) => p.state === 'PAUSE', 5).catch((e) => e);
+      check('a hidden tab pauses the game', !(paused instanceof Error),
+        `the page was ${hidden}` + (paused instanceof Error ? '; ' + paused.message : ''));
+      await sleep(1500);  // the pause screen opens
+      await page.keyboard.press('Escape');
+      const resumed = await waitFor(page, 'the tutorial again', (p) => p.state === 'TUTORIAL', 5).catch((e) => e);
+      check('Escape on the keyboard resumes from the pause screen', !(resumed instanceof Error),
+        resumed instanceof Error ? resumed.message : '');
+      await sleep(1500);
+      await page.evaluate(() => history.back());
+      const back = await waitFor(page, 'the pause after back', (p) => p.state === 'PAUSE', 5).catch((e) => e);
+      check('the back gesture pauses the game', !(back instanceof Error), back instanceof Error ? back.message : '');
+      await shot(page, '3b-paused-by-back.png');
     }
     await page.close();
 
@@ -232,9 +266,38 @@ async function main() {
       progress ? `unlockedLevelId ${progress.unlockedLevelId}, score ${progress.score}` : 'no progress.json');
     await sleep(2500);
     await shot(page, '5-after-reload.png');
+
+    // 6. Once opened, the game starts again without the network (its service worker's copy).
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 })
+      .catch(() => log.push('no service worker took control of the page'));
+    await page.setOfflineMode(true);
+    await page.reload();
+    const offline = await waitFor(page, 'the menu offline', (p) => p.state === 'MENU', 30).catch((e) => e);
+    check('the game starts again without the network', !(offline instanceof Error),
+      offline instanceof Error ? offline.message + ' | ' + log.slice(-3).join(' | ') : '');
+    await page.setOfflineMode(false);
+
+    // 7. The data folder's rules hold in the browser's storage too: a broken stored file is kept as
+    // NAME.corrupt (and survives a reload), and saves leave no temporaries behind.
+    await page.evaluate(() => {
+      FS.writeFile('/data/progress.json', 'not a saved game {');
+      Module.persist();
+    });
+    await page.waitForFunction(() => Module.persisted(), { timeout: 10000 });
+    await page.reload();
+    await waitFor(page, 'the menu after a broken save', (p) => p.state === 'MENU', 30);
+    await page.waitForFunction(() => Module.persisted(), { timeout: 10000 });
+    await page.reload();
+    await waitFor(page, 'the menu once more', (p) => p.state === 'MENU', 30);
+    const folder = await page.evaluate(() => {
+      const read = (f) => { try { return new TextDecoder().decode(FS.readFile('/data/' + f)); } catch { return null; } };
+      return { files: FS.readdir('/data').filter((f) => f !== '.' && f !== '..'), corrupt: read('progress.json.corrupt') };
+    });
+    check('a broken stored file is kept as .corrupt in the browser storage, and saves leave no temporaries',
+      folder.corrupt === 'not a saved game {' && !folder.files.some((f) => f.includes('.tmp')), folder.files.join(', '));
     await page.close();
 
-    // 6. Budgets.
+    // 8. Budgets.
     const gz = (f) => zlib.gzipSync(fs.readFileSync(path.join(site, f)), { level: 9 }).length;
     const download = gz('flakstorm.wasm') + gz('flakstorm.data') + gz('flakstorm.js');
     check('download (wasm, data and script, gzip) under 8 MB', download < 8 * 1048576, `${(download / 1048576).toFixed(2)} MB`);
@@ -259,6 +322,7 @@ async function main() {
       `browser ${webP99} ms, native ${nativeP99} ms (${(webP99 / nativeP99).toFixed(2)}x)`);
     const peakHeap = Math.max(heap, webHeap || 0);
     check('WebAssembly heap under 128 MB', peakHeap < 128, `${heap.toFixed(0)} MB after the bot's mission, ${webHeap} MB after the bench`);
+    check('no page raised an uncaught error', pageErrors.length === 0, [...new Set(pageErrors)].join(' | '));
   } finally {
     await browser.close();
     server.kill();
