@@ -8,8 +8,9 @@ const char* __asan_default_options() { return "detect_leaks=1:abort_on_error=0:s
 
 const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 
-// Only the system's graphics driver is excused: Mesa (llvmpipe, its GL and EGL front ends, LLVM) keeps
-// allocations for the life of the process. Everything of the game's own must be freed.
+// Only system libraries that keep allocations for the life of the process are excused: the graphics
+// driver (Mesa's llvmpipe, its GL and EGL front ends, LLVM) and D-Bus, which SDL's windowed video and
+// input start and whose connection caches stay until exit. Everything of the game's own must be freed.
 const char* __lsan_default_suppressions() {
     return "leak:libLLVM\n"
            "leak:swrast_dri.so\n"
@@ -18,7 +19,8 @@ const char* __lsan_default_suppressions() {
            "leak:libEGL_mesa.so\n"
            "leak:libglapi.so\n"
            "leak:libdrm.so\n"
-           "leak:libvulkan\n";
+           "leak:libvulkan\n"
+           "leak:libdbus-1.so\n";
 }
 }
 

@@ -4,7 +4,7 @@
 Each run is the game itself (`flakstorm --headless --no-draw --autoplay --missions 1`) in a data folder of
 its own holding the save a player would have on reaching the mission: `unlockedLevelId` = the mission's
 index, the skill points handed out by then spent as the shop's Go spends them (skills topped up in index
-order), one upgrade level per two missions cleared (rays, damage, rate, speed in turn), the tutorial hidden. The long test CampaignRunTest.LongTheBotWinsEveryMissionFromAPreparedSave
+order), one upgrade level per two missions cleared (rays, damage, rate, speed in turn), the tutorial hidden. The long test CampaignRunTest.Long_TheBotWinsEveryMissionFromAPreparedSave
 plays the same saves in-process.
 
 Usage: scripts/balance_runs.py [BUILD_DIR] [SEEDS] [MISSIONS]   e.g. build 10 2,5,7-9

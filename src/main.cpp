@@ -1,15 +1,8 @@
 #include <cstdio>
 #include <string>
 
-#include "content/BossArenaScene.h"
-#include "content/BackgroundsViewer.h"
-#include "content/EffectsScene.h"
-#include "content/EnemiesScene.h"
-#include "content/SkillsShowcase.h"
-#include "content/TankShowcase.h"
-#include "content/GalleryScene.h"
-#include "content/SceneBuilder.h"
 #include "content/PageProbe.h"
+#include "content/SceneCatalog.h"
 #include "content/ScriptRunner.h"
 #include "core/GameController.h"
 #include "platform/Application.h"
@@ -26,23 +19,18 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <new>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
 
+#include "alloc/AllocationCounter.h"
 #include "bot/AutoPlayer.h"
 
-// Heap allocations are counted so that --bench can show what a frame allocates.
 namespace {
-std::atomic<uint64_t> g_allocations{0};
-uint64_t AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
-
 // Peak resident memory of the process, in MB (VmHWM), or -1 when unknown.
 double PeakResidentMb() {
 #ifdef __EMSCRIPTEN__
@@ -85,21 +73,6 @@ void PrintBench(const Application& app) {
 }
 }  // namespace
 
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-
 namespace {
 // One game from the first scene to the last: the options, the shell, the scene being played.
 struct GameRun {
@@ -118,24 +91,7 @@ bool BeginScene(GameRun& run) {
     const Options& options = run.options;
     run.scene = std::make_unique<Scene>();
     Scene& scene = *run.scene;
-    if (options.scene == "gallery")
-        BuildGalleryScene(scene);
-    else if (options.scene == "effects")
-        BuildEffectsScene(scene);
-    else if (options.scene.rfind("boss-", 0) == 0)
-        BuildBossArenaScene(scene, "Boss-" + options.scene.substr(5));
-    else if (options.scene == "backgrounds")
-        BuildBackgroundsViewerScene(scene);
-    else if (options.scene == "enemies")
-        BuildEnemiesScene(scene);
-    else if (options.scene == "wave")
-        BuildWaveScene(scene);
-    else if (options.scene == "tank")
-        BuildTankShowcase(scene);
-    else if (options.scene == "skills")
-        BuildSkillsShowcase(scene);
-    else
-        BuildGameScene(scene, options.debug);
+    SceneCatalog::Build(scene, options.scene, options.debug);
     if (!options.script.empty()) {
         auto* runner = scene.CreateGameObject("ScriptRunner")->AddComponent<ScriptRunner>();
         if (!runner->Load(options.script)) {
@@ -156,6 +112,7 @@ bool BeginScene(GameRun& run) {
         bot->survival = options.survival;
         bot->reactionTime = options.reaction;
     }
+    // Heap allocations are counted so that --bench can show what a frame allocates.
     if (options.bench) Application::allocationCounter = AllocationCount;
     return true;
 }
@@ -235,6 +192,11 @@ int main(int argc, char** argv) {
     if (options.version) {
         std::printf("flakstorm %s\n", FLAKSTORM_VERSION);
         return 0;
+    }
+    if (!SceneCatalog::Has(options.scene)) {
+        std::fprintf(stderr, "flakstorm: unknown scene: %s\nThe scenes are: %s\n", options.scene.c_str(),
+                     SceneCatalog::NameList().c_str());
+        return 2;
     }
     if (!Assets::Locate(argc > 0 ? argv[0] : "")) {
         std::fprintf(stderr,

@@ -18,6 +18,8 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
+#include "player/ControlSchemeChooser.h"
+#include "player/PlayerActivator.h"
 #include "player/PlayerController.h"
 
 using State = GameController::State;
@@ -34,7 +36,14 @@ void WalkActive(Transform* t, Fn&& fn) {
 bool Playing(State s) { return s == State::INGAME || s == State::TUTORIAL; }
 }  // namespace
 
-void AutoPlayer::OnDisable() { StopPlaying(); }
+// The bot plays the stored scheme: the devices its injected keys, taps and sticks stand for must not
+// re-pick it.
+void AutoPlayer::OnEnable() { ControlSchemeChooser::following = false; }
+
+void AutoPlayer::OnDisable() {
+    StopPlaying();
+    ControlSchemeChooser::following = true;
+}
 
 void AutoPlayer::Update() {
     GameController* gc = gameController();
@@ -51,8 +60,8 @@ void AutoPlayer::Update() {
     sinceBomb_ += Time::unscaledDeltaTime();
     if (Playing(gc->state)) {
         Play();
-        // The tutorial is skipped as a returning player would.
-        if (gc->state == State::TUTORIAL && sincePress_ > 1.5f) PressFirstOf({"SkipButton"});
+        // The tutorial is skipped as a returning player would, confirming when asked.
+        if (gc->state == State::TUTORIAL && sincePress_ > 1.5f) PressFirstOf({"QuitButton", "SkipButton"});
         return;
     }
     StopPlaying();

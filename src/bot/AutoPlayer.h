@@ -44,6 +44,7 @@ public:
     float gunHeight = 0.2f;
 
     void Update() override;
+    void OnEnable() override;
     void OnDisable() override;
 
     int missionsEnded() const { return missionsEnded_; }

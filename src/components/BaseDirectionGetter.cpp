@@ -18,7 +18,15 @@ Vector2 TouchPositionGetter::Get() {
         return last_;
     }
     missing_.Found();
+    // The earliest finger still down; one that lifts this frame leads only when no other is down.
     Touch touch = Input::GetTouch(0);
+    for (int i = 0; i < Input::touchCount(); ++i) {
+        Touch t = Input::GetTouch(i);
+        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) {
+            touch = t;
+            break;
+        }
+    }
     Vector3 world = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0});
     last_ = {world.x, world.y};
     return last_;

@@ -8,20 +8,11 @@
 #include "toolkit/_F.h"
 
 void IsTouchingConditionSystem::Update() {
-    if (Input::touchCount() == 0) {
-        isTouching = false;
-        return;
-    }
-    switch (Input::GetTouch(0).phase) {
-        case TouchPhase::Began:
-            isTouching = true;
-            break;
-        case TouchPhase::Ended:
-        case TouchPhase::Canceled:
-            isTouching = false;
-            break;
-        default:
-            break;
+    // Any finger still down counts: with two down, the first one lifting leaves the other in charge.
+    isTouching = false;
+    for (int i = 0; i < Input::touchCount(); ++i) {
+        TouchPhase phase = Input::GetTouch(i).phase;
+        if (phase != TouchPhase::Ended && phase != TouchPhase::Canceled) isTouching = true;
     }
 }
 

@@ -14,9 +14,9 @@ class BaseConditionSystem : public MyBehaviour {
     virtual bool Result() { return true; }
 };
 
-// Whether a finger is on the screen. Each frame touch number 0 sets the flag when it has just begun and
-// clears it when it has ended or was cancelled; with no touch at all the flag is cleared too, so a lost
-// touch never reads as held. Widgets that see the press themselves can call ManualOnTouchDown /
+// Whether a finger is on the screen: each frame the flag is set while any touch has neither ended nor
+// been cancelled, so a lost touch never reads as held and a second finger keeps it when the first
+// lifts. Widgets that see the press themselves can call ManualOnTouchDown /
 // ManualOnTouchUp.
 class IsTouchingConditionSystem : public BaseConditionSystem {
   public:

@@ -7,6 +7,9 @@
 #include "backgrounds/ScrollingBackgroundController.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Animator.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
@@ -20,6 +23,7 @@ struct LayerDef {
     float bottom;
     int sortingOrder;
     float stretchX;
+    bool radar = false;  // each tile carries a roadside radar dish
 };
 
 // Back to front. The sky is a narrow gradient stretched to a tile's width and does not move; every
@@ -29,12 +33,55 @@ constexpr LayerDef kLayers[] = {
     {"far", 0.18f, 2.2f, -90, 1.f},
     {"clouds", 0.42f, 9.f, -85, 1.f},
     {"near", 0.75f, 1.8f, -80, 1.f},
-    {"ground", BackgroundsBuilder::kGroundSpeed, -0.5f, -70, 1.f},
+    {"ground", BackgroundsBuilder::kGroundSpeed, -0.5f, -70, 1.f, true},
 };
 // Two tiles of 12.8 units cover the 11.25-unit view with the wrap margin on both sides at every
 // moment of the scroll: the margin is twice the camera shake's radius (0.35).
 constexpr int kTilesPerLayer = 2;
+// The radar stands at the far edge of the road (its foot 2 units above the screen's bottom), in front
+// of the ground and behind everything that moves on it.
+constexpr float kRadarX = 2.0f;
+constexpr float kRadarFootY = 1.1f;  // above its tile's centre
+constexpr int kRadarOrder = -69;
 constexpr float kWrapMargin = 0.75f;
+
+// A roadside radar dish riding a ground tile: tagged for the tank's radar sensor, which scrambles it
+// (its animator's "bool") while the tank rolls past.
+void AddRadar(Scene& scene, Transform* tile) {
+    GameObject* radar = scene.CreateGameObject("Radar", tile);
+    radar->tag = "GlitchRadar";
+    radar->transform->localPosition = {kRadarX, kRadarFootY, 0};
+    auto* look = radar->AddComponent<SpriteRenderer>();
+    look->SetSprite("props/radar");
+    look->sortingOrder = kRadarOrder;
+    radar->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    auto* box = radar->AddComponent<BoxCollider2D>();
+    box->isTrigger = true;
+    // Its sensing reaches down over the road, where the tank drives past in front of it.
+    box->size = {0.6f, 2.0f};
+    box->offset = {0, -0.2f};
+    auto* animator = radar->AddComponent<Animator>();
+    auto clip = [](const char* name, float length, std::initializer_list<std::pair<AnimatedProperty, std::vector<Vector2>>> curves) {
+        AnimationClip c;
+        c.name = name;
+        c.length = length;
+        for (const auto& [property, keys] : curves) {
+            AnimationCurveBinding b;
+            b.property = property;
+            for (Vector2 k : keys) b.curve.AddKey(k.x, k.y);
+            c.curves.push_back(std::move(b));
+        }
+        return c;
+    };
+    // Idle: the dish sweeps slowly. Scrambled: it shakes and flickers.
+    animator->AddClip(clip("Idle", 4, {{AnimatedProperty::RotationZ, {{0, -6}, {2, 6}, {4, -6}}},
+                                       {AnimatedProperty::ColorG, {{0, 1}, {4, 1}}}}));
+    animator->AddClip(clip("Glitch", 0.24f, {{AnimatedProperty::RotationZ, {{0, -14}, {0.06f, 10}, {0.12f, -8}, {0.18f, 14}, {0.24f, -14}}},
+                                             {AnimatedProperty::ColorG, {{0, 1}, {0.08f, 0.35f}, {0.16f, 1}, {0.24f, 0.35f}}}}));
+    animator->AddBool("bool");
+    animator->AddTransition({"Idle", "Glitch", {{"bool", AnimatorConditionMode::If}}});
+    animator->AddTransition({"Glitch", "Idle", {{"bool", AnimatorConditionMode::IfNot}}});
+}
 
 ScrollingBackgroundController* BuildLayer(Scene& scene, Transform* parent, const LayerDef& def,
                                           ScrollerController** scrollerOut) {
@@ -59,6 +106,7 @@ ScrollingBackgroundController* BuildLayer(Scene& scene, Transform* parent, const
         sr->sprite = first;
         sr->sortingOrder = def.sortingOrder;
         scroller->spriteRenderers.emplace_back(sr);
+        if (def.radar) AddRadar(scene, tile->transform);
     }
     if (scrollerOut) *scrollerOut = scroller;
     return background;

@@ -79,7 +79,7 @@ void BuildOptionScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
         RectTransform* root = ScreenRoot(scene, canvasRoot, "Option", Entrance::Pop);
         auto* s = root->gameObject->AddComponent<OptionScreenController>();
         ui.optionScreen = s;
-        Transform* p = PopUpPanel(scene, root, {980, 1520}, 0, "OPTIONS", kSky);
+        Transform* p = PopUpPanel(scene, root, {980, 1640}, 0, "OPTIONS", kSky);
         auto rowLabel = [&](const char* name, float y, const char* key) {
             Label(scene, p, name, UILayout::At({0, 1}, {150, y}, {230, 80}), key, FontFace::Display, 46, kCreamHighlight,
                   TextAnchor::MiddleLeft);
@@ -92,28 +92,39 @@ void BuildOptionScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
 
         Label(scene, p, "ControlsLabel", UILayout::At({0.5f, 1}, {0, -470}, {900, 80}), "CONTROLS", FontFace::Display, 46,
               kCreamHighlight);
+        // Choice 0 follows the device in use; below it the four schemes, and a line naming the controls.
+        s->controlGroup.buttons.push_back(Choice(scene, p, "ControlAuto", UILayout::At({0.5f, 1}, {-220, -570}, {430, 120}),
+                                                 "AUTO", true, [s] { s->OnClickChangeTouch(0); }));
+        s->controlGroup.buttons.push_back(Choice(scene, p, "Control4", UILayout::At({0.5f, 1}, {220, -570}, {430, 120}),
+                                                 "KEYS + MOUSE", true, [s] { s->OnClickChangeTouch(4); }));
         const char* schemes[] = {"TWIN STICKS", "TOUCH", "ONE STICK"};
         for (int i = 0; i < 3; ++i)
-            s->controlGroup.buttons.push_back(Choice(scene, p, std::string("Control") + std::to_string(i + 1),
-                                                     UILayout::At({0.5f, 1}, {-295.f + 295.f * float(i), -580}, {285, 130}),
-                                                     schemes[i], true, [s, i] { s->OnClickChangeTouch(i + 1); }));
-        Label(scene, p, "LanguageLabel", UILayout::At({0.5f, 1}, {0, -730}, {900, 80}), "LANGUAGE", FontFace::Display, 46,
+            s->controlGroup.buttons.insert(
+                s->controlGroup.buttons.begin() + 1 + i,
+                Choice(scene, p, std::string("Control") + std::to_string(i + 1),
+                       UILayout::At({0.5f, 1}, {-295.f + 295.f * float(i), -700}, {285, 120}), schemes[i], true,
+                       [s, i] { s->OnClickChangeTouch(i + 1); }));
+        Text* help = Label(scene, p, "ControlsHelp", UILayout::At({0.5f, 1}, {0, -815}, {900, 110}), "CONTROLS KEYS",
+                           FontFace::Body, 30, kSteelHighlight);
+        help->lineSpacing = 1.05f;
+        s->controlsHelp = help->GetComponent<LocalizedText>();
+        Label(scene, p, "LanguageLabel", UILayout::At({0.5f, 1}, {0, -920}, {900, 80}), "LANGUAGE", FontFace::Display, 46,
               kCreamHighlight);
         // Each language is named in itself.
         const char* languages[] = {"ENGLISH", "TIẾNG VIỆT"};
         for (int i = 0; i < 2; ++i)
             s->languageGroup.buttons.push_back(Choice(scene, p, std::string("Language") + std::to_string(i),
-                                                      UILayout::At({0.5f, 1}, {-200.f + 400.f * float(i), -840}, {370, 130}),
+                                                      UILayout::At({0.5f, 1}, {-200.f + 400.f * float(i), -1025}, {370, 130}),
                                                       languages[i], false, [s, i] { s->OnClickLanguage(i); }));
         // Keeping the analytics events in a local file: off unless the player allows it.
-        Label(scene, p, "AnalyticsLabel", UILayout::At({0.5f, 1}, {0, -980}, {900, 80}), "PLAY STATISTICS", FontFace::Display, 46,
+        Label(scene, p, "AnalyticsLabel", UILayout::At({0.5f, 1}, {0, -1140}, {900, 80}), "PLAY STATISTICS", FontFace::Display, 46,
               kCreamHighlight);
         const char* answers[] = {"OFF", "ON"};
         for (int i = 0; i < 2; ++i)
             s->analyticsFileGroup.buttons.push_back(Choice(scene, p, std::string("Analytics") + (i ? "On" : "Off"),
-                                                           UILayout::At({0.5f, 1}, {-200.f + 400.f * float(i), -1090}, {370, 130}),
+                                                           UILayout::At({0.5f, 1}, {-200.f + 400.f * float(i), -1245}, {370, 130}),
                                                            answers[i], true, [s, i] { s->OnClickAnalyticsFile(i == 1); }));
-        Label(scene, p, "AnalyticsNote", UILayout::At({0.5f, 1}, {0, -1210}, {900, 80}),
+        Label(scene, p, "AnalyticsNote", UILayout::At({0.5f, 1}, {0, -1350}, {900, 80}),
               "Stays on this device. Nothing is ever sent anywhere.", FontFace::Body, 32, kSteelHighlight);
         s->defaultButtons.push_back(TextButton(scene, p, "RateButton", UILayout::At({0.5f, 0}, {-215, 150}, {400, 160}), kFire, "RATE",
                                                [s] { s->OnClickRate(); }));

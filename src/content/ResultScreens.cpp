@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/LocalizedText.h"
 #include "ui/ResultScreenControllers.h"
 #include "ui/UIButtonController.h"
 #include "ui/UIController.h"
@@ -79,14 +80,38 @@ void BuildResultScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
         Transform* r = root->transform;
         auto* s = root->gameObject->AddComponent<EndScreenController>();
         ui.endScreen = s;
-        Label(scene, r, "Congratulations", UILayout::At({0.5f, 1}, {0, -330}, {1040, 140}), "CONGRATULATIONS", FontFace::Display,
-              104, kFireHighlight);
-        Picture(scene, r, "Medal", UILayout::At({0.5f, 0.5f}, {0, 250}, {520, 620}), "ui/medal");
-        Label(scene, r, "TheEnd", UILayout::At({0.5f, 0.5f}, {0, -180}, {1000, 220}), "THE END", FontFace::Display, 130,
-              Color::white());
-        Label(scene, r, "EndText", UILayout::At({0.5f, 0.5f}, {0, -340}, {940, 180}),
-              "Every mission is complete. The skies are safe again!", FontFace::Body, 50, kCreamHighlight);
-        s->defaultButtons.push_back(TextButton(scene, r, "MainButton", UILayout::At({0.5f, 0}, {0, 200}, {560, 180}), kFire, "MAIN",
-                                           [s] { s->OnClickMain(); }));
+        Picture(scene, r, "Medal", UILayout::At({0.5f, 1}, {0, -210}, {240, 286}), "ui/medal");
+        Label(scene, r, "TheEnd", UILayout::At({0.5f, 1}, {0, -430}, {1000, 150}), "THE END", FontFace::Display, 120,
+              kFireHighlight);
+        Label(scene, r, "EndText", UILayout::At({0.5f, 1}, {0, -550}, {940, 120}),
+              "Every mission is complete. The skies are safe again!", FontFace::Body, 44, kCreamHighlight);
+        // The campaign's totals.
+        Transform* totals = Panel(scene, r, "Totals", UILayout::At({0.5f, 1}, {0, -830}, {920, 420}), kPanelColor)->transform;
+        Label(scene, totals, "Title", UILayout::At({0.5f, 1}, {0, -50}, {860, 70}), "CAMPAIGN", FontFace::Display, 50,
+              kFireHighlight);
+        const char* rows[] = {"SCORE", "ENEMIES DESTROYED", "LIVES LOST", "TIME"};
+        Ref<Text>* values[] = {&s->scoreValueText, &s->killsValueText, &s->livesLostValueText, &s->timeValueText};
+        for (int i = 0; i < 4; ++i) {
+            float y = -130.f - 78.f * float(i);
+            Label(scene, totals, std::string(rows[i]) + "Label", UILayout::At({0, 1}, {260, y}, {440, 70}), rows[i],
+                  FontFace::Body, 40, kCreamHighlight, TextAnchor::MiddleLeft);
+            *values[i] = Value(scene, totals, std::string(rows[i]) + "Value", UILayout::At({1, 1}, {-220, y}, {360, 70}),
+                               FontFace::Display, 50, Color::white(), TextAnchor::MiddleRight);
+        }
+        // Every mission of the finished campaign, to play again.
+        Label(scene, r, "ReplayTitle", UILayout::At({0.5f, 1}, {0, -1110}, {1000, 80}), "PLAY A MISSION AGAIN",
+              FontFace::Display, 48, Color::white());
+        for (int i = 0; i < EndScreenController::kMissionButtons; ++i) {
+            float x = -360.f + 180.f * float(i % 5), y = -1220.f - 125.f * float(i / 5);
+            const std::string number = std::to_string(i + 1);
+            UIButtonController* b = TextButton(scene, r, "Mission" + number, UILayout::At({0.5f, 1}, {x, y}, {160, 105}),
+                                               kSkyShade, number, [s, i] { s->OnClickReplay(i); }, 50);
+            // A number, the same in every language.
+            if (auto* label = b->text->GetComponent<LocalizedText>()) label->SetEnabled(false);
+            b->text->SetText(number);
+            s->missionButtons.push_back(b);
+        }
+        s->defaultButtons.push_back(TextButton(scene, r, "MainButton", UILayout::At({0.5f, 0}, {0, 130}, {480, 150}), kFire, "MAIN",
+                                               [s] { s->OnClickMain(); }));
     }
 }

@@ -17,6 +17,10 @@ KeyCode KeyNamed(std::string_view name) {
     if (name == "Space") return KeyCode::Space;
     if (name == "Return") return KeyCode::Return;
     if (name == "Escape") return KeyCode::Escape;
+    if (name == "Up") return KeyCode::UpArrow;
+    if (name == "Down") return KeyCode::DownArrow;
+    // Single letters: the steering and aiming keys.
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return KeyCode(int(KeyCode::A) + (name[0] - 'A'));
     return KeyCode::None;
 }
 
@@ -51,6 +55,27 @@ bool RunTouch(const std::string& line) {
     if (!camera) return false;
     Vector3 screen = camera->WorldToScreenPoint({x, y, 0});
     Input::InjectTouch(id, p, {screen.x, screen.y});
+    return true;
+}
+// "mouse down|up|move X Y" with X, Y in world units: the left button, or the pointer moving.
+bool RunMouse(const std::string& line) {
+    std::istringstream in(line.substr(6));
+    std::string action;
+    float x = 0, y = 0;
+    if (!(in >> action >> x >> y)) return false;
+    Input::MouseAction a;
+    if (action == "down")
+        a = Input::MouseAction::Down;
+    else if (action == "up")
+        a = Input::MouseAction::Up;
+    else if (action == "move")
+        a = Input::MouseAction::Move;
+    else
+        return false;
+    Camera* camera = Camera::main();
+    if (!camera) return false;
+    Vector3 screen = camera->WorldToScreenPoint({x, y, 0});
+    Input::InjectMouse(a, {screen.x, screen.y});
     return true;
 }
 }  // namespace
@@ -109,6 +134,10 @@ void ScriptRunner::Update() {
     }
     if (line.rfind("key ", 0) == 0) {
         if (!RunKey(line)) return fail("bad key: " + line);
+        return;
+    }
+    if (line.rfind("mouse ", 0) == 0) {
+        if (!RunMouse(line)) return fail("bad mouse: " + line);
         return;
     }
     if (line.rfind("touch ", 0) == 0) {

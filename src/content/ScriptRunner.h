@@ -10,8 +10,11 @@
 //   wait 30                          let 30 frames pass
 //   expect BRIEFING                  stop with exit code 1 unless the screen state is BRIEFING
 //   expect player ACTION             the same for the tank's state
-//   key Right down                   a key goes down (or "up"): Left, Right, Space, Return, Escape
+//   key Right down                   a key goes down (or "up"): Left, Right, Up, Down, Space, Return,
+//                                    Escape, or a letter A .. Z
 //   touch 1 began -4.5 -6            finger 1 lands (or "moved", "ended") at a world point
+//   mouse down 2 3                   the left button goes down (or "up"; "move": the pointer moves)
+//                                    at a world point
 //   # a comment                      blank lines and comments are skipped
 // At the end of the script (or at the first failure) the game quits. The script is only read.
 class ScriptRunner : public MyBehaviour {

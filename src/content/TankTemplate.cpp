@@ -25,12 +25,16 @@
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Joystick.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerArea.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFactory.h"
 #include "player/TankTrackController.h"
 #include "player/CustomInputGetters.h"
 #include "player/ForceFieldController.h"
 #include "player/LaserController.h"
+#include "player/ControlSchemeChooser.h"
+#include "player/PlayerActivator.h"
 #include "player/PlayerController.h"
 #include "player/PlayerEffect.h"
 #include "player/PlayerWeapons.h"
@@ -115,6 +119,7 @@ TransformController* GunDriver(GameObject& tank, Transform* gun, BaseDirectionGe
                                BaseConditionSystem* condition) {
     auto* quaternion = tank.AddComponent<CustomGunQuaternionGetter>();
     quaternion->gunDirectionGetter = aim;
+    quaternion->currentAim = gun;
     auto* turnSpeed = tank.AddComponent<PerFrameFloatGetter>();
     turnSpeed->perSecond = TankValues::kGunTurnSpeed;
     auto* turn = tank.AddComponent<RotateTowardExecutor2>();
@@ -134,12 +139,35 @@ Joystick* Stick(Scene& scene, const char* name, Transform* parent, Vector2 ancho
     return j;
 }
 
+// `preferred` while `when` holds, else `otherwise`.
+BaseDirectionGetter* Prefer(GameObject& tank, BaseConditionSystem* when, BaseDirectionGetter* preferred,
+                            BaseDirectionGetter* otherwise) {
+    auto* g = tank.AddComponent<PreferredDirectionGetter>();
+    g->preferWhen = when;
+    g->preferred = preferred;
+    g->otherwise = otherwise;
+    return g;
+}
+
+BaseConditionSystem* Either(GameObject& tank, std::vector<Ref<BaseConditionSystem>> conditions) {
+    auto* any = tank.AddComponent<AnyConditionSystem>();
+    any->conditions = std::move(conditions);
+    return any;
+}
+
 void BuildControls(Scene& scene, GameObject& tank, PlayerController& p, Transform* gun, Transform* canvasRoot) {
     Joystick *move1 = nullptr, *aim1 = nullptr, *move3 = nullptr;
+    PointerArea* pointerArea = nullptr;
     if (canvasRoot) {
         // Under every screen, so the HUD's buttons stay on top of the sticks' touch areas.
         RectTransform* sticks = UIFactory::CreateRect(scene, "Joysticks", canvasRoot, UILayout::Fill());
         sticks->transform->SetSiblingIndex(0);
+        // The pointer area first, under the sticks: a press on a stick is the stick's.
+        Image* area = UIFactory::CreateImage(scene, "PointerAimArea", sticks->transform, UILayout::Fill(), nullptr,
+                                             Color::clear());
+        pointerArea = area->gameObject->AddComponent<PointerArea>();
+        area->gameObject->SetActive(false);  // shown while scheme 4 is selected
+        p.pointerAimArea = area->gameObject;
         move1 = Stick(scene, "MoveJoystick", sticks->transform, {0, 0}, {300, 420}, {560, 760});
         aim1 = Stick(scene, "AimJoystick", sticks->transform, {1, 0}, {-300, 420}, {560, 760});
         move3 = Stick(scene, "MoveJoystick3", sticks->transform, {0.5f, 0}, {0, 420}, {1000, 760});
@@ -147,6 +175,10 @@ void BuildControls(Scene& scene, GameObject& tank, PlayerController& p, Transfor
     }
     auto* touchPosition = tank.AddComponent<TouchPositionGetter>();
     auto* touching = tank.AddComponent<IsTouchingConditionSystem>();
+    // The aiming keys (a keyboard alone) aim and fire in every scheme but the self-aiming one.
+    auto* keyAim = tank.AddComponent<KeyAimDirectionGetter>();
+    keyAim->objectTransform = gun;
+    auto* keysAiming = tank.AddComponent<KeyAimConditionSystem>();
 
     // Scheme 1: two sticks (or a gamepad's two sticks); the keyboard steers too.
     auto* steer1 = tank.AddComponent<CustomJoystickDirectionGetter>();
@@ -159,7 +191,8 @@ void BuildControls(Scene& scene, GameObject& tank, PlayerController& p, Transfor
     aimStick->joystick = aim1;
     auto* aiming1 = tank.AddComponent<AimStickConditionSystem>();
     aiming1->joystick = aim1;
-    p.gunJoystickRotationController = GunDriver(tank, gun, aimStick, aiming1);
+    p.gunJoystickRotationController =
+        GunDriver(tank, gun, Prefer(tank, keysAiming, keyAim, aimStick), Either(tank, {keysAiming, aiming1}));
 
     // Scheme 2: the finger (or the mouse) is the target; the keyboard, when used, steers instead.
     auto* toFinger = tank.AddComponent<CustomToTouchDirectionGetter>();
@@ -175,17 +208,16 @@ void BuildControls(Scene& scene, GameObject& tank, PlayerController& p, Transfor
     auto* keys = tank.AddComponent<CustomJoystick1DirectionGetter>();
     keys->objectTransform = tank.transform;
     auto* keysPressed = tank.AddComponent<CustomJoystickMovingConditionSystem>();
-    auto* steer2 = tank.AddComponent<PreferredDirectionGetter>();
-    steer2->preferWhen = keysPressed;
-    steer2->preferred = keys;
-    steer2->otherwise = toFinger;
-    auto* moving2 = tank.AddComponent<AnyConditionSystem>();
-    moving2->conditions = {keysPressed, fingerAside};
-    p.touchMovementController = MovementDriver(tank, p, steer2, moving2);
+    p.touchMovementController =
+        MovementDriver(tank, p, Prefer(tank, keysPressed, keys, toFinger), Either(tank, {keysPressed, fingerAside}));
     auto* gunToFinger = tank.AddComponent<ToTouchDirectionGetter>();
     gunToFinger->touchPositionGetter = touchPosition;
     gunToFinger->objectTransform = gun;
-    p.gunTouchRotationController = GunDriver(tank, gun, gunToFinger, touching);
+    auto* padAim = tank.AddComponent<AimStickDirectionGetter>();  // a gamepad's right stick
+    auto* padAiming = tank.AddComponent<AimStickConditionSystem>();
+    p.gunTouchRotationController =
+        GunDriver(tank, gun, Prefer(tank, keysAiming, keyAim, Prefer(tank, touching, gunToFinger, padAim)),
+                  Either(tank, {keysAiming, touching, padAiming}));
 
     // Scheme 3: one stick steers; the gun follows the nearest target and fires while there is one.
     auto* steer3 = tank.AddComponent<CustomJoystick1DirectionGetter>();
@@ -199,6 +231,19 @@ void BuildControls(Scene& scene, GameObject& tank, PlayerController& p, Transfor
     auto* hasTarget = tank.AddComponent<HasTargetConditionSystem>();
     hasTarget->targetGetter = nearest;
     p.gunJoystick3RotationController = GunDriver(tank, gun, nearest, hasTarget);
+
+    // Scheme 4, keyboard and mouse: keys or the movement stick steer; the aiming keys, a press anywhere
+    // else (aimed at the pointer), or a gamepad's right stick aim and fire.
+    p.desktopMovementController = MovementDriver(tank, p, steer1, moving1);
+    auto* toPointer = tank.AddComponent<PointerAimDirectionGetter>();
+    toPointer->area = pointerArea;
+    toPointer->objectTransform = gun;
+    auto* pointerHeld = tank.AddComponent<PointerAreaHeldConditionSystem>();
+    pointerHeld->area = pointerArea;
+    tank.AddComponent<ControlSchemeChooser>();
+    p.gunPointerRotationController =
+        GunDriver(tank, gun, Prefer(tank, keysAiming, keyAim, Prefer(tank, pointerHeld, toPointer, padAim)),
+                  Either(tank, {keysAiming, pointerHeld, padAiming}));
 }
 
 // Skill decorations on the hull and turret, drawn over the body.

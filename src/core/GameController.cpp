@@ -152,6 +152,7 @@ void GameController::PlaceBorders() {
 }
 
 void GameController::OnGameMenu() {
+    replayingMission_ = false;
     SetState(State::MENU);
     if (uiController()) uiController()->OnUIMenu();
 }
@@ -168,8 +169,7 @@ void GameController::OnGameTutorial() {
         backgroundController->SetSpriteId(1);
         backgroundController->SetSpeed(0.2f);
     }
-    // The tutorial teaches the first control scheme, so it is selected and stored.
-    PlayerActivator::OnClickChangeTouch(1);
+    // The tutorial teaches the scheme in use (the player's, or the device's): nothing is forced.
     if (tutorialControllerPrefab) {
         GameObject* t = Instantiate(tutorialControllerPrefab, cloneObjectsParent);
         tutorialController = t ? t->GetComponent<TutorialController>() : nullptr;
@@ -208,6 +208,7 @@ void GameController::OnGameResume() {
 }
 
 void GameController::OnGameQuit() {
+    replayingMission_ = false;
     Time::SetTimeScale(1);
     SetState(State::MENU);
     if (playerController()) playerController()->OnPlayerOutGame();
@@ -217,7 +218,6 @@ void GameController::OnGameQuit() {
 void GameController::OnGameEnd() {
     SetState(State::END);
     if (uiController()) uiController()->OnUIEnd();
-    ReportHighScore();
 }
 
 void GameController::ReportHighScore() {

@@ -197,6 +197,9 @@ public:
     void OnClickRetry_GameOverScreen();
     void OnClickContinue_FinishLevelScreen();
     void OnClickMain_EndScreen() { OnGameMenu(); }
+    // Plays mission `mission` (0-based) of a finished campaign again; its result changes nothing stored.
+    void OnClickReplay_EndScreen(int mission);
+    bool IsReplayingMission() const { return replayingMission_; }
     void OnClickLater_RatingScreen();
     void OnClickRate_RatingScreen();
 
@@ -220,6 +223,9 @@ private:
     void PlayInGameMusic();
     bool finishLevelContinued_ = false;
     float missionStartTime_ = 0;  // game time at which the mission (or survival game) began
+    bool replayingMission_ = false;
+    int lastMissionLivesLost_ = 0;    // of the mission last ended, for the campaign's totals
+    float lastMissionSeconds_ = 0;
     // Whether the briefing on show was opened from the shop (its Back returns there) or not (the menu).
     bool briefingFromShop_ = false;
     // The play state OnGamePause left (INGAME or TUTORIAL), restored by OnGameResume.

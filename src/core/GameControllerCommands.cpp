@@ -54,6 +54,7 @@ const std::unordered_map<std::string_view, WithId>& IdCommands() {
         {"OnClickChangeTouch_OptionScreen", &GameController::OnClickChangeTouch_OptionScreen},
         {"OnClickChangeLanguage_OptionScreen", &GameController::OnClickChangeLanguage_OptionScreen},
         {"OnClickAnalyticsFile_OptionScreen", &GameController::OnClickAnalyticsFile_OptionScreen},
+        {"OnClickReplay_EndScreen", &GameController::OnClickReplay_EndScreen},
     };
     return m;
 }

@@ -88,6 +88,8 @@ void GameController::LogMissionEnd(bool won) {
                   stats ? stats->lastLevelData.enemiesSpawned : 0, livesLost, double(Time::time() - missionStartTime_));
     Log::Line(line);
     missionLog.push_back(line);
+    lastMissionLivesLost_ = livesLost;
+    lastMissionSeconds_ = Time::time() - missionStartTime_;
 }
 
 void GameController::OnGameOver() {
@@ -147,7 +149,11 @@ void GameController::OnClickSurvival_MenuScreen() {
 
 void GameController::OnClickContinue_ContinuePopUpScreen() {
     gameStatsController()->LoadTempProgressFromMainProgress();
-    OnGameShop();
+    // A finished campaign goes on at its end screen: the totals and the missions to play again.
+    if (tempProgress()->campaignFinished)
+        OnGameEnd();
+    else
+        OnGameShop();
 }
 
 void GameController::OnClickNewGame_ContinuePopUpScreen() {
@@ -178,7 +184,21 @@ void GameController::OnClickCancel_ConfirmScreen() {
 }
 
 void GameController::OnClickSkip_InGameScreen() {
-    if (tutorialController) tutorialController->Skip();
+    if (!tutorialController) return;
+    // Skipping ends the tutorial for good: ask first, with play held still meanwhile.
+    UIController* ui = uiController();
+    if (!ui || !ui->confirmScreen) {
+        tutorialController->Skip();
+        return;
+    }
+    Time::SetTimeScale(0);
+    ui->OnUIConfirm(
+        "SKIP THE TUTORIAL?", "SKIP",
+        [this] {
+            Time::SetTimeScale(1);
+            if (TutorialController* t = tutorialController.get(); t && state == State::TUTORIAL) t->Skip();
+        },
+        [] { Time::SetTimeScale(1); });
 }
 
 void GameController::OnClickGo_ShopScreen() {
@@ -247,7 +267,13 @@ void GameController::OnClickRate_OptionScreen() {
     Log::Line("Rate");
 }
 
-void GameController::OnClickChangeTouch_OptionScreen(int id) { PlayerActivator::OnClickChangeTouch(id); }
+void GameController::OnClickChangeTouch_OptionScreen(int id) {
+    // Choice 0 leaves the scheme to the device in use.
+    if (id == 0)
+        PlayerActivator::OnClickAutoScheme();
+    else
+        PlayerActivator::OnClickChangeTouch(id);
+}
 
 void GameController::OnClickChangeLanguage_OptionScreen(int id) {
     auto* stats = gameStatsController();
@@ -282,7 +308,11 @@ void GameController::OnClickRetry_GameOverScreen() {
         return;
     }
     auto* stats = gameStatsController();
-    if (stats->tempProgress.unlockedLevelId != 0) {
+    if (replayingMission_) {
+        int mission = stats->tempProgress.unlockedLevelId;
+        stats->LoadTempProgressFromMainProgress();
+        stats->tempProgress.unlockedLevelId = mission;
+    } else if (stats->tempProgress.unlockedLevelId != 0) {
         stats->LoadTempProgressFromMainProgress();
         stats->RetryLoadTempSkills();
     } else {
@@ -297,9 +327,24 @@ void GameController::OnClickContinue_FinishLevelScreen() {
     finishLevelContinued_ = true;
     if (playerController()) playerController()->OnPlayerOutGame();
     auto* stats = gameStatsController();
-    stats->tempProgress.unlockedLevelId += 1;
-    if (stats->tempProgress.unlockedLevelId == int(levelsJson.size())) {
-        stats->tempProgress.unlockedLevelId -= 1;
+    if (replayingMission_) {
+        // A mission played again changes nothing of the campaign: back to its end screen.
+        replayingMission_ = false;
+        stats->LoadTempProgressFromMainProgress();
+        OnGameEnd();
+        return;
+    }
+    Progress& progress = stats->tempProgress;
+    progress.totalKills += stats->lastLevelData.enemiesDestroyed;
+    progress.totalLivesLost += lastMissionLivesLost_;
+    progress.totalSeconds += int(lastMissionSeconds_ + 0.5f);
+    progress.unlockedLevelId += 1;
+    if (progress.unlockedLevelId == int(levelsJson.size())) {
+        // The last mission stays the one to play next; the campaign is done and stored so.
+        progress.unlockedLevelId -= 1;
+        progress.campaignFinished = true;
+        stats->SaveGameProgress();
+        ReportHighScore();
         OnGameEnd();
         return;
     }
@@ -311,6 +356,18 @@ void GameController::OnClickContinue_FinishLevelScreen() {
     if (secondMissionWon && !stats->config.ratingShown && ServiceSettings::IsWebAddress(ServiceSettings::Get().storeUrl) &&
         uiController())
         uiController()->OnUIRating();
+}
+
+void GameController::OnClickReplay_EndScreen(int mission) {
+    auto* stats = gameStatsController();
+    if (state != State::END || !stats->progress.campaignFinished || mission < 0 || mission >= int(levelsJson.size())) {
+        Log::Line("No mission " + std::to_string(mission + 1) + " to play again from " + StateName(state));
+        return;
+    }
+    stats->LoadTempProgressFromMainProgress();
+    stats->tempProgress.unlockedLevelId = mission;
+    replayingMission_ = true;
+    OnGameBriefing();
 }
 
 void GameController::OnClickRate_RatingScreen() {

@@ -13,15 +13,16 @@ class BaseGameStatsController : public MyBehaviour {
   public:
     // Settings: the layout of "config.json".
     struct Config {
-        static constexpr int kTouchSchemes = 3;  // control schemes 1..3
+        static constexpr int kTouchSchemes = 4;  // control schemes 1..4
 
         float masterVolume = 1;  // 0..1, applied to all audio
         float musicVolume = 1;   // 0..1
         float soundVolume = 1;   // 0..1
-        int touchId = 1;         // control scheme 1..3
+        int touchId = 1;         // control scheme 1..4
         Language language = Language::EN;
         bool hideTutorial = false;  // the tutorial has been completed or skipped
         bool ratingShown = false;   // the rating pop-up has been shown once
+        bool touchChosen = false;   // the player chose touchId; else the scheme follows the device in use
 
         template <class V>
         void Fields(V& v) {
@@ -29,6 +30,7 @@ class BaseGameStatsController : public MyBehaviour {
             v("musicVolume", musicVolume);
             v("soundVolume", soundVolume);
             v("touchId", touchId);
+            v("touchChosen", touchChosen);
             v("language", language);
             v("hideTutorial", hideTutorial);
             v("ratingShown", ratingShown);

@@ -19,6 +19,8 @@ void Progress::Reset() {
     score = 0;
     bulletDamageLevel = bulletRaysLevel = bulletRateLevel = tankSpeedLevel = 0;
     megaLaserPart = 0;
+    totalKills = totalLivesLost = totalSeconds = 0;
+    campaignFinished = false;
     skills.resize(kSkillCount);
     std::fill(skills.begin(), skills.end(), 0);
 }
@@ -34,6 +36,10 @@ void Progress::Apply(const Progress& other) {
     bulletRateLevel = other.bulletRateLevel;
     tankSpeedLevel = other.tankSpeedLevel;
     megaLaserPart = other.megaLaserPart;
+    totalKills = other.totalKills;
+    totalLivesLost = other.totalLivesLost;
+    totalSeconds = other.totalSeconds;
+    campaignFinished = other.campaignFinished;
 }
 
 void Progress::ApplySkill(const Progress& other) {
@@ -58,6 +64,7 @@ bool Progress::Clamp(const Limits& limits) {
     int lastLevel = limits.levelCount > 0 ? limits.levelCount - 1 : std::max(unlockedLevelId, 0);
     changed |= ClampInt(unlockedLevelId, 0, lastLevel);
     changed |= ClampInt(shield, 0, kMaxShield);
+    for (int* total : {&totalKills, &totalLivesLost, &totalSeconds}) changed |= ClampInt(*total, 0, std::max(*total, 0));
     changed |= ClampInt(bomb, 0, kMaxBomb);
     changed |= ClampInt(score, 0, std::max(score, 0));
     for (int i = 0; i < kSkillCount; ++i)

@@ -22,6 +22,11 @@ struct Progress {
     int bulletRateLevel = 0;
     int tankSpeedLevel = 0;
     int megaLaserPart = 0;  // mega-laser parts collected, 0 .. megaLaserMaxPart - 1
+    // The campaign's totals over the missions won, and whether its last mission has been won.
+    int totalKills = 0;
+    int totalLivesLost = 0;
+    int totalSeconds = 0;
+    bool campaignFinished = false;
 
     template <class V>
     void Fields(V& v) {
@@ -35,6 +40,10 @@ struct Progress {
         v("bulletRateLevel", bulletRateLevel);
         v("tankSpeedLevel", tankSpeedLevel);
         v("megaLaserPart", megaLaserPart);
+        v("totalKills", totalKills);
+        v("totalLivesLost", totalLivesLost);
+        v("totalSeconds", totalSeconds);
+        v("campaignFinished", campaignFinished);
     }
     bool operator==(const Progress&) const = default;
 

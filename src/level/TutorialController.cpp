@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
+#include "player/ControlTexts.h"
 #include "player/PlayerController.h"
 #include "toolkit/_Countdown.h"
 #include "toolkit/_F.h"
@@ -32,6 +33,11 @@ struct HandPath {
 constexpr HandPath kHand0{{-4.5f, -5, 0}, {1, 0, 0}};
 constexpr HandPath kHand1{{-2, -5, 0}, {-1, 0, 0}};
 constexpr HandPath kHand2{{3, -6, 0}, {0, 0.5f, 0}};
+// The direct-touch scheme drives to the finger: the hand touches the ground ahead of the tank.
+constexpr HandPath kHand0Follow{{1.5f, -5, 0}, {1, 0, 0}};
+constexpr HandPath kHand1Follow{{1, -5, 0}, {-1, 0, 0}};
+// Where the pointer schemes (touch, keyboard and mouse) aim: up in the sky, to the right.
+constexpr HandPath kHand2Sky{{2.5f, -1, 0}, {0, 0.5f, 0}};
 // The bomb hint sits this far below the bomb button.
 constexpr float kHandBelowBomb = 0.5f;
 // Arrow positions (world x) of the two driving steps.
@@ -50,6 +56,16 @@ void TutorialController::Start() {
     if (InGameScreenController* hud = inGameScreen()) hud->ShowAnnounce(_F::Localize("TUTORIAL"));
     enemyKilled = 0;
     SetAimStickShown(false);
+}
+
+void TutorialController::Update() {
+    if (ended_ || step == kNoStep) return;
+    if (SchemeInUse() == shownScheme_ && Input::lastDevice() == shownDevice_) return;
+    // Another scheme or device: the same task, told and shown for it.
+    ShowText(task_);
+    SetAimStickShown(step == 2);
+    if (!HandWanted())
+        if (InGameScreenController* hud = inGameScreen()) _F::alpha_zero(hud->handTutorial.get());
 }
 
 void TutorialController::OnDestroy() {
@@ -243,12 +259,27 @@ Countdown* TutorialController::Track(Countdown* c) {
 
 void TutorialController::DestroyCountdowns() { countdowns.DestroyCountdowns(); }
 
-void TutorialController::ShowText(const char* key) {
+int TutorialController::SchemeInUse() const {
+    PlayerController* p = playerController();
+    return p ? p->currentControlId : 0;
+}
+
+bool TutorialController::HandWanted() const {
+    InputDevice d = Input::lastDevice();
+    if (d != InputDevice::Touch && d != InputDevice::Mouse) return false;
+    return !(step == 2 && SchemeInUse() == 3);
+}
+
+void TutorialController::ShowText(const char* task) {
+    task_ = task;
+    shownScheme_ = SchemeInUse();
+    shownDevice_ = Input::lastDevice();
+    shownKey_ = task ? ControlTexts::TutorialKey(task, shownScheme_, shownDevice_) : std::string();
     InGameScreenController* hud = inGameScreen();
     Text* text = hud ? hud->tutorialText.get() : nullptr;
     if (!text) return;
     text->gameObject->SetActive(true);
-    text->SetText(key ? _F::Localize(key) : std::string());
+    text->SetText(task ? _F::Localize(shownKey_) : std::string());
 }
 
 void TutorialController::HideHints() {
@@ -273,10 +304,18 @@ void TutorialController::ArrowHint(float x) {
 
 void TutorialController::HandHint(int hint) {
     switch (hint) {
-        case 0: return HandCycle(kHand0.start, kHand0.direction * translateDistance, true);
-        case 1: return HandCycle(kHand1.start, kHand1.direction * translateDistance, true);
+        case 0:
+        case 1: {
+            const bool follow = SchemeInUse() == 2;
+            const HandPath& path = hint == 0 ? (follow ? kHand0Follow : kHand0) : (follow ? kHand1Follow : kHand1);
+            return HandCycle(path.start, path.direction * translateDistance, true);
+        }
         // Step 2's enemy timer is in the group too: this cycle never clears it.
-        case 2: return HandCycle(kHand2.start, kHand2.direction * translateDistance, false);
+        case 2: {
+            // The aiming stick's area in the two-stick scheme, else the sky the pointer aims at.
+            const HandPath& path = SchemeInUse() == 1 ? kHand2 : kHand2Sky;
+            return HandCycle(path.start, path.direction * translateDistance, false);
+        }
         case 6: return HandFlash();
         default: Log::Line("Can't find hand hint " + std::to_string(hint));
     }
@@ -290,7 +329,7 @@ void TutorialController::HandCycle(Vector3 start, Vector3 slide, bool destroyGro
     PlaceAtWorld(t, start);
     t->localScale = {localScaleFactor, localScaleFactor, 1};
     _F::alpha_zero(hand);
-    Track(_Countdown::_Fade(hand, 1, handScaleTime));
+    Track(_Countdown::_Fade(hand, HandWanted() ? 1.f : 0.f, handScaleTime));
     Ref<Image> handRef = hand;
     Track(_Countdown::_Scale(t, Vector3{1, 1, 1}, handScaleTime))
         ->SetOwner(this)
@@ -328,7 +367,7 @@ void TutorialController::HandFlash() {
     hand->transform->localScale = {1, 1, 1};
     _F::alpha_zero(hand);
     Ref<Image> handRef = hand;
-    Track(_Countdown::_Fade(hand, 1, handScaleTime))->SetOwner(this)->SetCompleteFunction([this, handRef] {
+    Track(_Countdown::_Fade(hand, HandWanted() ? 1.f : 0.f, handScaleTime))->SetOwner(this)->SetCompleteFunction([this, handRef] {
         Image* h = handRef.get();
         if (!h) return;
         Track(_Countdown::_Fade(h, 0, handScaleTime))->SetInOut(Easing::In)->SetOwner(this)->SetCompleteFunction([this] {

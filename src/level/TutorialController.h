@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "components/BaseExecutor.h"
@@ -8,6 +9,7 @@
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "platform/Template.h"
+#include "platform/input/Input.h"
 #include "toolkit/CountdownGroup.h"
 #include "toolkit/_F.h"
 
@@ -66,7 +68,12 @@ public:
     void SpawnEnemy();
 
     void Start() override;
+    // Follows a change of control scheme or device: the step's text and hints are shown again for it.
+    void Update() override;
     void OnDestroy() override;
+
+    // The localisation key of the instruction on show ("" when none).
+    const std::string& shownTextKey() const { return shownKey_; }
 
 private:
     void TutorialEnd();
@@ -84,12 +91,22 @@ private:
     void HandCycle(Vector3 start, Vector3 slide, bool destroyGroup);
     void HandFlash();
     void StartSpawning();
-    void ShowText(const char* key);
+    // Shows the instruction for `task` ("TUTORIAL0" .. "TUTORIAL3", or none) in the words of the
+    // scheme and device in use.
+    void ShowText(const char* task);
+    // The hand shows gestures: only for a finger or the mouse, and not for a gun that aims by itself.
+    bool HandWanted() const;
+    // The tank's scheme now (0 without a tank).
+    int SchemeInUse() const;
     void HideHints();
     void SetAimStickShown(bool shown);
     Countdown* Track(Countdown* c);
 
     Ref<AutoChecker> watch_;
+    const char* task_ = nullptr;
+    std::string shownKey_;
+    int shownScheme_ = 0;
+    InputDevice shownDevice_{};
     Ref<Countdown> arrowFade_;
     bool ended_ = false;
 };

@@ -70,15 +70,9 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             }
             o.dataDir = v;
         } else if (a == "--scene") {
+            // The game checks the name against its scenes (and lists them when it is unknown).
             if (!value(v)) return false;
             o.scene = v;
-            if (o.scene != "game" && o.scene != "gallery" && o.scene != "effects" && o.scene != "backgrounds" &&
-                o.scene != "enemies" && o.scene != "wave" && o.scene != "tank" &&
-                o.scene != "skills" &&
-                !(o.scene.rfind("boss-", 0) == 0 && o.scene.size() > 5)) {
-                error = "unknown scene: " + o.scene;
-                return false;
-            }
         } else if (a == "--screenshot") {
             if (!value(v) || !*v) {
                 if (error.empty()) error = "bad value for --screenshot";

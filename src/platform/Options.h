@@ -11,7 +11,7 @@ struct Options {
     uint64_t seed = 1;
     bool seedGiven = false;
     std::string dataDir;
-    std::string scene = "game";  // "game", "gallery", "effects", "backgrounds"
+    std::string scene = "game";  // "game" or another of SceneCatalog::Names(); main checks it
     struct Shot {
         std::string file;
         long frame = 0;

@@ -1,5 +1,6 @@
 #include "player/CustomInputGetters.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/GameController.h"
@@ -7,14 +8,19 @@
 #include "enemies/EnemyController.h"
 #include "level/LevelController.h"
 #include "level/LevelUtility.h"
+#include "level/TutorialController.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
+#include "platform/Camera.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Joystick.h"
+#include "platform/ui/PointerArea.h"
 #include "player/PlayerController.h"
 
 namespace {
 constexpr float kMovingThreshold = 0.05f;
+
+float KeyTurnThisFrame() { return KeyAim::kTurnSpeed * Time::deltaTime(); }
 
 float StrongerOf(float a, float b) { return std::fabs(a) >= std::fabs(b) ? a : b; }
 
@@ -165,7 +171,10 @@ Rotation CustomGunQuaternionGetter::Get() {
     BaseDirectionGetter* getter = gunDirectionGetter.get();
     Vector2 d = getter ? getter->Get() : Vector2{};
     if (d.y < 0) d = {d.x, 0};
-    if (d.x == 0 && d.y == 0) return Rotation::AboutZ(0);
+    if (d.x == 0 && d.y == 0) {
+        Transform* gun = currentAim.get();
+        return gun ? Rotation::Of(*gun) : Rotation::AboutZ(0);
+    }
     return Rotation::AboutZ(std::atan2(d.y, d.x) * Mathf::Rad2Deg);
 }
 
@@ -181,12 +190,80 @@ bool AimStickConditionSystem::Result() {
     return Input::GetRightStick().magnitude() > 0;
 }
 
+bool KeyAim::Held() {
+    using K = KeyCode;
+    for (K k : {K::J, K::K, K::Z, K::X, K::UpArrow, K::W})
+        if (Input::GetKey(k)) return true;
+    return false;
+}
+
+int KeyAim::Turn() {
+    bool left = Input::GetKey(KeyCode::J) || Input::GetKey(KeyCode::Z);
+    bool right = Input::GetKey(KeyCode::K) || Input::GetKey(KeyCode::X);
+    return int(right) - int(left);
+}
+
+Vector2 KeyAimDirectionGetter::Get() {
+    Transform* gun = objectTransform.get();
+    int turn = KeyAim::Turn();
+    if (!gun || turn == 0) return {};
+    // The gun's angle folded into 0..180 (it never points below the horizontal), then turned.
+    float angle = gun->rotationZ();
+    angle = std::fmod(angle + 360.f, 360.f);
+    if (angle > 270) angle = 0;
+    if (angle > 180) angle = 180;
+    angle = std::clamp(angle - float(turn) * KeyTurnThisFrame(), 0.f, 180.f);
+    float r = angle * Mathf::Deg2Rad;
+    return {std::cos(r), std::sin(r)};
+}
+
+Vector2 PointerAimDirectionGetter::Get() {
+    PointerArea* a = area.get();
+    Transform* gun = objectTransform.get();
+    Camera* camera = Camera::main();
+    if (!a || !gun || !camera || !a->isHeld()) return {};
+    Vector2 p = a->heldPosition();
+    Vector3 world = camera->ScreenToWorldPoint({p.x, p.y, 0});
+    Vector3 g = gun->position();
+    return {world.x - g.x, world.y - g.y};
+}
+
+bool PointerAreaHeldConditionSystem::Result() {
+    PointerArea* a = area.get();
+    return a && a->isHeld();
+}
+
+namespace {
+// The tutorial has no level: its practice planes on screen are the targets.
+Transform* NearestPracticePlane(Vector3 from) {
+    GameController* gc = MyBehaviour::gameController();
+    TutorialController* tutorial = gc ? gc->tutorialController.get() : nullptr;
+    if (!tutorial) return nullptr;
+    const PlayZone& zone = MyBehaviour::playZone();
+    Transform* best = nullptr;
+    float bestDistance = 0;
+    for (const Ref<NormalEnemyController>& e : tutorial->normalEnemyControllers) {
+        NormalEnemyController* plane = e.get();
+        if (!plane) continue;
+        Vector3 p = plane->transform->position();
+        if (p.x < zone.left || p.x > zone.right || p.y > zone.top) continue;
+        float d = (p - from).magnitude();
+        if (!best || d < bestDistance) {
+            best = plane->transform;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+}  // namespace
+
 Vector2 NearestTargetDirectionGetter::Get() {
     Transform* self = objectTransform.get();
     LevelController* level = MyBehaviour::levelController();
     LevelUtility* finder = level ? level->levelUtility.get() : nullptr;
     Transform* t = nullptr;
     if (self && finder) t = finder->FindNearestDifferentCanDamageEnemyTransform(self->position(), nullptr);
+    if (self && !level) t = NearestPracticePlane(self->position());
     target_ = t;
     if (!t || !self) return {0, 1};
     Vector3 d = t->position() - self->position();

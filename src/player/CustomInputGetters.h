@@ -12,6 +12,7 @@
 #include "toolkit/TransformRef.h"
 
 class Joystick;
+class PointerArea;
 class Rigidbody2D;
 
 // The tank's input: horizontal steering with soft side limits, the moving conditions, and the gun's
@@ -118,10 +119,12 @@ public:
 };
 
 // The gun's aim from `gunDirectionGetter`, never below the horizontal: a downward direction keeps only
-// its sideways part; a zero direction points right.
+// its sideways part. A zero direction (a stick at rest, as a floating stick is where the finger lands)
+// keeps `currentAim`'s rotation, so the gun holds its aim; without `currentAim` it points right.
 class CustomGunQuaternionGetter : public BaseQuaternionGetter {
 public:
     Ref<BaseDirectionGetter> gunDirectionGetter;
+    TransformRef currentAim;  // the gun
     Rotation Get() override;
 };
 
@@ -135,6 +138,47 @@ public:
 // The aiming stick is held, or a gamepad's right stick is pushed beyond its dead zone.
 class AimStickConditionSystem : public JoystickConditionSystem {
 public:
+    bool Result() override;
+};
+
+// Aiming by keys, for a keyboard alone: J or Z turns the gun left, K or X right (both at
+// kTurnSpeed, never below the horizontal), Up or W holds it where it points; the gun fires while any
+// of them is held.
+struct KeyAim {
+    static constexpr float kTurnSpeed = 120;  // degrees per second
+    // Whether an aiming key is held.
+    static bool Held();
+    // -1 (turn left, counter-clockwise), 0 or 1 (turn right).
+    static int Turn();
+};
+
+// The key aim from `objectTransform` (the gun): its current direction turned by this frame's key
+// turn; zero (hold the aim) while no turning key is held.
+class KeyAimDirectionGetter : public BaseDirectionGetter {
+public:
+    TransformRef objectTransform;
+    Vector2 Get() override;
+};
+
+// An aiming key is held.
+class KeyAimConditionSystem : public BaseConditionSystem {
+public:
+    bool Result() override { return KeyAim::Held(); }
+};
+
+// From `objectTransform` (the gun) to the pointer holding `area`, in world units; zero while it is
+// not held.
+class PointerAimDirectionGetter : public BaseDirectionGetter {
+public:
+    Ref<PointerArea> area;
+    TransformRef objectTransform;
+    Vector2 Get() override;
+};
+
+// `area` is held by a finger or the mouse.
+class PointerAreaHeldConditionSystem : public BaseConditionSystem {
+public:
+    Ref<PointerArea> area;
     bool Result() override;
 };
 

@@ -9,6 +9,7 @@
 #include "level/SpawnerController.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Joystick.h"
 #include "player/CustomInputGetters.h"
 #include "player/ExplodeSkillController.h"
@@ -17,12 +18,6 @@
 #include "player/SwitchOnOff.h"
 #include "ui/OptionScreenControllers.h"
 #include "ui/UIController.h"
-
-namespace {
-void SetJoystickShown(Joystick* joystick, bool shown) {
-    if (joystick) joystick->gameObject->SetActive(shown);
-}
-}  // namespace
 
 void PlayerActivator::ActivateShoot() {
     PlayerController* p = PlayerController::instance;
@@ -99,6 +94,7 @@ TransformController* PlayerActivator::MovementDriver(int id) {
         case 1: return p->joystickMovementController.get();
         case 2: return p->touchMovementController.get();
         case 3: return p->joystick3MovementController.get();
+        case 4: return p->desktopMovementController.get();
         default: return nullptr;
     }
 }
@@ -110,27 +106,53 @@ TransformController* PlayerActivator::GunDriver(int id) {
         case 1: return p->gunJoystickRotationController.get();
         case 2: return p->gunTouchRotationController.get();
         case 3: return p->gunJoystick3RotationController.get();
+        case 4: return p->gunPointerRotationController.get();
         default: return nullptr;
     }
 }
 
-Joystick* PlayerActivator::JoystickOf(TransformController* driver) {
-    if (!driver) return nullptr;
-    BaseConditionSystem* c = driver->extraCondition.get();
+namespace {
+// The first stick a condition reads, looking into the alternatives of an either-condition.
+Joystick* StickRead(BaseConditionSystem* c) {
     if (auto* moving = dynamic_cast<CustomJoystickMovingConditionSystem*>(c)) return moving->joystick.get();
     if (auto* held = dynamic_cast<JoystickConditionSystem*>(c)) return held->joystick.get();
+    if (auto* any = dynamic_cast<AnyConditionSystem*>(c))
+        for (const Ref<BaseConditionSystem>& part : any->conditions)
+            if (Joystick* j = StickRead(part.get())) return j;
     return nullptr;
+}
+}  // namespace
+
+Joystick* PlayerActivator::JoystickOf(TransformController* driver) {
+    return driver ? StickRead(driver->extraCondition.get()) : nullptr;
+}
+
+void PlayerActivator::ControlObjects(int id, GameObject* out[2]) {
+    out[0] = out[1] = nullptr;
+    PlayerController* p = PlayerController::instance;
+    if (!p) return;
+    auto objectOf = [](Joystick* j) { return j ? j->gameObject : nullptr; };
+    switch (id) {
+        case 1:
+            out[0] = objectOf(JoystickOf(MovementDriver(1)));
+            out[1] = objectOf(JoystickOf(GunDriver(1)));
+            break;
+        case 3: out[0] = objectOf(JoystickOf(MovementDriver(3))); break;
+        case 4:
+            out[0] = objectOf(JoystickOf(MovementDriver(4)));
+            out[1] = p->pointerAimArea.get();
+            break;
+        default: break;
+    }
 }
 
 void PlayerActivator::SetActiveControlObject(int id, bool activate) {
     PlayerController* p = PlayerController::instance;
     if (!p || id < 1 || id > kSchemeCount) return;
-    if (id == 1) {
-        SetJoystickShown(JoystickOf(MovementDriver(1)), activate);
-        SetJoystickShown(JoystickOf(GunDriver(1)), activate);
-    } else if (id == 3) {
-        SetJoystickShown(JoystickOf(MovementDriver(3)), activate);
-    }
+    GameObject* objects[2];
+    ControlObjects(id, objects);
+    for (GameObject* g : objects)
+        if (g) g->SetActive(activate);
     if (activate) {
         p->currentMovementController = MovementDriver(id);
         p->currentGunRotationController = GunDriver(id);
@@ -143,6 +165,48 @@ void PlayerActivator::ResetJoysticks() {
 }
 
 void PlayerActivator::OnClickChangeTouch(int id) {
+    id = SelectScheme(id);
+    // Saved only when it changes, so choosing the stored scheme again writes nothing.
+    GameStatsController* stats = GameStatsController::Instance();
+    if (stats && (stats->config.touchId != id || !stats->config.touchChosen)) {
+        stats->config.touchId = id;
+        stats->config.touchChosen = true;
+        stats->SaveGameConfig();
+    }
+}
+
+void PlayerActivator::OnClickAutoScheme() {
+    GameStatsController* stats = GameStatsController::Instance();
+    if (stats && stats->config.touchChosen) {
+        stats->config.touchChosen = false;
+        stats->SaveGameConfig();
+    }
+    if (PlayerController* p = PlayerController::instance) SelectScheme(SchemeInUse(p->currentControlId));
+}
+
+int PlayerActivator::SchemeForDevice(InputDevice device, int otherwise) {
+    switch (device) {
+        case InputDevice::Keyboard:
+        case InputDevice::Mouse:
+            return kDesktopScheme;
+        case InputDevice::Gamepad:
+            return 1;
+        case InputDevice::Touch:
+            // Every scheme plays by touch (this one aims at the finger); switching on a finger's first
+            // press would cancel that very press, so a finger keeps the scheme, and starts with two sticks.
+            return otherwise == kDesktopScheme ? kDesktopScheme : 1;
+        default:
+            return otherwise;
+    }
+}
+
+int PlayerActivator::SchemeInUse(int otherwise) {
+    GameStatsController* stats = GameStatsController::Instance();
+    if (stats && stats->config.touchChosen) return stats->config.touchId;
+    return SchemeForDevice(Input::lastDevice(), otherwise);
+}
+
+int PlayerActivator::SelectScheme(int id) {
     if (id < 1 || id > kSchemeCount) {
         Log::Line("Unknown control scheme " + std::to_string(id) + ", scheme 1 used");
         id = 1;
@@ -150,7 +214,13 @@ void PlayerActivator::OnClickChangeTouch(int id) {
     PlayerController* p = PlayerController::instance;
     bool movementWasActive = false, gunWasActive = false;
     if (p && p->currentControlId != 0) {
-        SetActiveControlObject(p->currentControlId, false);
+        // The old scheme's objects go, but for those the new one shares (the movement stick of schemes 1
+        // and 4): hiding that would cancel the press that made the switch.
+        GameObject *before[2], *after[2];
+        ControlObjects(p->currentControlId, before);
+        ControlObjects(id, after);
+        for (GameObject* g : before)
+            if (g && g != after[0] && g != after[1]) g->SetActive(false);
         if (TransformController* m = p->currentMovementController.get()) {
             movementWasActive = m->isActivating;
             if (movementWasActive) m->Deactivate();
@@ -162,16 +232,11 @@ void PlayerActivator::OnClickChangeTouch(int id) {
     }
     if (p) p->currentControlId = id;
     if (UIController* ui = MyBehaviour::uiController())
-        if (OptionScreenController* options = ui->optionScreen) options->SwitchControlGoup(id - 1);
+        if (OptionScreenController* options = ui->optionScreen) options->ShowControlScheme();
     SetActiveControlObject(id, true);
     if (p) {
         if (TransformController* m = p->currentMovementController.get(); m && movementWasActive) m->Activate();
         if (TransformController* g = p->currentGunRotationController.get(); g && gunWasActive) g->Activate();
     }
-    // Saved only when it changes, so selecting the stored scheme at start-up writes nothing.
-    GameStatsController* stats = GameStatsController::Instance();
-    if (stats && stats->config.touchId != id) {
-        stats->config.touchId = id;
-        stats->SaveGameConfig();
-    }
+    return id;
 }

@@ -114,7 +114,9 @@ void PlayerController::Hide() {
 void PlayerController::ManualStart() {
     PlayerActivator::SetActiveControlObject(1, false);
     GameStatsController* stats = gameStatsController();
-    PlayerActivator::OnClickChangeTouch(stats ? stats->config.touchId : 1);
+    int selected = PlayerActivator::SelectScheme(PlayerActivator::SchemeInUse(stats ? stats->config.touchId : 1));
+    if (stats && (stats->config.touchId < 1 || stats->config.touchId > PlayerActivator::kSchemeCount))
+        stats->config.touchId = selected;
     if (Rigidbody2D* body = rigidbody.get()) baseDrag = body->drag();
     playerState = PlayerState::OUTGAME;
     Hide();

@@ -67,10 +67,13 @@ public:
     Ref<BaseExecutor> eatItemFxExecutor, dieFXExecutor, bombFXExecutor;
     Ref<Sound> shieldRecharge, shieldBreak, bombSound;
     Ref<TankTrackController> tankTrack;
-    // Movement and gun drivers of the three control schemes.
+    // Movement and gun drivers of the four control schemes.
     Ref<TransformController> joystickMovementController, gunJoystickRotationController;
     Ref<TransformController> touchMovementController, gunTouchRotationController;
     Ref<TransformController> joystick3MovementController, gunJoystick3RotationController;
+    Ref<TransformController> desktopMovementController, gunPointerRotationController;
+    // Scheme 4's aiming area: the whole screen under the sticks and the HUD's buttons.
+    Ref<GameObject> pointerAimArea;
     bool showDebug = false;
 
     // Parts of the tank's picture that show the owned skill levels.

@@ -2,6 +2,8 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/input/Input.h"
 #include "platform/ui/UIView.h"
 #include "toolkit/Countdown.h"
 #include "toolkit/_Countdown.h"
@@ -39,6 +41,11 @@ void BaseScreenController::EnableButtons() {
     SetDefaultButtons(true);
     ShowUI_EnableExtraButtons();
     isButtonsEnabled = true;
+    buttonsOnAt_ = Time::unscaledTime();
+}
+
+bool BaseScreenController::TakesKeyDown(KeyCode key) const {
+    return isButtonsEnabled && Input::GetKeyDown(key) && Input::KeyRunStart(key) > buttonsOnAt_;
 }
 
 void BaseScreenController::DisableButtons() {

@@ -5,6 +5,7 @@
 
 #include "core/MyBehaviour.h"
 #include "platform/Object.h"
+#include "platform/input/KeyCode.h"
 #include "toolkit/CountdownGroup.h"
 
 class Countdown;
@@ -50,6 +51,11 @@ class BaseScreenController : public MyBehaviour {
     void HideUI_Start();
     void EnableButtons();
     void DisableButtons();
+    // `key` went down this frame and is this screen's: its buttons are on and the key's run of presses
+    // (Input::KeyRunStart) began after they came on. So the key that closed or opened a screen, or one
+    // hammered for play as the screen came up (Space for a bomb as the last life went), is not taken by
+    // the screen that follows until it has been let be for a moment.
+    bool TakesKeyDown(KeyCode key) const;
     // Asked for while already current: the base only enables the buttons again.
     virtual void ShowUI_ChangingSameScreen();
     void TryPress_BackButton();
@@ -82,6 +88,7 @@ class BaseScreenController : public MyBehaviour {
   private:
     void SetDefaultButtons(bool enable);
     Phase phase_ = Phase::Hidden;
+    double buttonsOnAt_ = 0;  // unscaled time of the last EnableButtons
     bool awoken_ = false;
     Ref<Countdown> showCompleteCountdown_;
     Ref<Countdown> hideCompleteCountdown_;

@@ -36,8 +36,8 @@ void InGameScreenController::Update() {
     if (covered && !wasCovered_) PlayerActivator::ResetJoysticks();
     wasCovered_ = covered;
     if (!isButtonsEnabled) return;
-    bool enter = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter);
-    if (!enter && !Input::GetKeyDown(KeyCode::Space)) return;
+    bool enter = TakesKeyDown(KeyCode::Return) || TakesKeyDown(KeyCode::KeypadEnter);
+    if (!enter && !TakesKeyDown(KeyCode::Space)) return;
     UIButtonController* b = bombs.bombButton.get();
     if (isTutorial && !tutorialBombEnabled) b = enter ? skipButton.get() : nullptr;
     if (b) b->Press();

@@ -105,8 +105,10 @@ void KeyboardFocus::Update() {
                   {KeyCode::DownArrow, {0, -1}},
                   {KeyCode::LeftArrow, {-1, 0}},
                   {KeyCode::RightArrow, {1, 0}}};
-    bool press = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter) ||
-                 Input::GetKeyDown(KeyCode::Space);
+    UIController* ui = uiController();
+    BaseScreenController* top = ui ? ui->TopScreen() : nullptr;
+    bool press = top && (top->TakesKeyDown(KeyCode::Return) || top->TakesKeyDown(KeyCode::KeypadEnter) ||
+                         top->TakesKeyDown(KeyCode::Space));
     for (const auto& a : arrows)
         if (Input::GetKeyDown(a.key)) {
             // The first key only brings the ring up where the focus already is; left and right on a

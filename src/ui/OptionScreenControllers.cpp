@@ -2,6 +2,10 @@
 
 #include "core/GameController.h"
 #include "data/GameStatsController.h"
+#include "platform/GameObject.h"
+#include "platform/input/Input.h"
+#include "player/ControlTexts.h"
+#include "player/PlayerController.h"
 #include "services/AnalysticManager.h"
 #include "ui/LocalizedText.h"
 #include "ui/SliderController.h"
@@ -29,11 +33,29 @@ void OptionScreenController::Start() {
             save);
 }
 
-void OptionScreenController::ShowUI_Start_Extra() {
-    if (GameStatsController* stats = gameStatsController()) {
-        controlGroup.Switch(stats->config.touchId - 1);
-        languageGroup.Switch(int(stats->config.language));
+void OptionScreenController::ShowControlScheme() {
+    GameStatsController* stats = gameStatsController();
+    PlayerController* p = playerController();
+    if (!stats) return;
+    controlGroup.Switch(stats->config.touchChosen ? stats->config.touchId : 0);
+    const char* help = ControlTexts::HelpKey(p ? p->currentControlId : stats->config.touchId, Input::lastDevice());
+    if (LocalizedText* t = controlsHelp.get(); t && help != shownHelp_) {
+        t->key = help;
+        t->Refresh();
     }
+    shownHelp_ = help;
+}
+
+void OptionScreenController::Update() {
+    if (!gameObject->activeInHierarchy()) return;
+    PlayerController* p = playerController();
+    GameStatsController* stats = gameStatsController();
+    if (p && stats && ControlTexts::HelpKey(p->currentControlId, Input::lastDevice()) != shownHelp_) ShowControlScheme();
+}
+
+void OptionScreenController::ShowUI_Start_Extra() {
+    ShowControlScheme();
+    if (GameStatsController* stats = gameStatsController()) languageGroup.Switch(int(stats->config.language));
     analyticsFileGroup.Switch(AnalysticManager::FileAllowed() ? 1 : 0);
 }
 
@@ -57,7 +79,7 @@ void OptionScreenController::OnClickChangeTouch(int id) {
     if (GameController* gc = gameController()) gc->OnClickChangeTouch_OptionScreen(id);
     // The control scheme's owner reports the switch too; showing it here keeps the choice visible
     // whoever answers.
-    controlGroup.Switch(id - 1);
+    ShowControlScheme();
 }
 
 void OptionScreenController::OnClickLanguage(int id) {

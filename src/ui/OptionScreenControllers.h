@@ -16,7 +16,10 @@ class OptionScreenController : public BaseScreenController {
   public:
     Ref<SliderController> musicSlider;
     Ref<SliderController> soundSlider;
+    // Choice 0 leaves the scheme to the device in use; choices 1..4 are the schemes.
     RadioButtonGroup controlGroup;
+    // One line naming the controls of the scheme in use on the device in use.
+    Ref<LocalizedText> controlsHelp;
     RadioButtonGroup languageGroup;
     RadioButtonGroup analyticsFileGroup;  // off, on
 
@@ -25,12 +28,17 @@ class OptionScreenController : public BaseScreenController {
     void OnClickLanguage(int id);
     void OnClickRate();
     void OnClickAnalyticsFile(bool allowed);
-    // Shows choice `id` of a group as selected.
-    void SwitchControlGoup(int id) { controlGroup.Switch(id); }
+    // Marks the player's scheme (or the automatic choice) and names the controls in use.
+    void ShowControlScheme();
     void SwitchLanguageGroup(int id) { languageGroup.Switch(id); }
 
     void Start() override;
+    // Follows a change of device while shown.
+    void Update() override;
     void UI_BackButton() override { OnClickOk(); }
+
+  private:
+    const char* shownHelp_ = nullptr;
 
   protected:
     // The choices shown follow the stored settings on every show.

@@ -1,5 +1,7 @@
 #include "ui/ResultScreenControllers.h"
 
+#include "ui/UIButtonController.h"
+
 #include "core/GameController.h"
 #include "data/GameStatsController.h"
 #include "platform/GameObject.h"
@@ -106,5 +108,34 @@ void RatingScreenController::OnClickLater() {
 }
 
 void EndScreenController::OnClickMain() {
-    if (GameController* gc = gameController()) gc->OnGameMenu();
+    if (GameController* gc = gameController()) gc->OnClickMain_EndScreen();
+}
+
+void EndScreenController::OnClickReplay(int mission) {
+    if (GameController* gc = gameController()) gc->OnClickReplay_EndScreen(mission);
+}
+
+void EndScreenController::ShowUI_Start_Extra() {
+    GameStatsController* stats = gameStatsController();
+    if (!stats) return;
+    const Progress& p = stats->progress;
+    if (Text* t = scoreValueText.get()) t->SetText(_F::AddComma(p.score));
+    if (Text* t = killsValueText.get()) t->SetText(_F::AddComma(p.totalKills));
+    if (Text* t = livesLostValueText.get()) t->SetText(std::to_string(p.totalLivesLost));
+    if (Text* t = timeValueText.get()) t->SetText(_F::ToTime(float(p.totalSeconds)));
+    GameController* gc = gameController();
+    int missions = gc ? int(gc->levelsJson.size()) : 0;
+    for (int i = 0; i < int(missionButtons.size()); ++i)
+        if (UIButtonController* b = missionButtons[size_t(i)].get()) b->gameObject->SetActive(i < missions);
+}
+
+void EndScreenController::ShowUI_EnableExtraButtons() {
+    bool finished = gameStatsController() && gameStatsController()->progress.campaignFinished;
+    for (auto& b : missionButtons)
+        if (UIButtonController* button = b.get(); button && finished) button->Enable();
+}
+
+void EndScreenController::HideUI_DisableExtraButtons() {
+    for (auto& b : missionButtons)
+        if (UIButtonController* button = b.get()) button->Disable();
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Object.h"
 #include "platform/ui/Text.h"
 #include "ui/BaseScreenController.h"
+
+class UIButtonController;
 
 
 // The pop-ups that close a mission. The result pop-ups count their four figures up from 0 once their
@@ -68,8 +72,21 @@ class RatingScreenController : public BaseScreenController {
     void ShowUI_Complete_Extra() override;
 };
 
-// After the last mission.
+// After the last mission, and whenever a finished campaign is continued: the campaign's totals (score,
+// kills, lives lost, time) and a button per mission to play it again.
 class EndScreenController : public BaseScreenController {
   public:
+    static constexpr int kMissionButtons = 20;
+
+    Ref<Text> scoreValueText, killsValueText, livesLostValueText, timeValueText;
+    std::vector<Ref<UIButtonController>> missionButtons;  // mission i + 1, shown for the missions there are
+
     void OnClickMain();
+    void OnClickReplay(int mission);
+    void UI_BackButton() override { OnClickMain(); }
+
+  protected:
+    void ShowUI_Start_Extra() override;
+    void ShowUI_EnableExtraButtons() override;
+    void HideUI_DisableExtraButtons() override;
 };

@@ -104,6 +104,7 @@ void BaseUIController::HideBlackScreen() {
 }
 
 void BaseUIController::Update() {
+    // The back key only goes back, so a press carried over from the screen before does no harm.
     if (!Input::GetKeyDown(KeyCode::Escape)) return;
     if (BaseScreenController* top = TopScreen()) top->TryPress_BackButton();
 }

@@ -34,8 +34,10 @@ protected:
         PlayerController::instance = counter;
         worm = SpawnLoose<BossWormController>("Boss-Worm");
         ASSERT_NE(worm, nullptr);
-        warning = worm->gameObject->AddComponent<CountingFX>();
-        landing = worm->gameObject->AddComponent<CountingFX>();
+        // The counters sit apart from the worm, so that they can still be read after it has died and gone.
+        GameObject* fx = scene->CreateGameObject("WormFX");
+        warning = fx->AddComponent<CountingFX>();
+        landing = fx->AddComponent<CountingFX>();
         worm->jumpFXExecutor = warning;
         worm->landingFXExecutor = landing;
     }

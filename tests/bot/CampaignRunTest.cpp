@@ -133,7 +133,7 @@ TEST_F(CampaignRunTest, TheBotWinsAPreparedMidCampaignMission) {
 }
 
 // Every boss fight of the campaign to its end, each from the save a player would have on reaching it.
-TEST_F(CampaignRunTest, LongTheBotWinsEveryMissionFromAPreparedSave) {
+TEST_F(CampaignRunTest, Long_TheBotWinsEveryMissionFromAPreparedSave) {
     for (int index = 0; index < kMissions; ++index) {
         MissionResult r = PlayPreparedMission(index, SeedFromEnvironment());
         std::printf("mission %d: %s, score %d, kills %d of %d, lives lost %d, time %.0f s\n", r.mission,
@@ -144,7 +144,7 @@ TEST_F(CampaignRunTest, LongTheBotWinsEveryMissionFromAPreparedSave) {
 
 // The campaign from an empty data folder to the end screen: the bot skips the tutorial, spends its points
 // in the shop after each mission and retries a lost one, as a player would.
-TEST_F(CampaignRunTest, LongTheBotPlaysTheWholeCampaignToTheEndScreen) {
+TEST_F(CampaignRunTest, Long_TheBotPlaysTheWholeCampaignToTheEndScreen) {
     AutoPlayer* bot = StartGame(SeedFromEnvironment());
     bot->retryAfterGameOver = true;
     GameController* gc = scene->FindObjectOfType<GameController>();
@@ -174,4 +174,8 @@ TEST_F(CampaignRunTest, LongTheBotPlaysTheWholeCampaignToTheEndScreen) {
     // The last mission stays open for replay; every skill point earned is spent.
     EXPECT_EQ(saved.unlockedLevelId, kMissions - 1);
     EXPECT_EQ(saved.SumSkill(), Progress::SkillPoints(kMissions));
+    // Stored as finished, with its totals for the end screen.
+    EXPECT_TRUE(saved.campaignFinished);
+    EXPECT_GT(saved.totalKills, 20 * 20);
+    EXPECT_GT(saved.totalSeconds, 20 * 60);
 }

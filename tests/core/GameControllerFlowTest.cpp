@@ -16,6 +16,7 @@
 #include "ui/UIController.h"
 #include "ui/InGameScreenController.h"
 #include "ui/ResultScreenControllers.h"
+#include "ui/UIButtonController.h"
 #include "core/CameraInstance.h"
 #include "fx/TextMeshFloatingController.h"
 #include "platform/Camera.h"
@@ -125,12 +126,12 @@ TEST_F(GameFlow, OptionsReturnWhereTheyWereOpened) {
     EXPECT_EQ(gc->state, State::INGAME);
 }
 
-TEST_F(GameFlow, FinishingTheLastLevelShowsTheEndAndLeavesProgressAlone) {
+// The last mission stays the one to play next, and the campaign is stored as finished.
+TEST_F(GameFlow, FinishingTheLastLevelShowsTheEndAndStoresTheCampaignAsFinished) {
     Start();
     int last = int(gc->levelsJson.size()) - 1;
     ASSERT_GT(last, 1);
-    std::string stored = "{\"unlockedLevelId\": " + std::to_string(last) + "}";
-    Store("progress.json", stored);
+    Store("progress.json", "{\"unlockedLevelId\": " + std::to_string(last) + ", \"skills\": [3, 3, 3, 3, 3, 3]}");
     Store("config.json", R"({"hideTutorial": true})");
     stats->LoadGameProgress();
     stats->LoadGameConfig();
@@ -142,7 +143,9 @@ TEST_F(GameFlow, FinishingTheLastLevelShowsTheEndAndLeavesProgressAlone) {
     gc->OnClickContinue_FinishLevelScreen();
     EXPECT_EQ(gc->state, State::END);
     EXPECT_EQ(stats->tempProgress.unlockedLevelId, last);
-    EXPECT_EQ(Read("progress.json"), stored);
+    std::string stored = Read("progress.json");
+    EXPECT_NE(stored.find("\"unlockedLevelId\": " + std::to_string(last)), std::string::npos) << stored;
+    EXPECT_NE(stored.find("\"campaignFinished\": true"), std::string::npos) << stored;
 }
 
 TEST_F(GameFlow, ContinueTwiceAdvancesOneMission) {
@@ -225,14 +228,16 @@ TEST_F(GameFlow, RetryKeepsTheShopsSkills) {
     EXPECT_EQ(stats->tempProgress.skills, (std::vector<int>{0, 1, 1, 0, 0, 0}));
 }
 
-TEST_F(GameFlow, TheTutorialSelectsAndStoresTheFirstControlScheme) {
-    Store("config.json", R"({"touchId": 3})");
+// The tutorial teaches the scheme in use: the player's choice stays, and nothing is stored for them.
+TEST_F(GameFlow, TheTutorialKeepsTheSchemeTheGameUses) {
+    Store("config.json", R"({"touchId": 3, "touchChosen": true})");
     Start();
-    ASSERT_EQ(stats->config.touchId, 3);
+    ASSERT_EQ(PlayerController::instance->currentControlId, 3);
     gc->OnClickMission_MenuScreen();
     ASSERT_EQ(gc->state, State::TUTORIAL);
-    EXPECT_EQ(stats->config.touchId, 1);
-    EXPECT_NE(Read("config.json").find("\"touchId\": 1"), std::string::npos);
+    EXPECT_EQ(PlayerController::instance->currentControlId, 3);
+    EXPECT_EQ(stats->config.touchId, 3);
+    EXPECT_NE(Read("config.json").find("\"touchId\": 3"), std::string::npos);
 }
 
 // A paused tutorial resumes as the tutorial (through the options too), not as normal play.
@@ -352,4 +357,60 @@ TEST_F(GameFlow, SharedEffectsFlashShakeAndFloatingTexts) {
     EXPECT_GT(Vector3::Distance(cam->position(), rest), 1e-3f);
     Frames(60);
     EXPECT_LT(Vector3::Distance(cam->position(), rest), 1e-4f);
+}
+
+// The last mission won: the campaign is stored as finished with its totals; Continue then opens its end
+// screen, and a mission played again from there changes nothing stored, won or lost.
+TEST_F(GameFlow, AFinishedCampaignKeepsItsTotalsAndPlaysMissionsAgainWithoutChangingThem) {
+    Store("config.json", R"({"hideTutorial": true})");
+    Store("progress.json", R"({"unlockedLevelId": 19, "score": 5000, "totalKills": 100, "totalLivesLost": 2,
+                               "totalSeconds": 600, "skills": [3, 3, 3, 3, 3, 3]})");
+    Start();
+    const int last = int(gc->levelsJson.size()) - 1;
+    ASSERT_EQ(last, 19);
+    gc->OnClickMission_MenuScreen();
+    gc->OnClickContinue_ContinuePopUpScreen();
+    ASSERT_EQ(gc->state, State::SHOP);
+    gc->OnClickGo_ShopScreen();
+    gc->OnClickGo_BriefingScreen();
+    Frames(120);
+    stats->lastLevelData.enemiesDestroyed = 40;
+    gc->CurrentLevelFinished();
+    gc->OnClickContinue_FinishLevelScreen();
+    ASSERT_EQ(gc->state, State::END);
+    EXPECT_TRUE(stats->progress.campaignFinished);
+    EXPECT_EQ(stats->progress.totalKills, 140);
+    EXPECT_GE(stats->progress.totalSeconds, 601);
+    EXPECT_EQ(stats->progress.unlockedLevelId, last);
+    std::string stored = Read("progress.json");
+    EXPECT_NE(stored.find("\"campaignFinished\": true"), std::string::npos) << stored;
+    Frames(90);
+    auto* end = ui->endScreen;
+    EXPECT_EQ(end->killsValueText->text, "140");
+
+    // From the menu a finished campaign goes on at its end screen, not in a shop.
+    gc->OnClickMain_EndScreen();
+    gc->OnClickMission_MenuScreen();
+    gc->OnClickContinue_ContinuePopUpScreen();
+    ASSERT_EQ(gc->state, State::END);
+    Frames(90);
+
+    // Mission 5 again: lost, retried (still mission 5), won: back at the end, nothing stored changed.
+    const std::string before = Read("progress.json");
+    ASSERT_TRUE(end->missionButtons[4]->Press());
+    ASSERT_EQ(gc->state, State::BRIEFING);
+    EXPECT_EQ(stats->tempProgress.unlockedLevelId, 4);
+    gc->OnClickGo_BriefingScreen();
+    Frames(60);
+    gc->OnGameOver();
+    gc->OnClickRetry_GameOverScreen();
+    EXPECT_EQ(stats->tempProgress.unlockedLevelId, 4);
+    gc->OnClickGo_BriefingScreen();
+    Frames(60);
+    gc->CurrentLevelFinished();
+    gc->OnClickContinue_FinishLevelScreen();
+    EXPECT_EQ(gc->state, State::END);
+    EXPECT_FALSE(gc->IsReplayingMission());
+    EXPECT_EQ(Read("progress.json"), before);
+    EXPECT_EQ(stats->progress.unlockedLevelId, last);
 }

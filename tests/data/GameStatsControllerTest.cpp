@@ -460,7 +460,7 @@ TEST_F(Stats, AHostileConfigFileIsClamped) {
          {1, 0, 0.25f, 1, Language::EN, false, false}},
         {R"({"masterVolume": 1e39, "musicVolume": -1e39, "touchId": 2})", {1, 0, 1, 2, Language::EN, false, false}},
         {R"({"touchId": 0})", {1, 1, 1, 1, Language::EN, false, false}},
-        {R"({"touchId": 4, "language": 1})", {1, 1, 1, 1, Language::VI, false, false}},
+        {R"({"touchId": 5, "language": 1})", {1, 1, 1, 1, Language::VI, false, false}},
         {R"({"touchId": 3, "language": 7, "hideTutorial": true})", {1, 1, 1, 3, Language::EN, true, false}},
         {R"({"touchId": 2, "language": -1, "ratingShown": true})", {1, 1, 1, 2, Language::EN, false, true}},
         {R"({"touchId": "2", "language": "VI", "musicVolume": "loud"})",

@@ -49,7 +49,7 @@ TEST_F(ShippedLevels, SurvivalSendsTheWavesOfTheSurvivalFile) {
 // Plays the whole campaign: every enemy on screen is shot each second and every boss once it is in
 // place. Each mission ends in its completion, the kill count never passes the spawn count, and the
 // level never finds itself in a state it cannot handle.
-TEST_F(ShippedLevels, LongTheWholeCampaignPlaysThrough) {
+TEST_F(ShippedLevels, Long_TheWholeCampaignPlaysThrough) {
     gc->OnClickMission_MenuScreen();
     int missions = int(gc->levelsJson.size());
     for (int m = 0; m < missions; ++m) {

@@ -16,10 +16,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
+#include "player/PlayerActivator.h"
 #include "player/PlayerController.h"
 #include "toolkit/Countdown.h"
 #include "toolkit/FlashCountdown.h"
 #include "ui/InGameScreenController.h"
+#include "ui/OptionScreenControllers.h"
 #include "ui/UIButtonController.h"
 #include "ui/UIController.h"
 
@@ -113,9 +115,20 @@ protected:
         EXPECT_EQ(HintTimers(), 0);
         EXPECT_EQ(hud->handTutorial->color.a, 0);
         EXPECT_FALSE(hud->tutorialText->gameObject->activeSelf());
-        EXPECT_TRUE(hud->gunJoystick->gameObject->activeSelf());
+        // The aiming stick is given back where its scheme is in use.
+        EXPECT_EQ(hud->gunJoystick->gameObject->activeSelf(), PlayerController::instance->currentControlId == 1);
         EXPECT_FALSE(PlayerController::instance->gunActive);
     }
+    // Skip, and yes on the question that follows.
+    void SkipAndConfirm() {
+        ASSERT_TRUE(hud->skipButton->Press());
+        ASSERT_EQ(gc->state, State::TUTORIAL) << "a skip asks first";
+        ConfirmScreenController* confirm = ui()->confirmScreen;
+        Frames(60);
+        ASSERT_EQ(ui()->currentPopUpScreen, static_cast<BaseScreenController*>(confirm));
+        ASSERT_TRUE(confirm->defaultButtons.front()->Press());
+    }
+    UIController* ui() { return scene->FindObjectOfType<UIController>(); }
     GameController* gc = nullptr;
     GameStatsController* stats = nullptr;
     InGameScreenController* hud = nullptr;
@@ -123,10 +136,11 @@ protected:
 }  // namespace
 
 TEST_F(Tutorial, EveryStepWaitsForWhatItAsksAndTheEndStartsMissionOne) {
+    PlayerActivator::OnClickChangeTouch(1);  // the two-stick scheme, chosen; played with the keys
     StartTutorial();
     tutorial()->enemyKillNum = 2;
     EXPECT_FALSE(hud->gunJoystick->gameObject->activeSelf());  // aiming comes later
-    EXPECT_EQ(hud->tutorialText->text, "Drive to the arrow: slide your thumb right on the lower left (or hold the Right key).");
+    EXPECT_EQ(hud->tutorialText->text, "Drive to the arrow: hold the Right arrow key (or D).");
     // Nothing happens while the player does nothing.
     Frames(300);
     EXPECT_EQ(Step(), 0);
@@ -232,7 +246,8 @@ TEST_F(Tutorial, SkipAtAnyStepEndsItAtOnceAndStartsTheChosenGame) {
             EXPECT_FALSE(planes.empty());
         }
         Ref<GameObject> object = tutorial()->gameObject;
-        ASSERT_TRUE(hud->skipButton->Press());
+        SkipAndConfirm();
+        Frames(1);
         EXPECT_EQ(gc->state, c.next);
         EXPECT_TRUE(stats->config.hideTutorial);
         ExpectNothingLeft(planes, object);

@@ -17,7 +17,7 @@ bool Parse(std::vector<std::string> args, Options& o, std::string& error) {
 TEST(Options, RejectsBadOptionsAndValues) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"},          {"--frames", "ten"}, {"--frames", "-1"},     {"--frames", "5x"},
-        {"--seed", "-3"},      {"--data-dir", ""},  {"--scene", "credits"}, {"--at", "5"},
+        {"--seed", "-3"},      {"--data-dir", ""},  {"--scene"},           {"--at", "5"},
         {"--screenshot"},      {"--missions", "2"}, {"--autoplay", "--missions", "0"}, {"-x"},
         {"--no-draw"},         {"--bench", "--headless", "--no-draw"},
         {"--reaction", "0.25"}, {"--autoplay", "--reaction", "-1"}, {"--autoplay", "--reaction", "fast"},

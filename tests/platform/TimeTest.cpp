@@ -35,7 +35,7 @@ TEST_F(TimeSteps, FixedStepsFollowAccumulatedScaledTime) {
     EXPECT_NEAR(Time::realtimeSinceStartup(), 3.0f, 1e-3);
 }
 
-TEST_F(TimeSteps, LongFrameIsCapped) {
+TEST_F(TimeSteps, AnOverlongFrameIsCapped) {
     auto* c = scene->CreateGameObject("c")->AddComponent<StepCounter>();
     scene->Frame(0.001f);  // Start's frame
     scene->Frame(5.0f);    // a hitch: counts as 1/3 s

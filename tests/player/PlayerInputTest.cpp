@@ -10,9 +10,13 @@
 #include "platform/Storage.h"
 #include "platform/input/Input.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Joystick.h"
+#include "platform/ui/RectTransform.h"
 #include "player/CustomInputGetters.h"
 #include "player/PlayerActivator.h"
+#include "ui/MenuScreenController.h"
+#include "ui/UIController.h"
 
 using namespace tanktest;
 
@@ -52,6 +56,10 @@ protected:
         return {s.x, s.y};
     }
     Joystick* StickOf(TransformController* driver) { return PlayerActivator::JoystickOf(driver); }
+    // The fixture puts the tank into play under the menu: out of the way of touches on the sticks.
+    void HideMenu() {
+        if (UIController* ui = MyBehaviour::uiController(); ui && ui->menuScreen) ui->menuScreen->gameObject->SetActive(false);
+    }
 };
 }  // namespace
 
@@ -193,14 +201,14 @@ TEST_F(TankInput, SwitchingSchemeDuringPlayKeepsTheTankControllableAndSavesIt) {
 }
 
 TEST_F(TankInput, AnUnknownStoredSchemeSelectsSchemeOne) {
-    for (int stored : {0, 4, -7}) {
+    for (int stored : {0, 5, -7}) {
         stats->config.touchId = stored;
         tank->ManualStart();
         EXPECT_EQ(tank->currentControlId, 1) << stored;
         EXPECT_EQ(tank->currentMovementController.get(), tank->joystickMovementController.get());
         EXPECT_EQ(stats->config.touchId, 1);
     }
-    EXPECT_TRUE(Logged("Unknown control scheme 4, scheme 1 used"));
+    EXPECT_TRUE(Logged("Unknown control scheme 5, scheme 1 used"));
 }
 
 TEST_F(TankInput, TheGunTurnsSmoothlyAtItsTurnSpeed) {
@@ -218,4 +226,61 @@ TEST_F(TankInput, TheGunTurnsSmoothlyAtItsTurnSpeed) {
     Frames(30);
     EXPECT_NEAR(gun->rotationZ(), 0, 0.01f) << "still at rest";
     Input::InjectRightStick({0, 0});
+}
+
+namespace {
+// The view pixel at the centre of a stick's touch area.
+Vector2 CentreOf(Joystick* stick) {
+    auto* area = stick->GetComponent<RectTransform>();
+    return Canvas::LocalToScreen(area, area->rect().center());
+}
+}  // namespace
+
+// The floating aim stick reads zero where the finger lands: the gun keeps its aim until the finger
+// moves, rather than swinging to the right and firing sideways.
+TEST_F(TankInput, AnAimStickAtRestKeepsTheGunsAim) {
+    PlayToAction();
+    Transform* gun = tank->gunSpriteRenderer->transform;
+    Input::InjectRightStick({-0.3f, 1});
+    Seconds(0.5f);
+    Input::InjectRightStick({0, 0});
+    Frames(2);
+    const float aimed = gun->rotationZ();
+    ASSERT_GT(aimed, 95);
+    Joystick* aim = StickOf(tank->gunJoystickRotationController.get());
+    ASSERT_TRUE(aim);
+    Vector2 at = CentreOf(aim);
+    HideMenu();
+    Input::InjectTouch(1, TouchPhase::Began, at);
+    Frames(20);
+    ASSERT_TRUE(aim->isHeld());
+    EXPECT_NEAR(gun->rotationZ(), aimed, 0.01f) << "a stick at rest keeps the aim";
+    EXPECT_TRUE(PlayerActivator::CanShoot());
+    Input::InjectTouch(1, TouchPhase::Moved, at + Vector2{60, 0});
+    Seconds(0.5f);
+    EXPECT_NEAR(gun->rotationZ(), 0, 0.01f) << "pushed right, it aims right";
+    Input::InjectTouch(1, TouchPhase::Ended, at + Vector2{60, 0});
+    Frames(2);
+}
+
+// Two fingers in the touch scheme: when the first lifts, the second one leads.
+TEST_F(TankInput, TouchSchemeFollowsTheFingerThatStaysDown) {
+    PlayerActivator::OnClickChangeTouch(2);
+    PlayToAction();
+    Input::SetMultiTouchEnabled(true);  // as the in-game screen has it in play
+    HideMenu();
+    const float x0 = tank->transform->position().x;
+    const Vector2 first{ViewPixelOf(x0 + 0.2f).x, 400}, second{ViewPixelOf(x0 + 3).x, 400};
+    Input::InjectTouch(1, TouchPhase::Began, first);
+    Frames(2);
+    Input::InjectTouch(2, TouchPhase::Began, second);
+    Frames(2);
+    Input::InjectTouch(1, TouchPhase::Ended, first);
+    Frames(3);
+    EXPECT_TRUE(PlayerActivator::CanShoot()) << "a finger is still on the screen";
+    Seconds(2);
+    EXPECT_NEAR(tank->transform->position().x, x0 + 3 - 0.5f, 0.55f) << "runs to the remaining finger";
+    Input::InjectTouch(2, TouchPhase::Ended, second);
+    Frames(3);
+    EXPECT_FALSE(PlayerActivator::CanShoot());
 }

@@ -323,3 +323,23 @@ TEST_F(Skills, ARadarGlitchesWhileTheTankIsOverIt) {
     Frames(2);
     EXPECT_FALSE(animator->GetBool("bool"));
 }
+
+// The road's own radar dishes ride the ground and glitch while the tank rolls past one.
+TEST_F(Skills, TheRoadsideRadarGlitchesAsTheTankPasses) {
+    PlayToAction();
+    GameObject* radar = nullptr;
+    if (GameObject* backgrounds = scene->Find("Backgrounds"))
+        for (Animator* a : backgrounds->GetComponentsInChildren<Animator>())
+            if (a->gameObject->tag == "GlitchRadar") radar = a->gameObject;
+    ASSERT_NE(radar, nullptr) << "no radar on the road";
+    gc->backgroundController->speed = 0;
+    Animator* animator = radar->GetComponent<Animator>();
+    tank->rigidbody->SetVelocity({0, 0});
+    Vector3 at = tank->transform->position();
+    tank->transform->SetPosition({radar->transform->position().x, at.y, at.z});
+    Frames(3);
+    EXPECT_TRUE(animator->GetBool("bool"));
+    tank->transform->SetPosition({radar->transform->position().x + 4, at.y, at.z});
+    Frames(3);
+    EXPECT_FALSE(animator->GetBool("bool"));
+}

@@ -130,10 +130,10 @@ TEST_F(Focus, PauseOptionsAndTheResultPopUps) {
     // The ring stays up from screen to screen: the first key already moves.
     ASSERT_EQ(Focused(), "MusicSlider");
     EXPECT_EQ(Walk({Down, Down, Down, Down, Down, Down}),
-              (Path{"SoundSlider", "Control2", "Language0", "AnalyticsOff", "RateButton", "RateButton"}));
-    EXPECT_EQ(Walk({Right, Left}), (Path{"OkButton", "RateButton"}));
+              (Path{"SoundSlider", "Control4", "Control3", "Language1", "AnalyticsOn", "OkButton"}));
+    EXPECT_EQ(Walk({Left, Right}), (Path{"RateButton", "OkButton"}));
     // Left and right on a slider move it and store the volume.
-    Walk({Up, Up, Up, Up, Up});
+    Walk({Up, Up, Up, Up, Up, Up});
     ASSERT_EQ(Focused(), "MusicSlider");
     float before = stats->config.musicVolume;
     Key(Left);

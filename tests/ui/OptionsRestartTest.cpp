@@ -61,16 +61,19 @@ TEST_F(OptionsRestart, SchemeLanguageAndVolumesApplyAtOnceAndSurviveARestart) {
     PlayerController* tank = PlayerController::instance;
     Joystick* aim = PlayerActivator::JoystickOf(tank->gunJoystickRotationController.get());
     Joystick* move = PlayerActivator::JoystickOf(tank->joystickMovementController.get());
+    // No choice yet: the scheme follows the device in use (two sticks before any input).
+    ASSERT_TRUE(Selected(options->controlGroup, 0));
+    ASSERT_TRUE(options->controlGroup.buttons[1]->Press());
     ASSERT_EQ(tank->currentControlId, 1);
     ASSERT_TRUE(Shown(aim) && Shown(move));
 
     // Direct touch: the sticks go, the tank's drivers are the touch ones, the choice is stored.
-    ASSERT_TRUE(options->controlGroup.buttons[1]->Press());
+    ASSERT_TRUE(options->controlGroup.buttons[2]->Press());
     EXPECT_EQ(tank->currentControlId, 2);
     EXPECT_EQ(tank->currentMovementController.get(), tank->touchMovementController.get());
     EXPECT_EQ(tank->currentGunRotationController.get(), tank->gunTouchRotationController.get());
     EXPECT_FALSE(Shown(aim) || Shown(move));
-    EXPECT_TRUE(Selected(options->controlGroup, 1));
+    EXPECT_TRUE(Selected(options->controlGroup, 2));
     EXPECT_NE(Config().find("\"touchId\": 2"), std::string::npos) << Config();
 
     // Vietnamese: the texts change on the next frame, the choice is stored.
@@ -106,9 +109,9 @@ TEST_F(OptionsRestart, SchemeLanguageAndVolumesApplyAtOnceAndSurviveARestart) {
     EXPECT_FALSE(Shown(PlayerActivator::JoystickOf(tank->gunJoystickRotationController.get())));
     // The pop-up shows the stored choices, marked when they were applied at start-up.
     EXPECT_TRUE(Selected(ui->optionScreen->languageGroup, 1));
-    EXPECT_TRUE(Selected(ui->optionScreen->controlGroup, 1));
+    EXPECT_TRUE(Selected(ui->optionScreen->controlGroup, 2));
     options = OpenOptions();
-    EXPECT_TRUE(Selected(options->controlGroup, 1));
+    EXPECT_TRUE(Selected(options->controlGroup, 2));
     EXPECT_TRUE(Selected(options->languageGroup, 1));
     EXPECT_FLOAT_EQ(options->soundSlider->Percent(), 0);
     EXPECT_FLOAT_EQ(options->musicSlider->Percent(), 1);

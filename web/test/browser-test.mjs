@@ -168,6 +168,9 @@ async function main() {
       const sdl = Module.SDL2;
       return sdl && sdl.audioContext ? sdl.audioContext.state + (sdl.audio && sdl.audio.scriptProcessorNode ? ', playing' : '') : 'none';
     });
+    // Headless Chromium lets sound start without a gesture whatever the policy says: the context is
+    // suspended here as a phone's browser keeps it until the first gesture.
+    await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.suspend());
     const audioBefore = await audio();
     const mission = fromView(270, 625);
     await page.touchscreen.tap(mission.x, mission.y);

@@ -78,6 +78,8 @@ void Input::Reset() {
     std::fill(std::begin(wentDown_), std::end(wentDown_), false);
     std::fill(std::begin(wentUp_), std::end(wentUp_), false);
     hiddenQueued_ = hidden_ = false;
+    std::fill(std::begin(lastDown_), std::end(lastDown_), -1.0);
+    std::fill(std::begin(runStart_), std::end(runStart_), -1.0);
     mousePosition_ = {};
     axes_[0] = axes_[1] = 0;
     stick_ = injectedStick_ = {};
@@ -86,6 +88,8 @@ void Input::Reset() {
     pointerOrder_ = 0;
     lastStepFrame_ = UINT64_MAX;
     unknownAxisLogged_ = false;
+    lastDevice_ = InputDevice::None;
+    sticksPushed_ = 0;
 }
 
 // ---- queues -------------------------------------------------------------------------------------------
@@ -94,9 +98,9 @@ void Input::QueuePointer(Device device, PointerAction action, int64_t source, Ve
     pointerQueue_.push_back({device, action, source, position});
 }
 
-void Input::QueueButton(int button, bool down) {
+void Input::QueueButton(int button, bool down, InputDevice device) {
     if (button <= 0 || button >= kButtonCount) return;
-    buttonQueue_.push_back({button, down});
+    buttonQueue_.push_back({button, down, device});
 }
 
 void Input::InjectTouch(int fingerId, TouchPhase phase, Vector2 viewPosition) {
@@ -113,7 +117,16 @@ void Input::InjectTap(int fingerId, Vector2 viewPosition) {
 }
 
 void Input::InjectKey(KeyCode key, bool down) {
-    QueueButton(int(key), down);
+    QueueButton(int(key), down, InputDevice::Keyboard);
+}
+
+void Input::InjectMouse(MouseAction action, Vector2 viewPosition) {
+    mousePosition_ = viewPosition;
+    if (action != MouseAction::Move) QueueButton(kKeyCodeCount, action == MouseAction::Down, InputDevice::Mouse);
+    PointerAction a = action == MouseAction::Down ? PointerAction::Down
+                      : action == MouseAction::Up ? PointerAction::Up
+                                                  : PointerAction::Move;
+    QueuePointer(Device::Mouse, a, 0, viewPosition);
 }
 
 void Input::InjectStick(Vector2 value) {
@@ -172,7 +185,7 @@ void Input::HandleEvent(const SDL_Event& e) {
             if (e.key.repeat) break;
             KeyCode k = FromSdlKey(e.key.keysym.sym);
             if (k == KeyCode::None && e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) k = KeyCode::Escape;
-            if (k != KeyCode::None) QueueButton(int(k), e.type == SDL_KEYDOWN);
+            if (k != KeyCode::None) QueueButton(int(k), e.type == SDL_KEYDOWN, InputDevice::Keyboard);
             break;
         }
         case SDL_MOUSEMOTION: {
@@ -190,7 +203,7 @@ void Input::HandleEvent(const SDL_Event& e) {
             bool down = e.type == SDL_MOUSEBUTTONDOWN;
             Vector2 v = TargetToView(WindowToTarget(float(e.button.x), float(e.button.y)));
             mousePosition_ = v;
-            QueueButton(kKeyCodeCount + b, down);
+            QueueButton(kKeyCodeCount + b, down, InputDevice::Mouse);
             if (b == 0) QueuePointer(Device::Mouse, down ? PointerAction::Down : PointerAction::Up, 0, v);
             break;
         }
@@ -280,7 +293,7 @@ void Input::HandleEvent(const SDL_Event& e) {
                 default:
                     break;
             }
-            if (k != KeyCode::None) QueueButton(int(k), e.type == SDL_CONTROLLERBUTTONDOWN);
+            if (k != KeyCode::None) QueueButton(int(k), e.type == SDL_CONTROLLERBUTTONDOWN, InputDevice::Gamepad);
             break;
         }
         default:
@@ -340,6 +353,8 @@ void Input::ApplyPointerEvents() {
             continue;
         }
         Pointer* p = FindPointer(e.device, e.source);
+        if (e.action != PointerAction::Cancel)
+            lastDevice_ = e.device == Device::Mouse ? InputDevice::Mouse : InputDevice::Touch;
         switch (e.action) {
             case PointerAction::Down:
                 if (p && !Ends(p->phase)) {
@@ -411,6 +426,10 @@ void Input::ApplyButtonEvents() {
                 continue;
             }
             held_[b] = wentDown_[b] = true;
+            lastDevice_ = e.device;
+            const double now = Time::unscaledTime();
+            if (lastDown_[b] < 0 || now - lastDown_[b] > kRunGap) runStart_[b] = now;
+            lastDown_[b] = now;
         } else {
             if (!held_[b]) continue;
             if (wentDown_[b]) {
@@ -455,9 +474,20 @@ void Input::UpdateAxes(float dt) {
 void Input::ReleaseAll() {
     // Nothing stays held while the window is away.
     for (int b = 1; b < kButtonCount; ++b)
-        if (held_[b]) QueueButton(b, false);
+        if (held_[b]) QueueButton(b, false, lastDevice_);
     for (const Pointer& p : pointers_)
         if (!Ends(p.phase)) QueuePointer(p.device, PointerAction::Cancel, p.source, p.position);
+}
+
+// A stick pushed beyond its dead zone makes the gamepad the device in use (once per push, so a stick
+// left resting off-centre does not take over from keys pressed later).
+void Input::NoteSticks() {
+    const Vector2 sticks[] = {stick_, injectedStick_, rightStick_, injectedRightStick_};
+    uint8_t pushed = 0;
+    for (int i = 0; i < 4; ++i)
+        if (ApplyDeadZone(sticks[i]).magnitude() > 0) pushed |= uint8_t(1u << i);
+    if (pushed & ~sticksPushed_) lastDevice_ = InputDevice::Gamepad;
+    sticksPushed_ = pushed;
 }
 
 void Input::Step() {
@@ -465,6 +495,7 @@ void Input::Step() {
     hiddenQueued_ = false;
     ApplyPointerEvents();
     ApplyButtonEvents();
+    NoteSticks();
     UpdateAxes(Time::unscaledDeltaTime());
     for (auto& l : stepListeners()) l();
 }
@@ -517,6 +548,10 @@ bool Input::GetKeyDown(KeyCode key) {
 }
 bool Input::GetKeyUp(KeyCode key) {
     return int(key) > 0 && int(key) < kKeyCodeCount && wentUp_[int(key)];
+}
+
+double Input::KeyRunStart(KeyCode key) {
+    return int(key) > 0 && int(key) < kKeyCodeCount ? runStart_[int(key)] : -1.0;
 }
 
 bool Input::anyKeyDown() {

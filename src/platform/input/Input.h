@@ -13,6 +13,10 @@ union SDL_Event;
 
 enum class TouchPhase : uint8_t { Began, Moved, Stationary, Ended, Canceled };
 
+// The kind of device that last gave input (None until one has). Injected touches count as Touch,
+// injected keys as Keyboard, injected sticks as Gamepad.
+enum class InputDevice : uint8_t { None, Keyboard, Mouse, Gamepad, Touch };
+
 // One finger (or the mouse, as finger 0) in the current frame. Positions are pixels of the letterboxed
 // view, origin bottom-left, y up (the camera's screen coordinates).
 struct Touch {
@@ -66,6 +70,10 @@ class Input {
     // True for the frame after the window was hidden or minimised, or the app sent to the background
     // (a browser tab put away, a phone's home gesture): play pauses then.
     static bool applicationHidden() { return hidden_; }
+    // Presses of one key less than kRunGap seconds apart (unscaled) form a run, as a key hammered for
+    // play does. The unscaled time of the first press of the key's current run; -1 before any press.
+    static double KeyRunStart(KeyCode key);
+    static constexpr double kRunGap = 0.3;
 
     // "Horizontal" or "Vertical", -1..1: keys ramp at 3 units/s towards their target and fall back to 0 at
     // 3 units/s (snapping to 0 when reversed); the gamepad stick answers directly beyond its dead zone.
@@ -81,6 +89,8 @@ class Input {
     static int connectedGamepads();
     // A gamepad's right stick (aiming), -1..1 each, y up, with the same dead zone as the left stick.
     static Vector2 GetRightStick();
+    // The device of the last key, button, press, pointer motion or stick push applied (None after Reset).
+    static InputDevice lastDevice() { return lastDevice_; }
 
     // Test and autoplay injection, through the same queue as SDL events. Positions are view pixels (y up).
     // A touch keeps the given finger id while it is free.
@@ -91,6 +101,9 @@ class Input {
     // Gamepad left stick, -1..1 each, y up.
     static void InjectStick(Vector2 value);
     static void InjectRightStick(Vector2 value);
+    // The mouse: the left button goes down or up at `viewPosition`, or (with neither) it moves there.
+    enum class MouseAction : uint8_t { Move, Down, Up };
+    static void InjectMouse(MouseAction action, Vector2 viewPosition);
 
     // Run after each Step (the UI event system hooks in here). Registration is for the whole process.
     static std::vector<std::function<void()>>& stepListeners();
@@ -115,6 +128,7 @@ class Input {
     struct ButtonEvent {
         int button;
         bool down;
+        InputDevice device;
     };
     struct Pointer {
         Device device;
@@ -136,7 +150,8 @@ class Input {
     static Pointer* FindPointer(Device device, int64_t source);
     static int FreeFingerId(int preferred);
     static void QueuePointer(Device device, PointerAction action, int64_t source, Vector2 position);
-    static void QueueButton(int button, bool down);
+    static void QueueButton(int button, bool down, InputDevice device);
+    static void NoteSticks();
 
     static inline std::vector<Touch> touches_;
     static inline std::vector<Pointer> pointers_;
@@ -145,6 +160,8 @@ class Input {
     static inline bool held_[kButtonCount] = {};
     static inline bool wentDown_[kButtonCount] = {};
     static inline bool wentUp_[kButtonCount] = {};
+    static inline double lastDown_[kButtonCount] = {};
+    static inline double runStart_[kButtonCount] = {};
     static inline Vector2 mousePosition_;
     static inline float axes_[2] = {};
     static inline Vector2 stick_;
@@ -156,4 +173,6 @@ class Input {
     static inline uint64_t pointerOrder_ = 0;
     static inline uint64_t lastStepFrame_ = UINT64_MAX;
     static inline bool unknownAxisLogged_ = false;
+    static inline InputDevice lastDevice_ = InputDevice::None;
+    static inline uint8_t sticksPushed_ = 0;  // a bit per stick (left, injected left, right, injected right)
 };

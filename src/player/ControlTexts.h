@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+enum class InputDevice : uint8_t;
+
+// The localisation keys that name the controls of a scheme as played with a device: the options'
+// summary line and the tutorial's instructions. A device not known yet reads as the keyboard.
+class ControlTexts {
+public:
+    // The one-line summary of scheme `scheme`'s controls on `device`.
+    static const char* HelpKey(int scheme, InputDevice device);
+    // The tutorial's instruction for a task ("TUTORIAL0" drive right, "TUTORIAL1" drive back,
+    // "TUTORIAL2" aim and fire, "TUTORIAL3" the bomb) with that scheme and device.
+    static std::string TutorialKey(const std::string& task, int scheme, InputDevice device);
+};
