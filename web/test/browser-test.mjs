@@ -248,10 +248,11 @@ async function main() {
     // 4. The bot wins mission 1 in the browser, through the same injected input as on the desktop.
     log = [];
     page = await openPage(browser, url + '?autoplay=1&missions=1', log);
+    await sleep(40000);
+    await shot(page, '4-bot-playing.png');
     await page.waitForFunction(() => Module.exitCode !== undefined, { timeout: 600000, polling: 1000 })
       .catch(() => log.push('the bot run did not end within 10 minutes'));
-    await shot(page, '4-bot-done.png');
-    const won = log.find((l) => /flakstorm: mission 1: won/.test(l));
+        const won = log.find((l) => /flakstorm: mission 1: won/.test(l));
     check('the bot wins mission 1', !!won && (await page.evaluate(() => Module.exitCode)) === 0,
       won || log.filter((l) => /mission|Autoplay|error/i.test(l)).slice(-5).join(' | '));
     await page.waitForFunction(() => Module.persisted(), { timeout: 10000 });
