@@ -29,6 +29,7 @@
 
 #include "alloc/AllocationCounter.h"
 #include "bot/AutoPlayer.h"
+#include "bot/BotProfile.h"
 
 namespace {
 // Peak resident memory of the process, in MB (VmHWM), or -1 when unknown.
@@ -110,7 +111,10 @@ bool BeginScene(GameRun& run) {
         auto* bot = scene.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
         bot->missionsToPlay = options.missions;
         bot->survival = options.survival;
-        bot->reactionTime = options.reaction;
+        bot->seed = options.seed;
+        if (const BotProfile* profile = BotProfile::Find(options.profile)) profile->ApplyTo(*bot);
+        // An explicit pace overrides the profile's.
+        if (options.reactionGiven || options.profile.empty()) bot->reactionTime = options.reaction;
     }
     // Heap allocations are counted so that --bench can show what a frame allocates.
     if (options.bench) Application::allocationCounter = AllocationCount;
@@ -183,6 +187,11 @@ int main(int argc, char** argv) {
     std::string error;
     if (!ParseOptions(argc, argv, options, error)) {
         std::fprintf(stderr, "flakstorm: %s\n%s", error.c_str(), UsageText());
+        return 2;
+    }
+    if (!options.profile.empty() && !BotProfile::Find(options.profile)) {
+        std::fprintf(stderr, "flakstorm: unknown bot profile %s (%s)\n%s", options.profile.c_str(), BotProfile::Names(),
+                     UsageText());
         return 2;
     }
     if (options.help) {

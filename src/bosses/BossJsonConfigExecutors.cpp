@@ -1,9 +1,13 @@
 #include "bosses/BossJsonConfigExecutors.h"
 
 #include <string>
+#include <vector>
 
+#include "bosses/BossWormController.h"
 #include "core/GameController.h"
 #include "level/LevelController.h"
+#include "level/SpawnerController.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 
 namespace {
@@ -36,39 +40,60 @@ void WriteAll(const std::vector<Ref<Health>>& healths, float value) {
     for (const Ref<Health>& h : healths) Write(h, value);
 }
 
+// Every gun of the boss (the body's and its parts', all under its object) fires `fireRate` times as often
+// as built: periods, their jitter and first waits shrink alike.
+void SetFireRate(GameObject& boss, float fireRate) {
+    if (!(fireRate > 0) || fireRate == 1) return;
+    std::vector<SpawnerController*> guns;
+    boss.GetComponentsInChildren(guns, true);
+    const float k = 1 / fireRate;
+    for (SpawnerController* gun : guns) {
+        gun->spawningRate *= k;
+        gun->randomInterval *= k;
+        gun->minInitialCountdownTime *= k;
+        gun->maxInitialCountdownTime *= k;
+    }
+}
+
+// The row's body health and fire rate, on the boss the executor sits on.
+void Apply(MyBehaviour& executor, const Ref<Health>& health, const BossEachLevelJson& row) {
+    Write(health, row.health);
+    SetFireRate(*executor.gameObject, row.fireRate);
+}
+
 }  // namespace
 
 void BossBlimp_JsonConfig_Executor::Execute() {
     if (auto* row = TierRow(+[](const BossesJson& b) -> const auto& { return b.blimp; }, "blimp"))
-        Write(health, row->health);
+        Apply(*this, health, *row);
 }
 
 void BossAirship_JsonConfig_Executor::Execute() {
     if (auto* row = TierRow(+[](const BossesJson& b) -> const auto& { return b.airship; }, "airship"))
-        Write(health, row->health);
+        Apply(*this, health, *row);
 }
 
 void BossGunTank_JsonConfig_Executor::Execute() {
     if (auto* row = TierRow(+[](const BossesJson& b) -> const auto& { return b.guntank; }, "guntank"))
-        Write(health, row->health);
+        Apply(*this, health, *row);
 }
 
 void BossWrecker_JsonConfig_Executor::Execute() {
     if (auto* row = TierRow(+[](const BossesJson& b) -> const auto& { return b.wrecker; }, "wrecker"))
-        Write(health, row->health);
+        Apply(*this, health, *row);
 }
 
 void BossHelicopter_JsonConfig_Executor::Execute() {
     auto* row = TierRow(+[](const BossesJson& b) -> const auto& { return b.helicopter; }, "helicopter");
     if (!row) return;
-    Write(health, row->health);
+    Apply(*this, health, *row);
     WriteAll(missileHealth, row->missileHealth);
 }
 
 void BossShip_JsonConfig_Executor::Execute() {
     auto* row = TierRow(+[](const BossesJson& b) -> const auto& { return b.ship; }, "ship");
     if (!row) return;
-    Write(health, row->health);
+    Apply(*this, health, *row);
     WriteAll(missileHealth, row->missileHealth);
     WriteAll(gunHealth, row->gunHealth);
 }
@@ -76,21 +101,25 @@ void BossShip_JsonConfig_Executor::Execute() {
 void BossOctopus_JsonConfig_Executor::Execute() {
     auto* row = TierRow(+[](const BossesJson& b) -> const auto& { return b.octopus; }, "octopus");
     if (!row) return;
-    Write(health, row->health);
+    Apply(*this, health, *row);
     WriteAll(hands, row->handHealth);
 }
 
 void BossWorm_JsonConfig_Executor::Execute() {
     auto* row = TierRow(+[](const BossesJson& b) -> const auto& { return b.worm; }, "worm");
     if (!row) return;
-    Write(health, row->health);
+    Apply(*this, health, *row);
     WriteAll(middleHealth, row->middleHealth);
+    if (auto* worm = GetComponent<BossWormController>()) {
+        worm->delayJumpFX = row->warningTime;
+        worm->maxXVelocity = row->headChase;
+    }
 }
 
 void BossJumper_JsonConfig_Executor::Execute() {
     auto* row = TierRow(+[](const BossesJson& b) -> const auto& { return b.jumper; }, "jumper");
     if (!row) return;
-    Write(health, row->health);
+    Apply(*this, health, *row);
     WriteAll(missileHealth, row->missileHealth);
     WriteAll(handHealth, row->handHealth);
 }

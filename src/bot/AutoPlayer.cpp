@@ -19,6 +19,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "player/ControlSchemeChooser.h"
+#include "player/GunLead.h"
 #include "player/PlayerActivator.h"
 #include "player/PlayerController.h"
 
@@ -203,7 +204,10 @@ void AutoPlayer::Look(float tankY) {
             if (const BossGunWindUp* windUp = g->GetComponent<BossGunWindUp>()) SeeWindUp(*windUp);
             const std::string& tag = g->tag;
             if (tag == "Warning") {
-                SeeWarning(g, tankY);
+                Vector3 w = g->transform->position();
+                float watched;
+                motion_.Track(g, {w.x, w.y}, {0, 0}, nullptr, &watched);
+                if (Noticed(watched)) SeeWarning(g, tankY);
                 return;
             }
             if (tag != "EnemyBullet" && tag != "Enemy" && tag != "Item" && tag != "Hazard") return;
@@ -211,7 +215,9 @@ void AutoPlayer::Look(float tankY) {
             Vector2 p{p3.x, p3.y};
             if (p.x < zone.left - 1 || p.x > zone.right + 1 || p.y > zone.top + 1 || p.y < zone.bottom - 1) return;
             if (tag == "EnemyBullet") {
-                threats_.push_back({p, motion_.Track(g, p, {0, -5}), 0.35f});
+                float watched;
+                Vector2 v = motion_.Track(g, p, {0, -5}, nullptr, &watched);
+                if (Noticed(watched)) threats_.push_back({p, v, 0.35f});
             } else if (tag == "Item") {
                 targets_.push_back({p, 2.5f, motion_.Track(g, p, {0, -2})});
             } else if (tag == "Hazard") {
@@ -330,12 +336,12 @@ void AutoPlayer::Play() {
     s.hasPlan = hasPlan_;
     s.plannedX = decision_.targetX;
     sinceDecision_ += Time::deltaTime();
+    sinceTurnabout_ += Time::deltaTime();
     if (sinceDecision_ >= reactionTime) {
         sinceDecision_ = 0;
-        decision_ = BotBrain::Decide(s);
-        hasPlan_ = true;
+        TakeDecision(BotBrain::Decide(s), tp.x);
         // The enemy to shoot: the nearest one above the tank, lower ones first; a ground unit near by first.
-        aim_ = ChooseAim({tp.x, tp.y}, aimSpeedX_, aimGround_);
+        aim_ = WithAimError(ChooseAim({tp.x, tp.y}, aimSpeedX_, aimGround_), {tp.x, tp.y});
     } else {
         decision_.bomb = false;  // a held decision presses the bomb only once
     }
@@ -362,7 +368,7 @@ void AutoPlayer::Play() {
             dir = {aim.x >= tp.x ? 1.f : -1.f, 0};
         } else if (InstantiateTypeMultirays* fan = tank->gunPattern.get()) {
             // One bullet of the gun's fan on the enemy, the rest of the fan ahead of it.
-            dir = BotBrain::GunDirectionForFan(dir, fan->rays, fan->angleBetweenRays, aimSpeedX);
+            dir = GunLead::DirectionForFan(dir, fan->rays, fan->angleBetweenRays, aimSpeedX);
         }
         float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
         if (scheme == 1 && len > 0.01f) {
@@ -376,6 +382,45 @@ void AutoPlayer::Play() {
         Input::InjectKey(KeyCode::Space, false);
         sinceBomb_ = 0;
     }
+}
+
+void AutoPlayer::TakeDecision(const BotBrain::Decision& next, float tankX) {
+    const float dead = 0.2f;
+    const bool turnsAbout = hasPlan_ && (next.targetX - tankX) * (decision_.targetX - tankX) < 0 &&
+                            std::fabs(next.targetX - tankX) > dead && std::fabs(decision_.targetX - tankX) > dead;
+    if (turnsAbout && sinceTurnabout_ < mindChangeTime) {
+        // Still set on the way just taken: only the bomb is not held back.
+        decision_.bomb = next.bomb;
+        return;
+    }
+    if (turnsAbout) sinceTurnabout_ = 0;
+    decision_ = next;
+    hasPlan_ = true;
+}
+
+Vector2 AutoPlayer::WithAimError(Vector2 aim, Vector2 tank) {
+    if (aimSpread <= 0) return aim;
+    float a = DrawNormal() * aimSpread * Mathf::Deg2Rad;
+    float c = std::cos(a), sn = std::sin(a);
+    Vector2 d{aim.x - tank.x, aim.y - tank.y};
+    return {tank.x + d.x * c - d.y * sn, tank.y + d.x * sn + d.y * c};
+}
+
+float AutoPlayer::DrawNormal() {
+    if (!drawSeeded_) {
+        drawState_ = seed;
+        drawSeeded_ = true;
+    }
+    // splitmix64: two uniform draws in (0, 1], then Box-Muller.
+    auto uniform = [this] {
+        uint64_t z = (drawState_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        z ^= z >> 31;
+        return (float(z >> 40) + 1.f) / 16777216.f;
+    };
+    float u1 = uniform(), u2 = uniform();
+    return std::sqrt(-2.f * std::log(u1)) * std::cos(2.f * float(M_PI) * u2);
 }
 
 void AutoPlayer::SteerTowards(float targetX, float tankX) {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "bot/BotBrain.h"
-#include "bot/VelocityTracker.h"
+#include "toolkit/VelocityTracker.h"
 #include "core/MyBehaviour.h"
 #include "platform/input/KeyCode.h"
 
@@ -34,6 +35,17 @@ public:
     // Seconds between two decisions (where to drive, what to aim at); in between the bot holds to the
     // last one. 0 decides every frame; about a quarter second plays at a quick human's pace.
     float reactionTime = 0;
+    // Human limits (BotProfile names sets of them); all 0 for exact play. Seconds a bullet or a warning
+    // has been on screen before the bot reacts to it (it is not looked at before):
+    float noticeDelay = 0;
+    // Degrees: standard deviation of the error drawn for each aim (schemes 1 and 2).
+    float aimSpread = 0;
+    // Seconds at least between two turnabouts of where the bot drives: a newer plan the other way is
+    // held back until then (a bomb is still pressed at once).
+    float mindChangeTime = 0;
+    // Seeds the bot's own draws (the aim error), which leave the game's random numbers alone, so a run
+    // stays the same for a seed.
+    uint64_t seed = 1;
     // Speed of the tank's gun bullets, world units per second, for leading the shots.
     float bulletSpeed = 19;
     // What the bot expects of a heavy gun winding up: the speed of its shot (world units per second)
@@ -65,6 +77,14 @@ private:
     // The aim for the chosen target: over the tank for what flies, level for a ground unit; `speedX`
     // is the target's sideways speed, `ground` whether it is a ground unit.
     Vector2 ChooseAim(Vector2 tank, float& speedX, bool& ground) const;
+    // The new decision `next`, unless it turns about sooner than mindChangeTime after the last turnabout.
+    void TakeDecision(const BotBrain::Decision& next, float tankX);
+    // `aim` turned about `tank` by a drawn error of aimSpread degrees.
+    Vector2 WithAimError(Vector2 aim, Vector2 tank);
+    // A standard normal draw from the bot's own generator.
+    float DrawNormal();
+    // Whether a bullet or a warning watched this long has been noticed.
+    bool Noticed(float watched) const { return watched >= noticeDelay; }
 
     static constexpr float kGroundAimRange = 7;    // how near a ground unit is shot before anything else
     static constexpr float kMaxEnemyValue = 2;     // items are worth more
@@ -87,6 +107,9 @@ private:
     bool hasPlan_ = false;  // decision_ holds a spot chosen while playing this life
     float sincePress_ = 0;
     float sinceBomb_ = 10;
+    float sinceTurnabout_ = 1e9f;
+    uint64_t drawState_ = 0;
+    bool drawSeeded_ = false;
     int lastState_ = -1;
     int missionsEnded_ = 0;
     std::string lastPressed_;

@@ -113,13 +113,4 @@ Threat WindUpShot(Vector2 muzzle, float angle, float timeLeft, float speed, floa
     return {muzzle - v * std::max(0.f, timeLeft), v, width};
 }
 
-Vector2 GunDirectionForFan(Vector2 wanted, int rays, float spacing, float spareTowardsX) {
-    if (rays <= 0 || rays % 2 == 1) return wanted;
-    // Turned clockwise by half a spacing, the bullet just left of the barrel's line flies along `wanted`
-    // and the fan leans clockwise, towards +x for an upward shot; the other way round anticlockwise.
-    float turn = (spareTowardsX > 0 ? -0.5f : 0.5f) * spacing * Mathf::Deg2Rad;
-    float c = std::cos(turn), s = std::sin(turn);
-    return {wanted.x * c - wanted.y * s, wanted.x * s + wanted.y * c};
-}
-
 }  // namespace BotBrain

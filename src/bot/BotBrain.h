@@ -78,10 +78,4 @@ Decision Decide(const Situation& s);
 // wind-up has left to run, so it reaches the muzzle as the gun fires.
 Threat WindUpShot(Vector2 muzzle, float angle, float timeLeft, float speed, float width);
 
-// Where to point a gun that fires a fan of `rays` bullets `spacing` degrees apart, centred on the barrel,
-// so that one bullet flies along `wanted`. An even fan has no bullet on its centre line: aimed dead on,
-// its two middle bullets pass either side of a small plane. The rest of the fan leans to the side of +x
-// when `spareTowardsX` > 0 (for a gun pointing upwards), else to -x.
-Vector2 GunDirectionForFan(Vector2 wanted, int rays, float spacing, float spareTowardsX);
-
 }  // namespace BotBrain

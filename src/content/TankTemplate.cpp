@@ -33,6 +33,7 @@
 #include "player/CustomInputGetters.h"
 #include "player/ForceFieldController.h"
 #include "player/LaserController.h"
+#include "player/LeadTargetDirectionGetter.h"
 #include "player/ControlSchemeChooser.h"
 #include "player/PlayerActivator.h"
 #include "player/PlayerController.h"
@@ -219,18 +220,18 @@ void BuildControls(Scene& scene, GameObject& tank, PlayerController& p, Transfor
         GunDriver(tank, gun, Prefer(tank, keysAiming, keyAim, Prefer(tank, touching, gunToFinger, padAim)),
                   Either(tank, {keysAiming, touching, padAiming}));
 
-    // Scheme 3: one stick steers; the gun follows the nearest target and fires while there is one.
+    // Scheme 3: one stick steers; the gun leads the target it can hit soonest and fires while there is one.
     auto* steer3 = tank.AddComponent<CustomJoystick1DirectionGetter>();
     steer3->joystick = move3;
     steer3->objectTransform = tank.transform;
     auto* moving3 = tank.AddComponent<CustomJoystickMovingConditionSystem>();
     moving3->joystick = move3;
     p.joystick3MovementController = MovementDriver(tank, p, steer3, moving3);
-    auto* nearest = tank.AddComponent<NearestTargetDirectionGetter>();
-    nearest->objectTransform = gun;
+    auto* lead = tank.AddComponent<LeadTargetDirectionGetter>();
+    lead->objectTransform = gun;
     auto* hasTarget = tank.AddComponent<HasTargetConditionSystem>();
-    hasTarget->targetGetter = nearest;
-    p.gunJoystick3RotationController = GunDriver(tank, gun, nearest, hasTarget);
+    hasTarget->targetGetter = lead;
+    p.gunJoystick3RotationController = GunDriver(tank, gun, lead, hasTarget);
 
     // Scheme 4, keyboard and mouse: keys or the movement stick steer; the aiming keys, a press anywhere
     // else (aimed at the pointer), or a gamepad's right stick aim and fire.
@@ -342,7 +343,7 @@ void BuildWeapons(Scene& scene, GameObject& tank, PlayerController& p, Transform
     auto* shoot = tank.AddComponent<PlayerShootConditionSystem>();
     shoot->playerController = &p;
 
-    GameObject* muzzle = Point(scene, "Muzzle", gun, {0.95f, 0, 0}, 0);
+    GameObject* muzzle = Point(scene, "Muzzle", gun, {TankValues::kMuzzleLength, 0, 0}, 0);
     InstantiateTypeMultirays* fan = nullptr;
     Gun main = MakeGun(*gun->gameObject, fan, kBullet, &tank, parent, shoot, "gunShot");
     fan->spawnTransforms = {muzzle->transform};

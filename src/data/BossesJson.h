@@ -11,10 +11,15 @@
 struct BossEachLevelJson {
     // Health of the boss's main body.
     float health = 0;
+    // How often the boss's guns fire against its template: each gun's time between volleys is divided by
+    // it (1, also when left out: as built; 0.8: a fifth less often). The first round of bosses teaches
+    // their patterns, the second presses them.
+    float fireRate = 1;
 
     template <class V>
     void Fields(V& v) {
         v("health", health);
+        v("fireRate", fireRate);
     }
     bool operator==(const BossEachLevelJson&) const = default;
 };
@@ -56,11 +61,17 @@ struct BossOctopusEachLevelJson : BossEachLevelJson {
 
 struct BossWormEachLevelJson : BossEachLevelJson {
     float middleHealth = 0;  // each middle segment
+    // Seconds the warning shows before the head bursts out, and the head's top sideways speed (world
+    // units per second) as it steers towards the tank in the air. Left out: the worm's own 1.35 and 1.4.
+    float warningTime = 1.35f;
+    float headChase = 1.4f;
 
     template <class V>
     void Fields(V& v) {
         BossEachLevelJson::Fields(v);
         v("middleHealth", middleHealth);
+        v("warningTime", warningTime);
+        v("headChase", headChase);
     }
     bool operator==(const BossWormEachLevelJson&) const = default;
 };

@@ -27,6 +27,7 @@ const char* UsageText() {
            "  --missions N          with --autoplay: stop once N missions have ended\n"
            "  --survival            with --autoplay: play survival games\n"
            "  --reaction S          with --autoplay: the bot decides only every S seconds (a human pace)\n"
+           "  --profile NAME        with --autoplay: the bot plays with a player's limits, novice or skilled\n"
            "  --bench               a fixed headless bot run; prints frame times and peak memory\n"
            "  --no-draw             with --headless: draw only the frames a screenshot needs\n"
            "  --fullscreen          open in full screen (remembered for the next start)\n"
@@ -106,6 +107,13 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
                 if (error.empty()) error = "bad value for --reaction: " + std::string(v ? v : "");
                 return false;
             }
+            o.reactionGiven = true;
+        } else if (a == "--profile") {
+            if (!value(v) || !*v) {
+                if (error.empty()) error = "bad value for --profile";
+                return false;
+            }
+            o.profile = v;
         } else if (a == "--bench") {
             o.bench = true;
         } else if (a == "--no-draw") {
@@ -127,8 +135,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             return false;
         }
     }
-    if ((o.missions > 0 || o.survival || o.reaction > 0) && !o.autoplay && !o.bench) {
-        error = "--missions, --survival and --reaction go with --autoplay";
+    if ((o.missions > 0 || o.survival || o.reactionGiven || !o.profile.empty()) && !o.autoplay && !o.bench) {
+        error = "--missions, --survival, --reaction and --profile go with --autoplay";
         return false;
     }
     if (o.noDraw && (!o.headless || o.bench)) {

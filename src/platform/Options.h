@@ -30,6 +30,9 @@ struct Options {
     bool survival = false;
     // With autoplay: seconds between two of the bot's decisions (0: every frame).
     float reaction = 0;
+    bool reactionGiven = false;
+    // With autoplay: a named set of human limits for the bot (empty: none; the bot checks the name).
+    std::string profile;
     // A fixed, seeded headless bot run that prints frame-time percentiles and peak memory.
     bool bench = false;
     // Headless: draw only the frames a screenshot needs (long bot runs that only want the log).

@@ -7,13 +7,13 @@
 #include "core/PlayZone.h"
 #include "enemies/EnemyController.h"
 #include "level/LevelController.h"
-#include "level/LevelUtility.h"
 #include "level/TutorialController.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "platform/Camera.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Joystick.h"
+#include "player/LeadTargetDirectionGetter.h"
 #include "platform/ui/PointerArea.h"
 #include "player/PlayerController.h"
 
@@ -233,45 +233,8 @@ bool PointerAreaHeldConditionSystem::Result() {
     return a && a->isHeld();
 }
 
-namespace {
-// The tutorial has no level: its practice planes on screen are the targets.
-Transform* NearestPracticePlane(Vector3 from) {
-    GameController* gc = MyBehaviour::gameController();
-    TutorialController* tutorial = gc ? gc->tutorialController.get() : nullptr;
-    if (!tutorial) return nullptr;
-    const PlayZone& zone = MyBehaviour::playZone();
-    Transform* best = nullptr;
-    float bestDistance = 0;
-    for (const Ref<NormalEnemyController>& e : tutorial->normalEnemyControllers) {
-        NormalEnemyController* plane = e.get();
-        if (!plane) continue;
-        Vector3 p = plane->transform->position();
-        if (p.x < zone.left || p.x > zone.right || p.y > zone.top) continue;
-        float d = (p - from).magnitude();
-        if (!best || d < bestDistance) {
-            best = plane->transform;
-            bestDistance = d;
-        }
-    }
-    return best;
-}
-}  // namespace
-
-Vector2 NearestTargetDirectionGetter::Get() {
-    Transform* self = objectTransform.get();
-    LevelController* level = MyBehaviour::levelController();
-    LevelUtility* finder = level ? level->levelUtility.get() : nullptr;
-    Transform* t = nullptr;
-    if (self && finder) t = finder->FindNearestDifferentCanDamageEnemyTransform(self->position(), nullptr);
-    if (self && !level) t = NearestPracticePlane(self->position());
-    target_ = t;
-    if (!t || !self) return {0, 1};
-    Vector3 d = t->position() - self->position();
-    return {d.x, d.y};
-}
-
 bool HasTargetConditionSystem::Result() {
-    NearestTargetDirectionGetter* g = targetGetter.get();
+    LeadTargetDirectionGetter* g = targetGetter.get();
     if (!g) return false;
     g->Get();
     return g->target() != nullptr;

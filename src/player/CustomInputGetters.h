@@ -12,6 +12,7 @@
 #include "toolkit/TransformRef.h"
 
 class Joystick;
+class LeadTargetDirectionGetter;
 class PointerArea;
 class Rigidbody2D;
 
@@ -182,23 +183,10 @@ public:
     bool Result() override;
 };
 
-// The scheme-3 aim: from `objectTransform` (the gun) towards the nearest damageable enemy the level's
-// target finder knows, ground units included; straight up without one.
-class NearestTargetDirectionGetter : public BaseDirectionGetter {
-public:
-    TransformRef objectTransform;
-    Vector2 Get() override;
-    // The target of the last Get, or none.
-    Transform* target() const { return target_.get(); }
-
-private:
-    TransformRef target_;
-};
-
 // Scheme 3 fires while there is something to aim at.
 class HasTargetConditionSystem : public BaseConditionSystem {
 public:
-    Ref<NearestTargetDirectionGetter> targetGetter;
+    Ref<LeadTargetDirectionGetter> targetGetter;
     bool Result() override;
 };
 

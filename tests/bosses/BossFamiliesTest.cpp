@@ -8,6 +8,8 @@
 #include "bosses/BossGroundBosses.h"
 #include "bosses/BossGunWindUp.h"
 #include "bosses/BossTestKit.h"
+#include "bosses/BossWormController.h"
+#include "core/GameController.h"
 #include "components/ValueComponents.h"
 #include "level/SpawnerController.h"
 #include "platform/physics/Collider2D.h"
@@ -69,6 +71,45 @@ TEST_F(BossFamilies, PartsGetTheTierHealthsTakeTheirOwnDamageAndFallSilent) {
         gc->levelController->ForceQuit_GameController();
         Frames(2);
     }
+}
+
+// A tier's row sets how often every gun of the boss fires (its parts' guns too), and the worm's row its
+// warning and how fast its head chases the tank: the second round of bosses can press harder in what
+// they do, not only in how long they last.
+TEST_F(BossFamilies, ATiersRowSetsHowOftenTheGunsFireAndHowTheWormAttacks) {
+    auto periods = [&](const char* name) {
+        std::vector<float> out;
+        BossController* boss = FightUntilReady(name);
+        EXPECT_NE(boss, nullptr);
+        if (!boss) return out;
+        std::vector<SpawnerController*> guns;
+        boss->gameObject->GetComponentsInChildren(guns, true);
+        for (SpawnerController* g : guns) out.push_back(g->spawningRate);
+        gc->levelController->ForceQuit_GameController();
+        Frames(2);
+        return out;
+    };
+    for (const char* name : {"Boss-Helicopter", "Boss-Jumper"}) {
+        SCOPED_TRACE(name);
+        BossEachLevelJson& row = std::string(name) == "Boss-Helicopter" ? static_cast<BossEachLevelJson&>(gc->bossesJson.helicopter[0])
+                                                                        : gc->bossesJson.jumper[0];
+        row.fireRate = 1;
+        std::vector<float> built = periods(name);
+        row.fireRate = 2;
+        std::vector<float> pressed = periods(name);
+        ASSERT_GE(built.size(), 2u) << "the body's gun and the parts'";
+        ASSERT_EQ(pressed.size(), built.size());
+        for (size_t i = 0; i < built.size(); ++i) EXPECT_FLOAT_EQ(pressed[i], built[i] / 2) << "gun " << i;
+    }
+
+    BossWormEachLevelJson& worm = gc->bossesJson.worm[0];
+    worm.warningTime = 1.9f;
+    worm.headChase = 0.3f;
+    BossController* boss = FightUntilReady("Boss-Worm");
+    auto* controller = dynamic_cast<BossWormController*>(boss);
+    ASSERT_NE(controller, nullptr);
+    EXPECT_FLOAT_EQ(controller->delayJumpFX, 1.9f);
+    EXPECT_FLOAT_EQ(controller->maxXVelocity, 0.3f);
 }
 
 TEST_F(BossFamilies, GunTankIsReadyFiveSecondsAfterItsFirstFrameAndTracksAsIfTheTankStoodTwoUnitsIn) {

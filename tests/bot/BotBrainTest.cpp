@@ -146,29 +146,3 @@ TEST(BotBrain, LeavesASideForRoomToDodgeUnlessSomethingKeepsItThere) {
     std::vector<Target> item{{{-4.8f, -7}, 2.5f, {0, 0}}};
     EXPECT_LT(Decide(At(-4.8f, calm, item)).targetX, -4.3f);
 }
-
-// The gun lays its fan out as the pattern does: `rays` bullets `spacing` degrees apart, centred on the
-// barrel. Whatever the count, one bullet must fly where the bot wants it, and the rest lean ahead.
-TEST(BotBrain, PointsTheGunSoThatOneBulletOfItsFanFliesAtTheTarget) {
-    const float spacing = 7;
-    for (int rays = 1; rays <= 5; ++rays)
-        for (Vector2 wanted : {Vector2{0, 1}, Vector2{3, 16}, Vector2{-5, 12}})
-            for (float ahead : {1.f, -1.f}) {
-                Vector2 gun = GunDirectionForFan(wanted, rays, spacing, ahead);
-                float barrel = std::atan2(gun.y, gun.x) * Mathf::Rad2Deg;
-                float want = std::atan2(wanted.y, wanted.x) * Mathf::Rad2Deg;
-                float nearest = 180, sum = 0;
-                for (int k = 0; k < rays; ++k) {
-                    float bullet = barrel + spacing * (float(k) - float(rays - 1) * 0.5f);
-                    nearest = std::min(nearest, std::fabs(bullet - want));
-                    sum += bullet - want;
-                }
-                SCOPED_TRACE(testing::Message() << rays << " rays, ahead " << ahead << ", want " << want);
-                EXPECT_LT(nearest, 0.01f);
-                EXPECT_NEAR(gun.magnitude(), wanted.magnitude(), 1e-3f * wanted.magnitude());
-                // Angles grow anticlockwise: a fan leaning towards +x has its bullets below the wanted angle.
-                if (rays % 2 == 0) {
-                    EXPECT_LT(sum * ahead, 0);
-                }
-            }
-}

@@ -5,6 +5,7 @@
 
 #include "../platform/SceneFixture.h"
 #include "bot/AutoPlayer.h"
+#include "bot/BotProfile.h"
 #include "content/SceneBuilder.h"
 #include "core/GameController.h"
 #include "data/BaseGameStatsController.h"
@@ -85,11 +86,18 @@ protected:
         return scene->CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
     }
     // Plays one mission from the prepared progress of `index`; the bot stops in the shop or at game over.
-    MissionResult PlayPreparedMission(int index, uint32_t seed) {
+    // With `profile`, the bot plays with that profile's human limits.
+    MissionResult PlayPreparedMission(int index, uint32_t seed, const char* profile = nullptr) {
         Progress prepared = PreparedProgress(index);
         WriteData(&prepared);
         AutoPlayer* bot = StartGame(seed);
         bot->missionsToPlay = 1;
+        bot->seed = seed;
+        if (profile) {
+            const BotProfile* limits = BotProfile::Find(profile);
+            EXPECT_NE(limits, nullptr) << profile;
+            if (limits) limits->ApplyTo(*bot);
+        }
         for (int frame = 0; frame < 60 * 900 && bot->enabled(); ++frame) Frames(1);
         MissionResult r;
         GameController* gc = scene->FindObjectOfType<GameController>();
@@ -132,6 +140,29 @@ TEST_F(CampaignRunTest, TheBotWinsAPreparedMidCampaignMission) {
     EXPECT_EQ(saved.unlockedLevelId, 6);
 }
 
+// The bot with a player's limits (its aim error drawn from its own generator) still plays a mission the
+// same way for the same seed, so the balance table can be measured again; and each profile it names
+// exists with its limits set.
+TEST_F(CampaignRunTest, TheHumanLikeBotPlaysAMissionAlikeForTheSameSeed) {
+    for (const char* name : {"novice", "skilled"}) {
+        const BotProfile* p = BotProfile::Find(name);
+        ASSERT_NE(p, nullptr) << name;
+        EXPECT_GT(p->reactionTime, 0) << name;
+        EXPECT_GT(p->noticeDelay, 0) << name;
+        EXPECT_GT(p->aimSpread, 0) << name;
+        EXPECT_GT(p->mindChangeTime, 0) << name;
+    }
+    EXPECT_EQ(BotProfile::Find("expert"), nullptr);
+    const uint32_t seed = SeedFromEnvironment();
+    MissionResult a = PlayPreparedMission(1, seed, "novice");
+    std::string first = GameController::missionLog.empty() ? "" : GameController::missionLog.back();
+    MissionResult b = PlayPreparedMission(1, seed, "novice");
+    std::string second = GameController::missionLog.empty() ? "" : GameController::missionLog.back();
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(a.kills, b.kills);
+}
+
 // Every boss fight of the campaign to its end, each from the save a player would have on reaching it.
 TEST_F(CampaignRunTest, Long_TheBotWinsEveryMissionFromAPreparedSave) {
     for (int index = 0; index < kMissions; ++index) {
@@ -149,13 +180,15 @@ TEST_F(CampaignRunTest, Long_TheBotPlaysTheWholeCampaignToTheEndScreen) {
     bot->retryAfterGameOver = true;
     GameController* gc = scene->FindObjectOfType<GameController>();
     ASSERT_NE(gc, nullptr);
-    const int frameLimit = 60 * 60 * 60;  // an hour of game time
+    // A guard against a run that never ends, not a target: the campaign plays in about 58 minutes, and a
+    // retried mission (which the run allows) adds three or four more.
+    const int frameLimit = 60 * 60 * 75;  // an hour and a quarter of game time
     int frame = 0;
     for (; frame < frameLimit && gc->state != GameController::State::END; ++frame) Frames(1);
     std::string played;
     for (const std::string& line : GameController::missionLog) played += "\n" + line;
     ASSERT_EQ(gc->state, GameController::State::END)
-        << "the campaign did not end in an hour of play; " << GameController::missionLog.size()
+        << "the campaign did not end in an hour and a quarter of play; " << GameController::missionLog.size()
         << " missions played, the last ones:" << played.substr(played.size() > 600 ? played.size() - 600 : 0);
 
     int won = 0, lost = 0;

@@ -24,32 +24,37 @@ class Shipped : public ::testing::Test {
         Log::SetSink(nullptr);
         for (const std::string& l : logs) problems += l + "\n";
     }
-    static float BodyHealth(const ConfigData& d, const LevelJson& level) {
+    // The health row of a mission's boss (none for the final boss, whose healths are on its template).
+    static const BossEachLevelJson* Row(const ConfigData& d, const LevelJson& level) {
         const BossesJson& b = d.bossesJson;
         size_t t = size_t(level.tier);
         switch (*BossesJson::KindOf(level.boss)) {
             case BossKind::BLIMP:
-                return b.blimp[t].health;
+                return &b.blimp[t];
             case BossKind::AIRSHIP:
-                return b.airship[t].health;
+                return &b.airship[t];
             case BossKind::WORM:
-                return b.worm[t].health;
+                return &b.worm[t];
             case BossKind::WRECKER:
-                return b.wrecker[t].health;
+                return &b.wrecker[t];
             case BossKind::JUMPER:
-                return b.jumper[t].health;
+                return &b.jumper[t];
             case BossKind::OCTOPUS:
-                return b.octopus[t].health;
+                return &b.octopus[t];
             case BossKind::GUNTANK:
-                return b.guntank[t].health;
+                return &b.guntank[t];
             case BossKind::HELICOPTER:
-                return b.helicopter[t].health;
+                return &b.helicopter[t];
             case BossKind::SHIP:
-                return b.ship[t].health;
+                return &b.ship[t];
             case BossKind::FINAL:
-                return 0;
+                return nullptr;
         }
-        return 0;
+        return nullptr;
+    }
+    static float BodyHealth(const ConfigData& d, const LevelJson& level) {
+        const BossEachLevelJson* row = Row(d, level);
+        return row ? row->health : 0;
     }
     static nlohmann::json Table(const char* language) {
         std::string text;
@@ -122,6 +127,29 @@ TEST_F(Shipped, DifficultyRisesThroughTheCampaign) {
         EXPECT_GE(share, 0.75f) << "mission " << i + 1;
         EXPECT_LE(share, 1.15f) << "mission " << i + 1;
     }
+}
+
+// A boss met again attacks at least as hard as before: its guns fire no less often, the worm's warning is
+// no longer and its head chases no slower. And the campaign's first waves teach: mission 1 opens with
+// fewer planes (fewer aimed shots at once) than it ends its round of waves with.
+TEST_F(Shipped, LaterAppearancesPressTheirAttacksAndMissionOneStartsGently) {
+    ASSERT_TRUE(loadOk);
+    const auto& levels = data.levelsJson.levels;
+    for (size_t i = 0; i < levels.size(); ++i)
+        for (size_t j = i + 1; j < levels.size(); ++j) {
+            const BossEachLevelJson *a = Row(data, levels[i]), *b = Row(data, levels[j]);
+            if (!a || !b || levels[i].boss != levels[j].boss) continue;
+            SCOPED_TRACE(levels[i].boss + " in missions " + std::to_string(i + 1) + " and " + std::to_string(j + 1));
+            EXPECT_LE(a->fireRate, b->fireRate);
+        }
+    const auto& worm = data.bossesJson.worm;
+    for (size_t t = 1; t < worm.size(); ++t) {
+        EXPECT_GE(worm[t - 1].warningTime, worm[t].warningTime);
+        EXPECT_LE(worm[t - 1].headChase, worm[t].headChase);
+    }
+    const auto& first = levels.front().waves;
+    ASSERT_GE(first.size(), 2u);
+    EXPECT_LT(first.front().EnemyCount(false), first.back().EnemyCount(false));
 }
 
 TEST_F(Shipped, TwoAppearancesOfOneBossGetDifferentHealth) {

@@ -21,6 +21,7 @@ TEST(Options, RejectsBadOptionsAndValues) {
         {"--screenshot"},      {"--missions", "2"}, {"--autoplay", "--missions", "0"}, {"-x"},
         {"--no-draw"},         {"--bench", "--headless", "--no-draw"},
         {"--reaction", "0.25"}, {"--autoplay", "--reaction", "-1"}, {"--autoplay", "--reaction", "fast"},
+        {"--reaction", "0"},   {"--profile", "novice"}, {"--autoplay", "--profile"}, {"--autoplay", "--profile", ""},
     };
     for (const auto& args : bad) {
         Options o;
@@ -64,8 +65,15 @@ TEST(Options, BenchIsAFixedHeadlessBotRun) {
     Options a;
     ASSERT_TRUE(Parse({"--autoplay", "--missions", "3", "--windowed", "--reaction", "0.25"}, a, error)) << error;
     EXPECT_FLOAT_EQ(a.reaction, 0.25f);
+    EXPECT_TRUE(a.reactionGiven);
+    EXPECT_TRUE(a.profile.empty());
     EXPECT_TRUE(a.autoplay);
     EXPECT_FALSE(a.headless);
     EXPECT_EQ(a.missions, 3);
     EXPECT_EQ(a.fullscreen, 0);
+
+    Options p;
+    ASSERT_TRUE(Parse({"--autoplay", "--profile", "skilled"}, p, error)) << error;
+    EXPECT_EQ(p.profile, "skilled");
+    EXPECT_FALSE(p.reactionGiven);
 }

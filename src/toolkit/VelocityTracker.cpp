@@ -1,4 +1,4 @@
-#include "bot/VelocityTracker.h"
+#include "toolkit/VelocityTracker.h"
 
 namespace {
 // Frame times add up in float: a span that is 0.1 s give or take rounding counts as whole.
@@ -12,8 +12,10 @@ void VelocityTracker::Begin(float now) {
     next_.clear();
 }
 
-Vector2 VelocityTracker::Track(const void* object, Vector2 position, Vector2 fallback, Vector2* acceleration) {
+Vector2 VelocityTracker::Track(const void* object, Vector2 position, Vector2 fallback, Vector2* acceleration,
+                               float* watched) {
     Entry seen{object, position, now_, position, fallback};
+    seen.firstSeen = now_;
     for (const Entry& e : entries_) {
         if (e.object != object) continue;
         if ((position - e.last).magnitude() <= kMaxJump) seen = e;
@@ -35,6 +37,7 @@ Vector2 VelocityTracker::Track(const void* object, Vector2 position, Vector2 fal
     seen.last = position;
     next_.push_back(seen);
     if (acceleration) *acceleration = seen.acceleration;
+    if (watched) *watched = now_ - seen.firstSeen;
     return seen.velocity;
 }
 

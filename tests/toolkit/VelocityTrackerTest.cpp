@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "../platform/SceneFixture.h"
-#include "bot/VelocityTracker.h"
+#include "toolkit/VelocityTracker.h"
 #include "platform/GameObject.h"
 
 namespace {
@@ -57,34 +57,48 @@ TEST_F(SceneTest, TheBotReadsTrueSpeedsOnThePhysicsClockAndOnTheFrameClock) {
 }
 
 // A pooled bullet handed out again keeps its address but starts somewhere else, and after the tank was
-// down for a while nothing seen before tells how things move now: both read as newly seen.
+// down for a while nothing seen before tells how things move now: both read as newly seen, their
+// watching time starting again from nothing.
 TEST(VelocityTracker, ForgetsWhatJumpedAwayOrWasSeenTooLongAgo) {
     VelocityTracker t;
     int bullet = 0, plane = 0;
     const Vector2 none{0, -5};
     float now = 0;
+    float wb = -1, wp = -1;  // seconds each has been watched
     auto look = [&](Vector2 bulletAt, Vector2 planeAt, Vector2* vBullet, Vector2* vPlane) {
         t.Begin(now);
-        *vBullet = t.Track(&bullet, bulletAt, none);
-        *vPlane = t.Track(&plane, planeAt, none);
+        *vBullet = t.Track(&bullet, bulletAt, none, nullptr, &wb);
+        *vPlane = t.Track(&plane, planeAt, none, nullptr, &wp);
         t.End();
     };
     Vector2 vb, vp;
-    for (int i = 0; i <= 12; ++i, now += 1.f / 60) look({0, -0.1f * i}, {0.05f * i, 5}, &vb, &vp);
+    look({0, 0}, {0, 5}, &vb, &vp);
+    EXPECT_EQ(wb, 0);
+    for (int i = 1; i <= 12; ++i) {
+        now += 1.f / 60;
+        look({0, -0.1f * i}, {0.05f * i, 5}, &vb, &vp);
+    }
     EXPECT_NEAR(vb.y, -6, 0.01f);
     EXPECT_NEAR(vp.x, 3, 0.01f);
+    EXPECT_NEAR(wb, 0.2f, 1e-4f);
+    EXPECT_NEAR(wp, 0.2f, 1e-4f);
+    now += 1.f / 60;
 
     // The bullet is back at the muzzle, the plane flew on.
     look({2, -8}, {0.05f * 13, 5}, &vb, &vp);
     EXPECT_EQ(vb.x, none.x);
     EXPECT_EQ(vb.y, none.y);
+    EXPECT_EQ(wb, 0);
     EXPECT_NEAR(vp.x, 3, 0.01f);
+    EXPECT_NEAR(wp, 13.f / 60, 1e-4f);
 
     // Half a second without a look: the plane, though close to where it was, is seen anew.
     now += 0.5f;
     look({2, -8.5f}, {0.05f * 14, 5}, &vb, &vp);
     EXPECT_EQ(vp.y, none.y);
     EXPECT_EQ(vb.y, none.y);
+    EXPECT_EQ(wp, 0);
+    EXPECT_EQ(wb, 0);
 }
 
 // A body falling under gravity (a worm's head coming down) is read with its acceleration once two whole

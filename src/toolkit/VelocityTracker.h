@@ -4,7 +4,8 @@
 
 #include "platform/Math.h"
 
-// The bot's eye for motion: the velocity of each object it looks at, from where it saw the object before.
+// An eye for motion: the velocity of each object looked at, from where it was seen before (the bot's
+// view of the screen and the tank's auto-aim).
 //
 // Velocities are measured over whole spans of kSpan seconds of game time, not from one frame to the next.
 // The physics steps every 0.02 s while frames last 1/60 s, so an object moved by the physics (or in
@@ -28,8 +29,10 @@ public:
     static constexpr float kAccelerationKept = 0.3f;
 
     // The velocity of `object` seen at `position`; `fallback` until a whole span has been watched. With
-    // `acceleration`, also how its velocity changes, from two whole spans on (zero before).
-    Vector2 Track(const void* object, Vector2 position, Vector2 fallback, Vector2* acceleration = nullptr);
+    // `acceleration`, also how its velocity changes, from two whole spans on (zero before). With
+    // `watched`, the seconds it has been watched without a break (0 on the look it is first seen).
+    Vector2 Track(const void* object, Vector2 position, Vector2 fallback, Vector2* acceleration = nullptr,
+                  float* watched = nullptr);
     void End();
 
 private:
@@ -41,6 +44,7 @@ private:
         Vector2 velocity;
         Vector2 acceleration{0, 0};
         bool measured = false;  // velocity comes from a whole span, not the fallback
+        float firstSeen = 0;    // game time of the look it was first seen on
     };
     std::vector<Entry> entries_, next_;
     float now_ = 0;  // game time of the current look
