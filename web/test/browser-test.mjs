@@ -136,6 +136,55 @@ function percentile(line, name) {
   return m ? Number(m[3]) : NaN;
 }
 
+// Schemes 2 (direct touch) and 3 (one stick) in the tutorial, each in a browser context of its own whose
+// stored settings choose it: one finger held on the ground ahead moves the tank in both.
+async function checkScheme(browser, url, scheme, name) {
+  const context = await browser.createBrowserContext();
+  const log = [];
+  try {
+    const page = await context.newPage();
+    await page.emulate({ viewport: phone, userAgent: 'Mozilla/5.0 (Linux; Android 14; Phone) Mobile Safari/537.36' });
+    page.on('console', (m) => log.push(m.text()));
+    page.on('pageerror', (e) => pageErrors.push(e.message));
+    await page.goto(url);
+    await waitFor(page, 'the menu', (p) => p.state === 'MENU', 30);
+    await page.evaluate((id) => {
+      let config = {};  // a first visit has saved no settings yet: the others keep their defaults
+      try { config = JSON.parse(new TextDecoder().decode(FS.readFile('/data/config.json'))); } catch { /* none */ }
+      config.touchId = id;
+      config.touchChosen = true;
+      FS.writeFile('/data/config.json', JSON.stringify(config));
+      Module.persist();
+    }, scheme);
+    await page.waitForFunction(() => Module.persisted(), { timeout: 10000 });
+    await page.reload();
+    await waitFor(page, 'the menu', (p) => p.state === 'MENU', 30);
+    await sleep(2500);
+    const mission = fromView(270, 625);
+    await page.touchscreen.tap(mission.x, mission.y);
+    await waitFor(page, 'the tutorial', (p) => p.state === 'TUTORIAL' && p.tank, 10);
+    await sleep(5000);  // the tank drives in
+    const cdp = await page.createCDPSession();
+    const before = await probe(page);
+    // Direct touch: a finger on the ground far to the right; one stick: pushed to the right.
+    const at = scheme === 2 ? fromView(480, 800) : fromView(270, 820);
+    await touch(cdp, 'touchStart', [{ ...at, id: 1 }]);
+    for (let i = 1; i <= 8; ++i) {
+      await touch(cdp, 'touchMove', [{ x: at.x + (scheme === 2 ? 0 : 8 * i), y: at.y, id: 1 }]);
+      await sleep(40);
+    }
+    await sleep(2000);
+    const during = await probe(page);
+    await shot(page, `3c-scheme-${scheme}.png`);
+    await touch(cdp, 'touchEnd', []);
+    check(`scheme ${scheme} (${name}) steers by touch`, during.x > before.x + 0.3, `x ${before.x} -> ${during.x}`);
+  } catch (e) {
+    check(`scheme ${scheme} (${name}) steers by touch`, false, e.message + ' | ' + log.slice(-3).join(' | '));
+  } finally {
+    await context.close();
+  }
+}
+
 async function main() {
   fs.mkdirSync(shots, { recursive: true });
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'flakstorm-chromium-'));
@@ -244,6 +293,8 @@ async function main() {
       await shot(page, '3b-paused-by-back.png');
     }
     await page.close();
+    await checkScheme(browser, url, 2, 'direct touch');
+    await checkScheme(browser, url, 3, 'one stick');
 
     // 4. The bot wins mission 1 in the browser, through the same injected input as on the desktop.
     log = [];
