@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs (only those missing), then configures and builds in build/.
+# Installs the Debian packages the game needs (only those missing), then configures and builds:
+# scripts/setup.sh in build/ for developers, scripts/setup.sh release in build-release/ for players.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,5 +22,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+# "release": the players' build (optimised, no debug information, no tests) in build-release/; otherwise
+# the developers' build (RelWithDebInfo, with tests and benchmarks) in build/.
+if [ "${1:-}" = "release" ]; then
+  cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DFLAKSTORM_TESTS=OFF -DFLAKSTORM_BENCH=OFF >/dev/null
+  cmake --build build-release -j"$(nproc)"
+else
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build -j"$(nproc)"
+fi

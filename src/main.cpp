@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "content/MotionBench.h"
 #include "content/PageProbe.h"
 #include "content/SceneCatalog.h"
 #include "content/ScriptRunner.h"
@@ -10,6 +11,7 @@
 #include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/Log.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/Options.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
@@ -19,17 +21,23 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "alloc/AllocationCounter.h"
 #include "bot/AutoPlayer.h"
 #include "bot/BotProfile.h"
+#include "platform/input/Replay.h"
+
+#include <filesystem>
+#include <unistd.h>
 
 namespace {
 // Peak resident memory of the process, in MB (VmHWM), or -1 when unknown.
@@ -42,6 +50,16 @@ double PeakResidentMb() {
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
     return -1;
+}
+
+// A new private folder under the system's temporary folder ("" when none can be made).
+std::string TemporaryFolder() {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "flakstorm-replay-XXXXXX").string();
+    if (ec) return "";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back(0);
+    return mkdtemp(buffer.data()) ? std::string(buffer.data()) : "";
 }
 
 void PrintBench(const Application& app) {
@@ -74,8 +92,11 @@ void PrintBench(const Application& app) {
 }
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// The browser's frame loop. It plays the scene as the desktop's loop in main does, less what a page
+// has no use for (replays, recordings).
 namespace {
-// One game from the first scene to the last: the options, the shell, the scene being played.
+// One game from the first scene to the last: the options, the shell, the scene being played.: the options, the shell, the scene being played.
 struct GameRun {
     GameRun(Options o, Application& a, bool (*refused)()) : options(std::move(o)), app(a), refusedAudio(refused) {}
     Options options;
@@ -94,7 +115,9 @@ bool BeginScene(GameRun& run) {
     Scene& scene = *run.scene;
     SceneCatalog::Build(scene, options.scene, options.debug);
     if (!options.script.empty()) {
-        auto* runner = scene.CreateGameObject("ScriptRunner")->AddComponent<ScriptRunner>();
+        GameObject* player = scene.CreateGameObject("ScriptRunner");
+        player->standIn = true;
+        auto* runner = player->AddComponent<ScriptRunner>();
         if (!runner->Load(options.script)) {
             std::fprintf(stderr, "flakstorm: can't read the script %s\n", options.script.c_str());
             run.code = 1;
@@ -108,7 +131,9 @@ bool BeginScene(GameRun& run) {
             run.code = 2;
             return false;
         }
-        auto* bot = scene.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+        GameObject* player = scene.CreateGameObject("AutoPlayer");
+        player->standIn = true;
+        auto* bot = player->AddComponent<AutoPlayer>();
         bot->missionsToPlay = options.missions;
         bot->survival = options.survival;
         bot->seed = options.seed;
@@ -150,7 +175,6 @@ void FinishGame(GameRun& run) {
     run.app.Shutdown();
 }
 
-#ifdef __EMSCRIPTEN__
 // The page's view of the game, for its tests (a JSON line, valid until the next call).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* flakstorm_probe() {
     static std::string line;
@@ -179,10 +203,14 @@ void WebFrame(void* arg) {
     std::fflush(stdout);
     EM_ASM({ if (Module.onGameExit) Module.onGameExit($0); }, run.code);
 }
-#endif
 }  // namespace
+#endif
 
 int main(int argc, char** argv) {
+    const auto mainStart = std::chrono::steady_clock::now();
+    auto msSince = [](std::chrono::steady_clock::time_point from) {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+    };
     Options options;
     std::string error;
     if (!ParseOptions(argc, argv, options, error)) {
@@ -202,6 +230,11 @@ int main(int argc, char** argv) {
         std::printf("flakstorm %s\n", FLAKSTORM_VERSION);
         return 0;
     }
+    if (options.motionBench) {
+        // No window, sprites or sound: the scene's clock and the drawn poses are all it measures.
+        std::fputs(RunMotionBench(options.fps).c_str(), stdout);
+        return 0;
+    }
     if (!SceneCatalog::Has(options.scene)) {
         std::fprintf(stderr, "flakstorm: unknown scene: %s\nThe scenes are: %s\n", options.scene.c_str(),
                      SceneCatalog::NameList().c_str());
@@ -215,18 +248,64 @@ int main(int argc, char** argv) {
         return 1;
     }
     Log::Line("Assets from " + Assets::Root());
+    // The bench plays from a first start and must not touch the player's own progress: without
+    // --data-dir it keeps its data in a fresh private folder, removed at the end.
+    std::string benchFolder;
+    if (options.bench && options.dataDir.empty()) {
+        std::error_code ec;
+        std::string base = (std::filesystem::temp_directory_path(ec) / "flakstorm-bench-XXXXXX").string();
+        if (ec || !mkdtemp(base.data())) {
+            std::fprintf(stderr, "flakstorm: can't make a folder for the bench's data under the temporary folder\n");
+            return 1;
+        }
+        benchFolder = base;
+        options.dataDir = benchFolder;
+    }
+    struct RemoveFolder {
+        const std::string& path;
+        ~RemoveFolder() {
+            std::error_code ec;
+            if (!path.empty()) std::filesystem::remove_all(path, ec);
+        }
+    } removeBenchFolder{benchFolder};
 #ifdef __EMSCRIPTEN__
     // The page mounts the browser's persistent storage here before main runs.
     if (options.dataDir.empty()) options.dataDir = "/data";
 #endif
     if (!options.dataDir.empty()) Storage::SetDataFolder(options.dataDir);
+    Replay replay;
+    std::string replayFolder;  // a playing replay's save lives here, never in the player's folder
+    if (!options.replayFile.empty()) {
+        std::string error;
+        if (!replay.Load(options.replayFile, error)) {
+            std::fprintf(stderr, "flakstorm: %s\n", error.c_str());
+            return 2;
+        }
+        replayFolder = TemporaryFolder();
+        if (replayFolder.empty() || !Storage::SetDataFolder(replayFolder) || !replay.PrepareSave(replayFolder, error)) {
+            std::fprintf(stderr, "flakstorm: can't make a folder for the replay's save: %s\n", error.c_str());
+            return 1;
+        }
+        options.seed = replay.seed();
+    }
+    if (!options.recordFile.empty()) {
+        std::string error;
+        if (!replay.BeginRecording(options.recordFile, options.seed, error,
+                                   options.autoplay ? AutoPlayer::kReplayOfTheBot : uint8_t(0))) {
+            std::fprintf(stderr, "flakstorm: %s\n", error.c_str());
+            return 1;
+        }
+    }
     Random::InitState(options.seed);
 
     static Application app;  // static: in a browser the game outlives main
+    const double beforeInit = msSince(mainStart);
     if (!app.Init(options)) return 1;
+    const double afterInit = msSince(mainStart);
     // Sound after the window: without a device (or headless) the silent driver keeps clocks running.
     AudioSystem::Open(options.headless);
     AudioLibrary::LoadAll();
+    const double afterAudio = msSince(mainStart);
     auto refusedAudio = [] {
         for (const std::string& file : AudioLibrary::Refused())
             std::fprintf(stderr, "flakstorm: the sound definition %s can't be read safely\n", file.c_str());
@@ -241,6 +320,9 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
     // The browser owns the loop: one frame per animation frame, and main returns at once. The run lives
     // on the heap, since main's stack does not outlast its return.
+    (void)beforeInit;
+    (void)afterInit;
+    (void)afterAudio;
     auto* run = new GameRun{std::move(options), app, refusedAudio};
     if (!BeginScene(*run)) {
         FinishGame(*run);
@@ -249,15 +331,89 @@ int main(int argc, char** argv) {
     run->app.StartRun(*run->scene, run->options);
     emscripten_set_main_loop_arg(WebFrame, run, 0, false);
     return 0;
-#else
-    GameRun run{std::move(options), app, refusedAudio};
+#endif
+    int code;
     // The development panel's restart builds the scene anew; otherwise this runs once.
     for (bool restart = true; restart;) {
-        if (!BeginScene(run)) break;
-        run.code = run.app.Run(*run.scene, run.options);
-        restart = EndScene(run);
+        Scene scene;
+        SceneCatalog::Build(scene, options.scene, options.debug);
+        {
+            char line[200];
+            std::snprintf(line, sizeof line,
+                          "Start-up: %.0f ms to the window and renderer (of which %.0f ms rasterising sprites), "
+                          "%.0f ms sounds, %.0f ms building the scene",
+                          afterInit - beforeInit, SpriteLibrary::lastRasteriseMs(), afterAudio - afterInit,
+                          msSince(mainStart) - afterAudio);
+            Log::Line(line);
+        }
+        if (!options.script.empty()) {
+            GameObject* player = scene.CreateGameObject("ScriptRunner");
+            player->standIn = true;
+            auto* runner = player->AddComponent<ScriptRunner>();
+            if (!runner->Load(options.script)) {
+                std::fprintf(stderr, "flakstorm: can't read the script %s\n", options.script.c_str());
+                return 1;
+            }
+        }
+        Uint64 start = SDL_GetTicks64();
+        if (options.autoplay) {
+            if (options.scene != "game") {
+                std::fprintf(stderr, "flakstorm: --autoplay plays the game scene only\n");
+                return 2;
+            }
+            GameObject* player = scene.CreateGameObject("AutoPlayer");
+            player->standIn = true;
+            auto* bot = player->AddComponent<AutoPlayer>();
+            bot->missionsToPlay = options.missions;
+            bot->survival = options.survival;
+            bot->seed = options.seed;
+            if (const BotProfile* profile = BotProfile::Find(options.profile)) profile->ApplyTo(*bot);
+            // An explicit pace overrides the profile's.
+            if (options.reactionGiven || options.profile.empty()) bot->reactionTime = options.reaction;
+        }
+        // Heap allocations are counted so that --bench can show what a frame allocates.
+        if (options.bench) Application::allocationCounter = AllocationCount;
+        if (replay.playing()) AutoPlayer::PrepareReplay(replay.flags());
+        if (replay.recording() || replay.playing()) replay.Install(scene);
+        Uint64 runStart = SDL_GetTicks64();
+        code = app.Run(scene, options);
+        if (replay.recording() || replay.playing()) {
+            bool played = replay.playing();
+            std::string report;
+            bool ok = replay.Finish(scene, report);
+            std::printf("flakstorm: %s", report.c_str());
+            if (played) std::printf(" in %llu ms", (unsigned long long)(SDL_GetTicks64() - runStart));
+            std::printf("\n");
+            if (!ok && code == 0) code = played ? 3 : 1;
+            if (!ok && !played) std::fprintf(stderr, "flakstorm: the replay %s could not be written\n",
+                                             options.recordFile.c_str());
+        }
+        if (options.bench) PrintBench(app);
+        if (options.autoplay || !options.replayFile.empty()) {
+            for (const std::string& line : GameController::missionLog)
+                std::printf("flakstorm: %s%s\n", line.c_str(),
+                            line.find(": won") != std::string::npos ? " (the boss was defeated)" : "");
+            if (GameController::missionLog.empty()) std::printf("flakstorm: no mission ended in this run\n");
+        }
+        if (GameController::configInvalid) code = 1;  // the packed data is broken: logged at start-up
+        if (ScriptRunner::failed) code = 1;
+        if (refusedAudio()) code = 1;  // a definition loaded during play
+        if (options.frames >= 0)
+            std::printf("flakstorm: %llu frames, %.2f s of game time, %llu ms, %zu objects\n",
+                        (unsigned long long)Time::frameCount(), Time::time(),
+                        (unsigned long long)(SDL_GetTicks64() - start), scene.objectCount());
+        if (options.frames >= 0 && app.drawnFrames() > 0)
+            std::printf("flakstorm: drawing filled %.2f views of pixels per frame on average\n",
+                        app.meanFilledScreens());
+        restart = Application::TakeRestartRequest() && code == 0 && !replay.playing() && options.recordFile.empty();
+        if (restart) Log::Line("Restarting the game");
     }
-    FinishGame(run);
-    return run.code;
-#endif
+    AudioSystem::Close();
+    AudioLibrary::Clear();
+    app.Shutdown();
+    if (!replayFolder.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(replayFolder, ec);
+    }
+    return code;
 }

@@ -357,7 +357,8 @@ void AudioManager::Update() {
 }
 
 void AudioManager::UpdateMusic() {
-    const float step = musicTransformSpeed * kMusicFrameSeconds;
+    // Fades run on unscaled step time: they go on while the game is paused.
+    const float step = musicTransformSpeed * Time::unscaledDeltaTime();
     if (AudioSource* fading = other.get(); fading && fading->isPlaying()) FadeOut(*fading, step);
     AudioSource* player = current.get();
     if (!player) return;

@@ -40,8 +40,6 @@ class AudioManager : public MyBehaviour {
   public:
     // The one manager, set at creation.
     static inline AudioManager* instance = nullptr;
-    // Music fades by a fixed step each frame, as if frames were 1/60 s, whatever the time scale.
-    static constexpr float kMusicFrameSeconds = 0.016666668f;
 
     float musicTransformSpeed = 1;            // music volume units per second of fading
     Transform* soundParent = nullptr;         // parent of the voices' objects (none: the manager's own)

@@ -1,6 +1,9 @@
 #include "backgrounds/BackgroundsController.h"
 
 #include "backgrounds/ScrollingBackgroundController.h"
+#include "core/GameController.h"
+#include "platform/GameObject.h"
+#include "platform/render/RenderContext.h"
 
 template <typename F>
 void BackgroundsController::ForEachLayer(F&& f) {
@@ -34,4 +37,15 @@ void BackgroundsController::SetSpriteId(int id, bool activate) {
 void BackgroundsController::SetSpeed(float s) {
     speed = s;
     ForEachLayer([s](ScrollingBackgroundController& l) { l.ApplySpeed(s); });
+}
+
+void BackgroundsController::LateUpdate() {
+    // In play the ground carries riders and roadside props that take part in the game, so the layers
+    // stay on there even under a cover; at the screens nothing rides them.
+    GameController* game = gameController();
+    bool playing = game && (game->IsInGame() || game->state == GameController::State::TUTORIAL);
+    bool covered = !playing && Graphics::ViewCovered();
+    if (covered == hidden_) return;
+    hidden_ = covered;
+    ForEachLayer([covered](ScrollingBackgroundController& l) { l.gameObject->SetActive(!covered); });
 }

@@ -226,7 +226,9 @@ void BossWorm_PartJump::Follow() {
     Vector3 p = transform->position();
     if (isNew) {
         positions_.push_back(c);
-        if (int(positions_.size()) > maxSaves) startFollow_ = true;
+        // The lag is maxSaves steps of 0.02 s, whatever the physics step.
+        int saves = std::max(1, int(std::lround(float(maxSaves) / Time::tuningSteps())));
+        if (int(positions_.size()) > saves) startFollow_ = true;
         if (!startFollow_) return;
         Vector3 next = positions_.front();
         positions_.pop_front();
@@ -235,7 +237,7 @@ void BossWorm_PartJump::Follow() {
         transform->SetPosition(next);
         return;
     }
-    if (startCloseDown) maxDistance *= 0.996f;
+    if (startCloseDown) maxDistance *= std::pow(0.996f, Time::tuningSteps());  // 0.4 % each 0.02 s
     float dx = p.x - c.x, dy = p.y - c.y;
     float len = std::sqrt(dx * dx + dy * dy);
     // Segments that sit on their link (all of them at the start) have no direction yet: they hang down

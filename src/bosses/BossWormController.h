@@ -92,7 +92,7 @@ public:
     float maxDistance = 0.7f;
     bool startCloseDown = false;
     bool autoValidate = false;
-    int maxSaves = 8;
+    int maxSaves = 8;  // lag behind the link, in steps of 0.02 s
 
     void Start() override;
     void FixedUpdate() override;

@@ -39,6 +39,8 @@ bool Playing(State s) { return s == State::INGAME || s == State::TUTORIAL; }
 
 // The bot plays the stored scheme: the devices its injected keys, taps and sticks stand for must not
 // re-pick it.
+void AutoPlayer::PrepareReplay(uint8_t flags) { ControlSchemeChooser::following = (flags & kReplayOfTheBot) == 0; }
+
 void AutoPlayer::OnEnable() { ControlSchemeChooser::following = false; }
 
 void AutoPlayer::OnDisable() {

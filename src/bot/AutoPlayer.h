@@ -21,6 +21,12 @@ class GameObject;
 // operation itself.
 class AutoPlayer : public MyBehaviour {
 public:
+    // A replay's flag: the bot played it. While the bot plays the control scheme does not follow the
+    // device, so a replay of its run must not let it either (the replay has no bot).
+    static constexpr uint8_t kReplayOfTheBot = 1;
+    // Sets up what a replay with `flags` needs of the game before its first step.
+    static void PrepareReplay(uint8_t flags);
+
     // Plays survival games instead of the campaign.
     bool survival = false;
     // What to do at game over: press Retry (true) or stop the run (false).

@@ -134,7 +134,7 @@ void RotateByAngleSpeedExecutor::Execute() {
     }
     missing_.Found();
     Vector3 e = t->eulerAngles();
-    t->SetEulerAngles({e.x, e.y, e.z + speed * Time::timeScale()});
+    t->SetEulerAngles({e.x, e.y, e.z + speed * Time::timeScale() * Time::tuningSteps()});
 }
 
 void RotateTowardExecutor::Execute() {
@@ -146,7 +146,7 @@ void RotateTowardExecutor::Execute() {
         return;
     }
     missing_.Found();
-    RotateTowards(Rotation::Of(*t), q->Get(), s->speed).ApplyTo(*t);
+    RotateTowards(Rotation::Of(*t), q->Get(), s->speed * Time::tuningSteps()).ApplyTo(*t);
 }
 
 void RotateTowardExecutor2::Execute() {
@@ -158,5 +158,5 @@ void RotateTowardExecutor2::Execute() {
         return;
     }
     missing_.Found();
-    RotateTowards(Rotation::Of(*t), q->Get(), s->Get()).ApplyTo(*t);
+    RotateTowards(Rotation::Of(*t), q->Get(), s->Get() * Time::tuningSteps()).ApplyTo(*t);
 }

@@ -14,7 +14,8 @@
 class Rigidbody2D;
 
 // The movers and rotators a TransformController steps. Each Execute() is one step: values are per step
-// and scaled by the engine's current time scale where said, never by the frame time. A missing link is
+// of the rates they were tuned on (Time::tuningSteps(): 0.02 s physics steps, 1/60 s frames), so turns
+// keep their speed in degrees a second at any step, and are scaled by the time scale where said. A missing link is
 // logged once and the step does nothing.
 
 // Pushes `_rigidbody` along `directionGetter` with the force magnitude `speed` (or `speedGetter` when

@@ -105,6 +105,9 @@ ScrollingBackgroundController* BuildLayer(Scene& scene, Transform* parent, const
         auto* sr = tile->AddComponent<SpriteRenderer>();
         sr->sprite = first;
         sr->sortingOrder = def.sortingOrder;
+        // The sky is the back of everything and has no transparent pixel: drawn without blending, which
+        // is the cheaper fill for a whole view of pixels.
+        if (def.sortingOrder == kLayers[0].sortingOrder) sr->material.blend = BlendMode::Opaque;
         scroller->spriteRenderers.emplace_back(sr);
         if (def.radar) AddRadar(scene, tile->transform);
     }

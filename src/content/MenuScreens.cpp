@@ -19,7 +19,7 @@ using namespace ScreenKit;
 void BuildBlackScreen(Scene& scene, Transform* canvasRoot, UIController& ui) {
     RectTransform* root = ScreenRoot(scene, canvasRoot, "BlackScreen", Entrance::Fade);
     root->GetComponent<UIView>()->hideAnimation.fade.duration = 0.4f;
-    Picture(scene, root->transform, "Backdrop", UILayout::Fill(), "ui/backdrop", Color::white(), false);
+    Picture(scene, root->transform, "Backdrop", UILayout::Fill(), "ui/backdrop", Color::white(), false)->SetOpaque(true);
     ui.blackScreen = root->gameObject->AddComponent<BaseScreenController>();
 }
 

@@ -1,6 +1,7 @@
 #include "content/ArtPalette.h"
 #include "content/ScreenBuilder.h"
 #include "content/ScreenKit.h"
+#include "data/BaseGameStatsController.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/render/SpriteLibrary.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/AccessibilityScreenController.h"
 #include "ui/OptionScreenControllers.h"
 #include "ui/ShopScreenController.h"
 #include "ui/SliderController.h"
@@ -79,7 +81,7 @@ void BuildOptionScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
         RectTransform* root = ScreenRoot(scene, canvasRoot, "Option", Entrance::Pop);
         auto* s = root->gameObject->AddComponent<OptionScreenController>();
         ui.optionScreen = s;
-        Transform* p = PopUpPanel(scene, root, {980, 1640}, 0, "OPTIONS", kSky);
+        Transform* p = PopUpPanel(scene, root, {980, 1760}, 0, "OPTIONS", kSky);
         auto rowLabel = [&](const char* name, float y, const char* key) {
             Label(scene, p, name, UILayout::At({0, 1}, {150, y}, {230, 80}), key, FontFace::Display, 46, kCreamHighlight,
                   TextAnchor::MiddleLeft);
@@ -126,9 +128,43 @@ void BuildOptionScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
                                                            answers[i], true, [s, i] { s->OnClickAnalyticsFile(i == 1); }));
         Label(scene, p, "AnalyticsNote", UILayout::At({0.5f, 1}, {0, -1350}, {900, 80}),
               "Stays on this device. Nothing is ever sent anywhere.", FontFace::Body, 32, kSteelHighlight);
+        s->defaultButtons.push_back(TextButton(scene, p, "AccessibilityButton", UILayout::At({0.5f, 1}, {0, -1465}, {830, 120}),
+                                               kSky, "ACCESSIBILITY", [s] { s->OnClickAccessibility(); }, 54));
         s->defaultButtons.push_back(TextButton(scene, p, "RateButton", UILayout::At({0.5f, 0}, {-215, 150}, {400, 160}), kFire, "RATE",
                                                [s] { s->OnClickRate(); }));
         s->defaultButtons.push_back(TextButton(scene, p, "OkButton", UILayout::At({0.5f, 0}, {215, 150}, {400, 160}), kOlive, "OK",
                                                [s] { s->OnClickOk(); }));
+    }
+    {
+        // The accessibility page: shake and flashes, each off, reduced or full.
+        RectTransform* root = ScreenRoot(scene, canvasRoot, "Accessibility", Entrance::Pop);
+        auto* s = root->gameObject->AddComponent<AccessibilityScreenController>();
+        ui.accessibilityScreen = s;
+        Transform* p = PopUpPanel(scene, root, {980, 1400}, 0, "ACCESSIBILITY", kSky);
+        const char* levels[] = {"OFF", "REDUCED", "FULL"};
+        auto row = [&](const char* name, float y, const char* key, RadioButtonGroup& group, auto onClick) {
+            Label(scene, p, name, UILayout::At({0.5f, 1}, {0, y}, {900, 80}), key, FontFace::Display, 46, kCreamHighlight);
+            for (int i = 0; i < 3; ++i)
+                group.buttons.push_back(Choice(scene, p, std::string(name) + levels[i],
+                                               UILayout::At({0.5f, 1}, {-295.f + 295.f * float(i), y - 115}, {285, 120}),
+                                               levels[i], true, [s, i, onClick] { (s->*onClick)(i); }));
+        };
+        row("Shake", -200, "SCREEN SHAKE", s->shakeGroup, &AccessibilityScreenController::OnClickShake);
+        row("Flash", -480, "FLASHES", s->flashGroup, &AccessibilityScreenController::OnClickFlash);
+        Text* note = Label(scene, p, "FlashNote", UILayout::At({0.5f, 1}, {0, -760}, {900, 160}),
+                           "Off: no full-screen flash. Reduced: dimmer, at most three a second.", FontFace::Body, 32,
+                           kSteelHighlight);
+        note->lineSpacing = 1.05f;
+        // The game speed assist; the percentages read the same in every language.
+        Label(scene, p, "SpeedLabel", UILayout::At({0.5f, 1}, {0, -920}, {900, 80}), "GAME SPEED", FontFace::Display, 46,
+              kCreamHighlight);
+        for (int i = 0; i < 3; ++i) {
+            const std::string percent = std::to_string(BaseGameStatsController::Config::kGameSpeeds[i]) + " %";
+            s->speedGroup.buttons.push_back(Choice(scene, p, "Speed" + std::to_string(BaseGameStatsController::Config::kGameSpeeds[i]),
+                                                   UILayout::At({0.5f, 1}, {-295.f + 295.f * float(i), -1035}, {285, 120}),
+                                                   percent, false, [s, i] { s->OnClickSpeed(i); }));
+        }
+        s->defaultButtons.push_back(TextButton(scene, p, "BackButton", UILayout::At({0.5f, 0}, {0, 150}, {500, 160}), kOlive,
+                                               "BACK", [s] { s->OnClickBack(); }));
     }
 }

@@ -28,6 +28,16 @@ Text* Row(Scene& scene, Transform* panel, int index, const std::string& key, Tex
     return Value(scene, band->transform, "Value", {{0.6f, 0}, {1, 1}, {-25, -6}, {-50, 0}, {0.5f, 0.5f}}, FontFace::Display, 58,
                  Color::white(), TextAnchor::MiddleRight);
 }
+
+// Under the figures: the game speed assist's note, one per slower speed, all hidden until shown.
+void AssistNotes(Scene& scene, Transform* panel, ResultScreenController& s) {
+    for (int speed : {80, 60}) {
+        Text* t = Label(scene, panel, "Assist" + std::to_string(speed), UILayout::At({0.5f, 1}, {0, -648}, {860, 60}),
+                        "ASSIST: " + std::to_string(speed) + " % SPEED", FontFace::Body, 36, kSteelHighlight);
+        t->gameObject->SetActive(false);
+        s.assistNotes.emplace_back(speed, t);
+    }
+}
 }  // namespace
 
 void BuildResultScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
@@ -41,6 +51,7 @@ void BuildResultScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
         s->enemiesDestroyedValueText = Row(scene, p, 1, "ENEMIES DESTROYED");
         s->killPercentageValueText = Row(scene, p, 2, "KILL PERCENTAGE");
         s->survivalBonusValueText = Row(scene, p, 3, "SURVIVAL BONUS");
+        AssistNotes(scene, p, *s);
         s->defaultButtons.push_back(TextButton(scene, p, "ContinueButton", UILayout::At({0.5f, 0}, {0, 140}, {560, 170}), kFire,
                                            "CONTINUE", [s] { s->OnClickContinue(); }));
     }
@@ -55,6 +66,7 @@ void BuildResultScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
         Text* label = nullptr;
         s->mapReachedValueText = Row(scene, p, 3, "MAP REACHED", &label);
         s->mapReachedLabelText = label;
+        AssistNotes(scene, p, *s);
         s->defaultButtons.push_back(TextButton(scene, p, "RetryButton", UILayout::At({0.5f, 0}, {-215, 140}, {400, 170}), kFire,
                                            "RETRY", [s] { s->OnClickRetry(); }));
         s->defaultButtons.push_back(TextButton(scene, p, "QuitButton", UILayout::At({0.5f, 0}, {215, 140}, {400, 170}),

@@ -103,7 +103,18 @@ void GameController::Update() {
 void GameController::Flash(float time) {
     InGameScreenController* screen = inGameScreen();
     if (!screen || !screen->whiteBG) return;
-    screen->whiteBG->color = Color{1, 1, 1, kFlashPeak};
+    using Config = BaseGameStatsController::Config;
+    GameStatsController* stats = gameStatsController();
+    const int level = stats ? stats->config.flashLevel : Config::kEffectFull;
+    if (level == Config::kEffectOff) return;
+    float peak = kFlashPeak;
+    if (level == Config::kEffectReduced) {
+        const float now = Time::time();
+        if (now - lastReducedFlashAt < kReducedFlashGap) return;
+        lastReducedFlashAt = now;
+        peak = kFlashPeak / 3;
+    }
+    screen->whiteBG->color = Color{1, 1, 1, peak};
     _Countdown::_Fade(screen->whiteBG, 0, std::min(time, kFlashLongest))
         ->SetEasing(Easing::EasingType::_2_Quadratic)
         ->SetInOut(Easing::InOutType::Out);
@@ -121,8 +132,22 @@ void GameController::FloatingPlayerText(const std::string& text) {
         floating->SetText(text)->SetColorFlashing(true);
 }
 
-void GameController::CameraShake(float radius) {
-    if (cameraWiggler) cameraWiggler->Activate(radius, shakeTime);
+void GameController::CameraShake(float radius, float seconds) {
+    using Config = BaseGameStatsController::Config;
+    GameStatsController* stats = gameStatsController();
+    const int level = stats ? stats->config.shakeLevel : Config::kEffectFull;
+    if (!cameraWiggler || level == Config::kEffectOff) return;
+    cameraWiggler->Activate(level == Config::kEffectReduced ? radius / 3 : radius, seconds);
+}
+
+float GameController::PlaySpeed() const {
+    GameStatsController* stats = gameStatsController();
+    return stats ? float(stats->config.gameSpeed) / 100.f : 1.f;
+}
+
+void GameController::ApplyPlaySpeed() {
+    Time::SetTimeScale(PlaySpeed());
+    if (GameStatsController* stats = gameStatsController()) assistSpeedUsed = std::min(assistSpeedUsed, stats->config.gameSpeed);
 }
 
 void GameController::MeasurePlayZone() {
@@ -164,6 +189,8 @@ void GameController::OnGameContinuePopUp() {
 
 void GameController::OnGameTutorial() {
     SetState(State::TUTORIAL);
+    assistSpeedUsed = 100;
+    ApplyPlaySpeed();
     if (uiController()) uiController()->OnUITutorial();
     if (backgroundController) {
         backgroundController->SetSpriteId(1);
@@ -201,7 +228,7 @@ void GameController::OnGameOption() {
 }
 
 void GameController::OnGameResume() {
-    Time::SetTimeScale(1);
+    ApplyPlaySpeed();
     // A paused tutorial resumes as the tutorial: as normal play, upgrades would apply and skills switch on.
     SetState(pausedState_);
     if (uiController()) uiController()->OnUIInGame();

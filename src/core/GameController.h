@@ -103,6 +103,8 @@ public:
     float shakeTimes = 22;
     float shakeTime = 0.45f;
     Wiggler* cameraWiggler = nullptr;
+    // Game time of the last flash shown at the reduced setting.
+    float lastReducedFlashAt = -1e9f;
 
     // Why each campaign level (by id) can't be played yet, and why survival can't: a kind of enemy or
     // boss the data names has no template. Empty when it can. Filled at start-up.
@@ -117,11 +119,22 @@ public:
 
     // A white full-screen flash fading out over `time` seconds, at most kFlashLongest. It starts at
     // kFlashPeak opacity and drops fastest at first, so the field and its bullets always show through.
+    // The flash setting scales it: off shows none, reduced a third of the peak and no flash sooner
+    // than kReducedFlashGap seconds after the last one shown (so never more than three a second).
     void Flash(float time);
     static constexpr float kFlashPeak = 0.45f;
     static constexpr float kFlashLongest = 0.25f;
-    // Shakes the camera with `radius` for shakeTime seconds.
-    void CameraShake(float radius);
+    static constexpr float kReducedFlashGap = 1.0f / 3;
+    // Shakes the camera with `radius` (world units) for `seconds`, scaled by the shake setting:
+    // off does not shake, reduced shakes a third as far.
+    void CameraShake(float radius) { CameraShake(radius, shakeTime); }
+    void CameraShake(float radius, float seconds);
+    // The time scale of play: the game speed setting (1, 0.8 or 0.6).
+    float PlaySpeed() const;
+    // Runs play at PlaySpeed() and remembers the slowest speed the current mission or survival game used.
+    void ApplyPlaySpeed();
+    // The slowest game speed (percent) used since the current mission or survival game began; 100 without the assist.
+    int assistSpeedUsed = 100;
     // A pooled floating score at a world position.
     void FloatingScore(Vector3 position, int score);
     // A pooled, flashing text over the tank.
@@ -189,6 +202,9 @@ public:
     void OnClickResume_PauseScreen() { OnGameResume(); }
     void OnClickOk_OptionScreen();
     void OnClickRate_OptionScreen();
+    // The accessibility page takes the options pop-up's place and gives it back; the state stays.
+    void OnClickAccessibility_OptionScreen();
+    void OnClickBack_AccessibilityScreen();
     void OnClickChangeTouch_OptionScreen(int id);
     void OnClickChangeLanguage_OptionScreen(int id);
     // 1 lets the analytics events be kept in a local file, 0 refuses it (stored at once).

@@ -35,6 +35,8 @@ const std::unordered_map<std::string_view, Plain>& PlainCommands() {
         {"OnClickResume_PauseScreen", &GameController::OnClickResume_PauseScreen},
         {"OnClickOk_OptionScreen", &GameController::OnClickOk_OptionScreen},
         {"OnClickRate_OptionScreen", &GameController::OnClickRate_OptionScreen},
+        {"OnClickAccessibility_OptionScreen", &GameController::OnClickAccessibility_OptionScreen},
+        {"OnClickBack_AccessibilityScreen", &GameController::OnClickBack_AccessibilityScreen},
         {"OnClickQuit_GameOverScreen", &GameController::OnClickQuit_GameOverScreen},
         {"OnClickRetry_GameOverScreen", &GameController::OnClickRetry_GameOverScreen},
         {"OnClickContinue_FinishLevelScreen", &GameController::OnClickContinue_FinishLevelScreen},

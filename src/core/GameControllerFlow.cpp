@@ -33,6 +33,8 @@ void GameController::NewSurvivalGame() {
     }
     gameStatsController()->NewTempProgress();
     SetState(State::INGAME);
+    assistSpeedUsed = 100;
+    ApplyPlaySpeed();
     if (uiController()) uiController()->OnUIInGame();
     PlayInGameMusic();
     if (playerController()) playerController()->OnPlayerInGame();
@@ -69,6 +71,8 @@ void GameController::OnGameInGame() {
         return;
     }
     SetState(State::INGAME);
+    assistSpeedUsed = 100;
+    ApplyPlaySpeed();
     if (uiController()) uiController()->OnUIInGame();
     if (playerController()) playerController()->OnPlayerInGame();
     PlayInGameMusic();
@@ -195,10 +199,10 @@ void GameController::OnClickSkip_InGameScreen() {
     ui->OnUIConfirm(
         "SKIP THE TUTORIAL?", "SKIP",
         [this] {
-            Time::SetTimeScale(1);
+            ApplyPlaySpeed();
             if (TutorialController* t = tutorialController.get(); t && state == State::TUTORIAL) t->Skip();
         },
-        [] { Time::SetTimeScale(1); });
+        [this] { ApplyPlaySpeed(); });
 }
 
 void GameController::OnClickGo_ShopScreen() {
@@ -260,6 +264,16 @@ void GameController::OnClickOk_OptionScreen() {
         OnGameMenu();
     else if (state == State::OPTION)
         OnGamePause();
+}
+
+void GameController::OnClickAccessibility_OptionScreen() {
+    if (state != State::OPTION && state != State::OPTION_IN_MENU) return;
+    if (UIController* ui = uiController()) ui->OnUIAccessibility();
+}
+
+void GameController::OnClickBack_AccessibilityScreen() {
+    if (state != State::OPTION && state != State::OPTION_IN_MENU) return;
+    if (UIController* ui = uiController()) ui->OnUIOption();
 }
 
 void GameController::OnClickRate_OptionScreen() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/Localization.h"
 
@@ -10,6 +11,14 @@ bool ClampVolume(float& v) {
     float c = std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f;
     bool changed = c != v;
     v = c;
+    return changed;
+}
+
+bool ClampLevel(int& level) {
+    using Config = BaseGameStatsController::Config;
+    int c = std::clamp(level, Config::kEffectOff, Config::kEffectFull);
+    bool changed = c != level;
+    level = c;
     return changed;
 }
 }  // namespace
@@ -26,6 +35,13 @@ bool BaseGameStatsController::Config::Clamp() {
         language = Language::EN;
         changed = true;
     }
+    changed |= ClampLevel(shakeLevel);
+    changed |= ClampLevel(flashLevel);
+    int nearest = kGameSpeeds[0];
+    for (int speed : kGameSpeeds)
+        if (std::abs(speed - gameSpeed) < std::abs(nearest - gameSpeed)) nearest = speed;
+    changed |= nearest != gameSpeed;
+    gameSpeed = nearest;
     return changed;
 }
 

@@ -14,6 +14,7 @@ class BaseGameStatsController : public MyBehaviour {
     // Settings: the layout of "config.json".
     struct Config {
         static constexpr int kTouchSchemes = 4;  // control schemes 1..4
+        static constexpr int kEffectOff = 0, kEffectReduced = 1, kEffectFull = 2;
 
         float masterVolume = 1;  // 0..1, applied to all audio
         float musicVolume = 1;   // 0..1
@@ -23,6 +24,13 @@ class BaseGameStatsController : public MyBehaviour {
         bool hideTutorial = false;  // the tutorial has been completed or skipped
         bool ratingShown = false;   // the rating pop-up has been shown once
         bool touchChosen = false;   // the player chose touchId; else the scheme follows the device in use
+        // Accessibility: how much the camera shakes and how bright the full-screen flashes are, each
+        // kEffectOff, kEffectReduced or kEffectFull.
+        int shakeLevel = kEffectFull;
+        int flashLevel = kEffectFull;
+        // Assist: the game's speed in percent, one of kGameSpeeds.
+        int gameSpeed = 100;
+        static constexpr int kGameSpeeds[] = {100, 80, 60};
 
         template <class V>
         void Fields(V& v) {
@@ -34,11 +42,14 @@ class BaseGameStatsController : public MyBehaviour {
             v("language", language);
             v("hideTutorial", hideTutorial);
             v("ratingShown", ratingShown);
+            v("shakeLevel", shakeLevel);
+            v("flashLevel", flashLevel);
+            v("gameSpeed", gameSpeed);
         }
         bool operator==(const Config&) const = default;
 
         // Volumes into 0..1 (a non-number becomes 1), an unknown scheme to 1, an unknown language to
-        // EN. Answers whether anything changed.
+        // EN, an effect level into off..full, the game speed to the nearest one offered. Answers whether anything changed.
         bool Clamp();
     };
 

@@ -25,8 +25,11 @@ void EnemyNormalFlightController::ManualStartAttributes_FlightNormalEnemyControl
 
 void EnemyNormalFlightController::FixedUpdate() {
     CheckRunAwayRemoval();
+    // Tuned as 0.05 * speed per 0.02 s and, running away, 2 % faster every 0.02 s: per second that is
+    // 2.5 * speed and a factor 1.02^50, spread over whatever the physics step is.
     float scale = Time::timeScale();
-    if (isRunningAway) speed *= 1 + 0.02f * scale;
-    float step = 0.05f * speed * scale;
+    float dt = Time::fixedDeltaTime();
+    if (isRunningAway) speed *= std::pow(1 + kRunAwayGrowth * scale, dt / kTuningStep);
+    float step = kSpeedPerSecond * speed * scale * dt;
     transform->TranslateWorld({isSpawnedLeftSide ? step : -step, 0, 0});
 }

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -46,6 +47,8 @@ bool Application::TakeRestartRequest() {
 
 void Application::Quit() {
     g_quit = true;
+    // The run ends after the step that asked, whatever the frame rate: no further step of this frame.
+    Time::CancelRemainingSteps();
 }
 bool Application::quitRequested() {
     return g_quit;
@@ -61,6 +64,7 @@ bool Application::Init(const Options& options) {
     started_ = false;
     startupMs_ = 0;
     headless_ = options.headless;
+    fps_ = options.fps;
     Time::SetHeadless(options.headless);
 #ifndef __EMSCRIPTEN__
     // A browser has only its canvas: headless runs draw into the offscreen target on it, unseen.
@@ -168,7 +172,9 @@ bool Application::OpenWindow(int fullscreen) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // With --fps the limiter sets the pace; otherwise the display's refresh does.
+    Uint32 vsync = fps_ > 0 ? 0 : SDL_RENDERER_PRESENTVSYNC;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (!renderer_) {
         Log::Line(std::string("No accelerated renderer (") + SDL_GetError() +
                   "); using the software renderer");
@@ -323,6 +329,8 @@ void Application::StartRun(Scene& scene, const Options& options) {
     written_.assign(options.screenshots.size(), false);
     frame_ = 0;
     number_ = 0;
+    drawnFrames_ = 0;
+    filledScreens_ = 0;
     if (options.bench && options.frames > 0) {
         logicMs_.reserve(size_t(options.frames));
         wholeMs_.reserve(size_t(options.frames));
@@ -348,7 +356,7 @@ bool Application::StepFrame() {
     }
     float dt;
     if (Time::headless()) {
-        dt = Time::headlessFrameTime;
+        dt = fps_ > 0 ? 1.f / float(fps_) : Time::headlessFrameTime;
     } else {
         dt = float(double(frameStart - lastFrameStart_) / freq);
         lastFrameStart_ = frameStart;
@@ -367,6 +375,8 @@ bool Application::StepFrame() {
     for (size_t i = 0; i < options.screenshots.size() && !draw; ++i) draw = shotDue(i);
     if (draw) {
         RenderFrame();
+        ++drawnFrames_;
+        filledScreens_ += RenderPass::lastFilledScreens(context_);
         for (size_t i = 0; i < options.screenshots.size(); ++i)
             if (shotDue(i)) written_[i] = SaveScreenshot(options.screenshots[i].file);
         Present();
@@ -380,12 +390,18 @@ bool Application::StepFrame() {
     if (!started_) {
         started_ = true;
         startupMs_ = Seconds(initStart_, SDL_GetPerformanceCounter()) * 1000.0;
+        // The wall-clock time lets a script that launched the game measure launch to first frame.
+        long long unixMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::system_clock::now().time_since_epoch()).count();
+        Log::Line("Start-up: the first frame is drawn " + std::to_string(int(startupMs_ + 0.5)) +
+                  " ms after the window was asked for, at Unix time " + std::to_string(unixMs) + " ms");
     }
 #ifndef __EMSCRIPTEN__
     // In a browser the page's animation frames pace the loop; a desktop sleeps away what is left of this
     // frame's share of a second.
-    if (!Time::headless() && Time::targetFrameRate > 0) {
-        double budget = 1.0 / Time::targetFrameRate;
+    int rate = fps_ > 0 ? fps_ : Time::targetFrameRate;
+    if (!Time::headless() && rate > 0) {
+        double budget = 1.0 / rate;
         double spent = Seconds(frameStart, SDL_GetPerformanceCounter());
         if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000.0));
     }

@@ -58,8 +58,11 @@ class Application {
     // Heap allocations made during each frame, when the executable counts them (allocationCounter set).
     const std::vector<uint32_t>& frameAllocations() const { return allocations_; }
     static inline uint64_t (*allocationCounter)() = nullptr;
+    // Frames drawn by the last Run, and the pixels their triangles filled on average, in views' worth.
+    long drawnFrames() const { return drawnFrames_; }
+    double meanFilledScreens() const { return drawnFrames_ > 0 ? filledScreens_ / double(drawnFrames_) : 0; }
 
-    // Asks the loop to stop after the current frame.
+    // Asks the loop to stop after the current frame, taking no further simulation step in it.
     static void Quit();
     static bool quitRequested();
     // Asks the loop to stop after the current frame so that the game scene is built anew (a full restart).
@@ -91,12 +94,15 @@ class Application {
     RenderContext context_;
     std::string rendererName_;
     bool headless_ = false;
+    int fps_ = 0;  // --fps: frames a second (headless frame time, windowed limiter); 0: the defaults
     bool started_ = false;
     uint64_t initStart_ = 0;
     double startupMs_ = 0;
     uint64_t rasteriseDue_ = 0;
     std::vector<float> logicMs_, wholeMs_;
     std::vector<uint32_t> allocations_;
+    long drawnFrames_ = 0;
+    double filledScreens_ = 0;
     int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;  // last placement out of full screen
     // The run in progress (between StartRun and FinishRun).
     Scene* runScene_ = nullptr;

@@ -67,3 +67,8 @@ Camera* Camera::main() {
     }
     return any;
 }
+
+Vector3 Camera::drawnPosition() const {
+    Transform::Affine m = drawnPose_.Blend(*transform);
+    return {m.tx, m.ty, transform->position().z};
+}

@@ -2,6 +2,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/render/DrawnPose.h"
 
 // Orthographic 2D camera looking down -z at its object's position. orthographicSize is the half-height
 // of the view in world units; aspect is width / height of the view (9:16 portrait by default).
@@ -23,6 +24,10 @@ public:
     // (in the order they were enabled). Reads a registry kept by the cameras; no scene search.
     static Camera* main();
 
+    // Where to draw the view from: blended from the pose before the frame's last step (DrawnPose).
+    Vector3 drawnPosition() const;
+    void RecordDrawnPose() { drawnPose_.Record(*transform); }
+
     ~Camera() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -30,4 +35,7 @@ public:
     // View size in pixels used when no renderer is present (the portrait reference resolution).
     static constexpr int kDefaultPixelWidth = 1080;
     static constexpr int kDefaultPixelHeight = 1920;
+
+  private:
+    DrawnPose drawnPose_;
 };

@@ -44,6 +44,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    if (active) transform_.SnapDrawnPose();  // a pooled object comes back elsewhere
     UpdateActiveInHierarchy();
 }
 

@@ -21,6 +21,9 @@ public:
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;
+    // A player's stand-in (the bot, a script) rather than part of the game: left out of the state hash,
+    // so that a replay played without it compares equal.
+    bool standIn = false;
     Transform* const transform;
 
     Scene* scene() const { return scene_; }

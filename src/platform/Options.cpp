@@ -28,7 +28,11 @@ const char* UsageText() {
            "  --survival            with --autoplay: play survival games\n"
            "  --reaction S          with --autoplay: the bot decides only every S seconds (a human pace)\n"
            "  --profile NAME        with --autoplay: the bot plays with a player's limits, novice or skilled\n"
+           "  --fps N               run at N frames a second (10 to 1000; the game plays the same at any)\n"
            "  --bench               a fixed headless bot run; prints frame times and peak memory\n"
+           "  --record FILE         write what is played (by you or the bot) to a replay file\n"
+           "  --replay FILE         play a replay file back (with a window or headless) and check it\n"
+           "  --motion-bench        prints how evenly a plane at constant speed is drawn at the --fps rate\n"
            "  --no-draw             with --headless: draw only the frames a screenshot needs\n"
            "  --fullscreen          open in full screen (remembered for the next start)\n"
            "  --windowed            open in a window (remembered for the next start)\n"
@@ -114,6 +118,19 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
                 return false;
             }
             o.profile = v;
+        } else if (a == "--fps") {
+            if (!value(v) || !ParseNumber(v, o.fps) || o.fps < 10 || o.fps > 1000) {
+                if (error.empty()) error = "bad value for --fps (10 to 1000): " + std::string(v ? v : "");
+                return false;
+            }
+        } else if (a == "--record" || a == "--replay") {
+            if (!value(v) || !*v) {
+                if (error.empty()) error = "bad value for " + a;
+                return false;
+            }
+            (a == "--record" ? o.recordFile : o.replayFile) = v;
+        } else if (a == "--motion-bench") {
+            o.motionBench = true;
         } else if (a == "--bench") {
             o.bench = true;
         } else if (a == "--no-draw") {
@@ -139,6 +156,12 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         error = "--missions, --survival, --reaction and --profile go with --autoplay";
         return false;
     }
+    if (!o.replayFile.empty() && (o.autoplay || o.bench || o.seedGiven || !o.script.empty() || !o.recordFile.empty() ||
+                                  !o.dataDir.empty() || o.scene != "game")) {
+        error = "--replay takes its seed and save from the file: not with --autoplay, --bench, --seed, --script, "
+                "--record, --data-dir or --scene";
+        return false;
+    }
     if (o.noDraw && (!o.headless || o.bench)) {
         error = "--no-draw goes with --headless and not with --bench";
         return false;
@@ -148,7 +171,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         o.headless = true;
         o.autoplay = true;
         if (!o.seedGiven) o.seed = 1;
-        if (o.frames < 0) o.frames = 7800;  // mission 1 to the end of its boss fight
+        // Mission 1 from a first start (the bench runs in a fresh data folder unless given one) to the end
+        // of its boss fight and its results, where the bot ends the run; the cap only stops a stuck run.
+        if (o.missions == 0) o.missions = 1;
+        if (o.frames < 0) o.frames = 12000;
     }
     return true;
 }

@@ -33,8 +33,15 @@ struct Options {
     bool reactionGiven = false;
     // With autoplay: a named set of human limits for the bot (empty: none; the bot checks the name).
     std::string profile;
+    // Frames a second the loop runs at (0: the display's rate, 60 headless). The game's simulation steps
+    // stay at 1/60 s whatever it is; only drawing follows it.
+    int fps = 0;
     // A fixed, seeded headless bot run that prints frame-time percentiles and peak memory.
     bool bench = false;
+    // Writes what the player (or the bot) did to this file / plays such a file back and checks it.
+    std::string recordFile, replayFile;
+    // Prints how evenly a plane at constant speed is drawn at the --fps rate, then exits.
+    bool motionBench = false;
     // Headless: draw only the frames a screenshot needs (long bot runs that only want the log).
     bool noDraw = false;
     bool help = false;

@@ -46,3 +46,7 @@ int Random::Range(int min, int max) {
     uint64_t span = uint64_t(int64_t(max) - int64_t(min));
     return int(int64_t(min) + int64_t(NextUInt() % span));
 }
+
+uint64_t Random::Fingerprint() {
+    return (uint64_t(s[0]) << 32 | s[1]) ^ (uint64_t(s[2]) << 32 | s[3]) * 0x9E3779B97F4A7C15ull;
+}

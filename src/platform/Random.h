@@ -13,4 +13,6 @@ float Range(float min, float max);
 int Range(int min, int max);
 // A float in [0, 1].
 float value();
+// The generator's state folded into 64 bits (replays compare it).
+uint64_t Fingerprint();
 }  // namespace Random

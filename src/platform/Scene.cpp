@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/Random.h"
 #include "platform/Time.h"
+#include "platform/render/DrawnPose.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/ui/RectTransform.h"
 
 Scene::Scene() : physics_(std::make_unique<Physics2D>(this)) {
     current_ = this;
@@ -175,9 +178,20 @@ void Scene::RunStarts() {
 }
 
 void Scene::Frame(float frameSeconds) {
-    ++frameIndex_;
     Time::BeginFrame(frameSeconds);
     for (auto& h : frameBeginHooks) h();
+    while (Time::stepsDue() > 0) {
+        // Drawing blends from the state before the frame's last step to the state after it.
+        if (Time::stepsDue() == 1) DrawnPose::RecordAll();
+        Time::BeginStep();
+        Step();
+    }
+    for (auto& h : frameEndHooks) h();
+}
+
+void Scene::Step() {
+    ++frameIndex_;
+    for (auto& h : stepBeginHooks) h();
 
     RunStarts();
     while (Time::BeginFixedStep()) {
@@ -204,7 +218,6 @@ void Scene::Frame(float frameSeconds) {
         }
     }
     FlushDestruction();
-    for (auto& h : frameEndHooks) h();
 }
 
 void Scene::FlushDestruction() {
@@ -279,4 +292,43 @@ void Scene::Compact() {
         list.resize(w);
     }
     holes_ = false;
+}
+
+namespace {
+struct Fnv {
+    uint64_t h = 1469598103934665603ull;
+    void Bytes(const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void Value(const T& v) {
+        Bytes(&v, sizeof v);
+    }
+    void Object(const GameObject* g) {
+        if (g->standIn) return;
+        Bytes(g->name.data(), g->name.size());
+        Value(uint8_t(g->activeSelf()));
+        const Transform* t = g->transform;
+        // A UI element's pose is its layout's output, which drawing refreshes: it is not game state.
+        if (!g->GetComponent<RectTransform>()) {
+            Value(t->localPosition.x);
+            Value(t->localPosition.y);
+            Value(t->localEulerAngles.z);
+            Value(t->localScale.x);
+            Value(t->localScale.y);
+        }
+        for (const Transform* c : t->children()) Object(c->gameObject);
+        Value(uint8_t(0xff));  // the end of the children, so that shapes of tree differ
+    }
+};
+}  // namespace
+
+uint64_t Scene::StateHash() const {
+    Fnv f;
+    f.Value(Time::stepCount());
+    f.Value(Time::time());
+    f.Value(Random::Fingerprint());
+    for (const GameObject* g : roots_) f.Object(g);
+    return f.h;
 }

@@ -13,8 +13,9 @@ class Physics2D;
 // The one scene: owns every game object, runs the frame in a fixed order and flushes destruction at
 // the end of each frame.
 //
-// Frame: frame hooks (input) -> fixed steps (FixedUpdate, physics step, trigger dispatch) -> Update ->
-// LateUpdate -> delayed and queued destruction -> late hooks (render).
+// Frame: frame hooks (sound) -> as many simulation steps as the frame's time allows (see Time) -> frame
+// end hooks (render). Step: step hooks (input) -> physics steps (FixedUpdate, physics step, trigger
+// dispatch) -> Update -> LateUpdate -> delayed and queued destruction.
 class Scene {
 public:
     Scene();
@@ -31,7 +32,7 @@ public:
     void Destroy(GameObject* object, float delay = 0);
     void Destroy(Component* component);
 
-    // Runs one whole frame of `frameSeconds` real seconds.
+    // Runs one whole frame of `frameSeconds` real seconds: the simulation steps it is due.
     void Frame(float frameSeconds);
 
     // While a template is being built, Awake/OnEnable wait until the outermost build ends, so that
@@ -53,10 +54,17 @@ public:
     size_t objectCount() const { return objects_.size(); }
 
     Physics2D& physics() { return *physics_; }
+
+    // A hash of the game's state: every object's name, activity and transform (depth first from the
+    // roots, in order), the random generator and the clock. Two runs that part differ here from that step.
+    uint64_t StateHash() const;
+    // Simulation steps this scene has run (components born in a step start ticking in the next).
     uint64_t frameIndex() const { return frameIndex_; }
 
-    // Hooks the application layer adds: run at the start of each frame (input) and after destruction (render).
+    // Hooks the application layer adds: run at the start of each frame (sound), at the start of each
+    // simulation step (input) and at the end of each frame (render).
     std::vector<std::function<void()>> frameBeginHooks;
+    std::vector<std::function<void()>> stepBeginHooks;
     std::vector<std::function<void()>> frameEndHooks;
 
 private:
@@ -73,6 +81,8 @@ private:
     int RootIndexOf(const GameObject* g) const;
     void SetRootIndex(GameObject* g, int index);
 
+    // One simulation step (Frame runs it after Time::BeginStep).
+    void Step();
     void RunStarts();
     template <class Fn>
     void ForEachLive(std::vector<Component*>& list, Fn fn);

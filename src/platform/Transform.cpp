@@ -1,5 +1,7 @@
 #include "platform/Transform.h"
 
+#include "platform/Time.h"
+
 #include <algorithm>
 
 #include "platform/GameObject.h"
@@ -186,6 +188,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 ws = lossyScale();
     DetachFromParent();
     parent_ = newParent;
+    SnapDrawnPose();
     if (newParent)
         newParent->children_.push_back(this);
     else
@@ -198,4 +201,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
     }
     gameObject->UpdateActiveInHierarchy();
+}
+
+void Transform::SnapDrawnPose() {
+    snapStep_ = Time::stepCount();
 }

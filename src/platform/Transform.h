@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -68,6 +69,12 @@ public:
     };
     Affine localToWorld() const;
 
+    // Draw this transform and its children at their current pose in the next frame, without blending
+    // from where they were before the last step (a teleport). Re-parenting and activation do it too.
+    void SnapDrawnPose();
+    // The simulation step of the last such mark (0: never).
+    uint64_t snapStep() const { return snapStep_; }
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -75,5 +82,6 @@ private:
     void DetachFromParent();
 
     Transform* parent_ = nullptr;
+    uint64_t snapStep_ = 0;
     std::vector<Transform*> children_;
 };

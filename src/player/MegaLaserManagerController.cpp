@@ -160,11 +160,7 @@ void MegaLaserFireFXExecutor::Execute() {
     // than one every few frames, so firing adds no timers per frame.
     PlayerController* p = playerController();
     LaserController* beam = p ? p->megaLaserController.get() : nullptr;
-    float seconds = beam && beam->hasDuration ? beam->duration : gc->shakeTime;
-    if (gc->cameraWiggler)
-        gc->cameraWiggler->Activate(shakeRadius, seconds);
-    else
-        gc->CameraShake(shakeRadius);
+    gc->CameraShake(shakeRadius, beam && beam->hasDuration ? beam->duration : gc->shakeTime);
 }
 
 void MegaLaserBurnFXExecutor::Execute(Vector3 position) {

@@ -16,7 +16,6 @@ float NonNegative(float seconds) {
     return seconds > 0 ? seconds : 0.f;
 }
 
-constexpr float kOverrideDeltaTime = 0.016666668f;
 }  // namespace
 
 Countdown::CallbackScope::~CallbackScope() {
@@ -36,7 +35,7 @@ float Countdown::percent() const {
 }
 
 float Countdown::deltaTime() const {
-    return overrideTimeScale ? kOverrideDeltaTime : Time::deltaTime();
+    return overrideTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
 }
 
 Countdown* Countdown::SetCountdownAttributes(float t) {

@@ -9,7 +9,7 @@ std::string Timer::ToTime() const {
 }
 
 float Timer::deltaTime() const {
-    return overrideTimeScale ? 0.016666668f : Time::deltaTime();
+    return overrideTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
 }
 
 void Timer::Update() {

@@ -1,12 +1,8 @@
 #include "toolkit/VelocitySmooth.h"
 
 #include "platform/GameObject.h"
+#include "platform/Time.h"
 #include "platform/physics/Rigidbody2D.h"
-
-namespace {
-// Steps per second the per-step share is spread over (the physics rate).
-constexpr float kStepsPerSecond = 50.f;
-}  // namespace
 
 VelocitySmooth* VelocitySmooth::SetAttributes(Rigidbody2D* body, Vector3 translation) {
     rigidbody = body;
@@ -42,7 +38,8 @@ void VelocitySmooth::DOExecute(float l) {
         body->SetDrag(0);
     }
     Vector3 v{Lerp(0, destinationTranslate.x, l), Lerp(0, destinationTranslate.y, l), 0};
-    Vector2 add = Vector2(v - translated) * kStepsPerSecond;
+    // This step's share of the way, as a velocity over the physics step.
+    Vector2 add = Vector2(v - translated) * (1.f / Time::fixedDeltaTime());
     body->SetVelocity(body->velocity() - velocityAdded + add);
     translated = v;
     velocityAdded = add;

@@ -7,11 +7,9 @@
 // An eye for motion: the velocity of each object looked at, from where it was seen before (the bot's
 // view of the screen and the tank's auto-aim).
 //
-// Velocities are measured over whole spans of kSpan seconds of game time, not from one frame to the next.
-// The physics steps every 0.02 s while frames last 1/60 s, so an object moved by the physics (or in
-// FixedUpdate) stands still on one frame in six and moves 1.2 times its speed on the others; an object
-// moved in Update moves every frame. A 0.1 s span holds a whole number of either (5 steps, 6 frames), so
-// both read their true speed. The estimate is renewed once per span and kept in between.
+// Velocities are measured over whole spans of kSpan seconds of game time (six simulation steps), not
+// from one step to the next: the span smooths out motion that changes from step to step (a swing, a
+// bounce) and keeps the bot's aim steady. The estimate is renewed once per span and kept in between.
 //
 // Each look: Begin(now), then Track() for every object seen, then End(). An object not tracked in a look
 // is forgotten, and so is everything after a look that came more than a span late; one that jumps

@@ -96,6 +96,10 @@ void OptionScreenController::OnClickAnalyticsFile(bool allowed) {
     analyticsFileGroup.Switch(AnalysticManager::FileAllowed() ? 1 : 0);
 }
 
+void OptionScreenController::OnClickAccessibility() {
+    if (GameController* gc = gameController()) gc->OnClickAccessibility_OptionScreen();
+}
+
 void PauseScreenController::OnClickResume() {
     if (GameController* gc = gameController()) gc->OnClickResume_PauseScreen();
 }

@@ -28,6 +28,8 @@ class OptionScreenController : public BaseScreenController {
     void OnClickLanguage(int id);
     void OnClickRate();
     void OnClickAnalyticsFile(bool allowed);
+    // Opens the accessibility page in the place of this pop-up.
+    void OnClickAccessibility();
     // Marks the player's scheme (or the automatic choice) and names the controls in use.
     void ShowControlScheme();
     void SwitchLanguageGroup(int id) { languageGroup.Switch(id); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/Object.h"
@@ -17,6 +18,9 @@ class ResultScreenController : public BaseScreenController {
     static constexpr float kRowDelay = 0.5f;
 
     Ref<Text> scoreValueText, enemiesDestroyedValueText, killPercentageValueText;
+    // One note per slower game speed (80 %, 60 %): the one of the slowest speed used in the game just
+    // played is shown, none without the assist.
+    std::vector<std::pair<int, Ref<Text>>> assistNotes;
 
     // Kill percentage, rounded down; 0 when nothing was spawned.
     static int KillPercentage(int destroyed, int spawned);

@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/input/Input.h"
+#include "ui/AccessibilityScreenController.h"
 #include "ui/BaseScreenController.h"
 #include "ui/BriefingScreenController.h"
 #include "ui/InGameScreenController.h"
@@ -148,6 +149,7 @@ void UIController::OnUIBriefing() {
 void UIController::OnUIInGame() { ChangeScreen(Screen(inGameScreen, "in-game")); }
 void UIController::OnUIPause() { PopUpScreen(Screen(pauseScreen, "pause")); }
 void UIController::OnUIOption() { PopUpScreen(Screen(optionScreen, "options")); }
+void UIController::OnUIAccessibility() { PopUpScreen(Screen(accessibilityScreen, "accessibility")); }
 void UIController::OnUIGameOver() { PopUpScreen(Screen(gameOverScreen, "game over")); }
 void UIController::OnUIFinishLevel() { PopUpScreen(Screen(finishLevelScreen, "level finished")); }
 void UIController::OnUIRating() { PopUpScreen(Screen(ratingScreen, "rating")); }

@@ -21,6 +21,7 @@ class RatingScreenController;
 class EndScreenController;
 class LeaderboardScreenController;
 class ConfirmScreenController;
+class AccessibilityScreenController;
 
 // Keeps one full screen and at most one pop-up above it, and changes them in a fixed order: the
 // outgoing screen hides first (its buttons off at once), and the incoming one starts showing only when
@@ -80,6 +81,7 @@ class UIController : public BaseUIController {
     EndScreenController* endScreen = nullptr;
     LeaderboardScreenController* leaderboardScreen = nullptr;
     ConfirmScreenController* confirmScreen = nullptr;
+    AccessibilityScreenController* accessibilityScreen = nullptr;
 
     // The menu, shop and briefing play the menu music; the tutorial the in-game music.
     void OnUIMenu();
@@ -91,6 +93,8 @@ class UIController : public BaseUIController {
     void OnUIInGame();
     void OnUIPause();
     void OnUIOption();
+    // The accessibility page, in the place of the options pop-up (and back), whatever state the game is in.
+    void OnUIAccessibility();
     void OnUIGameOver();
     void OnUIFinishLevel();
     // The rating pop-up over the shop; closing it gives the shop its buttons back.

@@ -33,7 +33,7 @@ class MusicTest : public AudioManagerTest {
     Music* inGame = nullptr;
 };
 
-constexpr float kStep = AudioManager::kMusicFrameSeconds;
+constexpr float kStep = Time::headlessFrameTime;
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "content/SceneBuilder.h"
 #include "core/CameraInstance.h"
 #include "core/GameController.h"
+#include "data/GameStatsController.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/SceneFixture.h"
@@ -60,5 +61,39 @@ TEST_F(CameraShakeTest, ShakeMovesTheWorldOnScreenButNotTheHud) {
     EXPECT_LT(hudMoved, 1e-3f);
     Frames(30);
     EXPECT_LT(Vector3::Distance(camera->transform->position(), rest), 1e-4f);
+}
+
+// The shake setting: off keeps the camera still, reduced shakes about a third as far as full, for the
+// game's own shake and for the mega laser's long one.
+TEST_F(CameraShakeTest, TheShakeSettingScalesOrStopsTheShake) {
+    using Config = BaseGameStatsController::Config;
+    GameStatsController* stats = MyBehaviour::gameStatsController();
+    Camera* camera = CameraInstance::camera();
+    ASSERT_TRUE(stats && camera);
+    const Vector3 rest = camera->transform->position();
+    auto farthest = [&](int level, float seconds) {
+        stats->config.shakeLevel = level;
+        gc->CameraShake(gc->shakeRadius, seconds);
+        float far = 0;
+        for (int i = 0; i < 60 * seconds + 30; ++i) {
+            Frames(1);
+            far = std::max(far, Vector3::Distance(camera->transform->position(), rest));
+        }
+        EXPECT_LT(Vector3::Distance(camera->transform->position(), rest), 1e-4f) << "settles at rest";
+        return far;
+    };
+    for (float seconds : {gc->shakeTime, 1.5f}) {
+        SCOPED_TRACE(seconds);
+        const float full = farthest(Config::kEffectFull, seconds);
+        const float reduced = farthest(Config::kEffectReduced, seconds);
+        const float off = farthest(Config::kEffectOff, seconds);
+        // The wiggle's path is random, so each is held to its own radius rather than to the other; it
+        // heads for points within the radius on each axis, so up to sqrt(2) radii away.
+        EXPECT_GT(full, gc->shakeRadius * 0.5f);
+        EXPECT_LE(full, gc->shakeRadius * 1.42f);
+        EXPECT_GT(reduced, gc->shakeRadius / 3 * 0.5f);
+        EXPECT_LE(reduced, gc->shakeRadius / 3 * 1.42f);
+        EXPECT_LT(off, 1e-6f);
+    }
 }
 }  // namespace

@@ -154,17 +154,19 @@ TEST_F(BossBase, GunsHeldOffWaitForTheBombsEndAndForTheTanksAction) {
     EXPECT_TRUE(GunsOn());
 }
 
-TEST_F(BossBase, MegaLaserDealsItsDamagePerSecondTimesTheFrame) {
+TEST_F(BossBase, MegaLaserDealsItsDamagePerSecondTimesTheStep) {
     Seconds(1.1f);
     tank->megaLaserDamage = 120;
-    scene->Frame(1.f / 30);
-    boss->MegaLaserHit();
-    EXPECT_FLOAT_EQ(health->health, 96) << "a thirtieth of a second: 120 / 30";
-    part->MegaLaserHit();
-    EXPECT_FLOAT_EQ(partHealth->health, 16);
-    scene->Frame(1.f / 120);
-    boss->MegaLaserHit();
-    EXPECT_FLOAT_EQ(health->health, 95);
+    // The laser hits once a simulation step, whatever the frame rate: 120 a second is 2 a step.
+    for (float frame : {1.f / 30, 1.f / 120}) {
+        SCOPED_TRACE(frame);
+        scene->Frame(frame);
+        float before = health->health, partBefore = partHealth->health;
+        boss->MegaLaserHit();
+        EXPECT_FLOAT_EQ(health->health, before - 2) << "a sixtieth of a second: 120 / 60";
+        part->MegaLaserHit();
+        EXPECT_FLOAT_EQ(partHealth->health, partBefore - 2);
+    }
 }
 
 TEST_F(BossBase, HealthBarShowsHealthOverMaximumAndGuardsAMissingMaximum) {

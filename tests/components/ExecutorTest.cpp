@@ -293,7 +293,8 @@ TEST_F(Executors, StraightBulletIsLaunchedOnceAlongItsRotation) {
     EXPECT_EQ(rb->velocity(), Vector2(0, 0));
 }
 
-TEST_F(Executors, AngleSpeedRotatorTurnsPerPhysicsStepWhateverTheFrameRate) {
+TEST_F(Executors, AngleSpeedRotatorTurnsAtItsTunedRateWhateverTheFrameRate) {
+    // `speed` is degrees per 0.02 s: 600 degrees a second, however long the physics step is.
     for (float frame : {1.f / 60.f, 1.f / 25.f}) {
         SCOPED_TRACE(frame);
         GameObject* g = scene->CreateGameObject("Rotor");
@@ -305,7 +306,8 @@ TEST_F(Executors, AngleSpeedRotatorTurnsPerPhysicsStepWhateverTheFrameRate) {
         auto* counter = g->AddComponent<StepCounter>();
         for (int i = 0; i < 20; ++i) scene->Frame(frame);
         ASSERT_GT(counter->steps, 5);
-        EXPECT_LT(AngleBetween(g->transform->rotationZ(), 12.f * counter->steps), 1e-2);
+        float perStep = 12.f * Time::fixedDeltaTime() / Time::tuningPhysicsStep;
+        EXPECT_LT(AngleBetween(g->transform->rotationZ(), perStep * float(counter->steps)), 1e-2);
         scene->Destroy(g);
         Frames(1);
     }

@@ -22,6 +22,10 @@
 #include "platform/Camera.h"
 #include "platform/render/TextMesh.h"
 #include "platform/ui/Image.h"
+#include "backgrounds/BackgroundsController.h"
+#include "backgrounds/ScrollingBackgroundController.h"
+#include "platform/GameObject.h"
+#include "platform/render/RenderContext.h"
 #include "audio/AudioManager.h"
 #include "audio/MyAudio.h"
 
@@ -357,6 +361,28 @@ TEST_F(GameFlow, SharedEffectsFlashShakeAndFloatingTexts) {
     EXPECT_GT(Vector3::Distance(cam->position(), rest), 1e-3f);
     Frames(60);
     EXPECT_LT(Vector3::Distance(cam->position(), rest), 1e-4f);
+}
+
+TEST_F(GameFlow, TheMenuBackdropSwitchesTheBackgroundsOffUntilPlayUncoversThem) {
+    Start();
+    Frames(60);  // the backdrop has faded in
+    BackgroundsController* bg = gc->backgroundController;
+    ASSERT_TRUE(bg);
+    ASSERT_FALSE(bg->backgrounds.empty());
+    GameObject* layer = bg->backgrounds.back()->gameObject;
+    EXPECT_TRUE(Graphics::ViewCovered());
+    EXPECT_TRUE(bg->hidden());
+    EXPECT_FALSE(layer->activeSelf());
+    gc->OnClickMission_MenuScreen();
+    ASSERT_EQ(gc->state, State::TUTORIAL);
+    Frames(60);  // the backdrop has faded out over the play
+    EXPECT_FALSE(Graphics::ViewCovered());
+    EXPECT_FALSE(bg->hidden());
+    EXPECT_TRUE(layer->activeSelf());
+    // Scrolling again.
+    float x = layer->transform->children().front()->position().x;
+    Frames(10);
+    EXPECT_NE(layer->transform->children().front()->position().x, x);
 }
 
 // The last mission won: the campaign is stored as finished with its totals; Continue then opens its end

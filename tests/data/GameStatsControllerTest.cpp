@@ -426,6 +426,8 @@ TEST_F(Stats, AMissingConfigTakesTheDefaultsAndTheDevicesLanguage) {
         EXPECT_EQ(stats->config.musicVolume, 1);
         EXPECT_EQ(stats->config.touchId, 1);
         EXPECT_FALSE(stats->config.hideTutorial);
+        EXPECT_EQ(stats->config.shakeLevel, BaseGameStatsController::Config::kEffectFull);
+        EXPECT_EQ(stats->config.flashLevel, BaseGameStatsController::Config::kEffectFull);
         EXPECT_FALSE(std::filesystem::exists(File("config.json")));  // not written until a setting changes
     }
 }
@@ -465,6 +467,15 @@ TEST_F(Stats, AHostileConfigFileIsClamped) {
         {R"({"touchId": 2, "language": -1, "ratingShown": true})", {1, 1, 1, 2, Language::EN, false, true}},
         {R"({"touchId": "2", "language": "VI", "musicVolume": "loud"})",
          {1, 1, 1, 1, Language::EN, false, false}},
+        {R"({"shakeLevel": 9, "flashLevel": -3})",
+         {1, 1, 1, 1, Language::EN, false, false, false, Config::kEffectFull, Config::kEffectOff}},
+        {R"({"shakeLevel": 1, "flashLevel": 0})",
+         {1, 1, 1, 1, Language::EN, false, false, false, Config::kEffectReduced, Config::kEffectOff}},
+        // The game speed goes to the nearest one offered.
+        {R"({"gameSpeed": 70})", {1, 1, 1, 1, Language::EN, false, false, false, 2, 2, 80}},
+        {R"({"gameSpeed": 5})", {1, 1, 1, 1, Language::EN, false, false, false, 2, 2, 60}},
+        {R"({"gameSpeed": 1000})", {1, 1, 1, 1, Language::EN, false, false, false, 2, 2, 100}},
+        {R"({"gameSpeed": 60})", {1, 1, 1, 1, Language::EN, false, false, false, 2, 2, 60}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);

@@ -35,13 +35,13 @@ TEST_F(EnemyKinds, FlightCrossesStraightAtItsDrawnSpeedAndSpeedsAwayWhenRunning)
     EXPECT_LE(y, 3 + f->maxHeight + 1e-4);
     float dir = f->isSpawnedLeftSide ? 1.f : -1.f;
     float x0 = f->transform->position().x;
-    Seconds(1);  // 50 physics steps
-    EXPECT_NEAR(f->transform->position().x - x0, dir * 50 * 0.05f * f->speed, 0.05f * f->speed + 1e-3);
+    Seconds(1);  // 2.5 times its speed a second, whatever the physics step
+    EXPECT_NEAR(f->transform->position().x - x0, dir * 2.5f * f->speed, 0.05f * f->speed + 1e-3);
     EXPECT_NEAR(f->transform->position().y, y, 1e-4);
     float before = f->speed;
     f->RunAway_FromLevelController();
     Seconds(0.2f);
-    EXPECT_NEAR(f->speed, before * std::pow(1.02f, 10), before * 0.03f);
+    EXPECT_NEAR(f->speed, before * std::pow(1.02f, 10), before * 0.03f);  // 2 % each 0.02 s
 }
 
 TEST_F(EnemyKinds, StraferNosesDownAndSinksThreeUnits) {

@@ -41,10 +41,10 @@ TEST_F(Lifecycle, HooksRunInEngineOrder) {
     g->AddComponent<Recorder>();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
     g_calls.clear();
-    // Frame 1 is 1/60 s: no fixed step has accumulated yet; frame 2 reaches 0.0333 s, one step.
+    // A frame of 1/60 s is one simulation step: the physics step's FixedUpdate, then Update and LateUpdate.
     Frames(2);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Start", "r.Update", "r.LateUpdate", "r.FixedUpdate",
-                                                 "r.Update", "r.LateUpdate"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate",
+                                                 "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
     g_calls.clear();
     scene->Destroy(g);
     Frames(1);
@@ -98,7 +98,8 @@ TEST_F(Lifecycle, StartsRunInCreationOrderAndOnesSwitchedOnBehindThePassWait) {
     g_calls.clear();
     Frames(1);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"b.Start", "a.Awake", "a.OnEnable", "c.Awake", "c.OnEnable",
-                                                 "c.Start", "a.Start", "a.Update", "b.Update", "c.Update",
+                                                 "c.Start", "b.FixedUpdate", "c.FixedUpdate", "a.Start",
+                                                 "a.Update", "b.Update", "c.Update",
                                                  "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
 }
 

@@ -22,6 +22,9 @@ TEST(Options, RejectsBadOptionsAndValues) {
         {"--no-draw"},         {"--bench", "--headless", "--no-draw"},
         {"--reaction", "0.25"}, {"--autoplay", "--reaction", "-1"}, {"--autoplay", "--reaction", "fast"},
         {"--reaction", "0"},   {"--profile", "novice"}, {"--autoplay", "--profile"}, {"--autoplay", "--profile", ""},
+        {"--fps"}, {"--fps", "0"}, {"--fps", "9"}, {"--fps", "1001"}, {"--fps", "60.5"}, {"--record"},
+        {"--replay", ""}, {"--replay", "r", "--autoplay"}, {"--replay", "r", "--seed", "3"},
+        {"--replay", "r", "--record", "s"}, {"--replay", "r", "--data-dir", "/tmp/x"},
     };
     for (const auto& args : bad) {
         Options o;
@@ -53,6 +56,18 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_TRUE(o.noDraw);
 }
 
+TEST(Options, FrameRateRecordAndReplay) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--autoplay", "--headless", "--fps", "144", "--record", "run.rpl"}, o, error)) << error;
+    EXPECT_EQ(o.fps, 144);
+    EXPECT_EQ(o.recordFile, "run.rpl");
+    Options r;
+    ASSERT_TRUE(Parse({"--replay", "run.rpl", "--headless", "--no-draw", "--fps", "30"}, r, error)) << error;
+    EXPECT_EQ(r.replayFile, "run.rpl");
+    EXPECT_EQ(r.fps, 30);
+}
+
 TEST(Options, BenchIsAFixedHeadlessBotRun) {
     Options o;
     std::string error;
@@ -60,7 +75,10 @@ TEST(Options, BenchIsAFixedHeadlessBotRun) {
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.autoplay);
     EXPECT_EQ(o.seed, 1u);
-    EXPECT_GT(o.frames, 0);
+    // Mission 1 from a first start (tutorial skipped, briefing, boss, results) within the frame cap, and
+    // the run ends with that mission.
+    EXPECT_EQ(o.missions, 1);
+    EXPECT_GE(o.frames, 9000);
 
     Options a;
     ASSERT_TRUE(Parse({"--autoplay", "--missions", "3", "--windowed", "--reaction", "0.25"}, a, error)) << error;

@@ -76,8 +76,8 @@ TEST_F(Physics, StayEveryStepThenExitWhenApart) {
     Frames(2);  // first step: enter
     EXPECT_EQ(LogOf(a)->enters, 1);
     int stays = LogOf(a)->stays;
-    Frames(30);  // 0.5 s = 25 more steps
-    EXPECT_EQ(LogOf(a)->stays - stays, 25);
+    Frames(30);  // 0.5 s = 30 more steps
+    EXPECT_EQ(LogOf(a)->stays - stays, 30);
     EXPECT_EQ(LogOf(b)->stays, LogOf(a)->stays);
     a->transform->localPosition = {5, 0, 0};
     Frames(2);
@@ -173,7 +173,7 @@ TEST_F(Physics, DragForceAndSimulatedSwitch) {
     EXPECT_FLOAT_EQ(g->transform->position().x, x);  // not simulated: no motion
     rb->SetSimulated(true);
     rb->SetVelocity({0, 0});
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 60; ++i) {
         rb->AddForce({1, 0});  // 1 unit of force on mass 1 for one second
         Frames(1);
     }

@@ -163,8 +163,9 @@ TEST_F(Skills, ShieldOrbCountsAnglesAndSpins) {
         float before = PivotAngle(orbs[0]);
         Frames(3);  // 1/20 s: two or three physics steps
         float turned = std::fmod(PivotAngle(orbs[0]) - before + 360.f, 360.f);
-        float steps = turned / k.speed;
-        EXPECT_NEAR(steps, std::round(steps), 0.01f) << "whole steps of speed degrees";
+        // `speed` is degrees per 0.02 s, spread over the physics step.
+        float steps = turned / (k.speed * Time::fixedDeltaTime() / Time::tuningPhysicsStep);
+        EXPECT_NEAR(steps, std::round(steps), 0.01f) << "whole physics steps";
         EXPECT_GE(std::round(steps), 2);
         // The others keep their spacing.
         for (size_t i = 1; i < k.angles.size(); ++i)

@@ -24,6 +24,7 @@ class CountdownTest : public SceneTest {
   protected:
     void SetUp() override {
         SceneTest::SetUp();
+        Time::SetFixedDeltaTime(kFrame);  // one simulation step per frame
         host = scene->CreateGameObject("host");
         owner = host->AddComponent<Owner>();
     }
@@ -127,15 +128,20 @@ TEST_F(CountdownTest, AutoRestartWithDestroyOnCompleteRestartsAndIsStillRemoved)
     EXPECT_FALSE(ref);  // restarted, then removed at the end of that frame
 }
 
-TEST_F(CountdownTest, RemovalWaitsForTheEndOfTheFrameSoLaterStepsStillRun) {
-    int completions = 0;
-    // A zero-length physics-step timer that restarts itself completes once per step, and the six steps
-    // of a 1/8 s frame all run before the removal it asked for on the first one.
+TEST_F(CountdownTest, RemovalWaitsForTheEndOfTheStepSoLaterHooksStillRun) {
+    int completions = 0, frameTicks = 0;
+    // A zero-length physics-step timer that restarts itself completes in the physics step; the removal it
+    // asked for waits for the end of the simulation step, so a frame timer on the same host still ticks.
     auto* c = _Countdown::_Velocity(host->AddComponent<Rigidbody2D>(), {0, 0, 0}, 0);
     c->SetCompleteFunction([&] { ++completions; })->SetAutoRestart(true)->SetDestroyOnComplete(true);
+    _Countdown::_Function(owner, [&] { ++frameTicks; }, 0)->SetAutoRestart(true)->SetDestroyOnComplete(false);
     Step();
-    EXPECT_EQ(completions, 6);
-    EXPECT_EQ(CountdownsOn(host), 0);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(frameTicks, 1);
+    EXPECT_EQ(CountdownsOn(host), 1);
+    Step();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(frameTicks, 2);
 }
 
 TEST_F(CountdownTest, CompleteTwiceOnAKeptCountdownRunsTheCallbackTwice) {
@@ -195,9 +201,9 @@ TEST_F(CountdownTest, OverrideTimeScaleKeepsFrameTimersRunningWhilePaused) {
         ->SetOverrideTimeScale(true)
         ->SetCompleteFunction([&] { ++stepDone; });
     Time::SetTimeScale(0);
-    Step(14);  // 1/60 s per tick: 0.25 s is reached after 15 ticks, give or take a float rounding
+    Step(1);  // each step counts its real 1/8 s: 0.25 s is reached on the second
     EXPECT_EQ(uiDone, 0);
-    Step(2);
+    Step(1);
     EXPECT_EQ(uiDone, 1);
     Step(60);
     EXPECT_EQ(playDone, 0);

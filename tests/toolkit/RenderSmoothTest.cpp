@@ -14,6 +14,11 @@
 
 class RenderSmoothTest : public SceneTest {
   protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        // One simulation step per frame of 1/8 s keeps every sum of times exact in binary.
+        Time::SetFixedDeltaTime(0.125f);
+    }
     void Step(int n = 1) {
         for (int i = 0; i < n; ++i) scene->Frame(0.125f);
     }

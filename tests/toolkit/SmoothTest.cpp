@@ -24,10 +24,14 @@ struct Drift : Component {
 };
 }  // namespace
 
+constexpr float kStep = 0.03125f;
+
 class SmoothTest : public SceneTest {
   protected:
     void SetUp() override {
         SceneTest::SetUp();
+        // Four simulation steps of 1/32 s per frame of 1/8 s keep every sum of times exact in binary.
+        Time::SetFixedDeltaTime(kStep);
         scene->physics().SetGravity({0, 0});
         host = scene->CreateGameObject("host");
     }
@@ -41,16 +45,16 @@ TEST_F(SmoothTest, TranslateAddsOnlyItsOwnDisplacement) {
     host->AddComponent<Drift>()->step = {0, 0.01f, 0};
     auto* c = _Countdown::_Translate(host->transform, {2, 1, 0}, 0.5f);
     c->SetDestroyOnComplete(false);
-    Step(5);  // 0.625 s: 31 physics steps, the translation is done after 25
+    Step(5);  // 0.625 s: 20 physics steps, the translation is done after 16
     Vector3 p = host->transform->position();
     EXPECT_NEAR(p.x, 2, 1e-4);
-    EXPECT_NEAR(p.y, 1 + 31 * 0.01f, 1e-4);
+    EXPECT_NEAR(p.y, 1 + 20 * 0.01f, 1e-4);
     // A restart moves the whole translation again from wherever the object now is.
     host->GetComponent<Drift>()->step = {};
     c->RestartCountdown();
     Step(5);
     EXPECT_NEAR(host->transform->position().x, 4, 1e-4);
-    EXPECT_NEAR(host->transform->position().y, 2 + 31 * 0.01f, 1e-4);
+    EXPECT_NEAR(host->transform->position().y, 2 + 20 * 0.01f, 1e-4);
 }
 
 TEST_F(SmoothTest, TranslateAxesFollowTheObjectsOwnAxes) {
@@ -155,7 +159,7 @@ TEST_F(SmoothTest, IntSmoothRoundingCallbacks) {
         owner, [&](int v) { seen.push_back(v); }, 0, 10, 100)
         ->SetEasing(Easing::_0_Linear);
     Step();
-    EXPECT_EQ(seen, std::vector<int>{1});
+    EXPECT_EQ(seen, (std::vector<int>{1, 1, 1, 1}));  // one call per simulation step
 }
 
 TEST_F(SmoothTest, VelocityCoversTheDisplacementAndGivesBackTheDrag) {
@@ -167,8 +171,8 @@ TEST_F(SmoothTest, VelocityCoversTheDisplacementAndGivesBackTheDrag) {
     Step();
     EXPECT_EQ(body->drag(), 0);
     Step(4);  // past the end: the body has covered exactly the way to the destination
-    EXPECT_NEAR(body->position().x, 3, 1e-3);
-    EXPECT_NEAR(body->position().y, 0, 1e-3);
+    EXPECT_NEAR(body->position().x, 3, 2e-3);
+    EXPECT_NEAR(body->position().y, 0, 2e-3);
     EXPECT_EQ(body->drag(), 2);
 
     struct Case {
@@ -199,7 +203,7 @@ TEST_F(SmoothTest, VelocityKeepsTheBodysOwnMotionUnderneath) {
     EXPECT_NEAR(body->velocity().x, 2, 1e-3);
     EXPECT_NEAR(body->velocity().y, 2, 1e-3);
     Step(2);
-    EXPECT_NEAR(host->transform->position().x, 18 * 0.02f * 2, 0.02);
+    EXPECT_NEAR(host->transform->position().x, 12 * kStep * 2, 0.02);
 }
 
 TEST_F(SmoothTest, ValueKindsHandTheirValues) {

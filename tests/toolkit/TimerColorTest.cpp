@@ -10,6 +10,7 @@
 class TimerTest : public SceneTest {};
 
 TEST_F(TimerTest, RunsOnlyWhenStartedAndHonoursTheTimeScale) {
+    Time::SetFixedDeltaTime(0.25f);  // one simulation step per frame
     GameObject* g = scene->CreateGameObject("clock");
     Timer* t = _Timer::NewTimer(g);
     ASSERT_NE(t, nullptr);
@@ -23,8 +24,9 @@ TEST_F(TimerTest, RunsOnlyWhenStartedAndHonoursTheTimeScale) {
     scene->Frame(0.25f);
     EXPECT_FLOAT_EQ(t->time, 0.5f);
     t->SetOverrideTimeScale(true);
+    // Paused, an overriding timer counts each step's real time.
     for (int i = 0; i < 60; ++i) scene->Frame(0.25f);
-    EXPECT_NEAR(t->time, 1.5f, 1e-4);
+    EXPECT_NEAR(t->time, 15.5f, 1e-4);
     t->time = 75.9f;
     EXPECT_EQ(t->ToTime(), "1:15");
     EXPECT_EQ(_Timer::NewTimer(nullptr), nullptr);
@@ -33,7 +35,7 @@ TEST_F(TimerTest, RunsOnlyWhenStartedAndHonoursTheTimeScale) {
 
 // Hours of play as the survival stopwatch sees them: the engine's frame clock ticks and the stopwatch
 // adds each frame, without the rest of a scene. The sum stays the sum of the frames it was given.
-TEST_F(TimerTest, HoursOfFramesAddUpWithoutDrift) {
+TEST_F(TimerTest, HoursOfStepsAddUpWithoutDriftAtAnyFrameRate) {
     GameObject* g = scene->CreateGameObject("clock");
     Timer* t = _Timer::NewTimer(g);
     ASSERT_NE(t, nullptr);
@@ -41,14 +43,15 @@ TEST_F(TimerTest, HoursOfFramesAddUpWithoutDrift) {
     for (float rate : {60.f, 144.f, 30.f}) {
         SCOPED_TRACE(rate);
         t->time = 0;
+        const uint64_t stepsAtStart = Time::stepCount();
         const float frame = 1.f / rate;
         long long frames = 0;
         for (int hours : {1, 6}) {
             for (long long end = (long long)(hours * 3600 * rate); frames < end; ++frames) {
                 Time::BeginFrame(frame);
-                t->Update();
+                while (Time::BeginStep()) t->Update();
             }
-            double exact = double(frames) * double(frame);
+            double exact = double(Time::stepCount() - stepsAtStart) * double(Time::fixedDeltaTime());
             EXPECT_NEAR(t->time, exact, 1e-4) << hours << " h";
             EXPECT_NEAR(t->time, hours * 3600.0, 0.05) << hours << " h";
         }

@@ -21,6 +21,8 @@ class UISmoothTest : public SceneTest {
   protected:
     void SetUp() override {
         SceneTest::SetUp();
+        // One simulation step per frame of 1/8 s keeps every sum of times exact in binary.
+        Time::SetFixedDeltaTime(0.125f);
         GameObject* cam = scene->CreateGameObject("Main Camera");
         cam->tag = "MainCamera";
         cam->AddComponent<Camera>();

@@ -10,6 +10,7 @@
 #include "platform/render/Animator.h"
 #include "components/TransformController.h"
 #include "player/PlayerActivator.h"
+#include "player/MegaLaserManagerController.h"
 #include "player/PlayerController.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Joystick.h"
@@ -273,4 +274,60 @@ TEST_F(Hud, APopUpOverPlayLetsGoOfTheSticks) {
     Frames(2);
     EXPECT_FALSE(aim->isHeld());
     EXPECT_EQ(aim->rawInput().x, 0);
+}
+
+// The flash setting, for the bomb and the mega laser's start (the two flashes the player sets off most).
+// The white layer's alpha bounds how much the frame's mean brightness changes: off leaves it at 0
+// (under 0.01), reduced at a third of the full peak, and reduced shows at most three flashes a second
+// however fast they are asked for.
+TEST_F(Hud, TheFlashSettingDimsOrRemovesTheWhiteScreen) {
+    using Config = BaseGameStatsController::Config;
+    PlayerController* tank = PlayerController::instance;
+    ASSERT_TRUE(tank && tank->bombFXExecutor && tank->megaLaserManager && tank->megaLaserManager->fireExecutor);
+    struct Fire {
+        const char* what;
+        std::function<void()> fire;
+    };
+    const Fire fires[] = {
+        {"bomb", [&] { tank->bombFXExecutor->Execute(); }},
+        {"mega laser", [&] { tank->megaLaserManager->fireExecutor->Execute(); }},
+    };
+    struct Level {
+        int level;
+        float atLeast, atMost;  // the white layer's peak alpha
+    };
+    const Level levels[] = {
+        {Config::kEffectOff, 0, 0.01f},
+        {Config::kEffectReduced, 0.1f, 0.16f},
+        {Config::kEffectFull, 0.4f, 0.45f},
+    };
+    for (const Level& l : levels)
+        for (const Fire& f : fires) {
+            SCOPED_TRACE(std::string(f.what) + " at level " + std::to_string(l.level));
+            stats->config.flashLevel = l.level;
+            Seconds(0.5f);  // past any earlier flash and the reduced setting's gap
+            f.fire();
+            float peak = hud->whiteBG->color.a;
+            for (int frame = 0; frame < 60; ++frame) {
+                Frames(1);
+                peak = std::max(peak, hud->whiteBG->color.a);
+            }
+            EXPECT_GE(peak, l.atLeast);
+            EXPECT_LE(peak, l.atMost);
+        }
+
+    // A bomb every 0.1 s for two seconds: reduced shows no more than three flashes in any second.
+    stats->config.flashLevel = Config::kEffectReduced;
+    Seconds(0.5f);
+    std::vector<int> shownAt;  // frames where the layer brightened
+    float last = hud->whiteBG->color.a;
+    for (int frame = 0; frame < 120; ++frame) {
+        if (frame % 6 == 0) tank->bombFXExecutor->Execute();
+        float a = hud->whiteBG->color.a;
+        if (a > last + 1e-3f) shownAt.push_back(frame);
+        Frames(1);
+        last = hud->whiteBG->color.a;
+    }
+    ASSERT_GE(shownAt.size(), 4u);  // the flashes still show, spaced out
+    for (size_t i = 3; i < shownAt.size(); ++i) EXPECT_GE(shownAt[i] - shownAt[i - 3], 60) << "four flashes in one second";
 }

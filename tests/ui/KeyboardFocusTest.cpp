@@ -4,7 +4,9 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/AccessibilityScreenController.h"
 #include "ui/KeyboardFocus.h"
+#include "ui/ResultScreenControllers.h"
 #include "ui/OptionScreenControllers.h"
 #include "ui/ShopScreenController.h"
 #include "ui/SliderController.h"
@@ -129,11 +131,11 @@ TEST_F(Focus, PauseOptionsAndTheResultPopUps) {
     Seconds(1);
     // The ring stays up from screen to screen: the first key already moves.
     ASSERT_EQ(Focused(), "MusicSlider");
-    EXPECT_EQ(Walk({Down, Down, Down, Down, Down, Down}),
-              (Path{"SoundSlider", "Control4", "Control3", "Language1", "AnalyticsOn", "OkButton"}));
-    EXPECT_EQ(Walk({Left, Right}), (Path{"RateButton", "OkButton"}));
+    EXPECT_EQ(Walk({Down, Down, Down, Down, Down, Down, Down}),
+              (Path{"SoundSlider", "Control4", "Control3", "Language1", "AnalyticsOn", "AccessibilityButton", "RateButton"}));
+    EXPECT_EQ(Walk({Right, Left, Right}), (Path{"OkButton", "RateButton", "OkButton"}));
     // Left and right on a slider move it and store the volume.
-    Walk({Up, Up, Up, Up, Up, Up});
+    Walk({Up, Up, Up, Up, Up, Up, Up});
     ASSERT_EQ(Focused(), "MusicSlider");
     float before = stats->config.musicVolume;
     Key(Left);
@@ -173,6 +175,46 @@ TEST_F(Focus, LevelFinishedAndRating) {
 
 // From every control of a screen, each arrow goes to a control in that direction (in line with it, or
 // within 45 degrees), or stays where nothing lies that way.
+// The accessibility page opens from the options by keys, its choices take the ring and store the
+// setting at once, and the back key goes back to the options, then to the menu.
+TEST_F(Focus, TheAccessibilityPageAndBack) {
+    using Config = BaseGameStatsController::Config;
+    gc->OnClickOption_MenuScreen();
+    Seconds(1);
+    Walk({Down});
+    while (Focused() != "AccessibilityButton") {
+        std::string before = Focused();
+        Key(Down);
+        ASSERT_NE(Focused(), before) << "the accessibility button can't be reached";
+    }
+    Key(KeyCode::Return);
+    Seconds(1);
+    ASSERT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(ui->accessibilityScreen));
+    EXPECT_EQ(gc->state, State::OPTION_IN_MENU);
+    Walk({Up});  // the ring comes up on the page
+    std::vector<std::string> seen = Walk({Up, Up, Up, Left, Left, Left});
+    EXPECT_EQ(seen.back(), "ShakeOFF");
+    Key(KeyCode::Return);
+    EXPECT_EQ(stats->config.shakeLevel, Config::kEffectOff);
+    EXPECT_EQ(Walk({Down, Right}), (Path{"FlashOFF", "FlashREDUCED"}));
+    Key(KeyCode::Return);
+    EXPECT_EQ(stats->config.flashLevel, Config::kEffectReduced);
+    std::string config;
+    ASSERT_TRUE(Storage::ReadFile(MyBehaviour::FilePathOf("config.json"), config));
+    EXPECT_NE(config.find("\"shakeLevel\": 0"), std::string::npos) << config;
+    EXPECT_NE(config.find("\"flashLevel\": 1"), std::string::npos) << config;
+    EXPECT_EQ(Walk({Down, Down}), (Path{"Speed80", "BackButton"}));
+
+    Key(KeyCode::Escape);  // back to the options
+    Seconds(1);
+    EXPECT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(ui->optionScreen));
+    EXPECT_EQ(gc->state, State::OPTION_IN_MENU);
+    Key(KeyCode::Escape);  // and the options' back key to the menu
+    Seconds(1);
+    EXPECT_EQ(gc->state, State::MENU);
+    EXPECT_EQ(ui->currentPopUpScreen, nullptr);
+}
+
 TEST_F(Focus, EveryMoveGoesToAControlInThatDirectionOrStays) {
     auto boxOf = [](UIButtonController* b) {
         Vector3 c[4];
@@ -195,7 +237,12 @@ TEST_F(Focus, EveryMoveGoesToAControlInThatDirectionOrStays) {
     };
     const Screen screens[] = {
         {"menu", [] {}},
-        {"options", [&] { gc->OnClickOption_MenuScreen(); }},
+        {"accessibility", [&] {
+             gc->OnClickOption_MenuScreen();
+             Seconds(1.5f);
+             gc->OnClickAccessibility_OptionScreen();
+         }},
+        {"options", [&] { gc->OnClickBack_AccessibilityScreen(); }},
     };
     const Vector2 dirs[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
     for (const Screen& screen : screens) {
@@ -230,4 +277,52 @@ TEST_F(Focus, EveryMoveGoesToAControlInThatDirectionOrStays) {
         ASSERT_NE(Focused(), before) << "OK can't be reached";
     }
     EXPECT_EQ(Walk({Right}), (Path{"OkButton"}));
+}
+
+// The game speed assist: play runs at the stored speed, a pause holds it still, a change made on the
+// accessibility page while paused applies on resume, and the results name the slowest speed used.
+TEST_F(Focus, TheGameSpeedAssistRunsPlaySlowerAndShowsOnTheResults) {
+    stats->config.gameSpeed = 80;
+    gc->OnClickSurvival_MenuScreen();
+    Seconds(1);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.8f);
+    gc->OnClickMenu_InGameScreen();
+    Seconds(1);
+    EXPECT_EQ(Time::timeScale(), 0);
+    gc->OnClickOption_PauseScreen();
+    Seconds(1);
+    gc->OnClickAccessibility_OptionScreen();
+    Seconds(1);
+    ui->accessibilityScreen->speedGroup.buttons[2]->Press();
+    EXPECT_EQ(stats->config.gameSpeed, 60);
+    EXPECT_EQ(Time::timeScale(), 0);  // still paused
+    Key(KeyCode::Escape);
+    Seconds(1);
+    Key(KeyCode::Escape);
+    Seconds(1);
+    ASSERT_EQ(gc->state, State::PAUSE);
+    gc->OnClickResume_PauseScreen();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.6f);
+    Seconds(1);
+
+    gc->OnGameOver();
+    Seconds(1);
+    auto shown = [&](int speed) {
+        for (auto& [s, note] : ui->gameOverScreen->assistNotes)
+            if (s == speed) return note->gameObject->activeInHierarchy();
+        ADD_FAILURE() << "no note for " << speed;
+        return false;
+    };
+    EXPECT_TRUE(shown(60));
+    EXPECT_FALSE(shown(80));
+
+    // A game played at full speed shows no note.
+    stats->config.gameSpeed = 100;
+    gc->OnClickRetry_GameOverScreen();
+    Seconds(1);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    gc->OnGameOver();
+    Seconds(1);
+    EXPECT_FALSE(shown(60));
+    EXPECT_FALSE(shown(80));
 }

@@ -1,4 +1,5 @@
 #include "platform/audio/AudioLibrary.h"
+#include "platform/Memory.h"
 
 #include <algorithm>
 #include <chrono>
@@ -9,10 +10,6 @@
 #include <map>
 #include <mutex>
 #include <thread>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "platform/Assets.h"
 #include "platform/JsonRecord.h"
@@ -64,24 +61,6 @@ bool RenderDefinition(std::string_view text, Synth::Rendered& out, std::string& 
     Synth::Definition def;
     if (!Synth::ParseDefinition(text, def, error)) return false;
     return RenderParsed(def, out, error);
-}
-
-// Render buffers are large and short-lived: they are mapped on their own, so freeing one gives it back to
-// the system at once (the allocator would otherwise keep the peak of a render resident for the rest of
-// the run). Set once, before any render thread starts.
-void MapLargeBuffers() {
-#if defined(__GLIBC__)
-    static const bool set = mallopt(M_MMAP_THRESHOLD, 256 * 1024) != 0;
-    (void)set;
-#endif
-}
-
-// Gives what the start-up's renders freed back to the system. Only before play: trimming locks the
-// allocator, which would stall the frame.
-void TrimHeap() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
 }
 
 void LogClipped(const std::string& path, float peak) {
@@ -291,7 +270,7 @@ int AudioLibrary::LoadAll() {
 }
 
 int AudioLibrary::LoadFolder(const std::string& audioFolder) {
-    MapLargeBuffers();
+    Memory::MapLargeBuffers();
     std::vector<Job> jobs;
     std::error_code ec;
     if (!fs::is_directory(audioFolder, ec)) {
@@ -328,7 +307,7 @@ int AudioLibrary::LoadFolder(const std::string& audioFolder) {
 
     for (Job& job : jobs) Store(job);
     jobs.clear();
-    TrimHeap();
+    Memory::TrimHeap();
     return int(g_library.size());
 }
 

@@ -171,7 +171,7 @@ void AudioSystem::Attach(Scene& scene) {
     g_token = token;
     g_scene = &scene;
     scene.frameBeginHooks.push_back([token] {
-        if (g_token.lock() == token) AudioSystem::Update(Time::unscaledDeltaTime());
+        if (g_token.lock() == token) AudioSystem::Update(Time::frameSeconds());
     });
 }
 

@@ -52,10 +52,12 @@ void Input::Install(Scene& scene) {
         g_handlerRegistered = true;
         Application::eventHandlers().push_back([](const SDL_Event& e) { HandleEvent(e); });
     }
-    // Installing twice for one scene must not step twice a frame: the hook steps once per frame count.
-    scene.frameBeginHooks.push_back([] {
-        if (lastStepFrame_ == Time::frameCount()) return;
-        lastStepFrame_ = Time::frameCount();
+    // Input is applied once per simulation step, so that a frame that takes no step loses no tap and
+    // the game sees the same input whatever the frame rate. Installing twice for one scene must not
+    // apply it twice a step: the hook steps once per step count.
+    scene.stepBeginHooks.push_back([] {
+        if (lastStepFrame_ == Time::stepCount()) return;
+        lastStepFrame_ = Time::stepCount();
         Step();
     });
     if (SDL_WasInit(SDL_INIT_EVENTS)) {
@@ -493,6 +495,7 @@ void Input::NoteSticks() {
 void Input::Step() {
     hidden_ = hiddenQueued_;
     hiddenQueued_ = false;
+    if (stepFilter) stepFilter();
     ApplyPointerEvents();
     ApplyButtonEvents();
     NoteSticks();

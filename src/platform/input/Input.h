@@ -115,6 +115,9 @@ class Input {
     static Vector2 TargetToView(Vector2 targetPixel);
 
   private:
+    friend class Replay;  // records and replays the input each step applies
+    // Run first in each Step: a replay being recorded reads the step's input, one being played sets it.
+    static inline void (*stepFilter)() = nullptr;
     enum class Device : uint8_t { Mouse, Finger, Injected };
     enum class PointerAction : uint8_t { Down, Move, Up, Cancel };
     struct PointerEvent {

@@ -32,7 +32,7 @@ void LineRenderer::Draw(RenderBatch& batch, const WorldView& view) {
     if (n < 2 || material.color.a <= 0) return;
     int total = loop ? n + 1 : n;
     StripPoint* pts = StripScratch(total);
-    Transform::Affine m = useWorldSpace ? Transform::Affine{} : transform->localToWorld();
+    Transform::Affine m = useWorldSpace ? Transform::Affine{} : drawnMatrix();
     // World positions first (kept in pos), with cumulative length in u for now.
     float length = 0;
     Vector2 prev{};

@@ -9,7 +9,9 @@
 
 struct Sprite;
 
-enum class BlendMode { Alpha, Additive };
+// Opaque: the source replaces what lies under it (no blending), for pictures without a transparent
+// pixel drawn at full strength; cheaper to fill than Alpha.
+enum class BlendMode { Alpha, Additive, Opaque };
 
 // How a renderer's surface is drawn: a picture, a colour multiplier, texture tiling and offset, and the
 // blend. Renderers hold their material by value, so changing one never touches another.

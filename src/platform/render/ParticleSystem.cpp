@@ -280,7 +280,7 @@ void ParticleSystem::Draw(RenderBatch& batch, const WorldView& view) {
         if (!sprite) sprite = SpriteLibrary::white();
     }
     const bool local = main.simulationSpace == SimulationSpace::Local;
-    Transform::Affine m = local ? transform->localToWorld() : Transform::Affine{};
+    Transform::Affine m = local ? drawnMatrix() : Transform::Affine{};
     const Color tint = material.color;
     for (int i = 0; i < count_; ++i) {
         const Particle& p = particles_[size_t(i)];

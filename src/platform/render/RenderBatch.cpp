@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -16,8 +17,15 @@ uint8_t Byte(float v) {
     return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
 }
 SDL_BlendMode ToSdl(BlendMode b) {
-    return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    switch (b) {
+        case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+        case BlendMode::Opaque: return SDL_BLENDMODE_NONE;
+        case BlendMode::Alpha: break;
+    }
+    return SDL_BLENDMODE_BLEND;
 }
+// Pixels covered by triangles since the last ResetFilledPixels, over every batch.
+double g_filledPixels = 0;
 // SDL keeps index counts in int; stay well below and flush.
 constexpr size_t kMaxBatchVertices = 1 << 16;
 }  // namespace
@@ -37,6 +45,37 @@ void RenderBatch::Begin(SDL_Renderer* renderer, bool software) {
     vertices_.clear();
     indices_.clear();
     drawCalls_ = 0;
+    SDL_Rect clip{0, 0, 0, 0};
+    if (renderer && SDL_RenderIsClipEnabled(renderer)) SDL_RenderGetClipRect(renderer, &clip);
+    if (clip.w <= 0 || clip.h <= 0) {
+        clip = {0, 0, 0, 0};
+        if (renderer) SDL_GetRendererOutputSize(renderer, &clip.w, &clip.h);
+    }
+    clipX0_ = float(clip.x);
+    clipY0_ = float(clip.y);
+    clipX1_ = float(clip.x + clip.w);
+    clipY1_ = float(clip.y + clip.h);
+}
+
+void RenderBatch::CountFill(Vector2 a, Vector2 b, Vector2 c) {
+    // The triangle's area, scaled by the share of its bounding box inside the clip rectangle: exact for
+    // the axis-aligned quads that make up most of the fill, close enough for the rest.
+    float area = std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+    if (area <= 0) return;
+    float x0 = std::min({a.x, b.x, c.x}), x1 = std::max({a.x, b.x, c.x});
+    float y0 = std::min({a.y, b.y, c.y}), y1 = std::max({a.y, b.y, c.y});
+    float box = (x1 - x0) * (y1 - y0);
+    float inX = std::min(x1, clipX1_) - std::max(x0, clipX0_), inY = std::min(y1, clipY1_) - std::max(y0, clipY0_);
+    if (inX <= 0 || inY <= 0 || box <= 0) return;
+    g_filledPixels += double(area) * double(inX * inY / box);
+}
+
+double RenderBatch::filledPixels() {
+    return g_filledPixels;
+}
+
+void RenderBatch::ResetFilledPixels() {
+    g_filledPixels = 0;
 }
 
 void RenderBatch::Flush() {
@@ -70,6 +109,8 @@ int RenderBatch::Vertex(Vector2 px, Color c, float u, float v) {
 }
 
 void RenderBatch::Triangle(int a, int b, int c) {
+    CountFill({vertices_[size_t(a)].x, vertices_[size_t(a)].y}, {vertices_[size_t(b)].x, vertices_[size_t(b)].y},
+              {vertices_[size_t(c)].x, vertices_[size_t(c)].y});
     indices_.push_back(a);
     indices_.push_back(b);
     indices_.push_back(c);
@@ -116,6 +157,8 @@ void RenderBatch::CopyPicture(SDL_Texture* texture, int sx, int sy, int sw, int 
     bool mirrored = wv.x * hv.y - wv.y * hv.x > 0;
     SDL_Rect src{sx, sy, sw, sh};
     SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    CountFill(corners[0], corners[1], corners[2]);
+    CountFill(corners[0], corners[2], corners[3]);
     SDL_SetTextureBlendMode(texture, ToSdl(blend));
     SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
     SDL_SetTextureAlphaMod(texture, Byte(color.a));

@@ -45,6 +45,10 @@ class RenderBatch {
 
     // Calls to SDL made since Begin (draw calls), for benchmarks and tests.
     int drawCalls() const { return drawCalls_; }
+    // Pixels covered by the triangles of every batch (inside the clip rectangle at Begin) since the last
+    // reset: how much the rasteriser fills, the main cost of a frame on a software GL driver.
+    static double filledPixels();
+    static void ResetFilledPixels();
 
     struct BatchVertex {
         float x, y;
@@ -53,6 +57,7 @@ class RenderBatch {
     };
 
   private:
+    void CountFill(Vector2 a, Vector2 b, Vector2 c);
     void CopyPicture(SDL_Texture* texture, int sx, int sy, int sw, int sh, const Vector2 corners[4],
                      Color color, BlendMode blend);
 
@@ -63,4 +68,5 @@ class RenderBatch {
     std::vector<BatchVertex> vertices_;
     std::vector<int> indices_;
     int drawCalls_ = 0;
+    float clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // pixels, for the fill count
 };

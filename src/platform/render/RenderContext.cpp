@@ -21,6 +21,15 @@ std::vector<std::function<void(RenderContext*, RenderContext*)>>& Graphics::cont
     static std::vector<std::function<void(RenderContext*, RenderContext*)>> hooks;
     return hooks;
 }
+std::vector<std::function<bool()>>& Graphics::viewCovers() {
+    static std::vector<std::function<bool()>> covers;
+    return covers;
+}
+bool Graphics::ViewCovered() {
+    for (auto& covered : viewCovers())
+        if (covered && covered()) return true;
+    return false;
+}
 std::vector<std::function<void(RenderContext&)>>& Graphics::overlayPasses() {
     static std::vector<std::function<void(RenderContext&)>> passes;
     return passes;

@@ -26,6 +26,10 @@ void FitView(RenderContext& ctx, int outputW, int outputH);
 // The live context, or nullptr when nothing is rendered (pure logic tests).
 RenderContext* context();
 void SetContext(RenderContext* ctx);
+// Asked before the world is drawn: one answering true has an opaque layer over the whole view, so the
+// world is not drawn at all (the UI canvas registers its full-screen backdrops here).
+std::vector<std::function<bool()>>& viewCovers();
+bool ViewCovered();
 // Passes drawn after the world, in order (the UI canvas registers itself here).
 std::vector<std::function<void(RenderContext&)>>& overlayPasses();
 // Run by SetContext when the context changes, with the outgoing and the incoming one, while the outgoing

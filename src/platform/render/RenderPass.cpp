@@ -18,6 +18,8 @@ RenderBatch& Batch() {
     return batch;
 }
 int g_drawCalls = 0;
+double g_filledPixels = 0;
+bool g_worldDrawn = false;
 
 uint8_t Byte(float v) {
     return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
@@ -58,7 +60,7 @@ WorldView RenderPass::ViewOf(const RenderContext& ctx, const Camera* camera) {
     float half = camera && camera->orthographicSize > 0 ? camera->orthographicSize : 10.f;
     v.ppu = v.viewH / (2 * half);
     if (camera) {
-        Vector3 p = camera->transform->position();
+        Vector3 p = camera->drawnPosition();
         v.camX = p.x;
         v.camY = p.y;
     }
@@ -91,6 +93,10 @@ void RenderPass::DrawWorld(RenderContext& ctx) {
     if (!ctx.sdl) return;
     Camera* camera = Camera::main();
     Background(ctx, camera);
+    g_drawCalls = 0;
+    g_worldDrawn = !Graphics::ViewCovered();
+    // Under an opaque layer over the whole view nothing of the world would show.
+    if (!g_worldDrawn) return;
 
     WorldView wv = ViewOf(ctx, camera);
     RenderBatch& batch = Batch();
@@ -105,6 +111,7 @@ void RenderPass::DrawWorld(RenderContext& ctx) {
 
 void RenderPass::RenderFrame(RenderContext& ctx) {
     if (!ctx.sdl) return;
+    RenderBatch::ResetFilledPixels();
     DrawWorld(ctx);
     auto& passes = Graphics::overlayPasses();
     for (size_t i = 0; i < passes.size(); ++i) {
@@ -113,6 +120,7 @@ void RenderPass::RenderFrame(RenderContext& ctx) {
         if (passes[i]) passes[i](ctx);
     }
     SDL_RenderSetClipRect(ctx.sdl, nullptr);
+    g_filledPixels = RenderBatch::filledPixels();
 }
 
 bool RenderPass::ReadView(RenderContext& ctx, std::vector<uint8_t>& rgb, int& width, int& height) {
@@ -153,4 +161,13 @@ bool RenderPass::SavePng(RenderContext& ctx, const std::string& file) {
 
 int RenderPass::lastDrawCalls() {
     return g_drawCalls;
+}
+
+bool RenderPass::lastWorldDrawn() {
+    return g_worldDrawn;
+}
+
+double RenderPass::lastFilledScreens(const RenderContext& ctx) {
+    double view = double(ctx.viewW) * double(ctx.viewH);
+    return view > 0 ? g_filledPixels / view : 0;
 }

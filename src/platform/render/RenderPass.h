@@ -23,4 +23,8 @@ bool ReadView(RenderContext& ctx, std::vector<uint8_t>& rgb, int& width, int& he
 bool SavePng(RenderContext& ctx, const std::string& file);
 // Draw calls of the last DrawWorld (benchmarks and tests).
 int lastDrawCalls();
+// Whether the last frame drew the world (false when an opaque layer covered the whole view).
+bool lastWorldDrawn();
+// Pixels the last RenderFrame's triangles covered, in views' worth (1: the whole view once).
+double lastFilledScreens(const RenderContext& ctx);
 }  // namespace RenderPass

@@ -21,6 +21,7 @@ Renderer::~Renderer() {
 }
 
 void Renderer::OnEnable() {
+    drawnPose_.Forget();
     if (registryIndex_ < 0) {
         registryIndex_ = int(Registry().size());
         Registry().push_back(this);

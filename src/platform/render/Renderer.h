@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/render/DrawnPose.h"
 #include "platform/render/Material.h"
 
 class RenderBatch;
@@ -25,6 +26,10 @@ class Renderer : public Component {
 
     uint64_t creationSerial() const { return serial_; }
 
+    // The world matrix to draw with: blended from the pose before the frame's last step (DrawnPose).
+    Transform::Affine drawnMatrix() const { return drawnPose_.Blend(*transform); }
+    void RecordDrawnPose() { drawnPose_.Record(*transform); }
+
     void OnEnable() final;
     void OnDisable() final;
 
@@ -40,5 +45,6 @@ class Renderer : public Component {
   private:
     void Unregister();
     uint64_t serial_;
+    DrawnPose drawnPose_;
     int registryIndex_ = -1;
 };

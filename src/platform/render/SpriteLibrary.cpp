@@ -1,10 +1,14 @@
 #include "platform/render/SpriteLibrary.h"
 
+#include "platform/Memory.h"
+#include "platform/Parallel.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -341,32 +345,55 @@ bool SpriteLibrary::Rasterise(SDL_Renderer* renderer, float ppu) {
     items.reserve(lib.entries.size() + 2);
     if (SDL_Surface* s = MakeWhite()) items.push_back({s, &lib.white});
     if (SDL_Surface* s = MakePlaceholder()) items.push_back({s, &lib.placeholder});
-    for (auto& [name, e] : lib.entries) {
-        if (e.broken || e.file.empty()) continue;
-        Sprite& sp = *e.sprite;
-        const int most = std::min(kMaxSpritePixels, pageSize - 2 * kPadding);
+    // Every picture rasterises on its own (the SVG rasteriser keeps no shared state), so they are drawn
+    // in parallel; what failed is logged afterwards, in name order.
+    struct Raster {
+        Entry* entry;
+        SDL_Surface* rgba = nullptr;
+        std::string why;
+    };
+    std::vector<Raster> rasters;
+    rasters.reserve(lib.entries.size());
+    for (auto& [name, e] : lib.entries)
+        if (!e.broken && !e.file.empty()) rasters.push_back({&e, nullptr, {}});
+    const int most = std::min(kMaxSpritePixels, pageSize - 2 * kPadding);
+    Parallel::For(rasters.size(), [&](size_t i) {
+        Raster& r = rasters[i];
+        const Entry& e = *r.entry;
+        const Sprite& sp = *e.sprite;
         const int w = PixelSize(sp.sizeUnits.x, ppu, most), h = PixelSize(sp.sizeUnits.y, ppu, most);
         SDL_RWops* rw = SDL_RWFromConstMem(e.svg.data(), int(e.svg.size()));
         SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
         if (rw) SDL_RWclose(rw);
-        SDL_Surface* rgba = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-        if (s) SDL_FreeSurface(s);
-        std::string why = !rgba                          ? std::string(IMG_GetError())
-                          : rgba->w <= 0 || rgba->h <= 0 ? "empty picture"
-                          : !HasVisiblePixel(rgba)       ? "nothing visible"
-                                                         : "";
-        if (!why.empty() || rgba->w > pageSize - 2 * kPadding || rgba->h > pageSize - 2 * kPadding) {
-            Log::Line("Sprite library: cannot draw " + e.file + " (" + (why.empty() ? "too large" : why) +
-                      "); using the placeholder");
+        // The rasteriser writes RGBA bytes already; a copy is made only for another layout.
+        SDL_Surface* rgba = s;
+        if (s && s->format->format != SDL_PIXELFORMAT_RGBA32) {
+            rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(s);
+        }
+        r.why = !rgba                          ? std::string(IMG_GetError())
+                : rgba->w <= 0 || rgba->h <= 0 ? "empty picture"
+                : !HasVisiblePixel(rgba)       ? "nothing visible"
+                : rgba->w > pageSize - 2 * kPadding || rgba->h > pageSize - 2 * kPadding ? "too large"
+                                                                                         : "";
+        if (!r.why.empty()) {
             if (rgba) SDL_FreeSurface(rgba);
-            e.broken = true;
-            sp.placeholder = true;
-            continue;
+            return;
         }
         if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
         SpriteLibrary::BleedEdgeColours(static_cast<uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch);
         if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
-        items.push_back({rgba, &sp});
+        r.rgba = rgba;
+    });
+    for (Raster& r : rasters) {
+        Entry& e = *r.entry;
+        if (!r.rgba) {
+            Log::Line("Sprite library: cannot draw " + e.file + " (" + r.why + "); using the placeholder");
+            e.broken = true;
+            e.sprite->placeholder = true;
+            continue;
+        }
+        items.push_back({r.rgba, e.sprite.get()});
     }
 
     std::vector<int> heights = Pack(items, pageSize, &lib.white);
@@ -414,10 +441,18 @@ bool SpriteLibrary::Rasterise(SDL_Renderer* renderer, float ppu) {
         it.sprite->texture = size_t(it.page) < lib.pages.size() ? lib.pages[size_t(it.page)] : nullptr;
         if (it.surface) SDL_FreeSurface(it.surface);  // on no page (cannot happen after Pack)
     }
+    // The pictures and pages were freed on several threads' arenas: give that memory back.
+    Memory::TrimHeap();
     for (auto& [name, e] : lib.entries)
         if (e.broken || e.file.empty()) CopyPicture(*e.sprite, lib.placeholder);
     lib.rasteriseMs =
         double(SDL_GetPerformanceCounter() - t0) * 1000.0 / double(SDL_GetPerformanceFrequency());
+    long long texels = 0;
+    for (int h : heights) texels += (long long)pageSize * std::max(h, 1);
+    char line[160];
+    std::snprintf(line, sizeof line, "Sprite library: %zu pictures on %zu atlas pages (%.1f MB of texels) in %.0f ms",
+                  items.size(), heights.size(), double(texels) * 4 / (1024.0 * 1024.0), lib.rasteriseMs);
+    Log::Line(line);
     return ok;
 }
 

@@ -11,8 +11,11 @@ void SpriteRenderer::SetSprite(std::string_view name) {
 }
 
 bool SpriteRenderer::WorldCorners(Vector2 out[4]) const {
+    return Corners(transform->localToWorld(), out);
+}
+
+bool SpriteRenderer::Corners(const Transform::Affine& m, Vector2 out[4]) const {
     if (!sprite) return false;
-    Transform::Affine m = transform->localToWorld();
     float w = sprite->sizeUnits.x, h = sprite->sizeUnits.y;
     float x0 = -sprite->pivot.x * w, x1 = x0 + w, y0 = -sprite->pivot.y * h, y1 = y0 + h;
     if (flipX) {
@@ -32,7 +35,7 @@ bool SpriteRenderer::WorldCorners(Vector2 out[4]) const {
 
 void SpriteRenderer::Draw(RenderBatch& batch, const WorldView& view) {
     Vector2 c[4];
-    if (!WorldCorners(c)) return;
+    if (!Corners(drawnMatrix(), c)) return;
     Color tint{color.r * material.color.r, color.g * material.color.g, color.b * material.color.b,
                color.a * material.color.a};
     if (tint.a <= 0.002f) return;

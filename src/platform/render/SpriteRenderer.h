@@ -20,5 +20,10 @@ class SpriteRenderer : public Renderer {
     // The four world corners (bottom-left, bottom-right, top-right, top-left); false without a sprite.
     bool WorldCorners(Vector2 out[4]) const;
 
+  private:
+    bool Corners(const Transform::Affine& m, Vector2 out[4]) const;
+
+  public:
+
     void Draw(RenderBatch& batch, const WorldView& view) override;
 };

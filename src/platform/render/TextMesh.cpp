@@ -91,7 +91,7 @@ void TextMesh::Draw(RenderBatch& batch, const WorldView& view) {
         worldSize_ = {};
         return;
     }
-    Transform::Affine m = transform->localToWorld();
+    Transform::Affine m = drawnMatrix();
     float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
     float em = characterSize * float(fontSize) / 10.f;
     if (em <= 0 || scale <= 0) return;

@@ -44,7 +44,8 @@ void TrailRenderer::LateUpdate() {
 void TrailRenderer::Draw(RenderBatch& batch, const WorldView& view) {
     if (count_ == 0 || time <= 0 || material.color.a <= 0) return;
     float now = Time::time();
-    Vector2 head = emitting ? Vector2(transform->position()) : At(0).pos;
+    Transform::Affine drawn = drawnMatrix();
+    Vector2 head = emitting ? Vector2{drawn.tx, drawn.ty} : At(0).pos;
     bool withHead = emitting && (head - At(0).pos).magnitude() > 1e-4f;
     int total = count_ + (withHead ? 1 : 0);
     if (total < 2) return;

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/render/RenderBatch.h"
 #include "platform/render/Sprite.h"
+#include "platform/GameObject.h"
+#include "platform/render/RenderContext.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace {
 struct UvBox {
@@ -37,6 +41,65 @@ Vector2 EdgePoint(const Rect& r, float degrees) {
     return {c.x + dx * t, c.y + dy * t};
 }
 }  // namespace
+
+namespace {
+// Images made opaque, in the order they were made so; few (the backdrops).
+std::vector<Image*>& Opaque() {
+    static std::vector<Image*> images;
+    return images;
+}
+}  // namespace
+
+Image::~Image() {
+    SetOpaque(false);
+}
+
+void Image::SetOpaque(bool opaque) {
+    if (opaque == opaque_) return;
+    opaque_ = opaque;
+    auto& list = Opaque();
+    if (opaque) {
+        list.push_back(this);
+        static bool registered = false;
+        if (!registered) {
+            registered = true;
+            Graphics::viewCovers().push_back([] { return Image::AnyCoversView(); });
+        }
+    } else {
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    }
+}
+
+bool Image::AnyCoversView() {
+    for (const Image* i : Opaque())
+        if (i->CoversView()) return true;
+    return false;
+}
+
+bool Image::CoversView() const {
+    if (!opaque_ || !isActiveAndEnabled() || (sprite && sprite->placeholder)) return false;
+    if (type == Type::Sliced || (type == Type::Filled && fillAmount < 1)) return false;
+    Canvas* canvas = Canvas::RootOf(gameObject);
+    if (!canvas || !canvas->isActiveAndEnabled()) return false;
+    if (!gameObject->activeInHierarchy()) return false;
+    if (color.a * tint.a * CanvasGroup::Of(gameObject).alpha < 0.999f) return false;
+    const RectTransform* rt = rectTransform();
+    if (!rt) return false;
+    Rect r = DrawRect();
+    Vector2 p[4] = {Canvas::LocalToScreen(rt, {r.xMin(), r.yMin()}), Canvas::LocalToScreen(rt, {r.xMax(), r.yMin()}),
+                    Canvas::LocalToScreen(rt, {r.xMax(), r.yMax()}), Canvas::LocalToScreen(rt, {r.xMin(), r.yMax()})};
+    // Upright only: a turned picture leaves corners of the view open.
+    const float eps = 0.5f;
+    if (std::fabs(p[0].y - p[1].y) > eps || std::fabs(p[0].x - p[3].x) > eps) return false;
+    Vector2 view = canvas->canvasSize() * canvas->scaleFactor();
+    float x0 = std::min(p[0].x, p[2].x), x1 = std::max(p[0].x, p[2].x);
+    float y0 = std::min(p[0].y, p[2].y), y1 = std::max(p[0].y, p[2].y);
+    return x0 <= eps && y0 <= eps && x1 >= view.x - eps && y1 >= view.y - eps;
+}
+
+BlendMode Image::Blend(Color c) const {
+    return opaque_ && c.a >= 0.999f ? BlendMode::Opaque : BlendMode::Alpha;
+}
 
 void Image::SetNativeSize() {
     RectTransform* rt = rectTransform();
@@ -80,11 +143,11 @@ void Image::Draw(UIDrawContext& ctx) {
     Vector2 corners[4] = {ctx.Px({r.xMin(), r.yMin()}), ctx.Px({r.xMax(), r.yMin()}),
                           ctx.Px({r.xMax(), r.yMax()}), ctx.Px({r.xMin(), r.yMax()})};
     if (sprite) {
-        ctx.batch->Picture(*sprite, corners, c, BlendMode::Alpha);
+        ctx.batch->Picture(*sprite, corners, c, Blend(c));
         return;
     }
     RenderBatch& b = *ctx.batch;
-    b.Use(nullptr, BlendMode::Alpha);
+    b.Use(nullptr, Blend(c));
     int i0 = b.Vertex(corners[0], c, 0, 0), i1 = b.Vertex(corners[1], c, 0, 0);
     int i2 = b.Vertex(corners[2], c, 0, 0), i3 = b.Vertex(corners[3], c, 0, 0);
     b.Quad(i0, i1, i2, i3);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Material.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
@@ -40,8 +41,20 @@ class Image : public Graphic {
     float borderScale = 1;
     bool fillCenter = true;
 
+    ~Image() override;
+
     // sizeDelta becomes the sprite's size in canvas units (96 per world unit of the sprite).
     void SetNativeSize();
+
+    // An opaque image has no transparent pixel (a backdrop): at full alpha it is drawn without blending,
+    // and while it covers the whole view the world under it is not drawn (see Graphics::viewCovers).
+    void SetOpaque(bool opaque);
+    bool opaque() const { return opaque_; }
+    // Whether this image is on show, opaque at full alpha and covers the whole view. Needs no renderer:
+    // it reads the layout and the canvas groups only, so the answer is the same in every run.
+    bool CoversView() const;
+    // Whether any opaque image covers the whole view now.
+    static bool AnyCoversView();
 
     void Draw(UIDrawContext& ctx) override;
 
@@ -54,4 +67,7 @@ class Image : public Graphic {
     Rect DrawRect() const;
     void DrawSliced(UIDrawContext& ctx, const Rect& r, Color c);
     void DrawFilled(UIDrawContext& ctx, const Rect& r, Color c);
+    BlendMode Blend(Color c) const;
+
+    bool opaque_ = false;
 };

@@ -1,0 +1,68 @@
+#include "ui/AccessibilityScreenController.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "core/GameController.h"
+#include "data/GameStatsController.h"
+
+namespace {
+using Config = BaseGameStatsController::Config;
+
+// Stores `level` (brought into range) in `setting` and writes the settings.
+void Store(int Config::*setting, int level) {
+    GameStatsController* stats = MyBehaviour::gameStatsController();
+    if (!stats) return;
+    stats->config.*setting = std::clamp(level, Config::kEffectOff, Config::kEffectFull);
+    stats->SaveGameConfig();
+}
+}  // namespace
+
+void AccessibilityScreenController::OnClickShake(int level) {
+    Store(&Config::shakeLevel, level);
+    if (GameStatsController* stats = gameStatsController()) shakeGroup.Switch(stats->config.shakeLevel);
+}
+
+void AccessibilityScreenController::OnClickFlash(int level) {
+    Store(&Config::flashLevel, level);
+    if (GameStatsController* stats = gameStatsController()) flashGroup.Switch(stats->config.flashLevel);
+}
+
+// The index of the stored game speed among the choices.
+static int SpeedChoice(int speed) {
+    for (int i = 0; i < int(std::size(Config::kGameSpeeds)); ++i)
+        if (Config::kGameSpeeds[i] == speed) return i;
+    return 0;
+}
+
+void AccessibilityScreenController::OnClickSpeed(int choice) {
+    GameStatsController* stats = gameStatsController();
+    if (!stats || choice < 0 || choice >= int(std::size(Config::kGameSpeeds))) return;
+    stats->config.gameSpeed = Config::kGameSpeeds[choice];
+    stats->SaveGameConfig();
+    speedGroup.Switch(choice);
+}
+
+void AccessibilityScreenController::OnClickBack() {
+    if (GameController* gc = gameController()) gc->OnClickBack_AccessibilityScreen();
+}
+
+void AccessibilityScreenController::ShowUI_Start_Extra() {
+    GameStatsController* stats = gameStatsController();
+    if (!stats) return;
+    shakeGroup.Switch(stats->config.shakeLevel);
+    flashGroup.Switch(stats->config.flashLevel);
+    speedGroup.Switch(SpeedChoice(stats->config.gameSpeed));
+}
+
+void AccessibilityScreenController::ShowUI_EnableExtraButtons() {
+    shakeGroup.Enable();
+    flashGroup.Enable();
+    speedGroup.Enable();
+}
+
+void AccessibilityScreenController::HideUI_DisableExtraButtons() {
+    shakeGroup.Disable();
+    flashGroup.Disable();
+    speedGroup.Disable();
+}

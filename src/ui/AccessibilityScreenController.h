@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/BaseScreenController.h"
+#include "ui/UIButtonController.h"
+
+// The accessibility page of the options, a pop-up opened from the options pop-up: how much the camera
+// shakes, how bright the full-screen flashes are and how fast the game runs. Each choice is stored at once and applies to the
+// next shake or flash. Back (and the back key) returns to the options pop-up.
+class AccessibilityScreenController : public BaseScreenController {
+  public:
+    // Choice i is the level i: off, reduced, full.
+    RadioButtonGroup shakeGroup;
+    RadioButtonGroup flashGroup;
+    // Choice i is the game speed Config::kGameSpeeds[i].
+    RadioButtonGroup speedGroup;
+
+    void OnClickShake(int level);
+    void OnClickFlash(int level);
+    void OnClickSpeed(int choice);
+    void OnClickBack();
+    void UI_BackButton() override { OnClickBack(); }
+
+  protected:
+    // The choices shown follow the stored settings on every show.
+    void ShowUI_Start_Extra() override;
+    void ShowUI_EnableExtraButtons() override;
+    void HideUI_DisableExtraButtons() override;
+};
