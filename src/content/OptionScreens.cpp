@@ -140,7 +140,7 @@ void BuildOptionScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
         RectTransform* root = ScreenRoot(scene, canvasRoot, "Accessibility", Entrance::Pop);
         auto* s = root->gameObject->AddComponent<AccessibilityScreenController>();
         ui.accessibilityScreen = s;
-        Transform* p = PopUpPanel(scene, root, {980, 1400}, 0, "ACCESSIBILITY", kSky);
+        Transform* p = PopUpPanel(scene, root, {980, 1640}, 0, "ACCESSIBILITY", kSky);
         const char* levels[] = {"OFF", "REDUCED", "FULL"};
         auto row = [&](const char* name, float y, const char* key, RadioButtonGroup& group, auto onClick) {
             Label(scene, p, name, UILayout::At({0.5f, 1}, {0, y}, {900, 80}), key, FontFace::Display, 46, kCreamHighlight);
@@ -164,7 +164,15 @@ void BuildOptionScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
                                                    UILayout::At({0.5f, 1}, {-295.f + 295.f * float(i), -1035}, {285, 120}),
                                                    percent, false, [s, i] { s->OnClickSpeed(i); }));
         }
-        s->defaultButtons.push_back(TextButton(scene, p, "BackButton", UILayout::At({0.5f, 0}, {0, 150}, {500, 160}), kOlive,
+        // Auto-fire: the gun goes on firing where it was last aimed.
+        Label(scene, p, "AutoFireLabel", UILayout::At({0.5f, 1}, {0, -1180}, {900, 80}), "AUTO-FIRE", FontFace::Display, 46,
+              kCreamHighlight);
+        const char* autoFire[] = {"OFF", "ON"};
+        for (int i = 0; i < 2; ++i)
+            s->autoFireGroup.buttons.push_back(Choice(scene, p, std::string("AutoFire") + autoFire[i],
+                                                      UILayout::At({0.5f, 1}, {-150.f + 300.f * float(i), -1295}, {285, 120}),
+                                                      autoFire[i], true, [s, i] { s->OnClickAutoFire(i == 1); }));
+        s->defaultButtons.push_back(TextButton(scene, p, "BackButton", UILayout::At({0.5f, 0}, {0, 130}, {500, 150}), kOlive,
                                                "BACK", [s] { s->OnClickBack(); }));
     }
 }

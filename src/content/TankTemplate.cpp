@@ -156,6 +156,13 @@ BaseConditionSystem* Either(GameObject& tank, std::vector<Ref<BaseConditionSyste
     return any;
 }
 
+// A held aim that the auto-fire assist keeps on once it has been aimed.
+BaseConditionSystem* HeldOrAutoFire(GameObject& tank, BaseConditionSystem* aim) {
+    auto* latch = tank.AddComponent<AutoFireConditionSystem>();
+    latch->aim = aim;
+    return latch;
+}
+
 void BuildControls(Scene& scene, GameObject& tank, PlayerController& p, Transform* gun, Transform* canvasRoot) {
     Joystick *move1 = nullptr, *aim1 = nullptr, *move3 = nullptr;
     PointerArea* pointerArea = nullptr;
@@ -193,7 +200,7 @@ void BuildControls(Scene& scene, GameObject& tank, PlayerController& p, Transfor
     auto* aiming1 = tank.AddComponent<AimStickConditionSystem>();
     aiming1->joystick = aim1;
     p.gunJoystickRotationController =
-        GunDriver(tank, gun, Prefer(tank, keysAiming, keyAim, aimStick), Either(tank, {keysAiming, aiming1}));
+        GunDriver(tank, gun, Prefer(tank, keysAiming, keyAim, aimStick), HeldOrAutoFire(tank, Either(tank, {keysAiming, aiming1})));
 
     // Scheme 2: the finger (or the mouse) is the target; the keyboard, when used, steers instead.
     auto* toFinger = tank.AddComponent<CustomToTouchDirectionGetter>();
@@ -218,7 +225,7 @@ void BuildControls(Scene& scene, GameObject& tank, PlayerController& p, Transfor
     auto* padAiming = tank.AddComponent<AimStickConditionSystem>();
     p.gunTouchRotationController =
         GunDriver(tank, gun, Prefer(tank, keysAiming, keyAim, Prefer(tank, touching, gunToFinger, padAim)),
-                  Either(tank, {keysAiming, touching, padAiming}));
+                  HeldOrAutoFire(tank, Either(tank, {keysAiming, touching, padAiming})));
 
     // Scheme 3: one stick steers; the gun leads the target it can hit soonest and fires while there is one.
     auto* steer3 = tank.AddComponent<CustomJoystick1DirectionGetter>();
@@ -244,7 +251,7 @@ void BuildControls(Scene& scene, GameObject& tank, PlayerController& p, Transfor
     tank.AddComponent<ControlSchemeChooser>();
     p.gunPointerRotationController =
         GunDriver(tank, gun, Prefer(tank, keysAiming, keyAim, Prefer(tank, pointerHeld, toPointer, padAim)),
-                  Either(tank, {keysAiming, pointerHeld, padAiming}));
+                  HeldOrAutoFire(tank, Either(tank, {keysAiming, pointerHeld, padAiming})));
 }
 
 // Skill decorations on the hull and turret, drawn over the body.

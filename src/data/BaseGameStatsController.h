@@ -31,6 +31,8 @@ class BaseGameStatsController : public MyBehaviour {
         // Assist: the game's speed in percent, one of kGameSpeeds.
         int gameSpeed = 100;
         static constexpr int kGameSpeeds[] = {100, 80, 60};
+        // Assist: the gun goes on firing where it was last aimed, for a player who can't hold a drag.
+        bool autoFire = false;
 
         template <class V>
         void Fields(V& v) {
@@ -45,6 +47,7 @@ class BaseGameStatsController : public MyBehaviour {
             v("shakeLevel", shakeLevel);
             v("flashLevel", flashLevel);
             v("gameSpeed", gameSpeed);
+            v("autoFire", autoFire);
         }
         bool operator==(const Config&) const = default;
 

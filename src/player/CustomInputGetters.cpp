@@ -1,5 +1,7 @@
 #include "player/CustomInputGetters.h"
 
+#include "data/GameStatsController.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -182,6 +184,19 @@ Vector2 AimStickDirectionGetter::Get() {
     Joystick* stick = joystick.get();
     if (stick && stick->isHeld()) return stick->Direction();
     return Input::GetRightStick();
+}
+
+bool AutoFireConditionSystem::Result() {
+    BaseConditionSystem* a = aim.get();
+    bool held = a && a->Result();
+    GameStatsController* stats = gameStatsController();
+    PlayerController* tank = PlayerController::instance;
+    if (!stats || !stats->config.autoFire || !tank || tank->playerState != PlayerController::PlayerState::ACTION) {
+        latched_ = false;
+        return held;
+    }
+    latched_ = latched_ || held;
+    return latched_;
 }
 
 bool AimStickConditionSystem::Result() {

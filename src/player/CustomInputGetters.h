@@ -111,6 +111,18 @@ public:
     bool Result() override;
 };
 
+// The aim of a scheme that fires while its aim is held (`aim`), kept on after it lets go when the
+// auto-fire assist is on: once aimed in this life, the gun goes on firing where it points. A life's end
+// or the game's end lets go of it.
+class AutoFireConditionSystem : public BaseConditionSystem {
+public:
+    Ref<BaseConditionSystem> aim;
+    bool Result() override;
+
+private:
+    bool latched_ = false;
+};
+
 // `preferred` while `preferWhen` holds, else `otherwise` (the touch scheme's keyboard steering).
 class PreferredDirectionGetter : public BaseDirectionGetter {
 public:

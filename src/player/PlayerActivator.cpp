@@ -119,6 +119,7 @@ Joystick* StickRead(BaseConditionSystem* c) {
     if (auto* any = dynamic_cast<AnyConditionSystem*>(c))
         for (const Ref<BaseConditionSystem>& part : any->conditions)
             if (Joystick* j = StickRead(part.get())) return j;
+    if (auto* latch = dynamic_cast<AutoFireConditionSystem*>(c)) return StickRead(latch->aim.get());
     return nullptr;
 }
 }  // namespace

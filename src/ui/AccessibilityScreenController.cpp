@@ -43,6 +43,14 @@ void AccessibilityScreenController::OnClickSpeed(int choice) {
     speedGroup.Switch(choice);
 }
 
+void AccessibilityScreenController::OnClickAutoFire(bool on) {
+    GameStatsController* stats = gameStatsController();
+    if (!stats) return;
+    stats->config.autoFire = on;
+    stats->SaveGameConfig();
+    autoFireGroup.Switch(on ? 1 : 0);
+}
+
 void AccessibilityScreenController::OnClickBack() {
     if (GameController* gc = gameController()) gc->OnClickBack_AccessibilityScreen();
 }
@@ -53,16 +61,19 @@ void AccessibilityScreenController::ShowUI_Start_Extra() {
     shakeGroup.Switch(stats->config.shakeLevel);
     flashGroup.Switch(stats->config.flashLevel);
     speedGroup.Switch(SpeedChoice(stats->config.gameSpeed));
+    autoFireGroup.Switch(stats->config.autoFire ? 1 : 0);
 }
 
 void AccessibilityScreenController::ShowUI_EnableExtraButtons() {
     shakeGroup.Enable();
     flashGroup.Enable();
     speedGroup.Enable();
+    autoFireGroup.Enable();
 }
 
 void AccessibilityScreenController::HideUI_DisableExtraButtons() {
     shakeGroup.Disable();
     flashGroup.Disable();
     speedGroup.Disable();
+    autoFireGroup.Disable();
 }

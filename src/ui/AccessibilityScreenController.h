@@ -4,7 +4,7 @@
 #include "ui/UIButtonController.h"
 
 // The accessibility page of the options, a pop-up opened from the options pop-up: how much the camera
-// shakes, how bright the full-screen flashes are and how fast the game runs. Each choice is stored at once and applies to the
+// shakes, how bright the full-screen flashes are, how fast the game runs and whether the gun fires on by itself. Each choice is stored at once and applies to the
 // next shake or flash. Back (and the back key) returns to the options pop-up.
 class AccessibilityScreenController : public BaseScreenController {
   public:
@@ -13,10 +13,13 @@ class AccessibilityScreenController : public BaseScreenController {
     RadioButtonGroup flashGroup;
     // Choice i is the game speed Config::kGameSpeeds[i].
     RadioButtonGroup speedGroup;
+    // Off, on: the auto-fire assist.
+    RadioButtonGroup autoFireGroup;
 
     void OnClickShake(int level);
     void OnClickFlash(int level);
     void OnClickSpeed(int choice);
+    void OnClickAutoFire(bool on);
     void OnClickBack();
     void UI_BackButton() override { OnClickBack(); }
 

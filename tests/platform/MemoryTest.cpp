@@ -4,7 +4,8 @@
 
 #include <cstdlib>
 
-#if defined(__GLIBC__)
+// Only glibc's own allocator has these rules; a sanitizer build replaces it (and its statistics).
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 #include <malloc.h>
 
 // Freeing a large mapped buffer would otherwise raise the allocator's threshold to its size, and the

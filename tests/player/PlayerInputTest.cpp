@@ -284,3 +284,31 @@ TEST_F(TankInput, TouchSchemeFollowsTheFingerThatStaysDown) {
     Frames(3);
     EXPECT_FALSE(PlayerActivator::CanShoot());
 }
+
+// The auto-fire assist: once aimed, the gun goes on firing where it points after the aim lets go, in the
+// schemes that fire while their aim is held; a new life starts without it; off, letting go stops firing.
+TEST_F(TankInput, AutoFireKeepsFiringWhereTheGunWasLastAimed) {
+    struct Case {
+        int scheme;
+        bool autoFire;
+    } cases[] = {{1, false}, {1, true}, {2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("scheme " + std::to_string(c.scheme) + (c.autoFire ? ", auto-fire" : ""));
+        stats->config.autoFire = c.autoFire;
+        PlayerActivator::OnClickChangeTouch(c.scheme);
+        PlayToAction();
+        HideMenu();
+        EXPECT_FALSE(PlayerActivator::CanShoot()) << "nothing aimed yet";
+        Input::InjectRightStick({-0.3f, 1});  // a gamepad's aim works in both schemes
+        Seconds(0.3f);
+        ASSERT_TRUE(PlayerActivator::CanShoot());
+        Transform* gun = tank->gunSpriteRenderer->transform;
+        Input::InjectRightStick({0, 0});
+        Frames(2);
+        const float aimed = gun->rotationZ();
+        Seconds(1);
+        EXPECT_EQ(PlayerActivator::CanShoot(), c.autoFire);
+        EXPECT_NEAR(gun->rotationZ(), aimed, 0.01f) << "it fires where it points";
+    }
+    stats->config.autoFire = false;
+}

@@ -203,7 +203,12 @@ TEST_F(Focus, TheAccessibilityPageAndBack) {
     ASSERT_TRUE(Storage::ReadFile(MyBehaviour::FilePathOf("config.json"), config));
     EXPECT_NE(config.find("\"shakeLevel\": 0"), std::string::npos) << config;
     EXPECT_NE(config.find("\"flashLevel\": 1"), std::string::npos) << config;
-    EXPECT_EQ(Walk({Down, Down}), (Path{"Speed80", "BackButton"}));
+    EXPECT_EQ(Walk({Down, Down, Right}), (Path{"Speed80", "AutoFireOFF", "AutoFireON"}));
+    Key(KeyCode::Return);
+    EXPECT_TRUE(stats->config.autoFire);
+    ASSERT_TRUE(Storage::ReadFile(MyBehaviour::FilePathOf("config.json"), config));
+    EXPECT_NE(config.find("\"autoFire\": true"), std::string::npos) << config;
+    EXPECT_EQ(Walk({Down}), (Path{"BackButton"}));
 
     Key(KeyCode::Escape);  // back to the options
     Seconds(1);
