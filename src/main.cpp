@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/MotionBench.h"
+#include "content/PageProbe.h"
 #include "content/SceneCatalog.h"
 #include "content/ScriptRunner.h"
 #include "core/GameController.h"
@@ -20,6 +21,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <memory>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -36,6 +42,10 @@
 namespace {
 // Peak resident memory of the process, in MB (VmHWM), or -1 when unknown.
 double PeakResidentMb() {
+#ifdef __EMSCRIPTEN__
+    // In a browser: the WebAssembly heap, which only grows.
+    return double(EM_ASM_DOUBLE({ return HEAPU8.length; })) / (1024.0 * 1024.0);
+#endif
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
@@ -81,6 +91,120 @@ void PrintBench(const Application& app) {
     std::printf("bench: peak resident memory %.1f MB\n", PeakResidentMb());
 }
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+// The browser's frame loop. It plays the scene as the desktop's loop in main does, less what a page
+// has no use for (replays, recordings).
+namespace {
+// One game from the first scene to the last: the options, the shell, the scene being played.: the options, the shell, the scene being played.
+struct GameRun {
+    GameRun(Options o, Application& a, bool (*refused)()) : options(std::move(o)), app(a), refusedAudio(refused) {}
+    Options options;
+    Application& app;
+    bool (*refusedAudio)();  // logs the refused sound definitions; true when there are any
+    std::unique_ptr<Scene> scene;
+    Uint64 start = 0;  // ticks when the scene began
+    int code = 0;
+    bool shownFirstFrame = false;  // the page has been told of the first frame
+};
+
+// Builds the scene the options ask for. False (with `run.code` set) when it can't be played.
+bool BeginScene(GameRun& run) {
+    const Options& options = run.options;
+    run.scene = std::make_unique<Scene>();
+    Scene& scene = *run.scene;
+    SceneCatalog::Build(scene, options.scene, options.debug);
+    if (!options.script.empty()) {
+        GameObject* player = scene.CreateGameObject("ScriptRunner");
+        player->standIn = true;
+        auto* runner = player->AddComponent<ScriptRunner>();
+        if (!runner->Load(options.script)) {
+            std::fprintf(stderr, "flakstorm: can't read the script %s\n", options.script.c_str());
+            run.code = 1;
+            return false;
+        }
+    }
+    run.start = SDL_GetTicks64();
+    if (options.autoplay) {
+        if (options.scene != "game") {
+            std::fprintf(stderr, "flakstorm: --autoplay plays the game scene only\n");
+            run.code = 2;
+            return false;
+        }
+        GameObject* player = scene.CreateGameObject("AutoPlayer");
+        player->standIn = true;
+        auto* bot = player->AddComponent<AutoPlayer>();
+        bot->missionsToPlay = options.missions;
+        bot->survival = options.survival;
+        bot->seed = options.seed;
+        if (const BotProfile* profile = BotProfile::Find(options.profile)) profile->ApplyTo(*bot);
+        // An explicit pace overrides the profile's.
+        if (options.reactionGiven || options.profile.empty()) bot->reactionTime = options.reaction;
+    }
+    // Heap allocations are counted so that --bench can show what a frame allocates.
+    if (options.bench) Application::allocationCounter = AllocationCount;
+    return true;
+}
+
+// Reports on the scene's run (its exit code already in `run.code`) and says whether the game restarts.
+bool EndScene(GameRun& run) {
+    const Options& options = run.options;
+    if (options.bench) PrintBench(run.app);
+    if (options.autoplay) {
+        for (const std::string& line : GameController::missionLog)
+            std::printf("flakstorm: %s%s\n", line.c_str(),
+                        line.find(": won") != std::string::npos ? " (the boss was defeated)" : "");
+        if (GameController::missionLog.empty()) std::printf("flakstorm: no mission ended in this run\n");
+    }
+    if (GameController::configInvalid) run.code = 1;  // the packed data is broken: logged at start-up
+    if (ScriptRunner::failed) run.code = 1;
+    if (run.refusedAudio()) run.code = 1;  // a definition loaded during play
+    if (options.frames >= 0)
+        std::printf("flakstorm: %llu frames, %.2f s of game time, %llu ms, %zu objects\n",
+                    (unsigned long long)Time::frameCount(), Time::time(),
+                    (unsigned long long)(SDL_GetTicks64() - run.start), run.scene->objectCount());
+    bool restart = Application::TakeRestartRequest() && run.code == 0;
+    if (restart) Log::Line("Restarting the game");
+    return restart;
+}
+
+void FinishGame(GameRun& run) {
+    run.scene.reset();
+    AudioSystem::Close();
+    AudioLibrary::Clear();
+    run.app.Shutdown();
+}
+
+// The page's view of the game, for its tests (a JSON line, valid until the next call).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* flakstorm_probe() {
+    static std::string line;
+    line = PageProbe::Describe();
+    return line.c_str();
+}
+
+// One animation frame of the browser: a frame of the scene, and at the run's end what main does after
+// Run on a desktop (a restart builds the scene anew). The page learns the exit code from onGameExit.
+void WebFrame(void* arg) {
+    auto& run = *static_cast<GameRun*>(arg);
+    if (run.app.StepFrame()) {
+        if (!run.shownFirstFrame) {
+            run.shownFirstFrame = true;
+            EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame($0); }, run.app.startupMs());
+        }
+        return;
+    }
+    run.code = run.app.FinishRun();
+    if (EndScene(run) && BeginScene(run)) {
+        run.app.StartRun(*run.scene, run.options);
+        return;
+    }
+    FinishGame(run);
+    emscripten_cancel_main_loop();
+    std::fflush(stdout);
+    EM_ASM({ if (Module.onGameExit) Module.onGameExit($0); }, run.code);
+}
+}  // namespace
+#endif
 
 int main(int argc, char** argv) {
     const auto mainStart = std::chrono::steady_clock::now();
@@ -144,6 +268,10 @@ int main(int argc, char** argv) {
             if (!path.empty()) std::filesystem::remove_all(path, ec);
         }
     } removeBenchFolder{benchFolder};
+#ifdef __EMSCRIPTEN__
+    // The page mounts the browser's persistent storage here before main runs.
+    if (options.dataDir.empty()) options.dataDir = "/data";
+#endif
     if (!options.dataDir.empty()) Storage::SetDataFolder(options.dataDir);
     Replay replay;
     std::string replayFolder;  // a playing replay's save lives here, never in the player's folder
@@ -170,7 +298,7 @@ int main(int argc, char** argv) {
     }
     Random::InitState(options.seed);
 
-    Application app;
+    static Application app;  // static: in a browser the game outlives main
     const double beforeInit = msSince(mainStart);
     if (!app.Init(options)) return 1;
     const double afterInit = msSince(mainStart);
@@ -189,6 +317,21 @@ int main(int argc, char** argv) {
         app.Shutdown();
         return 1;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser owns the loop: one frame per animation frame, and main returns at once. The run lives
+    // on the heap, since main's stack does not outlast its return.
+    (void)beforeInit;
+    (void)afterInit;
+    (void)afterAudio;
+    auto* run = new GameRun{std::move(options), app, refusedAudio};
+    if (!BeginScene(*run)) {
+        FinishGame(*run);
+        return run->code;
+    }
+    run->app.StartRun(*run->scene, run->options);
+    emscripten_set_main_loop_arg(WebFrame, run, 0, false);
+    return 0;
+#endif
     int code;
     // The development panel's restart builds the scene anew; otherwise this runs once.
     for (bool restart = true; restart;) {

@@ -9,6 +9,7 @@
 #include "toolkit/Wiggler.h"
 #include "toolkit/_Countdown.h"
 #include "toolkit/Countdown.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Image.h"
 #include "ui/InGameScreenController.h"
 #include "data/GameStatsController.h"
@@ -92,6 +93,8 @@ bool GameController::LoadData() {
 }
 
 void GameController::Update() {
+    // A hidden window (a browser tab put away, the game sent to the background) pauses play.
+    if (Input::applicationHidden() && (state == State::INGAME || state == State::TUTORIAL)) OnGamePause();
     DebugText("GameState", StateName(state), Color::black(), DebugPositionId::Right);
     if (PlayerController* p = playerController())
         DebugText("PlayerState", EnumName::Get(p->playerState), Color::black(), DebugPositionId::Right);

@@ -66,7 +66,10 @@ bool Application::Init(const Options& options) {
     headless_ = options.headless;
     fps_ = options.fps;
     Time::SetHeadless(options.headless);
+#ifndef __EMSCRIPTEN__
+    // A browser has only its canvas: headless runs draw into the offscreen target on it, unseen.
     if (headless_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         std::string first = SDL_GetError();
         bool ok = false;
@@ -312,11 +315,20 @@ bool Application::SaveScreenshot(const std::string& file) {
 }
 
 int Application::Run(Scene& scene, const Options& options) {
+    StartRun(scene, options);
+    while (StepFrame()) {
+    }
+    return FinishRun();
+}
+
+void Application::StartRun(Scene& scene, const Options& options) {
     g_quit = false;
-    const double freq = double(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    std::vector<bool> written(options.screenshots.size(), false);
-    long number = 0;  // frames count from 1
+    runScene_ = &scene;
+    runOptions_ = &options;
+    lastFrameStart_ = SDL_GetPerformanceCounter();
+    written_.assign(options.screenshots.size(), false);
+    frame_ = 0;
+    number_ = 0;
     drawnFrames_ = 0;
     filledScreens_ = 0;
     if (options.bench && options.frames > 0) {
@@ -324,81 +336,95 @@ int Application::Run(Scene& scene, const Options& options) {
         wholeMs_.reserve(size_t(options.frames));
         allocations_.reserve(size_t(options.frames));
     }
-    for (long frame = 0; !g_quit && (options.frames < 0 || frame < options.frames); ++frame) {
-        number = frame + 1;
-        Uint64 frameStart = SDL_GetPerformanceCounter();
-        SDL_Event ev;
-        while (SDL_PollEvent(&ev)) {
-            if (ev.type == SDL_QUIT) g_quit = true;
-            HandleWindowEvent(ev);
-            for (auto& h : eventHandlers()) h(ev);
-        }
-        if (rasteriseDue_ && SDL_GetPerformanceCounter() >= rasteriseDue_) {
-            rasteriseDue_ = 0;
-            SpriteLibrary::Rasterise(renderer_, context_.pixelsPerUnit);
-        }
-        float dt;
-        if (Time::headless()) {
-            dt = fps_ > 0 ? 1.f / float(fps_) : Time::headlessFrameTime;
-        } else {
-            dt = float(double(frameStart - last) / freq);
-            last = frameStart;
-        }
-        const uint64_t allocationsBefore = allocationCounter ? allocationCounter() : 0;
-        Uint64 logicStart = SDL_GetPerformanceCounter();
-        scene.Frame(dt);
-        Uint64 logicEnd = SDL_GetPerformanceCounter();
-        // A screenshot without a frame number is taken on the last frame of a counted run.
-        bool lastFrame = options.frames >= 0 && number == options.frames;
-        auto shotDue = [&](size_t i) {
-            const Options::Shot& shot = options.screenshots[i];
-            return !written[i] && (shot.frame == number || (shot.frame == 0 && lastFrame));
-        };
-        bool draw = !options.noDraw;
-        for (size_t i = 0; i < options.screenshots.size() && !draw; ++i) draw = shotDue(i);
-        if (draw) {
-            RenderFrame();
-            ++drawnFrames_;
-            filledScreens_ += RenderPass::lastFilledScreens(context_);
-            for (size_t i = 0; i < options.screenshots.size(); ++i)
-                if (shotDue(i)) written[i] = SaveScreenshot(options.screenshots[i].file);
-            Present();
-        }
-        if (options.bench) {
-            Uint64 end = SDL_GetPerformanceCounter();
-            logicMs_.push_back(float(Seconds(logicStart, logicEnd) * 1000.0));
-            wholeMs_.push_back(float(Seconds(logicStart, end) * 1000.0));
-            if (allocationCounter) allocations_.push_back(uint32_t(allocationCounter() - allocationsBefore));
-        }
-        if (!started_) {
-            started_ = true;
-            startupMs_ = Seconds(initStart_, SDL_GetPerformanceCounter()) * 1000.0;
-            // The wall-clock time lets a script that launched the game measure launch to first frame.
-            long long unixMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                   std::chrono::system_clock::now().time_since_epoch()).count();
-            Log::Line("Start-up: the first frame is drawn " + std::to_string(int(startupMs_ + 0.5)) +
-                      " ms after the window was asked for, at Unix time " + std::to_string(unixMs) + " ms");
-        }
-        int rate = fps_ > 0 ? fps_ : Time::targetFrameRate;
-        if (!Time::headless() && rate > 0) {
-            // Sleep away what is left of this frame's share of a second.
-            double budget = 1.0 / rate;
-            double spent = Seconds(frameStart, SDL_GetPerformanceCounter());
-            if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000.0));
-        }
+}
+
+bool Application::StepFrame() {
+    const Options& options = *runOptions_;
+    if (g_quit || (options.frames >= 0 && frame_ >= options.frames)) return false;
+    const double freq = double(SDL_GetPerformanceFrequency());
+    number_ = ++frame_;  // frames count from 1
+    Uint64 frameStart = SDL_GetPerformanceCounter();
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        if (ev.type == SDL_QUIT) g_quit = true;
+        HandleWindowEvent(ev);
+        for (auto& h : eventHandlers()) h(ev);
     }
+    if (rasteriseDue_ && SDL_GetPerformanceCounter() >= rasteriseDue_) {
+        rasteriseDue_ = 0;
+        SpriteLibrary::Rasterise(renderer_, context_.pixelsPerUnit);
+    }
+    float dt;
+    if (Time::headless()) {
+        dt = fps_ > 0 ? 1.f / float(fps_) : Time::headlessFrameTime;
+    } else {
+        dt = float(double(frameStart - lastFrameStart_) / freq);
+        lastFrameStart_ = frameStart;
+    }
+    const uint64_t allocationsBefore = allocationCounter ? allocationCounter() : 0;
+    Uint64 logicStart = SDL_GetPerformanceCounter();
+    runScene_->Frame(dt);
+    Uint64 logicEnd = SDL_GetPerformanceCounter();
+    // A screenshot without a frame number is taken on the last frame of a counted run.
+    bool lastFrame = options.frames >= 0 && number_ == options.frames;
+    auto shotDue = [&](size_t i) {
+        const Options::Shot& shot = options.screenshots[i];
+        return !written_[i] && (shot.frame == number_ || (shot.frame == 0 && lastFrame));
+    };
+    bool draw = !options.noDraw;
+    for (size_t i = 0; i < options.screenshots.size() && !draw; ++i) draw = shotDue(i);
+    if (draw) {
+        RenderFrame();
+        ++drawnFrames_;
+        filledScreens_ += RenderPass::lastFilledScreens(context_);
+        for (size_t i = 0; i < options.screenshots.size(); ++i)
+            if (shotDue(i)) written_[i] = SaveScreenshot(options.screenshots[i].file);
+        Present();
+    }
+    if (options.bench) {
+        Uint64 end = SDL_GetPerformanceCounter();
+        logicMs_.push_back(float(Seconds(logicStart, logicEnd) * 1000.0));
+        wholeMs_.push_back(float(Seconds(logicStart, end) * 1000.0));
+        if (allocationCounter) allocations_.push_back(uint32_t(allocationCounter() - allocationsBefore));
+    }
+    if (!started_) {
+        started_ = true;
+        startupMs_ = Seconds(initStart_, SDL_GetPerformanceCounter()) * 1000.0;
+        // The wall-clock time lets a script that launched the game measure launch to first frame.
+        long long unixMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::system_clock::now().time_since_epoch()).count();
+        Log::Line("Start-up: the first frame is drawn " + std::to_string(int(startupMs_ + 0.5)) +
+                  " ms after the window was asked for, at Unix time " + std::to_string(unixMs) + " ms");
+    }
+#ifndef __EMSCRIPTEN__
+    // In a browser the page's animation frames pace the loop; a desktop sleeps away what is left of this
+    // frame's share of a second.
+    int rate = fps_ > 0 ? fps_ : Time::targetFrameRate;
+    if (!Time::headless() && rate > 0) {
+        double budget = 1.0 / rate;
+        double spent = Seconds(frameStart, SDL_GetPerformanceCounter());
+        if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000.0));
+    }
+#endif
+    return true;
+}
+
+int Application::FinishRun() {
+    const Options& options = *runOptions_;
     // A run that did not write every screenshot it was asked for has failed, whatever the reason.
     int code = 0;
     for (size_t i = 0; i < options.screenshots.size(); ++i) {
-        if (written[i]) continue;
+        if (written_[i]) continue;
         code = 1;
         const Options::Shot& shot = options.screenshots[i];
-        if (shot.frame > number || (shot.frame == 0 && number != options.frames))
+        if (shot.frame > number_ || (shot.frame == 0 && number_ != options.frames))
             Log::Line("Screenshot " + shot.file + " was not written: the run ended at frame " +
-                      std::to_string(number));
+                      std::to_string(number_));
         else
             Log::Line("Screenshot " + shot.file + " was not written");
     }
+    runScene_ = nullptr;
+    runOptions_ = nullptr;
     return code;
 }
 

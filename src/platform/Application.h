@@ -31,6 +31,12 @@ class Application {
     // Runs frames until quit or `options.frames`, writing the requested screenshots. Returns the exit code:
     // 1 when a requested screenshot was not written (it could not be saved, or the run ended first), else 0.
     int Run(Scene& scene, const Options& options);
+    // Run in pieces, for a host that owns the loop (a browser asks for one frame per animation frame):
+    // StartRun, then StepFrame until it answers false (quit, or `options.frames` done), then FinishRun
+    // for Run's exit code. `scene` and `options` must outlive the run.
+    void StartRun(Scene& scene, const Options& options);
+    bool StepFrame();
+    int FinishRun();
     void Shutdown();
 
     // Draws the current state of the scene into the target (Run does this after each scene frame).
@@ -98,5 +104,11 @@ class Application {
     long drawnFrames_ = 0;
     double filledScreens_ = 0;
     int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;  // last placement out of full screen
+    // The run in progress (between StartRun and FinishRun).
+    Scene* runScene_ = nullptr;
+    const Options* runOptions_ = nullptr;
+    uint64_t lastFrameStart_ = 0;  // performance-counter time of the previous frame's start
+    std::vector<bool> written_;    // per requested screenshot
+    long frame_ = 0, number_ = 0;  // frames begun; the current frame's number, from 1
     bool borderlessFullscreen_ = false;  // full screen done as a borderless window (no window manager)
 };

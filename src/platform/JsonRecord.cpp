@@ -1,8 +1,8 @@
 #include "platform/JsonRecord.h"
 
 #include <cctype>
-#include <charconv>
 
+#include "platform/CharConv.h"
 #include "platform/Log.h"
 
 namespace JsonRecord {
@@ -170,9 +170,9 @@ bool Relax(std::string_view text, std::string& out, Notes& notes, const std::str
 double ShortestFloat(float f) {
     if (!std::isfinite(f)) return f;
     char buf[32];
-    auto end = std::to_chars(buf, buf + sizeof buf, f).ptr;
+    char* end = CharConv::ShortestFloat(buf, sizeof buf, f);
     double d = f;
-    std::from_chars(buf, end, d);
+    CharConv::FromChars(buf, end, d);
     return d;
 }
 }  // namespace JsonRecord

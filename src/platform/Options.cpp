@@ -1,13 +1,14 @@
 #include "platform/Options.h"
 
-#include <charconv>
 #include <cstring>
+
+#include "platform/CharConv.h"
 
 namespace {
 template <class T>
 bool ParseNumber(const char* s, T& out) {
     const char* end = s + std::strlen(s);
-    auto r = std::from_chars(s, end, out);
+    auto r = CharConv::FromChars(s, end, out);
     return r.ec == std::errc() && r.ptr == end && end != s;
 }
 }  // namespace

@@ -7,6 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -55,12 +59,18 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Makes a rename in `folder` durable.
+// Makes a rename in `folder` durable. In a browser the files live in memory until the page writes the
+// data folder back to its persistent storage (IndexedDB), which it does after each save.
 void SyncFolder(const std::string& folder) {
+#ifdef __EMSCRIPTEN__
+    (void)folder;
+    EM_ASM({ if (Module['persist']) Module['persist'](); });
+#else
     int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     fsync(fd);
     close(fd);
+#endif
 }
 
 bool ExistsEntry(const std::string& path) {

@@ -7,6 +7,9 @@
 #include "level/StandIns.h"
 #include "data/GameStatsController.h"
 #include "platform/Storage.h"
+#include "platform/input/Input.h"
+
+#include <SDL.h>
 #include "platform/Template.h"
 #include "services/ServiceSettings.h"
 #include "ui/ShopScreenController.h"
@@ -256,6 +259,42 @@ TEST_F(GameFlow, APausedTutorialResumesAsTheTutorial) {
     EXPECT_TRUE(gc->IsTutorial());
     EXPECT_FALSE(gc->IsInGame());
     EXPECT_EQ(Time::timeScale(), 1);
+}
+
+// A hidden window (a browser tab put away, a minimised window, an app sent to the background) pauses
+// play, and the pause stays when it shows again; on the menu nothing changes.
+TEST_F(GameFlow, HidingTheWindowPausesPlay) {
+    Start();
+    struct Case {
+        const char* what;
+        Uint32 type;
+        Uint8 windowEvent;
+    } cases[] = {{"hidden", SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN},
+                 {"minimised", SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED},
+                 {"to the background", SDL_APP_WILLENTERBACKGROUND, 0}};
+    auto send = [](Uint32 type, Uint8 windowEvent) {
+        SDL_Event e{};
+        e.type = type;
+        e.window.event = windowEvent;
+        Input::HandleEvent(e);
+    };
+    send(SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN);
+    Frames(2);
+    EXPECT_EQ(gc->state, State::MENU);
+    gc->OnClickMission_MenuScreen();
+    ASSERT_EQ(gc->state, State::TUTORIAL);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        send(c.type, c.windowEvent);
+        Frames(2);
+        EXPECT_EQ(gc->state, State::PAUSE);
+        EXPECT_EQ(Time::timeScale(), 0);
+        send(SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN);
+        Frames(2);
+        EXPECT_EQ(gc->state, State::PAUSE);  // the player resumes when ready
+        gc->OnClickResume_PauseScreen();
+        ASSERT_EQ(gc->state, State::TUTORIAL);
+    }
 }
 
 TEST_F(GameFlow, MenuFromPauseDuringTheTutorialReturnsToTheMenu) {

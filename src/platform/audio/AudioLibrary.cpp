@@ -78,7 +78,11 @@ struct Track {
     bool queued = false;  // waiting for, or in, the background render
 };
 std::map<const AudioClip*, Track> g_tracks;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+bool g_background = false;  // a browser page without threads renders a track when it is asked for
+#else
 bool g_background = true;
+#endif
 
 // A track rendered off the main thread, waiting for Update to fill its clip; with its copy for the
 // device that was open when it was asked for.

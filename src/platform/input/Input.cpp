@@ -79,6 +79,7 @@ void Input::Reset() {
     std::fill(std::begin(held_), std::end(held_), false);
     std::fill(std::begin(wentDown_), std::end(wentDown_), false);
     std::fill(std::begin(wentUp_), std::end(wentUp_), false);
+    hiddenQueued_ = hidden_ = false;
     std::fill(std::begin(lastDown_), std::end(lastDown_), -1.0);
     std::fill(std::begin(runStart_), std::end(runStart_), -1.0);
     mousePosition_ = {};
@@ -219,13 +220,16 @@ void Input::HandleEvent(const SDL_Event& e) {
                          TargetToView(FingerToTarget(e.tfinger.x, e.tfinger.y)));
             break;
         }
+        case SDL_APP_WILLENTERBACKGROUND:
+            hiddenQueued_ = true;
+            ReleaseAll();
+            break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                // Nothing stays held while the window is away.
-                for (int b = 1; b < kButtonCount; ++b)
-                    if (held_[b]) QueueButton(b, false, lastDevice_);
-                for (const Pointer& p : pointers_)
-                    if (!Ends(p.phase)) QueuePointer(p.device, PointerAction::Cancel, p.source, p.position);
+            if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                hiddenQueued_ = true;
+                ReleaseAll();
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                ReleaseAll();
             }
             break;
         case SDL_CONTROLLERDEVICEADDED: {
@@ -469,6 +473,14 @@ void Input::UpdateAxes(float dt) {
     }
 }
 
+void Input::ReleaseAll() {
+    // Nothing stays held while the window is away.
+    for (int b = 1; b < kButtonCount; ++b)
+        if (held_[b]) QueueButton(b, false, lastDevice_);
+    for (const Pointer& p : pointers_)
+        if (!Ends(p.phase)) QueuePointer(p.device, PointerAction::Cancel, p.source, p.position);
+}
+
 // A stick pushed beyond its dead zone makes the gamepad the device in use (once per push, so a stick
 // left resting off-centre does not take over from keys pressed later).
 void Input::NoteSticks() {
@@ -481,6 +493,8 @@ void Input::NoteSticks() {
 }
 
 void Input::Step() {
+    hidden_ = hiddenQueued_;
+    hiddenQueued_ = false;
     if (stepFilter) stepFilter();
     ApplyPointerEvents();
     ApplyButtonEvents();

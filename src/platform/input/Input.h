@@ -67,6 +67,9 @@ class Input {
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     static bool anyKeyDown();
+    // True for the frame after the window was hidden or minimised, or the app sent to the background
+    // (a browser tab put away, a phone's home gesture): play pauses then.
+    static bool applicationHidden() { return hidden_; }
     // Presses of one key less than kRunGap seconds apart (unscaled) form a run, as a key hammered for
     // play does. The unscaled time of the first press of the key's current run; -1 before any press.
     static double KeyRunStart(KeyCode key);
@@ -140,6 +143,7 @@ class Input {
         uint64_t order;
     };
 
+    static void ReleaseAll();  // queues the release of every held button and pointer
     static void ApplyPointerEvents();
     static void ApplyButtonEvents();
     static void UpdateAxes(float dt);
@@ -168,6 +172,7 @@ class Input {
     static inline Vector2 rightStick_;
     static inline Vector2 injectedRightStick_;
     static inline bool multiTouch_ = true;
+    static inline bool hiddenQueued_ = false, hidden_ = false;
     static inline uint64_t pointerOrder_ = 0;
     static inline uint64_t lastStepFrame_ = UINT64_MAX;
     static inline bool unknownAxisLogged_ = false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/Assets.h"
 #include "platform/Log.h"
 
 namespace {
@@ -16,10 +17,10 @@ struct Cached {
 };
 
 std::array<std::vector<std::string>, 2> BuiltInCandidates() {
-    return {std::vector<std::string>{"/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf"},
-            std::vector<std::string>{"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
-                                     "/usr/share/fonts/opentype/inter/Inter-Medium.otf",
-                                     "/usr/share/fonts/opentype/inter/Inter-Regular.otf"}};
+    return {std::vector<std::string>{Fonts::SystemFile("opentype/league-spartan/LeagueSpartan-Bold.otf")},
+            std::vector<std::string>{Fonts::SystemFile("truetype/quicksand/Quicksand-Bold.ttf"),
+                                     Fonts::SystemFile("opentype/inter/Inter-Medium.otf"),
+                                     Fonts::SystemFile("opentype/inter/Inter-Regular.otf")}};
 }
 
 struct FontState {
@@ -37,7 +38,6 @@ FontState& State() {
 }
 
 constexpr size_t kMaxCachedFonts = 48;
-const char* kLastResort = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 bool EnsureTtf() {
     FontState& s = State();
@@ -62,6 +62,20 @@ bool Opens(const std::string& file) {
 }
 }  // namespace
 
+std::string Fonts::SystemFile(const std::string& relative) {
+#ifdef __EMSCRIPTEN__
+    // A browser has no system fonts to read: the web build packs the same files among the assets.
+    return Assets::PathOf("fonts/" + relative);
+#else
+    return "/usr/share/fonts/" + relative;
+#endif
+}
+
+const std::string& Fonts::FallbackFile() {
+    static const std::string file = SystemFile("truetype/dejavu/DejaVuSans.ttf");
+    return file;
+}
+
 const std::string& Fonts::PathOf(FontFace face) {
     FontState& s = State();
     int i = int(face);
@@ -71,7 +85,7 @@ const std::string& Fonts::PathOf(FontFace face) {
     // Own candidates first, then the other face's, then DejaVu Sans.
     std::vector<std::string> order = s.candidates[size_t(i)];
     for (auto& c : s.candidates[size_t(1 - i)]) order.push_back(c);
-    order.push_back(kLastResort);
+    order.push_back(Fonts::FallbackFile());
     for (auto& file : order)
         if (Opens(file)) {
             if (file != order.front())

@@ -12,6 +12,10 @@ enum class FontFace { Display, Body };
 // Font files found at run time (first readable candidate per face, falling back to the other faces and
 // to DejaVu Sans), and open fonts cached by face, pixel size and outline.
 namespace Fonts {
+// A font file of the system's font folder by its path inside it ("truetype/dejavu/DejaVuSans.ttf").
+std::string SystemFile(const std::string& relative);
+// DejaVu Sans: the last resort of every face, and the face for glyphs the others lack.
+const std::string& FallbackFile();
 // The file used for a face; empty when no candidate could be opened (logged once).
 const std::string& PathOf(FontFace face);
 // An open font, owned by the cache (valid until Shutdown). nullptr when no font file opens.

@@ -7,7 +7,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +15,7 @@
 #include <memory>
 
 #include "platform/Assets.h"
+#include "platform/CharConv.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
 #include "platform/render/Sprite.h"
@@ -94,7 +94,7 @@ int Numbers(std::string_view s, float* out, int n) {
         while (p < end && (*p == ' ' || *p == ',' || *p == '\t' || *p == '\n')) ++p;
         if (p >= end) break;
         float v;
-        auto r = std::from_chars(p, end, v);
+        auto r = CharConv::FromChars(p, end, v);
         if (r.ec != std::errc()) break;
         out[count++] = v;
         p = r.ptr;
@@ -398,17 +398,33 @@ bool SpriteLibrary::Rasterise(SDL_Renderer* renderer, float ppu) {
 
     std::vector<int> heights = Pack(items, pageSize, &lib.white);
     bool ok = true;
-    std::vector<SDL_Surface*> pages;
-    for (int h : heights) pages.push_back(NewSurface(pageSize, std::max(h, 1)));
-    for (Item& it : items) {
-        SDL_Surface* page = pages[size_t(it.page)];
-        if (!page) continue;
-        SDL_SetSurfaceBlendMode(it.surface, SDL_BLENDMODE_NONE);
-        SDL_Rect dst{it.x, it.y, it.surface->w, it.surface->h};
-        SDL_BlitSurface(it.surface, nullptr, page, &dst);
-    }
-    for (size_t p = 0; p < pages.size(); ++p) {
-        SDL_Texture* tex = pages[p] ? SDL_CreateTextureFromSurface(renderer, pages[p]) : nullptr;
+    // One page at a time, and each picture freed once it is on its page: the pictures and one page are
+    // held at once, never every page beside every picture (at a phone's pixel density the atlas is large,
+    // and a browser's heap never gives back what it grew to).
+    for (size_t p = 0; p < heights.size(); ++p) {
+        SDL_Surface* page = NewSurface(pageSize, std::max(heights[p], 1));
+        for (Item& it : items) {
+            if (size_t(it.page) != p || !it.surface) continue;
+            Sprite& sp = *it.sprite;
+            sp.x = it.x;
+            sp.y = it.y;
+            sp.w = it.surface->w;
+            sp.h = it.surface->h;
+            if (page) {
+                SDL_SetSurfaceBlendMode(it.surface, SDL_BLENDMODE_NONE);
+                SDL_Rect dst{it.x, it.y, it.surface->w, it.surface->h};
+                SDL_BlitSurface(it.surface, nullptr, page, &dst);
+            }
+            // Half a texel inside the rectangle, so filtering never reads the neighbours.
+            float pw = page ? float(page->w) : 1.f, ph = page ? float(page->h) : 1.f;
+            sp.u0 = (float(sp.x) + 0.5f) / pw;
+            sp.v0 = (float(sp.y) + 0.5f) / ph;
+            sp.u1 = (float(sp.x + sp.w) - 0.5f) / pw;
+            sp.v1 = (float(sp.y + sp.h) - 0.5f) / ph;
+            SDL_FreeSurface(it.surface);
+            it.surface = nullptr;
+        }
+        SDL_Texture* tex = page ? SDL_CreateTextureFromSurface(renderer, page) : nullptr;
         if (!tex) {
             Log::Line(std::string("Sprite library: cannot make an atlas page texture: ") + SDL_GetError());
             ok = false;
@@ -419,25 +435,12 @@ bool SpriteLibrary::Rasterise(SDL_Renderer* renderer, float ppu) {
             SDL_SetTextureScaleMode(tex, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         }
         lib.pages.push_back(tex);
+        if (page) SDL_FreeSurface(page);
     }
     for (Item& it : items) {
-        Sprite& sp = *it.sprite;
-        SDL_Surface* page = pages[size_t(it.page)];
-        sp.texture = lib.pages[size_t(it.page)];
-        sp.x = it.x;
-        sp.y = it.y;
-        sp.w = it.surface->w;
-        sp.h = it.surface->h;
-        // Half a texel inside the rectangle, so filtering never reads the neighbours.
-        float pw = page ? float(page->w) : 1.f, ph = page ? float(page->h) : 1.f;
-        sp.u0 = (float(sp.x) + 0.5f) / pw;
-        sp.v0 = (float(sp.y) + 0.5f) / ph;
-        sp.u1 = (float(sp.x + sp.w) - 0.5f) / pw;
-        sp.v1 = (float(sp.y + sp.h) - 0.5f) / ph;
-        SDL_FreeSurface(it.surface);
+        it.sprite->texture = size_t(it.page) < lib.pages.size() ? lib.pages[size_t(it.page)] : nullptr;
+        if (it.surface) SDL_FreeSurface(it.surface);  // on no page (cannot happen after Pack)
     }
-    for (SDL_Surface* p : pages)
-        if (p) SDL_FreeSurface(p);
     // The pictures and pages were freed on several threads' arenas: give that memory back.
     Memory::TrimHeap();
     for (auto& [name, e] : lib.entries)

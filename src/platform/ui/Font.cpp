@@ -11,7 +11,6 @@
 
 namespace {
 constexpr int kFaces = 2;
-constexpr const char* kFallbackFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 struct AtlasState {
     SDL_Renderer* renderer = nullptr;
@@ -68,14 +67,14 @@ FontInstance* GetSlot(int slot, int px) {
     if (it != s.sizes[slot].end()) return it->second.get();
     if (!EnsureTtf()) return NoFont();
     const bool isFallback = slot == kFaces;
-    std::string path = isFallback ? std::string(kFallbackFile) : Fonts::PathOf(FontFace(slot));
+    std::string path = isFallback ? Fonts::FallbackFile() : Fonts::PathOf(FontFace(slot));
     TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), px);
     if (!font && !path.empty() && (!isFallback || !s.fallbackLogged)) {
         Log::Line("Font: cannot open " + path + " at size " + std::to_string(px) + ": " + TTF_GetError());
         if (isFallback) s.fallbackLogged = true;
     }
     FontInstance* fallback = nullptr;
-    if (!isFallback && path != kFallbackFile) {
+    if (!isFallback && path != Fonts::FallbackFile()) {
         fallback = GetSlot(kFaces, px);
         if (!fallback->valid()) fallback = nullptr;
     }
