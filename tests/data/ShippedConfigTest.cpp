@@ -120,11 +120,12 @@ TEST_F(Shipped, DifficultyRisesThroughTheCampaign) {
     }
     EXPECT_GT(secondHalf, 1.5f * firstHalf);
     // Boss health follows the curve 2000 x 1.17^(m-1) of mission m: the fights near the ground, harder to
-    // dodge, sit below it, none far above (the final boss keeps its healths on its template).
+    // dodge, sit below it (the wrecker's second fight lowest, at about 62 %, where a novice wins it about
+    // as often as its neighbours), none far above (the final boss keeps its healths on its template).
     for (size_t i = 0; i + 1 < levels.size(); ++i) {
         float curve = 2000.f * std::pow(1.17f, float(i));
         float share = BodyHealth(data, levels[i]) / curve;
-        EXPECT_GE(share, 0.75f) << "mission " << i + 1;
+        EXPECT_GE(share, 0.6f) << "mission " << i + 1;
         EXPECT_LE(share, 1.15f) << "mission " << i + 1;
     }
 }
