@@ -62,6 +62,29 @@ std::string TemporaryFolder() {
     return mkdtemp(buffer.data()) ? std::string(buffer.data()) : "";
 }
 
+// With --autoplay, puts the bot in the scene with the options' missions, mode, seed, profile and pace;
+// with --bench, counts heap allocations. False (after a message) when the bot can't play this scene.
+bool AddAutoPlayer(Scene& scene, const Options& options) {
+    if (options.autoplay) {
+        if (options.scene != "game") {
+            std::fprintf(stderr, "flakstorm: --autoplay plays the game scene only\n");
+            return false;
+        }
+        GameObject* player = scene.CreateGameObject("AutoPlayer");
+        player->standIn = true;
+        auto* bot = player->AddComponent<AutoPlayer>();
+        bot->missionsToPlay = options.missions;
+        bot->survival = options.survival;
+        bot->seed = options.seed;
+        if (const BotProfile* profile = BotProfile::Find(options.profile)) profile->ApplyTo(*bot);
+        // An explicit pace overrides the profile's.
+        if (options.reactionGiven || options.profile.empty()) bot->reactionTime = options.reaction;
+    }
+    // Heap allocations are counted so that --bench can show what a frame allocates.
+    if (options.bench) Application::allocationCounter = AllocationCount;
+    return true;
+}
+
 void PrintBench(const Application& app) {
     auto pct = [](std::vector<float> v, double p) {
         if (v.empty()) return 0.f;
@@ -125,24 +148,10 @@ bool BeginScene(GameRun& run) {
         }
     }
     run.start = SDL_GetTicks64();
-    if (options.autoplay) {
-        if (options.scene != "game") {
-            std::fprintf(stderr, "flakstorm: --autoplay plays the game scene only\n");
-            run.code = 2;
-            return false;
-        }
-        GameObject* player = scene.CreateGameObject("AutoPlayer");
-        player->standIn = true;
-        auto* bot = player->AddComponent<AutoPlayer>();
-        bot->missionsToPlay = options.missions;
-        bot->survival = options.survival;
-        bot->seed = options.seed;
-        if (const BotProfile* profile = BotProfile::Find(options.profile)) profile->ApplyTo(*bot);
-        // An explicit pace overrides the profile's.
-        if (options.reactionGiven || options.profile.empty()) bot->reactionTime = options.reaction;
+    if (!AddAutoPlayer(scene, options)) {
+        run.code = 2;
+        return false;
     }
-    // Heap allocations are counted so that --bench can show what a frame allocates.
-    if (options.bench) Application::allocationCounter = AllocationCount;
     return true;
 }
 
@@ -356,23 +365,7 @@ int main(int argc, char** argv) {
             }
         }
         Uint64 start = SDL_GetTicks64();
-        if (options.autoplay) {
-            if (options.scene != "game") {
-                std::fprintf(stderr, "flakstorm: --autoplay plays the game scene only\n");
-                return 2;
-            }
-            GameObject* player = scene.CreateGameObject("AutoPlayer");
-            player->standIn = true;
-            auto* bot = player->AddComponent<AutoPlayer>();
-            bot->missionsToPlay = options.missions;
-            bot->survival = options.survival;
-            bot->seed = options.seed;
-            if (const BotProfile* profile = BotProfile::Find(options.profile)) profile->ApplyTo(*bot);
-            // An explicit pace overrides the profile's.
-            if (options.reactionGiven || options.profile.empty()) bot->reactionTime = options.reaction;
-        }
-        // Heap allocations are counted so that --bench can show what a frame allocates.
-        if (options.bench) Application::allocationCounter = AllocationCount;
+        if (!AddAutoPlayer(scene, options)) return 2;
         if (replay.playing()) AutoPlayer::PrepareReplay(replay.flags());
         if (replay.recording() || replay.playing()) replay.Install(scene);
         Uint64 runStart = SDL_GetTicks64();

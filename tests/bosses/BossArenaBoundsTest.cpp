@@ -15,6 +15,16 @@ constexpr float kHudRows = 200.f / 1920.f;
 
 class BossArenaBounds : public BossGame {
   protected:
+    // Plays a one-wave mission with `name` for its boss until the boss is spawned (none if it never is).
+    BossController* UntilBossSpawned(const std::string& name) {
+        StartMission(Level(1, {Wave(1, {{"Enemy-Fighter", 1}})}, name));
+        if (!UntilFirstWave()) return nullptr;
+        for (int i = 0; i < 20 * 60 && level()->state != State::BOSS_SPAWNED; ++i) {
+            KillAll();
+            Frames(1);
+        }
+        return LevelBoss();
+    }
     // The highest point any picture of the boss reaches this frame (rotation ignored).
     static float Top(BossController* boss, std::string* who = nullptr) {
         float top = -1e9f;
@@ -39,13 +49,7 @@ TEST_F(BossArenaBounds, EveryBossFightsBelowTheHud) {
                             "Boss-Octopus", "Boss-GunTank", "Boss-Helicopter", "Boss-Ship",  "Boss-Final"};
     for (const char* name : bosses) {
         SCOPED_TRACE(name);
-        StartMission(Level(1, {Wave(1, {{"Enemy-Fighter", 1}})}, name));
-        ASSERT_TRUE(UntilFirstWave());
-        for (int i = 0; i < 20 * 60 && level()->state != State::BOSS_SPAWNED; ++i) {
-            KillAll();
-            Frames(1);
-        }
-        BossController* boss = LevelBoss();
+        BossController* boss = UntilBossSpawned(name);
         ASSERT_NE(boss, nullptr);
         Seconds(4);  // the entry
         float limit = gc->playZone.top - kHudRows * (gc->playZone.top - gc->playZone.bottom);
@@ -68,13 +72,7 @@ TEST_F(BossArenaBounds, EveryBossFightsBelowTheHud) {
 // The battleship floats on its own sea above the road: its hull stays clear of the tank below it, and
 // the sea stays level under it whatever the ship does.
 TEST_F(BossArenaBounds, TheShipFloatsAboveTheRoadOnALevelSea) {
-    StartMission(Level(1, {Wave(1, {{"Enemy-Fighter", 1}})}, "Boss-Ship"));
-    ASSERT_TRUE(UntilFirstWave());
-    for (int i = 0; i < 20 * 60 && level()->state != State::BOSS_SPAWNED; ++i) {
-        KillAll();
-        Frames(1);
-    }
-    BossController* ship = LevelBoss();
+    BossController* ship = UntilBossSpawned("Boss-Ship");
     ASSERT_NE(ship, nullptr);
     Seconds(6);  // in position
     auto* hull = ship->GetComponent<SpriteRenderer>();
