@@ -15,16 +15,6 @@ constexpr float kHudRows = 200.f / 1920.f;
 
 class BossArenaBounds : public BossGame {
   protected:
-    // Plays a one-wave mission with `name` for its boss until the boss is spawned (none if it never is).
-    BossController* UntilBossSpawned(const std::string& name) {
-        StartMission(Level(1, {Wave(1, {{"Enemy-Fighter", 1}})}, name));
-        if (!UntilFirstWave()) return nullptr;
-        for (int i = 0; i < 20 * 60 && level()->state != State::BOSS_SPAWNED; ++i) {
-            KillAll();
-            Frames(1);
-        }
-        return LevelBoss();
-    }
     // The highest point any picture of the boss reaches this frame (rotation ignored).
     static float Top(BossController* boss, std::string* who = nullptr) {
         float top = -1e9f;

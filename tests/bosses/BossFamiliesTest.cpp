@@ -21,15 +21,7 @@ namespace {
 class BossFamilies : public BossGame {
 protected:
     // Plays a mission whose boss is `name` up to the moment the boss is in position.
-    BossController* FightUntilReady(const std::string& name) {
-        StartMission(Level(1, {Wave(1, {{"Enemy-Fighter", 1}})}, name));
-        if (!UntilFirstWave()) return nullptr;
-        for (int i = 0; i < 20 * 60 && level()->state != State::BOSS_SPAWNED; ++i) {
-            KillAll();
-            Frames(1);
-        }
-        return level()->state == State::BOSS_SPAWNED ? LevelBoss() : nullptr;
-    }
+    BossController* FightUntilReady(const std::string& name) { return UntilBossSpawned(name); }
     static float HealthOf(const Ref<BossPartController>& part) {
         return part ? part->takeDamageSystem->healthComponent->health : -1;
     }

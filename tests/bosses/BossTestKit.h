@@ -25,6 +25,18 @@ protected:
         return boss;
     }
 
+    // Plays a one-wave mission with `name` for its boss, shooting down every enemy, until the boss is
+    // spawned; none when it never is.
+    BossController* UntilBossSpawned(const std::string& name) {
+        StartMission(Level(1, {Wave(1, {{"Enemy-Fighter", 1}})}, name));
+        if (!UntilFirstWave()) return nullptr;
+        for (int i = 0; i < 20 * 60 && level()->state != State::BOSS_SPAWNED; ++i) {
+            KillAll();
+            Frames(1);
+        }
+        return level()->state == State::BOSS_SPAWNED ? LevelBoss() : nullptr;
+    }
+
     // The level's boss, once it has been spawned.
     BossController* LevelBoss() {
         LevelController* l = level();
