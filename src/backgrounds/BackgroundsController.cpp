@@ -42,7 +42,7 @@ void BackgroundsController::SetSpeed(float s) {
 void BackgroundsController::LateUpdate() {
     // In play the ground carries riders and roadside props that take part in the game, so the layers
     // stay on there even under a cover; at the screens nothing rides them.
-    GameController* game = gameController();
+    GameController* game = GameController::Current();
     bool playing = game && (game->IsInGame() || game->state == GameController::State::TUTORIAL);
     bool covered = !playing && Graphics::ViewCovered();
     if (covered == hidden_) return;

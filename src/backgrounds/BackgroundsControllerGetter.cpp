@@ -3,7 +3,7 @@
 #include "core/GameController.h"
 
 BackgroundsController* BackgroundsControllerGetter::Get() {
-    GameController* game = gameController();
+    GameController* game = GameController::Current();
     return game ? game->backgroundController : nullptr;
 }
 

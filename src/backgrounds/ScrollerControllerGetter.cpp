@@ -3,6 +3,6 @@
 #include "core/GameController.h"
 
 ScrollerController* GroundScrollerGetter::Get() {
-    GameController* game = gameController();
+    GameController* game = GameController::Current();
     return game ? game->groundScrollerController : nullptr;
 }

@@ -21,7 +21,7 @@ Vector2 CameraCorner() {
 void ScrollingBackgroundController::ManualStart(float speed) {
     // The play zone is the camera's visible rectangle; scenes without a game controller (the
     // backgrounds viewer) measure it from the camera directly.
-    GameController* game = gameController();
+    GameController* game = GameController::Current();
     Vector2 corner = game ? Vector2{game->playZone.left, game->playZone.bottom} : CameraCorner();
     transform->SetPosition({corner.x, corner.y, 0});
     if (ScrollerController* s = scrollerController.get()) s->ManualStart();

@@ -43,7 +43,7 @@ void DestroySystem::DoDestroy() {
         else
             trailFXController->MoveToTrailFXParentAndSendPoolDestroy(this);
         main->SetActive(false);
-        GameController* game = gameController();
+        GameController* game = GameController::Current();
         if (Transform* holder = game ? game->trailFxParent : nullptr)
             main->transform->SetParent(holder, true);
         else

@@ -46,6 +46,8 @@ public:
     };
     enum class Mode { SURVIVAL = 0, NORMAL = 1 };
     static const char* StateName(State s);
+    // The game controller of the running scene, or none before it is created and after it is destroyed.
+    static GameController* Current() { return static_cast<GameController*>(instance); }
 
     Transform* cloneObjectsParent = nullptr;
     Transform* fxParent = nullptr;

@@ -26,7 +26,7 @@ void EnemyNormalBigMissileController::Update() {
     CheckRunAwayRemoval();
     if (showState) return;
     if (BoxCollider2D* c = collider.get(); c && c->enabled()) c->SetEnabled(false);
-    if (transform->position().y > playZone().top + kTurnAboveTop) ShowState();
+    if (transform->position().y > GameController::Current()->playZone.top + kTurnAboveTop) ShowState();
 }
 
 void EnemyNormalBigMissileController::ShowState() {

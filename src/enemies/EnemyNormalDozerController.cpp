@@ -10,7 +10,7 @@
 void EnemyNormalDozerController::ManualStartAttributes_NormalEnemyController() {
     hitBulletTime = 0;
     SideEntry();
-    transform->TranslateWorld({0, playZone().bottom + kGroundHeight, 0});
+    transform->TranslateWorld({0, GameController::Current()->playZone.bottom + kGroundHeight, 0});
     if (Rigidbody2D* body = rb.get()) body->SetVelocity({0, 0});
     if (Animator* a = animator.get()) a->SetTrigger(isSpawnedLeftSide ? "left" : "right");
 }

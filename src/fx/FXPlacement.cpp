@@ -8,7 +8,7 @@
 
 GameObject* PlaceFX(const Prefab& fxPrefab, Vector3 position, bool pool, const Component* caller,
                     MissingLink& missing) {
-    GameController* game = MyBehaviour::gameController();
+    GameController* game = GameController::Current();
     Transform* parent = game ? game->fxParent : nullptr;
     if (parent)
         missing.Found();

@@ -18,7 +18,7 @@ void FX_AutoDestroy::Start() {
 }
 
 bool FX_AutoDestroy::BackgroundsSpeed(float& speed) const {
-    GameController* game = gameController();
+    GameController* game = GameController::Current();
     BackgroundsController* backgrounds = game ? game->backgroundController : nullptr;
     if (!backgrounds) {
         Log::Line("Can't find backgroundController for " + _F::GoInfo(this));

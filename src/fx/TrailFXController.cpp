@@ -17,7 +17,7 @@ float TrailFXController::ParticleLifetime(const std::vector<Ref<ParticleSystem>>
 }
 
 void TrailFXController::Detach() {
-    GameController* game = gameController();
+    GameController* game = GameController::Current();
     if (Transform* holder = game ? game->trailFxParent : nullptr)
         transform->SetParent(holder, true);
     else {

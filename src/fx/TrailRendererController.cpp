@@ -18,7 +18,7 @@ float TrailRendererController::FadeTime() const {
 
 void TrailRendererController::Detach() {
     if (!trail) Log::Line("Can't find trail in " + _F::GoInfo(this));
-    GameController* game = gameController();
+    GameController* game = GameController::Current();
     if (Transform* holder = game ? game->trailFxParent : nullptr)
         transform->SetParent(holder, true);
     else {

@@ -134,7 +134,7 @@ void SetSpriteIdButton::OnClick() {
         Log::Line("Not a picture set number: \"" + s + "\"");
         return;
     }
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     if (gc && gc->backgroundController) gc->backgroundController->SetSpriteId(id);
 }
 
