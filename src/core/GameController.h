@@ -50,8 +50,6 @@ public:
     static GameController* Current() { return static_cast<GameController*>(instance); }
 
     Transform* cloneObjectsParent = nullptr;
-    Transform* fxParent = nullptr;
-    Transform* trailFxParent = nullptr;
     Transform* enemiesParent = nullptr;
     Transform* enemyBulletsParent = nullptr;
     float waitAnnounceTime = 2;
@@ -61,9 +59,7 @@ public:
     std::string currentMode = "NORMAL";
     ItemManagerController* itemManagerController = nullptr;
     MegaLaserManagerController* megaLaserManagerController = nullptr;
-    BackgroundsController* backgroundController = nullptr;
     Ref<Sound> eatItemSound;
-    ScrollerController* groundScrollerController = nullptr;
     GameObject* borderLeft = nullptr;
     GameObject* borderRight = nullptr;
     GameObject* borderTop = nullptr;
@@ -87,7 +83,6 @@ public:
     PrefabList* bossPrefabs = nullptr;
     State state = State::MENU;
     Mode mode = Mode::NORMAL;
-    PlayZone playZone;
     Ref<LevelController> levelController;
     Ref<TutorialController> tutorialController;
 
@@ -148,6 +143,7 @@ public:
     bool IsPaused() const { return state == State::PAUSE || state == State::OPTION; }
     bool IsInNormalGame() const { return state == State::INGAME && mode == Mode::NORMAL; }
     bool IsSurvival() const { return state == State::INGAME && mode == Mode::SURVIVAL; }
+    bool InPlay() const override { return IsInGame() || IsTutorial(); }
 
     // Entry operations.
     void OnGameMenu();
