@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/GameController.h"
+#include "core/BaseGameController.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/physics/Collider2D.h"
@@ -55,7 +55,7 @@ void BossBlimpGunPreShootExecutor::Execute() {
 void BossBlimpMeteorPreSpawnerExecutor::Execute() {
     Transform* t = spawner.get();
     if (!t) return;
-    const PlayZone& zone = GameController::Current()->playZone;
+    const PlayZone& zone = BaseGameController::instance->playZone;
     t->SetPosition({Random::Range(zone.left + 2, zone.right - 2), zone.top + 1, 0});
 }
 
@@ -63,7 +63,7 @@ void BossBlimpMeteorPreSpawnerExecutor::Execute() {
 
 void BossPathMovementController::StartMovement() {
     startTime_ = Time::time();
-    startPoint = {0, GameController::Current()->playZone.top + 1.5f, 0};
+    startPoint = {0, BaseGameController::instance->playZone.top + 1.5f, 0};
     if (Transform* t = objectTransform.get()) t->SetPosition(startPoint);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/GameController.h"
+#include "core/BaseGameController.h"
 #include "level/SpawnerController.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -15,12 +15,12 @@
 #include "toolkit/_F.h"
 
 float BossGunTankController::TargetPercent(float playerX) {
-    const PlayZone& zone = GameController::Current()->playZone;
+    const PlayZone& zone = BaseGameController::instance->playZone;
     return _F::CalculatePercent(zone.left, zone.right, std::max(playerX, zone.left + 2));
 }
 
 void BossGunTankController::Start() {
-    const PlayZone& zone = GameController::Current()->playZone;
+    const PlayZone& zone = BaseGameController::instance->playZone;
     transform->SetPosition({zone.right + 5.5f, zone.bottom + heightFromBottom, 0});
     _Countdown::_Function(this, [self = Ref<BossGunTankController>(this)] {
         if (self) self->MoveInPositionReady();
@@ -32,7 +32,7 @@ void BossGunTankController::FixedUpdate() { AddForce(); }
 void BossGunTankController::AddForce() {
     Rigidbody2D* body = rb.get();
     if (!body || isBossDieExecuted) return;
-    const PlayZone& zone = GameController::Current()->playZone;
+    const PlayZone& zone = BaseGameController::instance->playZone;
     float p = TargetPercent(PlayerController::instance->transform->position().x);
     float q = _F::CalculatePercent(zone.left + distanceFromBorder, zone.right - distanceFromBorder,
                                    body->position().x);
@@ -41,7 +41,7 @@ void BossGunTankController::AddForce() {
 }
 
 float BossShipGunRotationController::Angle() {
-    const PlayZone& zone = GameController::Current()->playZone;
+    const PlayZone& zone = BaseGameController::instance->playZone;
     float t = std::clamp(_F::CalculatePercent(zone.left, zone.right, PlayerController::instance->transform->position().x), 0.f, 1.f);
     return deltaLeftAngle + (-deltaRightAngle - deltaLeftAngle) * t;
 }
@@ -66,7 +66,7 @@ void BossShipMoveInExecutor::Execute() {
 void BossShipMovementController::StartMovement() {
     Transform* t = objectTransform.get();
     if (!t) return;
-    const PlayZone& zone = GameController::Current()->playZone;
+    const PlayZone& zone = BaseGameController::instance->playZone;
     t->SetPosition({zone.right + 10, zone.bottom + heightFromBottom, 0});
     _Countdown::_Move(t, {0, t->position().y, t->position().z}, goToPositionTime)
         ->SetEasing(Easing::_1_Sine)
@@ -75,7 +75,7 @@ void BossShipMovementController::StartMovement() {
 
 void BossHorizonBand::LateUpdate() {
     Vector3 p = transform->position();
-    transform->SetPosition({p.x, GameController::Current()->playZone.bottom + heightFromBottom, p.z});
+    transform->SetPosition({p.x, BaseGameController::instance->playZone.bottom + heightFromBottom, p.z});
     transform->SetRotationZ(0);
 }
 

@@ -19,7 +19,7 @@
 #include "toolkit/_Countdown.h"
 
 void BossJumperController::Start() {
-    const PlayZone& zone = GameController::Current()->playZone;
+    const PlayZone& zone = BaseGameController::instance->playZone;
     transform->SetPosition({zone.right - 2.2f, zone.top + 6.5f, 0});
     isGoingDown_.True();  // falling in from the start, without arming
     jumperIsReady_ = false;
@@ -82,7 +82,7 @@ void BossJumperController::TranslateHead() {
 }
 
 float BossJumperController::SideSpeed(float bossX, float playerX, bool playerInAction) const {
-    const PlayZone& zone = GameController::Current()->playZone;
+    const PlayZone& zone = BaseGameController::instance->playZone;
     bool right = playerInAction ? playerX > bossX : true;
     if (right && bossX < zone.right - sideDistance) return horizontalForce;
     if (!right && bossX > zone.left + sideDistance) return -horizontalForce;
@@ -116,7 +116,7 @@ float BossJumperController::LandingX(float bossX, float side) const { return bos
 float BossJumperController::KeepLeapOnScreen(float bossX, float side) const {
     const float t = FlightTime();
     if (t <= 0) return side;
-    const PlayZone& zone = GameController::Current()->playZone;
+    const PlayZone& zone = BaseGameController::instance->playZone;
     if (side > 0) return std::min(side, std::max(0.f, (zone.right - landingMargin - bossX) / t));
     if (side < 0) return std::max(side, std::min(0.f, (zone.left + landingMargin - bossX) / t));
     return side;
@@ -137,7 +137,7 @@ void BossJumperController::UpdateLandingMarker() {
     airborne_ += Time::deltaTime();
     // Faint and narrow at take-off, full size and dark just before the feet come down.
     float k = flightTime_ > 0 ? std::clamp(airborne_ / flightTime_, 0.f, 1.f) : 1.f;
-    marker->transform->SetPosition({landingX_, GameController::Current()->playZone.bottom + landingMarkerHeight, 0});
+    marker->transform->SetPosition({landingX_, BaseGameController::instance->playZone.bottom + landingMarkerHeight, 0});
     float size = 0.85f + 0.15f * k;
     marker->transform->localScale = {size, size, 1};
     marker->color.a = 0.55f + 0.45f * k;

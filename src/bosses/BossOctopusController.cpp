@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "bosses/BossTracking.h"
-#include "core/GameController.h"
+#include "core/BaseGameController.h"
 #include "level/InstantiateTypeSingle.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -24,7 +24,7 @@ void BossOctopusController::BossDie_Extra() {
 void BossOctopusMovementController::StartMovement() {
     Transform* t = objectTransform.get();
     if (!t) return;
-    startPoint = {0, GameController::Current()->playZone.top + 3, 0};
+    startPoint = {0, BaseGameController::instance->playZone.top + 3, 0};
     t->SetPosition(startPoint);
     if (Transform* o = octopus.get()) o->SetPosition(startPoint);
     Ref<BossOctopusMovementController> self(this);
@@ -51,7 +51,7 @@ void BossOctopusMovementController::Bob(bool up) {
 void BossOctopusMovementController::FixedUpdate() {
     Rigidbody2D* body = rigidbody.get();
     if (!body) return;
-    body->AddForce({BossTrackingForceX(GameController::Current()->playZone, PlayerController::instance->transform->position().x, body->position().x, distanceFromBorder, force),
+    body->AddForce({BossTrackingForceX(BaseGameController::instance->playZone, PlayerController::instance->transform->position().x, body->position().x, distanceFromBorder, force),
                     0});
 }
 

@@ -5,7 +5,7 @@
 
 #include "audio/Sound.h"
 #include "components/PositionExecutor.h"
-#include "core/GameController.h"
+#include "core/BaseGameController.h"
 #include "core/PlayZone.h"
 #include "level/SpawnerController.h"
 #include "platform/GameObject.h"
@@ -76,7 +76,7 @@ void BossWormController::NewJump() {
         return;
     }
     x = PlayerController::instance->transform->position().x;
-    if (BasePositionExecutor* fx = jumpFXExecutor.get()) fx->Execute({x, GameController::Current()->playZone.bottom + distanceJumpFX, 0});
+    if (BasePositionExecutor* fx = jumpFXExecutor.get()) fx->Execute({x, BaseGameController::instance->playZone.bottom + distanceJumpFX, 0});
     ShowWarning(true);
     if (Sound* s = jumpSound.get()) s->Play();
     _Countdown::_Function(this, [self] {
@@ -88,7 +88,7 @@ void BossWormController::HeadJump() {
     if (isBossDieExecuted) return;
     if (BoxCollider2D* c = collider.get()) c->SetEnabled(true);
     pendingPhysics_ = -1;  // a switch-off still waiting must not cancel this jump
-    DoJump(transform, rb.get(), x, GameController::Current()->playZone.bottom - 1, 90, jumpForce);
+    DoJump(transform, rb.get(), x, BaseGameController::instance->playZone.bottom - 1, 90, jumpForce);
     goingUp = true;
     checkLanding = true;
     Ref<BossWormController> self(this);
@@ -101,7 +101,7 @@ void BossWormController::ShowWarning(bool on) {
     GameObject* marker = warningMarker.get();
     if (!marker) return;
     if (on) {
-        marker->transform->SetPosition({x, GameController::Current()->playZone.bottom + warningHeight, 0});
+        marker->transform->SetPosition({x, BaseGameController::instance->playZone.bottom + warningHeight, 0});
         marker->transform->localScale = {1, 1, 1};
     }
     marker->SetActive(on);
@@ -268,7 +268,7 @@ void BossWorm_WormBorderSet::Start() {
     BoxCollider2D* c = collider.get();
     if (!c) return;
     c->size = {_F::CameraWidth() * widthMultiply, 2};
-    transform->SetPosition({0, GameController::Current()->playZone.bottom - y, 0});
+    transform->SetPosition({0, BaseGameController::instance->playZone.bottom - y, 0});
 }
 
 void BossWormSegmentBreakExecutor::Execute() {

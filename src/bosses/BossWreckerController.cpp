@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "bosses/BossTracking.h"
-#include "core/GameController.h"
+#include "core/BaseGameController.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -28,7 +28,7 @@ void BossWreckerWreckerController::FixedUpdate() { AddTrackingForce(); }
 void BossWreckerWreckerController::AddTrackingForce() {
     Rigidbody2D* body = rigidbody.get();
     if (!body) return;
-    body->AddForce({BossTrackingForceX(GameController::Current()->playZone, PlayerController::instance->transform->position().x, body->position().x, distanceFromBorder, force),
+    body->AddForce({BossTrackingForceX(BaseGameController::instance->playZone, PlayerController::instance->transform->position().x, body->position().x, distanceFromBorder, force),
                     0});
 }
 
@@ -132,7 +132,7 @@ void BossWrecker_WreckerHitPlayer_ColliderExecutor::Execute(Collider2D* other) {
 }
 
 void BossWreckerMovementController::StartMovement() {
-    const PlayZone& zone = GameController::Current()->playZone;
+    const PlayZone& zone = BaseGameController::instance->playZone;
     Vector3 start{zone.right + 5.5f, zone.bottom + 2, 0};
     if (Transform* t = objectTransform.get()) t->SetPosition(start);
 }

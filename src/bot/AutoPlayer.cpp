@@ -200,7 +200,7 @@ void AutoPlayer::Look(float tankY) {
     targets_.clear();
     motion_.Begin(Time::time());
     Scene* scene = gameObject->scene();
-    const PlayZone& zone = GameController::Current()->playZone;
+    const PlayZone& zone = BaseGameController::instance->playZone;
     for (GameObject* root : scene->roots()) {
         WalkActive(root->transform, [&](GameObject* g) {
             if (const BossGunWindUp* windUp = g->GetComponent<BossGunWindUp>()) SeeWindUp(*windUp);
@@ -255,7 +255,7 @@ void AutoPlayer::SeeWindUp(const BossGunWindUp& windUp) {
 }
 
 void AutoPlayer::LookAtEnemy(GameObject* g, Vector2 p, float tankY) {
-    const PlayZone& zone = GameController::Current()->playZone;
+    const PlayZone& zone = BaseGameController::instance->playZone;
     Vector2 a;
     Vector2 v = motion_.Track(g, p, {0, 0}, &a);
     Bounds2D box;
@@ -318,7 +318,7 @@ void AutoPlayer::Play() {
     }
     Vector3 tp = tankTransform->position();
     Look(tp.y);
-    const PlayZone& zone = GameController::Current()->playZone;
+    const PlayZone& zone = BaseGameController::instance->playZone;
     BotBrain::Situation s;
     s.tankX = tp.x;
     s.tankY = tp.y;

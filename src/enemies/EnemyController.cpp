@@ -82,7 +82,7 @@ void NormalEnemyController::CheckRunAwayRemoval() {
         OutZoneDestroy();
         return;
     }
-    const PlayZone& zone = GameController::Current()->playZone;
+    const PlayZone& zone = BaseGameController::instance->playZone;
     Vector3 p = transform->position();
     bool pastSide = std::fabs(p.x) - removalMargin > zone.right;
     bool pastTopOrBottom = p.y - removalMargin > zone.top || p.y + removalMargin < zone.bottom;
@@ -90,7 +90,7 @@ void NormalEnemyController::CheckRunAwayRemoval() {
 }
 
 void NormalEnemyController::SideEntry() {
-    float d = GameController::Current()->playZone.right + x;
+    float d = BaseGameController::instance->playZone.right + x;
     transform->TranslateWorld({isSpawnedLeftSide ? -d : d, 0, 0});
 }
 

@@ -101,7 +101,7 @@ void LevelController::DoSpawnEnemy(const Prefab& enemyTemplate) {
         // At the template's height, spread so that the outer two keep their whole hull (the kind's
         // margin) inside the screen: each can be shot, so all five count as spawned.
         float margin = model ? model->x : 0;
-        float spacing = std::clamp((GameController::Current()->playZone.right - margin) / 2, 0.f, kBigMissileSpacing);
+        float spacing = std::clamp((BaseGameController::instance->playZone.right - margin) / 2, 0.f, kBigMissileSpacing);
         for (float step : kBigMissileSteps)
             StartEnemy(PoolManager::PoolInstantiate(enemyTemplate, Vector3{step * spacing, at.y, at.z}, enemyParent()));
         // All five count, as their kills do, so the kill percentage stays within 100.

@@ -44,7 +44,7 @@ void SideSettings(float& maxSide, float& deltaSide) {
 TankSideLimits TankSideLimits::FromPlayZone() {
     float maxSide, deltaSide;
     SideSettings(maxSide, deltaSide);
-    const PlayZone& zone = GameController::Current()->playZone;
+    const PlayZone& zone = BaseGameController::instance->playZone;
     TankSideLimits l;
     l.leftOfLeft = zone.left + maxSide;
     l.rightOfLeft = l.leftOfLeft + deltaSide;
@@ -121,7 +121,7 @@ float CustomJoystick1DirectionGetter::Shape(float h) const {
 void CustomToTouchDirectionGetter::ComputeLimits() {
     float maxSide, deltaSide;
     SideSettings(maxSide, deltaSide);
-    const PlayZone& zone = GameController::Current()->playZone;
+    const PlayZone& zone = BaseGameController::instance->playZone;
     leftX = zone.left + maxSide - 0.4f;
     rightX = zone.right - maxSide + 0.4f;
     maxLeftTouchPosition = {leftX, 0};

@@ -96,7 +96,7 @@ void PlayerController::Show(bool shown) {
 
 void PlayerController::Park() {
     Vector3 p = transform->position();
-    transform->SetPosition({GameController::Current()->playZone.left - kParkOffset, p.y, p.z});
+    transform->SetPosition({BaseGameController::instance->playZone.left - kParkOffset, p.y, p.z});
 }
 
 void PlayerController::Hide() {

@@ -272,7 +272,7 @@ void InGameScreenController::ShowAnnounce(const std::string& text) {
     }
     // A long announcement ("TUTORIAL COMPLETE") is set smaller so that it fits between the screen's edges
     // with about a letter to spare.
-    float room = 2 * GameController::Current()->playZone.right - 2.2f;
+    float room = 2 * BaseGameController::instance->playZone.right - 2.2f;
     float fit = length > room ? room / length : 1.f;
     bool gameOver = text == "GAME OVER" || text == _F::Localize("GAME OVER");
     idFont = gameOver ? 1 : 0;

@@ -25,8 +25,8 @@ const char* kEnemyNames[] = {"Enemy-Fighter", "Enemy-Helicopter", "Enemy-Strafer
                              "Enemy-Bomber", "Enemy-Jet-Shield", "Enemy-Blimp", "Enemy-Big-Missile"};
 const char* kGroundNames[] = {"Enemy-Tank", "Enemy-Dozer"};
 
-float Top() { return GameController::Current() ? GameController::Current()->playZone.top : 10.f; }
-float Right() { return GameController::Current() ? GameController::Current()->playZone.right : 5.625f; }
+float Top() { return GameController::Current() ? BaseGameController::instance->playZone.top : 10.f; }
+float Right() { return GameController::Current() ? BaseGameController::instance->playZone.right : 5.625f; }
 
 LevelController* Level() {
     GameController* gc = GameController::Current();
