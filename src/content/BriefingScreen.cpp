@@ -10,6 +10,7 @@
 #include "ui/BriefingScreenController.h"
 #include "ui/UIButtonController.h"
 #include "ui/UIController.h"
+#include "ui/UIScaleRule.h"
 
 using namespace ArtPalette;
 using namespace ScreenKit;
@@ -57,6 +58,7 @@ void BuildBriefingScreen(Scene& scene, Transform* canvasRoot, UIController& ui) 
     // The enemy frame grows out of the logo; the card slides into it from the right.
     Image* frame = Panel(scene, r, "EnemyFrame", UILayout::At({0.5f, 0.5f}, {0, 70}, {980, 560}), Hex(0x1E1B2E, 0.82f));
     briefing->frameTransform = frame->transform;
+    frame->gameObject->AddComponent<UIScaleRule>()->mode = UIScaleRule::Mode::Fixed;  // its code grows it out of the logo
     Label(scene, frame->transform, "EnemiesTitle", {{0, 1}, {1, 1}, {0, -50}, {-60, 70}, {0.5f, 0.5f}}, "ENEMIES",
           FontFace::Display, 50, kEnemyRedLight, TextAnchor::MiddleCenter);
     RectTransform* card = UIFactory::CreateRect(scene, "EnemyCard", frame->transform,

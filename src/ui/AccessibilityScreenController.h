@@ -15,11 +15,14 @@ class AccessibilityScreenController : public BaseScreenController {
     RadioButtonGroup speedGroup;
     // Off, on: the auto-fire assist.
     RadioButtonGroup autoFireGroup;
+    // Choice i is the UI scale Config::kUIScales[i].
+    RadioButtonGroup uiScaleGroup;
 
     void OnClickShake(int level);
     void OnClickFlash(int level);
     void OnClickSpeed(int choice);
     void OnClickAutoFire(bool on);
+    void OnClickUIScale(int choice);
     void OnClickBack();
     void UI_BackButton() override { OnClickBack(); }
 
