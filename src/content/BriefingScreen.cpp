@@ -81,6 +81,7 @@ void BuildBriefingScreen(Scene& scene, Transform* canvasRoot, UIController& ui) 
 
     // The boss.
     Image* bossPanel = Panel(scene, r, "BossPanel", UILayout::At({0.5f, 0.5f}, {0, -410}, {980, 340}), Hex(0x1E1B2E, 0.82f));
+    bossPanel->gameObject->AddComponent<UIScaleRule>()->mode = UIScaleRule::Mode::Fixed;  // as wide as the enemies' frame
     Label(scene, bossPanel->transform, "BossTitle", {{0, 1}, {0.5f, 1}, {0, -56}, {-40, 70}, {0.5f, 0.5f}}, "BOSS",
           FontFace::Display, 50, kEnemyRedLight);
     Group* bosses = PictureGroup(scene, bossPanel->transform, "BossImages", UILayout::At({1, 0.5f}, {-250, 0}, {440, 300}));

@@ -173,7 +173,7 @@ void BuildOptionScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
                                                       UILayout::At({0.5f, 1}, {-150.f + 300.f * float(i), -1295}, {285, 120}),
                                                       autoFire[i], true, [s, i] { s->OnClickAutoFire(i == 1); }));
         // Text and HUD size: the screens grow to this percent at once.
-        Label(scene, p, "UIScaleLabel", UILayout::At({0.5f, 1}, {0, -1400}, {900, 70}), "TEXT SIZE", FontFace::Display, 46,
+        Label(scene, p, "UIScaleLabel", UILayout::At({0.5f, 1}, {0, -1400}, {900, 80}), "TEXT SIZE", FontFace::Display, 46,
               kCreamHighlight);
         for (int i = 0; i < 3; ++i) {
             const int percent = BaseGameStatsController::Config::kUIScales[i];

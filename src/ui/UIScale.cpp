@@ -11,9 +11,20 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/Localization.h"
+#include "toolkit/_F.h"
+#include "ui/LocalizedText.h"
 
 namespace {
 constexpr const char* kScreenPrefix = "UIE - ";
+
+// Whether the object or one above it keeps its size at every scale.
+bool UnderFixed(const Transform* t) {
+    for (; t; t = t->parent())
+        if (const auto* rule = t->gameObject->GetComponent<UIScaleRule>(); rule && rule->mode == UIScaleRule::Mode::Fixed)
+            return true;
+    return false;
+}
 
 bool Fills(const RectTransform* r) {
     return r->anchorMin() == Vector2{0, 0} && r->anchorMax() == Vector2{1, 1};
@@ -81,6 +92,9 @@ void UIScale::Collect() {
         Screen screen;
         screen.element = name.substr(6);
         for (Transform* c : s->children()) CollectPiece(c, screen);
+        for (Text* t : s->gameObject->GetComponentsInChildren<Text>(true))
+            if (t->bestFit && t->GetComponent<LocalizedText>())
+                screen.labels.push_back({t, t->fontSize, t->bestFitMinSize, UnderFixed(t->transform)});
         screens_.push_back(std::move(screen));
     }
 }
@@ -185,6 +199,59 @@ float UIScale::Limit(Screen& screen, float scale, Vector2 canvas) {
     return std::max(1.f, k);
 }
 
+void UIScale::GrowLabels(Screen& screen, float scale) {
+    const float piecesRest = scale / screen.applied;
+    // Back to the sizes as built.
+    for (Label& l : screen.labels)
+        if (Text* t = l.text.get()) {
+            t->fontSize = l.size;
+            t->bestFitMinSize = l.minSize;
+        }
+    if (scale <= 1.001f) return;
+    // Labels alike: one font, size and box. Each set grows by the least that every member allows.
+    struct Set {
+        FontFace font;
+        int size;
+        float width, height, rest;
+        float grow;
+    };
+    std::vector<Set> sets;
+    std::vector<size_t> setOf(screen.labels.size(), 0);
+    const std::string language = Localization::CurrentLanguage();
+    for (const char* each : {"English", "Vietnamese"}) {
+        Localization::SetLanguage(each);
+        for (size_t i = 0; i < screen.labels.size(); ++i) {
+            Label& l = screen.labels[i];
+            Text* t = l.text.get();
+            if (!t) continue;
+            const Rect box = t->rectTransform()->rect();
+            // A label of a piece that keeps its size grows by the whole scale, the others by the rest.
+            const float rest = l.fixed ? scale : piecesRest;
+            auto found = std::find_if(sets.begin(), sets.end(), [&](const Set& s) {
+                return s.font == t->font && s.size == l.size && std::fabs(s.width - box.width) < 0.5f &&
+                       std::fabs(s.height - box.height) < 0.5f && s.rest == rest;
+            });
+            if (found == sets.end()) found = sets.insert(sets.end(), Set{t->font, l.size, box.width, box.height, rest, rest});
+            setOf[i] = size_t(found - sets.begin());
+            // What the label shows in this language: its translation, or its fixed word.
+            const auto* localized = t->GetComponent<LocalizedText>();
+            const std::string before = t->text;
+            if (localized->enabled()) t->SetText(localized->prefix + _F::Localize(localized->key) + localized->suffix);
+            t->fontSize = int(std::floor(float(l.size) * rest));
+            t->bestFitMinSize = l.size;
+            const float fits = t->FitsRect() ? float(t->shownFontSize()) / float(l.size) : 1.f;
+            found->grow = std::min(found->grow, std::max(1.f, fits));
+            t->SetText(before);
+        }
+    }
+    Localization::SetLanguage(language);
+    for (size_t i = 0; i < screen.labels.size(); ++i)
+        if (Text* t = screen.labels[i].text.get()) {
+            t->fontSize = int(std::floor(float(screen.labels[i].size) * sets[setOf[i]].grow));
+            t->bestFitMinSize = std::min(screen.labels[i].minSize, t->fontSize);
+        }
+}
+
 void UIScale::Apply(float scale, Vector2 canvas) {
     if (!collected_) Collect();
     appliedScale_ = scale;
@@ -192,6 +259,7 @@ void UIScale::Apply(float scale, Vector2 canvas) {
     for (Screen& s : screens_) {
         s.applied = Limit(s, std::max(1.f, scale), canvas);
         for (Piece& p : s.pieces) Grow(p, s.applied, canvas);
+        GrowLabels(s, std::max(1.f, scale));
     }
 }
 

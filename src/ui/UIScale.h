@@ -9,6 +9,7 @@
 #include "ui/UIScaleRule.h"
 
 class RectTransform;
+class Text;
 class GameObject;
 class Transform;
 
@@ -23,6 +24,11 @@ class Transform;
 // A text piece too wide for the canvas at that factor is laid out on a narrower box (it wraps or
 // shrinks to fit, as every label does). Backdrops and veils (full-screen pictures) never change; a
 // piece with a UIScaleRule keeps its size (Fixed) or is a strip across the screen (Row).
+//
+// Where a screen grows less than asked, its labels (texts from the translation tables, and the fixed
+// words of choices) grow inside their boxes for the rest: each set of labels alike (one font, size and
+// box) takes the largest size, up to the rest asked for, at which every one of them fits its box in
+// every language, so that labels alike stay alike and a switch of language needs no new layout.
 class UIScale : public MyBehaviour {
   public:
     // Canvas units every piece keeps from the canvas edges.
@@ -51,9 +57,16 @@ class UIScale : public MyBehaviour {
         Vector2 position, size;
         Vector3 scale;
     };
+    // A label of a screen, with the size it was built with.
+    struct Label {
+        Ref<Text> text;
+        int size = 0, minSize = 0;
+        bool fixed = false;  // on a piece that keeps its size
+    };
     struct Screen {
         std::string element;
         std::vector<Piece> pieces;
+        std::vector<Label> labels;
         float applied = 1;
     };
     void Collect();
@@ -64,6 +77,8 @@ class UIScale : public MyBehaviour {
     static void Grow(Piece& p, float k, Vector2 bounds);
     // The largest factor up to `scale` at which every piece of `screen` stays inside the canvas.
     static float Limit(Screen& screen, float scale, Vector2 canvas);
+    // Grows the labels of `screen` inside their boxes, by up to what `scale` asks beyond the screen's growth.
+    static void GrowLabels(Screen& screen, float scale);
 
     std::vector<Screen> screens_;
     bool collected_ = false;
