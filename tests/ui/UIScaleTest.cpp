@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/GameObject.h"
+#include "platform/Localization.h"
+#include "ui/LocalizedText.h"
 #include "platform/Storage.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -84,7 +86,15 @@ TEST_F(UIScaleTest, EachScreenGrowsAsFarAsThePortraitCanvasAllows) {
         {"Menu", 1.15f, 1.25f},         // the button column reaches the bottom
         {"Pause", 1.15f, 1.25f},        // an 860-wide panel
         {"Confirm", 1.1f, 1.2f},        // a 900-wide panel
-        {"Option", 1.0f, 1.03f},        // the panels that fill the window stay as built
+        {"ShopWarning", 1.15f, 1.25f},  // an 860-wide panel
+        {"FinishLevel", 1.05f, 1.12f},  // 980-wide panels
+        {"GameOver", 1.05f, 1.12f},
+        {"Rating", 1.05f, 1.12f},
+        {"Leaderboard", 1.05f, 1.12f},
+        {"Briefing", 1.05f, 1.12f},     // the header and the buttons; its two cards keep their width
+        {"End", 1.0f, 1.05f},           // the grid of missions meets the button below it
+        {"Shop", 1.0f, 1.03f},          // the panels that fill the window stay as built
+        {"Option", 1.0f, 1.03f},
         {"Accessibility", 1.0f, 1.03f},
     };
     for (const Case& c : cases) {
@@ -93,4 +103,73 @@ TEST_F(UIScaleTest, EachScreenGrowsAsFarAsThePortraitCanvasAllows) {
         EXPECT_GE(k, c.least);
         EXPECT_LE(k, c.most);
     }
+    // At 125 % the HUD has the room; no screen grows beyond what is asked.
+    stats->config.uiScale = 125;
+    Frames(1);
+    EXPECT_FLOAT_EQ(scale->ScreenScale("InGame"), 1.25f);
+    for (const Case& c : cases) EXPECT_LE(scale->ScreenScale(c.screen), 1.25f) << c.screen;
+}
+
+// A grown button takes a press over its whole grown box: a point inside it that lay outside the box as
+// built reaches it.
+TEST_F(UIScaleTest, AGrownButtonTakesPressesOverItsWholeBox) {
+    Seconds(3);  // the menu has opened
+    UIButtonController* mission = ui->menuScreen->menuButtons[0].get();
+    auto* rect = mission->GetComponent<RectTransform>();
+    const Rect built = CanvasBox(mission);
+    stats->config.uiScale = 150;
+    Frames(1);
+    ASSERT_GT(scale->ScreenScale("Menu"), 1.1f);
+    const Rect r = rect->rect();
+    const Vector2 nearCorner{r.xMin() + 4, r.yMin() + 4};  // the grown box's lower left corner
+    const Vector2 screen = Canvas::LocalToScreen(rect, nearCorner);
+    Canvas* canvas = Canvas::RootOf(mission->gameObject);
+    const Vector2 local = canvas->rectTransform()->WorldToLocal(canvas->ScreenToWorld(screen));
+    EXPECT_FALSE(built.Contains(local)) << "the point lies outside the box as built";
+    Graphic* hit = Canvas::Raycast(screen);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->gameObject, mission->gameObject);
+}
+
+// Where a screen can't grow as far as asked (the options pages fill the window), its labels grow inside
+// their boxes instead; labels alike (one font, size and box) keep one size; 100 % gives back the sizes
+// as built.
+TEST_F(UIScaleTest, LabelsGrowInsideTheScreensThatCannotGrowAndAlikeLabelsStayAlike) {
+    std::vector<Text*> labels;
+    std::vector<int> built, page;
+    for (const char* screen : {"UIE - Option", "UIE - Accessibility"}) {
+        GameObject* root = scene->Find(screen);
+        ASSERT_NE(root, nullptr) << screen;
+        for (Text* t : root->GetComponentsInChildren<Text>(true))
+            if (t->GetComponent<LocalizedText>()) {
+                labels.push_back(t);
+                built.push_back(t->fontSize);
+                page.push_back(int(screen[6]));
+            }
+    }
+    ASSERT_GT(labels.size(), 30u);
+    for (const char* language : {"English", "Vietnamese"}) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        stats->config.uiScale = 150;
+        Frames(1);
+        float grown = 0;
+        for (size_t i = 0; i < labels.size(); ++i) {
+            EXPECT_GE(labels[i]->fontSize, built[i]) << labels[i]->gameObject->name;
+            EXPECT_LE(labels[i]->fontSize, built[i] * 3 / 2) << labels[i]->gameObject->name;
+            grown += float(labels[i]->fontSize) / float(built[i]) / float(labels.size());
+            for (size_t j = 0; j < i; ++j) {
+                Rect a = labels[i]->rectTransform()->rect(), b = labels[j]->rectTransform()->rect();
+                if (built[i] == built[j] && labels[i]->font == labels[j]->font && a.width == b.width &&
+                    a.height == b.height && page[i] == page[j])
+                    EXPECT_EQ(labels[i]->fontSize, labels[j]->fontSize)
+                        << labels[i]->gameObject->name << " and " << labels[j]->gameObject->name;
+            }
+        }
+        EXPECT_GT(grown, 1.15f) << "the labels of the options pages are larger on the whole";
+        stats->config.uiScale = 100;
+        Frames(1);
+        for (size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i]->fontSize, built[i]) << labels[i]->gameObject->name;
+    }
+    Localization::SetLanguage("English");
 }
