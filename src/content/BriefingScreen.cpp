@@ -49,10 +49,10 @@ void BuildBriefingScreen(Scene& scene, Transform* canvasRoot, UIController& ui) 
     briefing->missionTitleText = Value(scene, r, "MissionTitle", UILayout::At({0.5f, 1}, {0, -228}, {1040, 176}),
                                        FontFace::Display, 124, kFireHighlight);
 
-    // The map's logo.
+    // The map's logo, hung from the top like the titles above it, so that they grow together.
     for (int i = 0; i < 4; ++i)
         briefing->logoImages.push_back(Picture(scene, r, "Logo" + std::to_string(i),
-                                               UILayout::At({0.5f, 0.5f}, {0, 500}, {300, 300}),
+                                               UILayout::At({0.5f, 1}, {0, -460}, {300, 300}),
                                                "ui/map_" + std::to_string(i)));
 
     // The enemy frame grows out of the logo; the card slides into it from the right.

@@ -200,8 +200,8 @@ void BuildInGameScreen(Scene& scene, Transform* canvasRoot, UIController& ui) {
     hud->arrowImage = Picture(scene, r, "TutorialArrow", UILayout::At({0.5f, 0.5f}, {0, -300}, {120, 140}), "ui/tutorial_arrow");
     hud->handTutorial = Picture(scene, r, "TutorialHand", UILayout::At({0.5f, 0.5f}, {0, -500}, {150, 180}), "ui/hand");
     // The pointers show where things are in play: they keep their place and size.
-    Keep(hud->arrowImage->gameObject, UIScaleRule::Mode::Fixed);
-    Keep(hud->handTutorial->gameObject, UIScaleRule::Mode::Fixed);
+    Keep(hud->arrowImage->gameObject, UIScaleRule::Mode::Overlay);
+    Keep(hud->handTutorial->gameObject, UIScaleRule::Mode::Overlay);
     // High, above the practice planes' band; dark ink on a light rim reads on the pale sky and over planes.
     // Hung from the top, so that it grows downwards with the bar above it.
     Text* tutorial = Value(scene, r, "TutorialText", UILayout::At({0.5f, 1}, {0, -320}, {960, 300}), FontFace::Body, 56,
@@ -215,8 +215,8 @@ void BuildInGameScreen(Scene& scene, Transform* canvasRoot, UIController& ui) {
     hud->warningAnimator = BuildWarning(scene, r, hud);
     hud->parentFloatCharacter = UIFactory::CreateRect(scene, "Announce", r, UILayout::At({0.5f, 0.5f}, {0, 260}, {10, 10}))->transform;
     // The warning band spans the screen and the announcements' letters are sized by their own code.
-    Keep(hud->warningAnimator->gameObject, UIScaleRule::Mode::Fixed);
-    Keep(hud->parentFloatCharacter->gameObject, UIScaleRule::Mode::Fixed);
+    Keep(hud->warningAnimator->gameObject, UIScaleRule::Mode::Overlay);
+    Keep(hud->parentFloatCharacter->gameObject, UIScaleRule::Mode::Overlay);
     hud->inGameFonts = {FontFace::Display, FontFace::Display};
 
     Image* white = UIFactory::CreateImage(scene, "WhiteBG", r, UILayout::Fill(), nullptr, Color{1, 1, 1, 0});

@@ -21,7 +21,8 @@ constexpr const char* kScreenPrefix = "UIE - ";
 // Whether the object or one above it keeps its size at every scale.
 bool UnderFixed(const Transform* t) {
     for (; t; t = t->parent())
-        if (const auto* rule = t->gameObject->GetComponent<UIScaleRule>(); rule && rule->mode == UIScaleRule::Mode::Fixed)
+        if (const auto* rule = t->gameObject->GetComponent<UIScaleRule>();
+            rule && (rule->mode == UIScaleRule::Mode::Fixed || rule->mode == UIScaleRule::Mode::Overlay))
             return true;
     return false;
 }
@@ -93,8 +94,8 @@ void UIScale::Collect() {
         screen.element = name.substr(6);
         for (Transform* c : s->children()) CollectPiece(c, screen);
         for (Text* t : s->gameObject->GetComponentsInChildren<Text>(true))
-            if (t->bestFit && t->GetComponent<LocalizedText>())
-                screen.labels.push_back({t, t->fontSize, t->bestFitMinSize, UnderFixed(t->transform)});
+            if (t->bestFit && t->fontSize < kLargeText)
+                screen.labels.push_back({t, t->fontSize, t->bestFitMinSize, UnderFixed(t->transform), !t->GetComponent<LocalizedText>()});
         screens_.push_back(std::move(screen));
     }
 }
@@ -103,7 +104,14 @@ void UIScale::CollectPiece(Transform* t, Screen& screen) {
     auto* r = t->gameObject->GetComponent<RectTransform>();
     if (!r) return;
     const UIScaleRule* rule = t->gameObject->GetComponent<UIScaleRule>();
-    if (rule && rule->mode == UIScaleRule::Mode::Fixed) return;
+    if (rule && rule->mode == UIScaleRule::Mode::Overlay) return;
+    if (rule && rule->mode == UIScaleRule::Mode::Fixed) {
+        Piece p;
+        p.rect = r;
+        p.fixed = true;
+        screen.pieces.push_back(p);
+        return;
+    }
     bool row = rule && rule->mode == UIScaleRule::Mode::Row;
     if (!row && Fills(r)) {
         // A backdrop or a veil stays; a container's children are pieces of their own.
@@ -124,7 +132,7 @@ void UIScale::CollectPiece(Transform* t, Screen& screen) {
 
 void UIScale::Reset(Piece& p) {
     RectTransform* r = p.rect.get();
-    if (!r) return;
+    if (!r || p.fixed) return;
     r->transform->localScale = p.scale;
     r->SetSizeDelta(p.size);
     r->SetAnchoredPosition(p.position);
@@ -132,7 +140,7 @@ void UIScale::Reset(Piece& p) {
 
 void UIScale::Grow(Piece& p, float k, Vector2 bounds) {
     RectTransform* r = p.rect.get();
-    if (!r) return;
+    if (!r || p.fixed) return;
     r->transform->localScale = {p.scale.x * k, p.scale.y * k, p.scale.z};
     Vector2 size = p.size;
     if (p.row) {
@@ -153,7 +161,8 @@ void UIScale::Grow(Piece& p, float k, Vector2 bounds) {
 
 namespace {
 // A piece's extent grown by k about its anchor a (a row keeps its width).
-Rect Grown(const Rect& e, Vector2 a, float k, bool row) {
+Rect Grown(const Rect& e, Vector2 a, float k, bool row, bool fixed) {
+    if (fixed) return e;
     float x0 = row ? e.xMin() : a.x + k * (e.xMin() - a.x), x1 = row ? e.xMax() : a.x + k * (e.xMax() - a.x);
     float y0 = a.y + k * (e.yMin() - a.y), y1 = a.y + k * (e.yMax() - a.y);
     return {x0, y0, x1 - x0, y1 - y0};
@@ -175,6 +184,19 @@ float UIScale::Limit(Screen& screen, float scale, Vector2 canvas) {
             continue;
         }
         Reset(p);
+        if (p.fixed) {
+            // Only in the way of the others: its own code places it.
+            RectTransform* own = r;
+            Rect box;
+            Vector3 c[4];
+            own->GetWorldCorners(c);
+            RectTransform* parent = own->parentRect();
+            Vector2 lo = parent ? parent->WorldToLocal({c[0].x, c[0].y}) : Vector2{c[0].x, c[0].y};
+            Vector2 hi = parent ? parent->WorldToLocal({c[2].x, c[2].y}) : Vector2{c[2].x, c[2].y};
+            box = {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)};
+            extents.emplace_back(box, AnchorPoint(own));
+            continue;
+        }
         if (p.row && p.minWidth > 0) k = std::min(k, canvas.x / p.minWidth);
         Vector2 a = AnchorPoint(r);
         Rect e = Extent(r);
@@ -188,9 +210,10 @@ float UIScale::Limit(Screen& screen, float scale, Vector2 canvas) {
         for (size_t j = i + 1; j < n; ++j) {
             const auto& [ei, ai] = extents[i];
             const auto& [ej, aj] = extents[j];
-            if (!Apart(ei, ej)) continue;
+            const Piece &pi = screen.pieces[i], &pj = screen.pieces[j];
+            if ((pi.fixed && pj.fixed) || !Apart(ei, ej)) continue;
             for (float step = 1.01f; step <= k + 1e-4f; step += 0.01f)
-                if (!Apart(Grown(ei, ai, step, screen.pieces[i].row), Grown(ej, aj, step, screen.pieces[j].row))) {
+                if (!Apart(Grown(ei, ai, step, pi.row, pi.fixed), Grown(ej, aj, step, pj.row, pj.fixed))) {
                     k = step - 0.01f;
                     break;
                 }
@@ -223,7 +246,7 @@ void UIScale::GrowLabels(Screen& screen, float scale) {
         for (size_t i = 0; i < screen.labels.size(); ++i) {
             Label& l = screen.labels[i];
             Text* t = l.text.get();
-            if (!t) continue;
+            if (!t || l.filled) continue;
             const Rect box = t->rectTransform()->rect();
             // A label of a piece that keeps its size grows by the whole scale, the others by the rest.
             const float rest = l.fixed ? scale : piecesRest;
@@ -245,11 +268,19 @@ void UIScale::GrowLabels(Screen& screen, float scale) {
         }
     }
     Localization::SetLanguage(language);
-    for (size_t i = 0; i < screen.labels.size(); ++i)
-        if (Text* t = screen.labels[i].text.get()) {
-            t->fontSize = int(std::floor(float(screen.labels[i].size) * sets[setOf[i]].grow));
-            t->bestFitMinSize = std::min(screen.labels[i].minSize, t->fontSize);
+    for (size_t i = 0; i < screen.labels.size(); ++i) {
+        const Label& l = screen.labels[i];
+        Text* t = l.text.get();
+        if (!t) continue;
+        if (l.filled) {
+            // A text filled by code may show anything: it is asked for the whole rest and shrinks to fit
+            // what it shows, as far as it did as built.
+            t->fontSize = int(std::floor(float(l.size) * (l.fixed ? scale : piecesRest)));
+            continue;
         }
+        t->fontSize = int(std::floor(float(l.size) * sets[setOf[i]].grow));
+        t->bestFitMinSize = std::min(l.minSize, t->fontSize);
+    }
 }
 
 void UIScale::Apply(float scale, Vector2 canvas) {

@@ -23,16 +23,22 @@ class Transform;
 // piece stays inside the canvas (a margin of kMargin): a tall pop-up in a portrait window grows less.
 // A text piece too wide for the canvas at that factor is laid out on a narrower box (it wraps or
 // shrinks to fit, as every label does). Backdrops and veils (full-screen pictures) never change; a
-// piece with a UIScaleRule keeps its size (Fixed) or is a strip across the screen (Row).
+// piece with a UIScaleRule keeps its size (Fixed: the growing pieces keep clear of it; Overlay: it may
+// lie over them) or is a strip across the screen (Row).
 //
 // Where a screen grows less than asked, its labels (texts from the translation tables, and the fixed
 // words of choices) grow inside their boxes for the rest: each set of labels alike (one font, size and
 // box) takes the largest size, up to the rest asked for, at which every one of them fits its box in
-// every language, so that labels alike stay alike and a switch of language needs no new layout.
+// every language, so that labels alike stay alike and a switch of language needs no new layout. A
+// text filled by code (a score, a description) is asked for the rest and shrinks to fit what it shows.
+// Texts of kLargeText or more grow with their piece only.
 class UIScale : public MyBehaviour {
   public:
     // Canvas units every piece keeps from the canvas edges.
     static constexpr float kMargin = 16;
+    // Texts built at this size or larger (titles, the score of a finished campaign) are large enough:
+    // they grow with their piece only, never inside their box.
+    static constexpr int kLargeText = 100;
 
     // The screens' parent (the canvas root).
     Ref<GameObject> canvasRoot;
@@ -51,6 +57,7 @@ class UIScale : public MyBehaviour {
     struct Piece {
         Ref<RectTransform> rect;
         bool row = false;
+        bool fixed = false;  // keeps its size and place; the others keep clear of it
         float minWidth = 0;
         bool text = false;
         // As built.
@@ -61,7 +68,8 @@ class UIScale : public MyBehaviour {
     struct Label {
         Ref<Text> text;
         int size = 0, minSize = 0;
-        bool fixed = false;  // on a piece that keeps its size
+        bool fixed = false;   // on a piece that keeps its size
+        bool filled = false;  // filled by code (a score, a description), not from a table key
     };
     struct Screen {
         std::string element;

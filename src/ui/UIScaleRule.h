@@ -7,8 +7,12 @@
 class UIScaleRule : public Component {
   public:
     enum class Mode {
-        // Keeps its size and place: pictures already large, or moved and scaled by their screen's code.
+        // Keeps its size and place (moved or scaled by its screen's code); the pieces that grow keep
+        // clear of it.
         Fixed,
+        // Keeps its size and place and may lie over the other pieces: a pointer, a warning that blinks
+        // over play for a moment.
+        Overlay,
         // A strip stretched across the screen: it grows about its anchor and lays its content out on a
         // strip the screen's width divided by the scale, so its corners stay in the screen's corners.
         Row,

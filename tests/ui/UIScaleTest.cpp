@@ -91,8 +91,8 @@ TEST_F(UIScaleTest, EachScreenGrowsAsFarAsThePortraitCanvasAllows) {
         {"GameOver", 1.05f, 1.12f},
         {"Rating", 1.05f, 1.12f},
         {"Leaderboard", 1.05f, 1.12f},
-        {"Briefing", 1.05f, 1.12f},     // the header and the buttons; its two cards keep their width
         {"End", 1.0f, 1.05f},           // the grid of missions meets the button below it
+        {"Briefing", 1.0f, 1.03f},      // titles, logo and cards fill the window's height
         {"Shop", 1.0f, 1.03f},          // the panels that fill the window stay as built
         {"Option", 1.0f, 1.03f},
         {"Accessibility", 1.0f, 1.03f},
