@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "data/GameStatsController.h"
@@ -16,7 +17,7 @@
 #include "ui/LocalizedText.h"
 
 namespace {
-constexpr const char* kScreenPrefix = "UIE - ";
+constexpr std::string_view kScreenPrefix = "UIE - ";
 
 // Whether the object or one above it keeps its size at every scale.
 bool UnderFixed(const Transform* t) {
@@ -91,7 +92,7 @@ void UIScale::Collect() {
         const std::string& name = s->gameObject->name;
         if (name.rfind(kScreenPrefix, 0) != 0) continue;
         Screen screen;
-        screen.element = name.substr(6);
+        screen.element = name.substr(kScreenPrefix.size());
         for (Transform* c : s->children()) CollectPiece(c, screen);
         for (Text* t : s->gameObject->GetComponentsInChildren<Text>(true))
             if (t->bestFit && t->fontSize < kLargeText)

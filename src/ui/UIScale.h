@@ -31,14 +31,14 @@ class Transform;
 // box) takes the largest size, up to the rest asked for, at which every one of them fits its box in
 // every language, so that labels alike stay alike and a switch of language needs no new layout. A
 // text filled by code (a score, a description) is asked for the rest and shrinks to fit what it shows.
-// Texts of kLargeText or more grow with their piece only.
+// Texts of kLargeText units or more grow with their piece only.
 class UIScale : public MyBehaviour {
   public:
     // Canvas units every piece keeps from the canvas edges.
     static constexpr float kMargin = 16;
-    // Texts built at this size or larger (titles, the score of a finished campaign) are large enough:
-    // they grow with their piece only, never inside their box.
-    static constexpr int kLargeText = 100;
+    // Texts built at this size or larger (titles on their ribbons, the big Go, the game's name) are large
+    // enough: they grow with their piece only, never inside their box.
+    static constexpr int kLargeText = 70;
 
     // The screens' parent (the canvas root).
     Ref<GameObject> canvasRoot;
