@@ -1,5 +1,6 @@
 #include "GameScreensKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/GameObject.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/AccessibilityScreenController.h"
 #include "ui/InGameScreenController.h"
+#include "ui/KeyboardFocus.h"
 #include "ui/MenuScreenController.h"
 #include "ui/UIButtonController.h"
 #include "ui/UIScale.h"
@@ -172,4 +174,41 @@ TEST_F(UIScaleTest, LabelsGrowInsideTheScreensThatCannotGrowAndAlikeLabelsStayAl
         for (size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i]->fontSize, built[i]) << labels[i]->gameObject->name;
     }
     Localization::SetLanguage("English");
+}
+
+// At 150 % every control of the menu, the options and the accessibility page can still be reached by
+// the arrow keys (or the d-pad) from the first one, as at 100 %.
+TEST_F(UIScaleTest, EveryControlIsStillReachedByTheArrowKeys) {
+    auto* focus = ui->GetComponent<KeyboardFocus>();
+    ASSERT_NE(focus, nullptr);
+    auto reachable = [&](const char* page) {
+        SCOPED_TRACE(page);
+        std::vector<UIButtonController*> all = focus->Candidates();
+        ASSERT_GT(all.size(), 2u);
+        std::vector<UIButtonController*> seen{all.front()}, todo{all.front()};
+        while (!todo.empty()) {
+            UIButtonController* from = todo.back();
+            todo.pop_back();
+            for (Vector2 d : {Vector2{1, 0}, Vector2{-1, 0}, Vector2{0, 1}, Vector2{0, -1}}) {
+                focus->FocusOn(from);
+                focus->Move(d);
+                UIButtonController* to = focus->focused();
+                if (to && std::find(seen.begin(), seen.end(), to) == seen.end()) {
+                    seen.push_back(to);
+                    todo.push_back(to);
+                }
+            }
+        }
+        for (UIButtonController* b : all)
+            EXPECT_NE(std::find(seen.begin(), seen.end(), b), seen.end()) << b->gameObject->name << " can't be reached";
+    };
+    stats->config.uiScale = 150;
+    Seconds(3);  // the menu has opened
+    reachable("menu");
+    gc->OnClickOption_MenuScreen();
+    Seconds(1);
+    reachable("options");
+    gc->OnClickAccessibility_OptionScreen();
+    Seconds(1);
+    reachable("accessibility");
 }
