@@ -53,7 +53,7 @@ void AccessibilityScreenController::OnClickAutoFire(bool on) {
 }
 
 void AccessibilityScreenController::OnClickUIScale(int choice) {
-    GameStatsController* stats = gameStatsController();
+    GameStatsController* stats = GameStatsController::Instance();
     if (!stats || choice < 0 || choice >= int(std::size(Config::kUIScales))) return;
     stats->config.uiScale = Config::kUIScales[choice];  // the screens follow it in this frame (UIScale)
     stats->SaveGameConfig();

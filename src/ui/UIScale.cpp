@@ -69,7 +69,7 @@ float AxisLimit(float a, float lo, float hi, float min, float max) {
 }  // namespace
 
 float UIScale::AskedScale() {
-    GameStatsController* stats = gameStatsController();
+    GameStatsController* stats = GameStatsController::Instance();
     return stats ? float(stats->config.uiScale) / 100.f : 1.f;
 }
 

@@ -212,7 +212,7 @@ TEST_F(Focus, TheAccessibilityPageAndBack) {
     EXPECT_EQ(Walk({Down, Left}), (Path{"UIScale150", "UIScale125"}));
     Key(KeyCode::Return);
     EXPECT_EQ(stats->config.uiScale, 125);
-    ASSERT_TRUE(Storage::ReadFile(MyBehaviour::FilePathOf("config.json"), config));
+    ASSERT_TRUE(Storage::ReadFile(JsonStore::FilePathOf("config.json"), config));
     EXPECT_NE(config.find("\"uiScale\": 125"), std::string::npos) << config;
     EXPECT_EQ(Walk({Down}), (Path{"BackButton"}));
 

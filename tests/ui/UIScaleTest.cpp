@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "ui/LocalizedText.h"
+#include "data/JsonStore.h"
 #include "platform/Storage.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -53,7 +54,7 @@ TEST_F(UIScaleTest, TheChoiceGrowsTheScreensAtOnceIsStoredAndGoesBackExactly) {
         Frames(1);
         EXPECT_EQ(stats->config.uiScale, percent);
         std::string config;
-        ASSERT_TRUE(Storage::ReadFile(MyBehaviour::FilePathOf("config.json"), config));
+        ASSERT_TRUE(Storage::ReadFile(JsonStore::FilePathOf("config.json"), config));
         EXPECT_NE(config.find("\"uiScale\": " + std::to_string(percent)), std::string::npos) << config;
 
         // The menu's centred column grows about the centre, the pause button from its corner.
@@ -163,9 +164,10 @@ TEST_F(UIScaleTest, LabelsGrowInsideTheScreensThatCannotGrowAndAlikeLabelsStayAl
             for (size_t j = 0; j < i; ++j) {
                 Rect a = labels[i]->rectTransform()->rect(), b = labels[j]->rectTransform()->rect();
                 if (built[i] == built[j] && labels[i]->font == labels[j]->font && a.width == b.width &&
-                    a.height == b.height && page[i] == page[j])
+                    a.height == b.height && page[i] == page[j]) {
                     EXPECT_EQ(labels[i]->fontSize, labels[j]->fontSize)
                         << labels[i]->gameObject->name << " and " << labels[j]->gameObject->name;
+                }
             }
         }
         EXPECT_GT(grown, 1.15f) << "the labels of the options pages are larger on the whole";
