@@ -70,20 +70,20 @@ void DrawInto(AtlasPages::Picture& p, SDL_Surface* page) {
 
 AtlasPages::~AtlasPages() {
     Clear();
-    for (Picture& p : pictures_)
-        if (p.ready) SDL_FreeSurface(p.ready);
 }
 
 void AtlasPages::Clear() {
     for (SDL_Surface* s : pages_)
         if (s) SDL_FreeSurface(s);
     pages_.clear();
+    for (Picture& p : pictures_)
+        if (p.ready) SDL_FreeSurface(p.ready);
+    pictures_.clear();
+    heights_.clear();
 }
 
 void AtlasPages::Draw(std::vector<Picture> pictures, int pageSize, const Sprite* first) {
     Clear();
-    for (Picture& p : pictures_)
-        if (p.ready) SDL_FreeSurface(p.ready);
     pictures_ = std::move(pictures);
     pageSize_ = pageSize;
     const int most = pageSize - 2 * kPadding;

@@ -45,10 +45,10 @@ class AtlasPages {
 
     // Makes a texture of each page (sampled at the nearest texel when `nearest`), appended to `textures`,
     // and sets the rectangle, texture coordinates and page of every drawn picture's sprite; failed pictures
-    // are left alone. Frees the page surfaces. False when a page texture could not be made (logged; that
+    // are left alone. Frees the page surfaces and forgets the pictures. False when a page texture could not be made (logged; that
     // page's sprites get no texture).
     bool Upload(SDL_Renderer* renderer, bool nearest, std::vector<SDL_Texture*>& textures);
-    // Frees the page surfaces without making textures.
+    // Frees the page surfaces and forgets the pictures, without making textures.
     void Clear();
 
   private:

@@ -60,6 +60,9 @@ struct Library {
     // The start-up pictures drawn on another thread (BeginRasterise) until FinishRasterise takes them.
     AtlasPages pending;
     std::vector<AtlasPages::Picture> pendingPictures;
+    std::string aheadSet;  // the picture set drawn beside them (the one the first frame shows)
+    AtlasPages pendingSet;
+    std::vector<AtlasPages::Picture> pendingSetPictures;
     std::thread worker;
     float pendingPpu = 0;  // 0: nothing pending
     Uint64 pendingStart = 0;
@@ -350,6 +353,7 @@ void SpriteLibrary::Load(const std::string& folder) {
     Library& lib = Lib();
     JoinPending(lib);
     lib.pending.Clear();
+    lib.pendingSet.Clear();
     lib.pendingPpu = 0;
     DestroyPages(lib);
     lib.failedSets.clear();
@@ -396,11 +400,29 @@ void SpriteLibrary::EnsureLoaded() {
     if (!Lib().loaded) Load(Assets::PathOf("sprites"));
 }
 
+namespace {
+// Makes the page textures of picture set `set` from `atlas` (drawn since `t0`).
+void UploadSet(Library& lib, const std::string& set, AtlasPages& atlas, Uint64 t0) {
+    TakeFailures(lib, atlas);
+    const long long texels = atlas.texels();
+    std::vector<SDL_Texture*>& pages = lib.sets[set];
+    if (!atlas.Upload(lib.renderer, lib.software, pages)) lib.failedSets.push_back(set);
+    Memory::TrimHeap();
+    for (auto& [name, e] : lib.entries)
+        if (e.set == set && e.broken) CopyPicture(*e.sprite, lib.placeholder);
+    char line[200];
+    std::snprintf(line, sizeof line, "Sprite library: the pictures of %s drawn on %zu atlas pages (%.1f MB of texels) in %.0f ms",
+                  set.c_str(), pages.size(), double(texels) * 4 / (1024.0 * 1024.0), MsSince(t0));
+    Log::Line(line);
+}
+}  // namespace
+
 bool SpriteLibrary::Rasterise(SDL_Renderer* renderer, float ppu) {
     EnsureLoaded();
     Library& lib = Lib();
     JoinPending(lib);
     lib.pending.Clear();
+    lib.pendingSet.Clear();
     lib.pendingPpu = 0;
     const Uint64 t0 = SDL_GetPerformanceCounter();
     DestroyPages(lib);
@@ -419,8 +441,11 @@ void SpriteLibrary::BeginRasterise(float ppu) {
     lib.pendingPpu = ppu;
     lib.pendingStart = SDL_GetPerformanceCounter();
     lib.pendingPictures = PicturesOf(lib, "", ppu, kPageSize);
+    lib.pendingSetPictures.clear();
+    if (!lib.aheadSet.empty()) lib.pendingSetPictures = PicturesOf(lib, lib.aheadSet, ppu, kPageSize);
     auto draw = [&lib] {
         lib.pending.Draw(std::move(lib.pendingPictures), kPageSize, &lib.white);
+        if (!lib.pendingSetPictures.empty()) lib.pendingSet.Draw(std::move(lib.pendingSetPictures), kPageSize, nullptr);
         lib.pendingDrawMs = MsSince(lib.pendingStart);
     };
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
@@ -445,8 +470,13 @@ bool SpriteLibrary::FinishRasterise(SDL_Renderer* renderer, float ppu) {
         lib.renderer = renderer;
         lib.ppu = ppu;
         ReadRenderer(lib, renderer);
-        if (lib.pageSize == kPageSize) return UploadStartPictures(lib, t0, lib.pendingDrawMs);
+        if (lib.pageSize == kPageSize) {
+            const bool ok = UploadStartPictures(lib, t0, lib.pendingDrawMs);
+            if (!lib.pendingSet.pictures().empty()) UploadSet(lib, lib.aheadSet, lib.pendingSet, t0);
+            return ok;
+        }
     }
+    lib.pendingSet.Clear();
     // Drawn for another scale (or pages this renderer cannot hold): drawn again, here.
     return Rasterise(renderer, ppu);
 }
@@ -462,23 +492,18 @@ void SpriteLibrary::Realise(const Sprite& sprite) {
     ReleaseSets(lib);
     AtlasPages atlas;
     atlas.Draw(PicturesOf(lib, set, lib.ppu, lib.pageSize), lib.pageSize, nullptr);
-    TakeFailures(lib, atlas);
-    const long long texels = atlas.texels();
-    std::vector<SDL_Texture*>& pages = lib.sets[set];
-    if (!atlas.Upload(lib.renderer, lib.software, pages)) lib.failedSets.push_back(set);
-    Memory::TrimHeap();
-    for (auto& [name, e] : lib.entries)
-        if (e.set == set && e.broken) CopyPicture(*e.sprite, lib.placeholder);
-    char line[200];
-    std::snprintf(line, sizeof line, "Sprite library: the pictures of %s drawn on %zu atlas pages (%.1f MB of texels) in %.0f ms",
-                  set.c_str(), pages.size(), double(texels) * 4 / (1024.0 * 1024.0), MsSince(t0));
-    Log::Line(line);
+    UploadSet(lib, set, atlas, t0);
+}
+
+void SpriteLibrary::DrawAhead(std::string set) {
+    Lib().aheadSet = std::move(set);
 }
 
 void SpriteLibrary::ReleaseTextures() {
     Library& lib = Lib();
     JoinPending(lib);
     lib.pending.Clear();
+    lib.pendingSet.Clear();
     lib.pendingPpu = 0;
     DestroyPages(lib);
     lib.failedSets.clear();
@@ -489,9 +514,11 @@ void SpriteLibrary::Reset() {
     Library& lib = Lib();
     JoinPending(lib);
     lib.pending.Clear();
+    lib.pendingSet.Clear();
     lib.pendingPpu = 0;
     DestroyPages(lib);
     lib.failedSets.clear();
+    lib.aheadSet.clear();
     for (auto& [name, e] : lib.entries) Forget(e);
     lib.loaded = false;
     lib.renderer = nullptr;

@@ -40,6 +40,9 @@ class SpriteLibrary {
     // BeginRasterise loads the files and starts drawing for `pixelsPerUnit`; FinishRasterise waits for it
     // and makes the page textures, or rasterises again when the renderer's scale turned out otherwise.
     static void BeginRasterise(float pixelsPerUnit);
+    // Names a picture set drawn on demand ("backgrounds/meadow") that BeginRasterise draws too, as the
+    // first frame shows it; "" for none.
+    static void DrawAhead(std::string set);
     static bool FinishRasterise(SDL_Renderer* renderer, float pixelsPerUnit);
     // Draws the picture set of `sprite` when it is one drawn on demand and has no texture yet (called
     // when it is about to be drawn). Does nothing without a renderer.

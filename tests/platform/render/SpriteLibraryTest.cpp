@@ -210,6 +210,16 @@ TEST_F(SpriteLibraryTest, BackgroundSetsAreDrawnWhenFirstShownAndOneAtATime) {
     SpriteLibrary::Realise(*bSky);      // already drawn: nothing to do
     EXPECT_EQ(LinesWith("backgrounds/b", "drawn on"), 1);
 
+    // A set named ahead is drawn with the start-up pictures, beside the window's opening.
+    SpriteLibrary::DrawAhead("backgrounds/a");
+    SpriteLibrary::BeginRasterise(48);
+    ASSERT_TRUE(SpriteLibrary::FinishRasterise(target.renderer, 48));
+    ASSERT_NE(aSky->texture, nullptr);
+    EXPECT_EQ(aFar->texture, aSky->texture);
+    EXPECT_NE(aSky->texture, good->texture);
+    EXPECT_EQ(bSky->texture, nullptr);
+    SpriteLibrary::DrawAhead("");
+
     // Without a renderer nothing is drawn.
     SpriteLibrary::ReleaseTextures();
     SpriteLibrary::Realise(*aSky);
