@@ -123,3 +123,11 @@ void BossJumper_JsonConfig_Executor::Execute() {
     WriteAll(missileHealth, row->missileHealth);
     WriteAll(handHealth, row->handHealth);
 }
+
+void BossFinal_JsonConfig_Executor::Execute() {
+    GameController* game = MyBehaviour::gameController();
+    LevelController* level = MyBehaviour::levelController();
+    if (!game || !level || game->bossesJson.final.empty()) return;  // as built
+    if (auto* row = TierRow(+[](const BossesJson& b) -> const auto& { return b.final; }, "final"))
+        SetFireRate(*gameObject, row->fireRate);
+}
