@@ -125,9 +125,8 @@ void BossJumper_JsonConfig_Executor::Execute() {
 }
 
 void BossFinal_JsonConfig_Executor::Execute() {
-    GameController* game = MyBehaviour::gameController();
-    LevelController* level = MyBehaviour::levelController();
-    if (!game || !level || game->bossesJson.final.empty()) return;  // as built
+    GameController* game = GameController::Current();
+    if (!game || !LevelController::Current() || game->bossesJson.final.empty()) return;  // as built
     if (auto* row = TierRow(+[](const BossesJson& b) -> const auto& { return b.final; }, "final"))
         SetFireRate(*gameObject, row->fireRate);
 }
