@@ -147,7 +147,8 @@ float GameController::PlaySpeed() const {
 
 void GameController::ApplyPlaySpeed() {
     Time::SetTimeScale(PlaySpeed());
-    if (GameStatsController* stats = gameStatsController()) assistSpeedUsed = std::min(assistSpeedUsed, stats->config.gameSpeed);
+    GameStatsController* stats = gameStatsController();
+    if (stats && tempProgress()) tempProgress()->slowestSpeed = std::min(tempProgress()->slowestSpeed, stats->config.gameSpeed);
 }
 
 void GameController::MeasurePlayZone() {
@@ -189,7 +190,6 @@ void GameController::OnGameContinuePopUp() {
 
 void GameController::OnGameTutorial() {
     SetState(State::TUTORIAL);
-    assistSpeedUsed = 100;
     ApplyPlaySpeed();
     if (uiController()) uiController()->OnUITutorial();
     if (backgroundController) {
@@ -250,10 +250,11 @@ void GameController::OnGameEnd() {
 void GameController::ReportHighScore() {
     if (!OrvoSDK::instance || !tempProgress()) return;
     if (mode != Mode::SURVIVAL) {
-        OrvoSDK::instance->ReportScore("HighScore", tempProgress()->score);
+        OrvoSDK::instance->ReportScore("HighScore", tempProgress()->score, 0, tempProgress()->slowestSpeed);
         return;
     }
     // In survival the last level's mapReached holds the seconds survived.
     GameStatsController* stats = gameStatsController();
-    OrvoSDK::instance->ReportScore("SurvivalHighScore", tempProgress()->score, stats ? stats->lastLevelData.mapReached : 0);
+    OrvoSDK::instance->ReportScore("SurvivalHighScore", tempProgress()->score, stats ? stats->lastLevelData.mapReached : 0,
+                                   tempProgress()->slowestSpeed);
 }

@@ -33,7 +33,6 @@ void GameController::NewSurvivalGame() {
     }
     gameStatsController()->NewTempProgress();
     SetState(State::INGAME);
-    assistSpeedUsed = 100;
     ApplyPlaySpeed();
     if (uiController()) uiController()->OnUIInGame();
     PlayInGameMusic();
@@ -71,7 +70,6 @@ void GameController::OnGameInGame() {
         return;
     }
     SetState(State::INGAME);
-    assistSpeedUsed = 100;
     ApplyPlaySpeed();
     if (uiController()) uiController()->OnUIInGame();
     if (playerController()) playerController()->OnPlayerInGame();

@@ -37,9 +37,7 @@ bool BaseGameStatsController::Config::Clamp() {
     }
     changed |= ClampLevel(shakeLevel);
     changed |= ClampLevel(flashLevel);
-    int nearest = kGameSpeeds[0];
-    for (int speed : kGameSpeeds)
-        if (std::abs(speed - gameSpeed) < std::abs(nearest - gameSpeed)) nearest = speed;
+    const int nearest = GameSpeed::Nearest(gameSpeed);
     changed |= nearest != gameSpeed;
     gameSpeed = nearest;
     return changed;

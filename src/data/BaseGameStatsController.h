@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/MyBehaviour.h"
+#include "data/GameSpeed.h"
 #include "data/Language.h"
 #include "data/Progress.h"
 
@@ -30,7 +31,7 @@ class BaseGameStatsController : public MyBehaviour {
         int flashLevel = kEffectFull;
         // Assist: the game's speed in percent, one of kGameSpeeds.
         int gameSpeed = 100;
-        static constexpr int kGameSpeeds[] = {100, 80, 60};
+        static constexpr const int (&kGameSpeeds)[3] = GameSpeed::kChoices;
         // Assist: the gun goes on firing where it was last aimed, for a player who can't hold a drag.
         bool autoFire = false;
 

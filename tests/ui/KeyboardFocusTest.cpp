@@ -4,8 +4,12 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "ui/AccessibilityScreenController.h"
+#include "services/OrvoLeaderboard.h"
+#include "services/OrvoSDK.h"
 #include "ui/KeyboardFocus.h"
+#include "ui/LeaderboardScreenController.h"
 #include "ui/ResultScreenControllers.h"
 #include "ui/OptionScreenControllers.h"
 #include "ui/ShopScreenController.h"
@@ -291,6 +295,11 @@ TEST_F(Focus, TheGameSpeedAssistRunsPlaySlowerAndShowsOnTheResults) {
     gc->OnClickSurvival_MenuScreen();
     Seconds(1);
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.8f);
+    // The score in play shows the speed it is made at.
+    Text* hudNote = ui->inGameScreen->speedNote.get();
+    ASSERT_NE(hudNote, nullptr);
+    EXPECT_TRUE(hudNote->gameObject->activeSelf());
+    EXPECT_EQ(hudNote->text, "SPEED 80 %");
     gc->OnClickMenu_InGameScreen();
     Seconds(1);
     EXPECT_EQ(Time::timeScale(), 0);
@@ -320,14 +329,58 @@ TEST_F(Focus, TheGameSpeedAssistRunsPlaySlowerAndShowsOnTheResults) {
     };
     EXPECT_TRUE(shown(60));
     EXPECT_FALSE(shown(80));
+    EXPECT_EQ(hudNote->text, "SPEED 60 %");
 
     // A game played at full speed shows no note.
     stats->config.gameSpeed = 100;
     gc->OnClickRetry_GameOverScreen();
     Seconds(1);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    EXPECT_FALSE(hudNote->gameObject->activeSelf());
     gc->OnGameOver();
     Seconds(1);
     EXPECT_FALSE(shown(60));
     EXPECT_FALSE(shown(80));
+}
+
+// In the campaign the score runs on over the missions, and so does the mark of the slowest speed it
+// was made at: a mission at full speed after one at 60 % still shows 60 %, through a restart of the
+// game, on the results and in the best scores.
+TEST_F(Focus, ACampaignScoreMadePartlyAtASlowerSpeedKeepsItsMarkOnTheBestScores) {
+    stats->config.hideTutorial = true;
+    stats->config.gameSpeed = 60;
+    gc->OnClickMission_MenuScreen();
+    Seconds(1);
+    gc->OnClickGo_BriefingScreen();
+    Seconds(1);
+    ASSERT_EQ(gc->state, State::INGAME);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.6f);
+    stats->tempProgress.score = 1500;
+    stats->SaveGameProgress();
+    stats->LoadGameProgress();
+    EXPECT_EQ(stats->progress.slowestSpeed, 60);
+    stats->config.gameSpeed = 100;
+    gc->OnClickMenu_InGameScreen();
+    Seconds(1);
+    gc->OnClickResume_PauseScreen();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(ui->inGameScreen->speedNote->text, "SPEED 60 %");
+    gc->OnGameOver();
+    Seconds(1);
+    for (auto& [speed, note] : ui->gameOverScreen->assistNotes) EXPECT_EQ(note->gameObject->activeInHierarchy(), speed == 60);
+
+    LocalLeaderboard board;
+    board.Init(nullptr);
+    ASSERT_FALSE(board.Entries(OrvoSDK::GamePlatform::GetLeaderboardId("HighScore")).empty());
+    EXPECT_EQ(board.Entries(OrvoSDK::GamePlatform::GetLeaderboardId("HighScore"))[0].gameSpeed, 60);
+    board.ReportScore(OrvoSDK::GamePlatform::GetLeaderboardId("HighScore"), 9000, 0, 100, nullptr);
+    gc->OnClickQuit_GameOverScreen();
+    Seconds(1);
+    ui->leaderboardScreen->Open(board);
+    Seconds(1);
+    const auto& rows = ui->leaderboardScreen->rows;
+    EXPECT_FALSE(rows[0].speed->gameObject->activeInHierarchy());  // 9000, at full speed
+    EXPECT_TRUE(rows[1].speed->gameObject->activeInHierarchy());   // 1500, partly at 60 %
+    EXPECT_EQ(rows[1].speed->text, "SPEED 60 %");
+    EXPECT_GT(rows[1].date->rectTransform()->anchorMin().y, rows[0].date->rectTransform()->anchorMin().y);
 }

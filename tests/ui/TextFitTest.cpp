@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "ui/BriefingScreenController.h"
 #include "ui/InGameScreenController.h"
+#include "ui/LeaderboardScreenController.h"
 #include "ui/LocalizedText.h"
 #include "ui/ResultScreenControllers.h"
 #include "ui/ShopScreenController.h"
@@ -114,6 +115,12 @@ class TextFit : public GameScreens {
         for (const std::string& k : skills) CheckKey(shop->skillDescriptionText.get(), k);
 
         for (const char* k : {"MAP REACHED", "TIME SURVIVED"}) CheckKey(ui->gameOverScreen->mapReachedLabelText.get(), k);
+        // The game speed a score was made at, beside the score in play and under a best score's date.
+        ASSERT_FALSE(ui->leaderboardScreen->rows.empty());
+        for (const char* k : {"SPEED 80 %", "SPEED 60 %"}) {
+            CheckKey(hud->speedNote.get(), k);
+            CheckKey(ui->leaderboardScreen->rows[0].speed.get(), k);
+        }
     }
     int checked = 0;
 };
