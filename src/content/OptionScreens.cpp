@@ -128,8 +128,10 @@ void BuildOptionScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
                                                            answers[i], true, [s, i] { s->OnClickAnalyticsFile(i == 1); }));
         Label(scene, p, "AnalyticsNote", UILayout::At({0.5f, 1}, {0, -1350}, {900, 80}),
               "Stays on this device. Nothing is ever sent anywhere.", FontFace::Body, 32, kSteelHighlight);
-        s->defaultButtons.push_back(TextButton(scene, p, "AccessibilityButton", UILayout::At({0.5f, 1}, {0, -1465}, {830, 120}),
-                                               kSky, "ACCESSIBILITY", [s] { s->OnClickAccessibility(); }, 54));
+        s->defaultButtons.push_back(TextButton(scene, p, "AccessibilityButton", UILayout::At({0.5f, 1}, {215, -1465}, {400, 120}),
+                                               kSky, "ACCESSIBILITY", [s] { s->OnClickAccessibility(); }, 46));
+        s->defaultButtons.push_back(TextButton(scene, p, "BindingsButton", UILayout::At({0.5f, 1}, {-215, -1465}, {400, 120}),
+                                               kSky, "KEYS AND BUTTONS", [s] { s->OnClickBindings(); }, 46));
         s->defaultButtons.push_back(TextButton(scene, p, "RateButton", UILayout::At({0.5f, 0}, {-215, 150}, {400, 160}), kFire, "RATE",
                                                [s] { s->OnClickRate(); }));
         s->defaultButtons.push_back(TextButton(scene, p, "OkButton", UILayout::At({0.5f, 0}, {215, 150}, {400, 160}), kOlive, "OK",

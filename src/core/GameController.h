@@ -204,6 +204,9 @@ public:
     // The accessibility page takes the options pop-up's place and gives it back; the state stays.
     void OnClickAccessibility_OptionScreen();
     void OnClickBack_AccessibilityScreen();
+    // The keys-and-buttons page does the same.
+    void OnClickBindings_OptionScreen();
+    void OnClickBack_BindingsScreen();
     void OnClickChangeTouch_OptionScreen(int id);
     void OnClickChangeLanguage_OptionScreen(int id);
     // 1 lets the analytics events be kept in a local file, 0 refuses it (stored at once).

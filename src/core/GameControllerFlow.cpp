@@ -274,6 +274,13 @@ void GameController::OnClickBack_AccessibilityScreen() {
     if (UIController* ui = uiController()) ui->OnUIOption();
 }
 
+void GameController::OnClickBindings_OptionScreen() {
+    if (state != State::OPTION && state != State::OPTION_IN_MENU) return;
+    if (UIController* ui = uiController()) ui->OnUIBindings();
+}
+
+void GameController::OnClickBack_BindingsScreen() { OnClickBack_AccessibilityScreen(); }
+
 void GameController::OnClickRate_OptionScreen() {
     if (OrvoSDK::instance) OrvoSDK::instance->Rate();
     Log::Line("Rate");

@@ -125,9 +125,20 @@ void Input::InjectTap(int fingerId, Vector2 viewPosition) {
     InjectTouch(fingerId, TouchPhase::Ended, viewPosition);
 }
 
-void Input::InjectKey(KeyCode key, bool down) {
-    QueueButton(int(bindings_.Translate(key)), down, InputDevice::Keyboard);
+void Input::PressKey(KeyCode key, bool down) {
+    if (key == KeyCode::None || (down && OfferCapture(key, PadButton::None))) return;
+    const KeyCode k = bindings_.Translate(key);
+    if (k != KeyCode::None) QueueButton(int(k), down, InputDevice::Keyboard);
 }
+
+void Input::PressPad(PadButton button, bool down) {
+    if (button == PadButton::None || (down && OfferCapture(KeyCode::None, button))) return;
+    const KeyCode k = bindings_.Translate(button);
+    if (k != KeyCode::None) QueueButton(int(k), down, InputDevice::Gamepad);
+}
+
+void Input::InjectKey(KeyCode key, bool down) { PressKey(key, down); }
+void Input::InjectPadButton(PadButton button, bool down) { PressPad(button, down); }
 
 void Input::InjectAction(InputAction action, bool down) {
     QueueButton(int(InputBindings::ActionKey(action)), down, InputDevice::Keyboard);
@@ -232,9 +243,7 @@ void Input::HandleEvent(const SDL_Event& e) {
             if (e.key.repeat) break;
             KeyCode k = FromSdlKey(e.key.keysym.sym);
             if (k == KeyCode::None && e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) k = KeyCode::Escape;
-            if (e.type == SDL_KEYDOWN && OfferCapture(k, PadButton::None)) break;
-            k = bindings_.Translate(k);
-            if (k != KeyCode::None) QueueButton(int(k), e.type == SDL_KEYDOWN, InputDevice::Keyboard);
+            PressKey(k, e.type == SDL_KEYDOWN);
             break;
         }
         case SDL_MOUSEMOTION: {
@@ -315,10 +324,7 @@ void Input::HandleEvent(const SDL_Event& e) {
             // What each button does follows the bindings: by default the d-pad steers (and moves
             // through the screens), A confirms, B and Back go back, X, Y and the right shoulder fire
             // the bomb, Start pauses.
-            const PadButton pad = FromSdlPadButton(e.cbutton.button);
-            if (e.type == SDL_CONTROLLERBUTTONDOWN && OfferCapture(KeyCode::None, pad)) break;
-            const KeyCode k = pad == PadButton::None ? KeyCode::None : bindings_.Translate(pad);
-            if (k != KeyCode::None) QueueButton(int(k), e.type == SDL_CONTROLLERBUTTONDOWN, InputDevice::Gamepad);
+            PressPad(FromSdlPadButton(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         }
         default:

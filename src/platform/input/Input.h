@@ -100,6 +100,8 @@ class Input {
     static void InjectTap(int fingerId, Vector2 viewPosition);
     // A key as the player presses it: it arrives as the bindings make it (InputBindings::Translate).
     static void InjectKey(KeyCode key, bool down);
+    // A gamepad button as the player presses it, through the bindings as a key is.
+    static void InjectPadButton(PadButton button, bool down);
     // An action's own key, whatever key is bound to it (the bot plays by actions).
     static void InjectAction(InputAction action, bool down);
     // Gamepad left stick, -1..1 each, y up.
@@ -206,6 +208,9 @@ class Input {
     static inline uint8_t sticksPushed_ = 0;
     static inline InputBindings bindings_ = InputBindings::Defaults();
     static inline Capture capture_ = Capture::None;
+    // A key or button pressed or let go: to an open capture, or through the bindings into the queue.
+    static void PressKey(KeyCode key, bool down);
+    static void PressPad(PadButton button, bool down);
     // Offers a press to an open capture; true when the capture takes it (it then does nothing else).
     static bool OfferCapture(KeyCode key, PadButton pad);  // a bit per stick (left, injected left, right, injected right)
 };
