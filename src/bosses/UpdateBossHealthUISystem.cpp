@@ -10,5 +10,5 @@ void UpdateBossHealthUISystem::UpdateHealth(float health) {
         Log::Line("Boss health bar: no max health in " + _F::GoInfo(this));
         return;
     }
-    if (InGameScreenController* screen = inGameScreen()) screen->UpdateHealthBoss(health / max->maxHealth);
+    if (InGameScreenController* screen = InGameScreenController::Current()) screen->UpdateHealthBoss(health / max->maxHealth);
 }

@@ -2,6 +2,7 @@
 
 #include "backgrounds/BackgroundsController.h"
 #include "core/CameraInstance.h"
+#include "data/JsonStore.h"
 #include "fx/TextMeshFloatingController.h"
 #include "level/LevelTemplateCheck.h"
 #include "pool/PoolManager.h"
@@ -48,10 +49,10 @@ void GameController::Start() {
         return;
     }
     if (backgroundController) backgroundController->ManualStart(true);
-    if (playerController()) playerController()->ManualStart();
-    if (uiController()) uiController()->ManualStart();
+    if (PlayerController::instance) PlayerController::instance->ManualStart();
+    if (UIController::Current()) UIController::Current()->ManualStart();
     PlaceBorders();
-    if (playerController()) playerController()->OnPlayerOutGame();
+    if (PlayerController::instance) PlayerController::instance->OnPlayerOutGame();
     OnGameMenu();
 }
 
@@ -77,7 +78,7 @@ bool GameController::LoadData() {
     // Names the missing templates of each mission with its file; a missing enemy kind stops the game.
     LevelTemplateCheck::Prepare(*this);
     if (!enemyTemplates) return false;
-    GameStatsController* stats = gameStatsController();
+    GameStatsController* stats = GameStatsController::Instance();
     if (stats) {
         stats->playerStatsData = data.playerStatsData;
         stats->campaignLevelCount = int(levelsJson.size());
@@ -86,8 +87,8 @@ bool GameController::LoadData() {
     }
     // Every wave of every level, for the level designers; nothing reads them back.
     LevelJson all = data.levelsJson.AllWaves();
-    SaveJson("temp.json", all);
-    SaveJson("tempwaves.json", all.waves);
+    JsonStore::SaveJson("temp.json", all);
+    JsonStore::SaveJson("tempwaves.json", all.waves);
     if (stats) stats->SetLanguage(stats->config.language);
     return true;
 }
@@ -96,15 +97,15 @@ void GameController::Update() {
     // A hidden window (a browser tab put away, the game sent to the background) pauses play.
     if (Input::applicationHidden() && (state == State::INGAME || state == State::TUTORIAL)) OnGamePause();
     DebugText("GameState", StateName(state), Color::black(), DebugPositionId::Right);
-    if (PlayerController* p = playerController())
+    if (PlayerController* p = PlayerController::instance)
         DebugText("PlayerState", EnumName::Get(p->playerState), Color::black(), DebugPositionId::Right);
 }
 
 void GameController::Flash(float time) {
-    InGameScreenController* screen = inGameScreen();
+    InGameScreenController* screen = InGameScreenController::Current();
     if (!screen || !screen->whiteBG) return;
     using Config = BaseGameStatsController::Config;
-    GameStatsController* stats = gameStatsController();
+    GameStatsController* stats = GameStatsController::Instance();
     const int level = stats ? stats->config.flashLevel : Config::kEffectFull;
     if (level == Config::kEffectOff) return;
     float peak = kFlashPeak;
@@ -126,29 +127,30 @@ void GameController::FloatingScore(Vector3 position, int score) {
 }
 
 void GameController::FloatingPlayerText(const std::string& text) {
-    if (!playerController()) return;
-    GameObject* g = PoolManager::PoolInstantiate(playerFloatingTextPrefab, playerPosition(), 0.f, fxParent);
+    if (!PlayerController::instance) return;
+    GameObject* g = PoolManager::PoolInstantiate(playerFloatingTextPrefab, PlayerController::instance->transform->position(), 0.f, fxParent);
     if (auto* floating = g ? g->GetComponent<TextMeshFloatingController>() : nullptr)
         floating->SetText(text)->SetColorFlashing(true);
 }
 
 void GameController::CameraShake(float radius, float seconds) {
     using Config = BaseGameStatsController::Config;
-    GameStatsController* stats = gameStatsController();
+    GameStatsController* stats = GameStatsController::Instance();
     const int level = stats ? stats->config.shakeLevel : Config::kEffectFull;
     if (!cameraWiggler || level == Config::kEffectOff) return;
     cameraWiggler->Activate(level == Config::kEffectReduced ? radius / 3 : radius, seconds);
 }
 
 float GameController::PlaySpeed() const {
-    GameStatsController* stats = gameStatsController();
+    GameStatsController* stats = GameStatsController::Instance();
     return stats ? float(stats->config.gameSpeed) / 100.f : 1.f;
 }
 
 void GameController::ApplyPlaySpeed() {
     Time::SetTimeScale(PlaySpeed());
-    GameStatsController* stats = gameStatsController();
-    if (stats && tempProgress()) tempProgress()->slowestSpeed = std::min(tempProgress()->slowestSpeed, stats->config.gameSpeed);
+    GameStatsController* stats = GameStatsController::Instance();
+    Progress* progress = GameStatsController::TempProgress();
+    if (stats && progress) progress->slowestSpeed = std::min(progress->slowestSpeed, stats->config.gameSpeed);
 }
 
 void GameController::MeasurePlayZone() {
@@ -180,18 +182,18 @@ void GameController::PlaceBorders() {
 void GameController::OnGameMenu() {
     replayingMission_ = false;
     SetState(State::MENU);
-    if (uiController()) uiController()->OnUIMenu();
+    if (UIController::Current()) UIController::Current()->OnUIMenu();
 }
 
 void GameController::OnGameContinuePopUp() {
     SetState(State::CONTINUEPOPUP);
-    if (uiController()) uiController()->OnUIContinuePopUp();
+    if (UIController::Current()) UIController::Current()->OnUIContinuePopUp();
 }
 
 void GameController::OnGameTutorial() {
     SetState(State::TUTORIAL);
     ApplyPlaySpeed();
-    if (uiController()) uiController()->OnUITutorial();
+    if (UIController::Current()) UIController::Current()->OnUITutorial();
     if (backgroundController) {
         backgroundController->SetSpriteId(1);
         backgroundController->SetSpeed(0.2f);
@@ -201,17 +203,17 @@ void GameController::OnGameTutorial() {
         GameObject* t = Instantiate(tutorialControllerPrefab, cloneObjectsParent);
         tutorialController = t ? t->GetComponent<TutorialController>() : nullptr;
     }
-    if (playerController()) playerController()->OnPlayerInGame();
+    if (PlayerController::instance) PlayerController::instance->OnPlayerInGame();
 }
 
 void GameController::OnGameShop() {
     SetState(State::SHOP);
-    if (uiController()) uiController()->OnUIShop();
+    if (UIController::Current()) UIController::Current()->OnUIShop();
 }
 
 void GameController::OnGameShopWarning() {
     SetState(State::SHOP_WARNING);
-    if (uiController()) uiController()->OnUIShopWarning();
+    if (UIController::Current()) UIController::Current()->OnUIShopWarning();
 }
 
 void GameController::OnGamePause() {
@@ -219,42 +221,43 @@ void GameController::OnGamePause() {
     if (state != State::OPTION && state != State::PAUSE) pausedState_ = state;
     Time::SetTimeScale(0);
     SetState(State::PAUSE);
-    if (uiController()) uiController()->OnUIPause();
+    if (UIController::Current()) UIController::Current()->OnUIPause();
 }
 
 void GameController::OnGameOption() {
     SetState(state == State::MENU ? State::OPTION_IN_MENU : State::OPTION);
-    if (uiController()) uiController()->OnUIOption();
+    if (UIController::Current()) UIController::Current()->OnUIOption();
 }
 
 void GameController::OnGameResume() {
     ApplyPlaySpeed();
     // A paused tutorial resumes as the tutorial: as normal play, upgrades would apply and skills switch on.
     SetState(pausedState_);
-    if (uiController()) uiController()->OnUIInGame();
+    if (UIController::Current()) UIController::Current()->OnUIInGame();
 }
 
 void GameController::OnGameQuit() {
     replayingMission_ = false;
     Time::SetTimeScale(1);
     SetState(State::MENU);
-    if (playerController()) playerController()->OnPlayerOutGame();
-    if (uiController()) uiController()->OnUIMenu();
+    if (PlayerController::instance) PlayerController::instance->OnPlayerOutGame();
+    if (UIController::Current()) UIController::Current()->OnUIMenu();
 }
 
 void GameController::OnGameEnd() {
     SetState(State::END);
-    if (uiController()) uiController()->OnUIEnd();
+    if (UIController::Current()) UIController::Current()->OnUIEnd();
 }
 
 void GameController::ReportHighScore() {
-    if (!OrvoSDK::instance || !tempProgress()) return;
+    if (!OrvoSDK::instance || !GameStatsController::TempProgress()) return;
     if (mode != Mode::SURVIVAL) {
-        OrvoSDK::instance->ReportScore("HighScore", tempProgress()->score, 0, tempProgress()->slowestSpeed);
+        OrvoSDK::instance->ReportScore("HighScore", GameStatsController::TempProgress()->score, 0,
+                                       GameStatsController::TempProgress()->slowestSpeed);
         return;
     }
     // In survival the last level's mapReached holds the seconds survived.
-    GameStatsController* stats = gameStatsController();
-    OrvoSDK::instance->ReportScore("SurvivalHighScore", tempProgress()->score, stats ? stats->lastLevelData.mapReached : 0,
-                                   tempProgress()->slowestSpeed);
+    GameStatsController* stats = GameStatsController::Instance();
+    OrvoSDK::instance->ReportScore("SurvivalHighScore", GameStatsController::TempProgress()->score,
+                                   stats ? stats->lastLevelData.mapReached : 0, GameStatsController::TempProgress()->slowestSpeed);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "data/JsonStore.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/input/Input.h"
@@ -113,16 +114,16 @@ void BaseGameStatsController::OnDestroy() {
 
 void BaseGameStatsController::LoadGameProgress() {
     const Progress::Limits limits = ProgressLimits();
-    progress = LoadOrNewJson<Progress>(kProgressFile, [&](Progress& p) { return p.Clamp(limits); });
+    progress = JsonStore::LoadOrNewJson<Progress>(kProgressFile, [&](Progress& p) { return p.Clamp(limits); });
 }
 
 void BaseGameStatsController::SaveGameProgress() {
     progress.Apply(tempProgress);
-    SaveJson(kProgressFile, progress);
+    JsonStore::SaveJson(kProgressFile, progress);
 }
 
 void BaseGameStatsController::LoadGameConfig() {
-    if (auto stored = LoadJson<Config>(kConfigFile, [](Config& c) { return c.Clamp(); })) {
+    if (auto stored = JsonStore::LoadJson<Config>(kConfigFile, [](Config& c) { return c.Clamp(); })) {
         config = *stored;
     } else {
         config = Config{};
@@ -132,7 +133,7 @@ void BaseGameStatsController::LoadGameConfig() {
 }
 
 void BaseGameStatsController::SaveGameConfig() {
-    SaveJson(kConfigFile, config);
+    JsonStore::SaveJson(kConfigFile, config);
 }
 
 void BaseGameStatsController::SetLanguage(Language language) {

@@ -6,7 +6,7 @@
 #include "audio/Sound.h"
 #include "backgrounds/BackgroundsController.h"
 #include "components/BaseExecutor.h"
-#include "core/GameController.h"
+#include "core/BaseGameController.h"
 #include "level/LevelController.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -20,10 +20,10 @@
 #include "ui/InGameScreenController.h"
 
 void ItemController::ManualStart() {
-    if (LevelController* level = levelController()) level->AddItem(this);
+    if (LevelController* level = LevelController::Current()) level->AddItem(this);
     hitted = false;
     isHitGround = false;
-    GameController* gc = gameController();
+    BaseGameController* gc = BaseGameController::instance;
     backgrounds = gc ? gc->backgroundController : nullptr;
 }
 
@@ -49,7 +49,7 @@ void ItemController::OnContact(Collider2D* other) {
 
 void ItemController::RestOnTheBottomEdge() {
     // The border is met a little inside it: lift the item so its whole picture sits on the edge.
-    GameController* gc = gameController();
+    BaseGameController* gc = BaseGameController::instance;
     if (!gc) return;
     float half = 0;
     if (auto* picture = GetComponentInChildren<SpriteRenderer>(); picture && picture->sprite)
@@ -74,8 +74,8 @@ void ItemShieldController::Affect() { PlayerItemAffect::ItemShieldAffect(); }
 void ItemBombController::Affect() {
     BaseItemController::Affect();
     PlayerItemAffect::ItemBombAffect();
-    GameController* gc = gameController();
-    InGameScreenController* hud = inGameScreen();
+    BaseGameController* gc = BaseGameController::instance;
+    InGameScreenController* hud = InGameScreenController::Current();
     SpriteRenderer* picture = sprite.get();
     if (!gc || !picture) return;
     Transform* t = picture->transform;

@@ -51,12 +51,12 @@ void LevelController::OutOfControl() const {
 }
 
 Transform* LevelController::enemyParent() const {
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     return gc ? gc->enemiesParent : nullptr;
 }
 
 void LevelController::ManualStart() {
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     if (gc && gc->backgroundController) gc->backgroundController->SetSpeed(1);
     SetState(State::STARTING);
     if (gc && gc->itemManagerController) dropperTime = gc->itemManagerController->spawnDropperFirstTime;
@@ -64,7 +64,7 @@ void LevelController::ManualStart() {
         if (Countdown* c = mega->spawnPartCountdown.get()) c->RestartCountdown();
         mega->canSpawnPart = true;
     }
-    if (GameStatsController* stats = gameStatsController()) {
+    if (GameStatsController* stats = GameStatsController::Instance()) {
         stats->lastLevelData.enemiesDestroyed = 0;
         stats->lastLevelData.enemiesSpawned = 0;
     }
@@ -72,8 +72,8 @@ void LevelController::ManualStart() {
 }
 
 void LevelController::ManualStart_Custom() {
-    GameController* gc = gameController();
-    Progress* progress = tempProgress();
+    GameController* gc = GameController::Current();
+    Progress* progress = GameStatsController::TempProgress();
     int id = progress ? progress->unlockedLevelId : 0;
     if (gc && id >= 0 && id < int(gc->levelsJson.size())) {
         levelData = gc->levelsJson[size_t(id)];
@@ -81,7 +81,7 @@ void LevelController::ManualStart_Custom() {
         Log::Line("Can't find level " + std::to_string(id));
     }
     levelLengthCountdown = _Countdown::_Function(this, [this] { LevelLengthReached(); }, levelData.length);
-    if (InGameScreenController* screen = inGameScreen()) {
+    if (InGameScreenController* screen = InGameScreenController::Current()) {
         std::string number = std::to_string(id + 1);
         screen->ShowAnnounce(_F::Localize("MISSION") + " " + number);
         if (screen->missionText) screen->missionText->SetText(_F::Localize("M") + number);
@@ -92,7 +92,7 @@ void LevelController::ManualStart_Custom() {
 }
 
 void LevelController::Update() {
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     if (gc && gc->debugEndlessLevelLendth)
         if (Countdown* c = levelLengthCountdown.get()) c->RestartCountdown();
     if (state == State::WAVE_ENDING) {
@@ -106,12 +106,12 @@ void LevelController::Update() {
     } else if (state == State::PLAYER_DIE_WAVE_CLEARING) {
         if (LiveNormalEnemyCount() == 0 && LiveEnemyBulletCount() == 0) {
             SetState(State::WAVE_CLEARED);
-            if (PlayerController* p = playerController()) p->TryNewLive_FromLevelController();
+            if (PlayerController* p = PlayerController::instance) p->TryNewLive_FromLevelController();
         }
     }
     if (!isLevelLengthReached)
         if (Countdown* c = levelLengthCountdown.get())
-            if (InGameScreenController* screen = inGameScreen()) screen->UpdateMapPercent(c->percent());
+            if (InGameScreenController* screen = InGameScreenController::Current()) screen->UpdateMapPercent(c->percent());
 }
 
 void LevelController::LevelLengthReached() {
@@ -225,7 +225,7 @@ void LevelController::StopBossesAndBullets() {
 }
 
 void LevelController::PlayerDie_FromPlayerController() {
-    PlayerController* player = playerController();
+    PlayerController* player = PlayerController::instance;
     switch (state) {
         case State::WAVE_EXISTING:
             SetState(State::PLAYER_DIE_WAVE_CLEARING);
@@ -306,21 +306,21 @@ void LevelController::PlayerHasNoLive_FromPlayerController() {
 }
 
 void LevelController::StartGameOver() {
-    if (AudioManager* audio = audioManager()) audio->StopMusic();
-    GameController* gc = gameController();
+    if (AudioManager* audio = AudioManager::instance) audio->StopMusic();
+    GameController* gc = GameController::Current();
     SlowMapDown(gc ? gc->waitAnnounceTime : 0);
     _Countdown::_Function(this, [this] { GameOverSequence(); }, gc ? gc->gameOverStopMusicTime : 0);
 }
 
 void LevelController::GameOverSequence() {
-    if (InGameScreenController* screen = inGameScreen()) screen->ShowGameOverTextAndDisableButtons();
-    GameController* gc = gameController();
+    if (InGameScreenController* screen = InGameScreenController::Current()) screen->ShowGameOverTextAndDisableButtons();
+    GameController* gc = GameController::Current();
     _Countdown::_Function(this, [this] { OnGameOver(); }, gc ? gc->waitAnnounceTime : 0);
     SetMapReached();
 }
 
 void LevelController::SetMapReached() {
-    if (GameStatsController* stats = gameStatsController()) {
+    if (GameStatsController* stats = GameStatsController::Instance()) {
         Countdown* c = levelLengthCountdown.get();
         stats->lastLevelData.mapReached = c && !c->isRemoved() ? c->percent() : 1.f;
     }
@@ -371,4 +371,9 @@ void LevelController::SchedulePending(float seconds, void (LevelController::*ste
 void LevelController::CancelPending() {
     _Countdown::_Destroy(pending_);
     pending_.reset();
+}
+
+LevelController* LevelController::Current() {
+    GameController* gc = GameController::Current();
+    return gc ? gc->levelController.get() : nullptr;
 }

@@ -12,9 +12,9 @@
 
 void SurvivalLevelController::ManualStart_Custom() {
     timer = _Timer::NewTimer(gameObject);
-    if (GameController* gc = gameController()) levelData = gc->survivalJson;
+    if (GameController* gc = GameController::Current()) levelData = gc->survivalJson;
     levelLengthCountdown = _Countdown::_Function(this, [this] { LevelLengthReached(); }, kEndlessLength);
-    if (InGameScreenController* screen = inGameScreen()) {
+    if (InGameScreenController* screen = InGameScreenController::Current()) {
         screen->ShowAnnounce(_F::Localize("SURVIVAL"));
         if (Text* t = screen->mapElements.survivalModeText.get()) {
             t->SetText(_F::Localize("SURVIVAL MODE"));
@@ -27,7 +27,7 @@ void SurvivalLevelController::ManualStart_Custom() {
 
 void SurvivalLevelController::Update() {
     LevelController::Update();
-    if (InGameScreenController* screen = inGameScreen(); screen && screen->missionText && timer)
+    if (InGameScreenController* screen = InGameScreenController::Current(); screen && screen->missionText && timer)
         screen->missionText->SetText(timer->ToTime());
 }
 
@@ -38,7 +38,7 @@ void SurvivalLevelController::PlayerAction_FromPlayerController() {
 
 void SurvivalLevelController::SetMapReached() {
     if (!timer) return;
-    if (GameStatsController* stats = gameStatsController()) stats->lastLevelData.mapReached = float(timer->time);
+    if (GameStatsController* stats = GameStatsController::Instance()) stats->lastLevelData.mapReached = float(timer->time);
     timer->SetActive(false);
 }
 

@@ -53,7 +53,7 @@ void PlaceAtWorld(Transform* t, Vector3 world) {
 // ---- Life ----
 
 void TutorialController::Start() {
-    if (InGameScreenController* hud = inGameScreen()) hud->ShowAnnounce(_F::Localize("TUTORIAL"));
+    if (InGameScreenController* hud = InGameScreenController::Current()) hud->ShowAnnounce(_F::Localize("TUTORIAL"));
     enemyKilled = 0;
     SetAimStickShown(false);
 }
@@ -65,7 +65,7 @@ void TutorialController::Update() {
     ShowText(task_);
     SetAimStickShown(step == 2);
     if (!HandWanted())
-        if (InGameScreenController* hud = inGameScreen()) _F::alpha_zero(hud->handTutorial.get());
+        if (InGameScreenController* hud = InGameScreenController::Current()) _F::alpha_zero(hud->handTutorial.get());
 }
 
 void TutorialController::OnDestroy() {
@@ -94,14 +94,14 @@ void TutorialController::TutorialEnd() {
     if (ended_) return;
     ClearTutorial(true);
     gameObject->scene()->Destroy(gameObject);
-    if (GameController* gc = gameController()) gc->TutorialEnded();
+    if (GameController* gc = GameController::Current()) gc->TutorialEnded();
 }
 
 void TutorialController::ForceQuit_GameController() {
     if (ended_) return;
     ClearTutorial(true);
     gameObject->scene()->Destroy(gameObject);
-    if (GameController* gc = gameController()) gc->OnGameQuit();
+    if (GameController* gc = GameController::Current()) gc->OnGameQuit();
 }
 
 void TutorialController::ClearTutorial(bool removeEnemies) {
@@ -116,11 +116,11 @@ void TutorialController::ClearTutorial(bool removeEnemies) {
             if (NormalEnemyController* enemy = e.get()) enemy->OutZoneDestroy();
     normalEnemyControllers.clear();
     HideHints();
-    if (InGameScreenController* hud = inGameScreen()) {
+    if (InGameScreenController* hud = InGameScreenController::Current()) {
         if (Text* t = hud->tutorialText.get()) t->gameObject->SetActive(false);
         hud->tutorialBombEnabled = false;
     }
-    if (PlayerController* p = playerController()) p->DeactivateShoot_FromTutorial();
+    if (PlayerController* p = PlayerController::instance) p->DeactivateShoot_FromTutorial();
     SetAimStickShown(true);
 }
 
@@ -133,8 +133,8 @@ void TutorialController::TutorialPhase(int id) {
         return;
     }
     step = id;
-    InGameScreenController* hud = inGameScreen();
-    PlayerController* player = playerController();
+    InGameScreenController* hud = InGameScreenController::Current();
+    PlayerController* player = PlayerController::instance;
     switch (id) {
         case 0:
             ArrowHint(kArrowRight);
@@ -209,7 +209,7 @@ void TutorialController::TutorialPhase(int id) {
             for (Ref<NormalEnemyController> e : std::vector<Ref<NormalEnemyController>>(normalEnemyControllers))
                 if (NormalEnemyController* enemy = e.get()) enemy->PlayerUseBomb_FromLevelController();
             if (hud) hud->ShowAnnounce(_F::Localize("TUTORIAL COMPLETE"));
-            if (MyAudio* tracks = myAudio())
+            if (MyAudio* tracks = MyAudio::instance)
                 if (Sound* win = tracks->win.get()) win->Play();
             Track(_Countdown::_Function(this, [this] { TutorialEnd(); }, kEndDelay));
             break;
@@ -218,9 +218,9 @@ void TutorialController::TutorialPhase(int id) {
 }
 
 bool TutorialController::ArrowReached(bool right) const {
-    InGameScreenController* hud = inGameScreen();
+    InGameScreenController* hud = InGameScreenController::Current();
     Image* arrow = hud ? hud->arrowImage.get() : nullptr;
-    Transform* tank = playerTransform();
+    Transform* tank = PlayerController::instance->transform;
     if (!arrow || !tank) return false;
     float x = tank->position().x, target = arrow->transform->position().x;
     return right ? x > target : x < target;
@@ -260,7 +260,7 @@ Countdown* TutorialController::Track(Countdown* c) {
 void TutorialController::DestroyCountdowns() { countdowns.DestroyCountdowns(); }
 
 int TutorialController::SchemeInUse() const {
-    PlayerController* p = playerController();
+    PlayerController* p = PlayerController::instance;
     return p ? p->currentControlId : 0;
 }
 
@@ -275,7 +275,7 @@ void TutorialController::ShowText(const char* task) {
     shownScheme_ = SchemeInUse();
     shownDevice_ = Input::lastDevice();
     shownKey_ = task ? ControlTexts::TutorialKey(task, shownScheme_, shownDevice_) : std::string();
-    InGameScreenController* hud = inGameScreen();
+    InGameScreenController* hud = InGameScreenController::Current();
     Text* text = hud ? hud->tutorialText.get() : nullptr;
     if (!text) return;
     text->gameObject->SetActive(true);
@@ -285,14 +285,14 @@ void TutorialController::ShowText(const char* task) {
 void TutorialController::HideHints() {
     _Countdown::_Destroy(arrowFade_);
     arrowFade_.reset();
-    InGameScreenController* hud = inGameScreen();
+    InGameScreenController* hud = InGameScreenController::Current();
     if (!hud) return;
     _F::alpha_zero(hud->handTutorial.get());
     _F::alpha_zero(hud->arrowImage.get());
 }
 
 void TutorialController::ArrowHint(float x) {
-    InGameScreenController* hud = inGameScreen();
+    InGameScreenController* hud = InGameScreenController::Current();
     Image* arrow = hud ? hud->arrowImage.get() : nullptr;
     if (!arrow) return;
     _Countdown::_Destroy(arrowFade_);
@@ -322,7 +322,7 @@ void TutorialController::HandHint(int hint) {
 }
 
 void TutorialController::HandCycle(Vector3 start, Vector3 slide, bool destroyGroup) {
-    InGameScreenController* hud = inGameScreen();
+    InGameScreenController* hud = InGameScreenController::Current();
     Image* hand = hud ? hud->handTutorial.get() : nullptr;
     if (!hand || ended_) return;
     Transform* t = hand->transform;
@@ -359,7 +359,7 @@ void TutorialController::HandCycle(Vector3 start, Vector3 slide, bool destroyGro
 }
 
 void TutorialController::HandFlash() {
-    InGameScreenController* hud = inGameScreen();
+    InGameScreenController* hud = InGameScreenController::Current();
     Image* hand = hud ? hud->handTutorial.get() : nullptr;
     Transform* bomb = hud ? hud->bombPosition : nullptr;
     if (!hand || ended_) return;
@@ -377,12 +377,12 @@ void TutorialController::HandFlash() {
 }
 
 void TutorialController::SetAimStickShown(bool shown) {
-    InGameScreenController* hud = inGameScreen();
+    InGameScreenController* hud = InGameScreenController::Current();
     Joystick* stick = hud ? hud->gunJoystick.get() : nullptr;
     if (!stick) return;
     stick->Reset();
     // The stick belongs to the two-stick scheme: another scheme chosen meanwhile keeps it hidden.
-    PlayerController* p = playerController();
+    PlayerController* p = PlayerController::instance;
     if (shown && p && p->currentControlId != 1) shown = false;
     stick->gameObject->SetActive(shown);
 }
@@ -391,7 +391,7 @@ void TutorialController::SetAimStickShown(bool shown) {
 
 TutorialController* TutorialListSystem::Owner() const {
     if (TutorialController* t = gameObject->GetComponentInParent<TutorialController>()) return t;
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     return gc ? gc->tutorialController.get() : nullptr;
 }
 
@@ -416,6 +416,6 @@ bool TutorialListSystem::TryRemoveList() {
 void EnemyKilledTutorialExecutor::Execute() {
     TutorialController* t = gameObject->GetComponentInParent<TutorialController>();
     if (!t)
-        if (GameController* gc = gameController()) t = gc->tutorialController.get();
+        if (GameController* gc = GameController::Current()) t = gc->tutorialController.get();
     if (t) t->OneEnemyKilled();
 }

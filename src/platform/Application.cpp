@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <chrono>
 #include <cmath>
@@ -395,6 +398,9 @@ bool Application::StepFrame() {
                                std::chrono::system_clock::now().time_since_epoch()).count();
         Log::Line("Start-up: the first frame is drawn " + std::to_string(int(startupMs_ + 0.5)) +
                   " ms after the window was asked for, at Unix time " + std::to_string(unixMs) + " ms");
+#ifdef __EMSCRIPTEN__
+        EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame($0); }, startupMs_);
+#endif
     }
 #ifndef __EMSCRIPTEN__
     // In a browser the page's animation frames pace the loop; a desktop sleeps away what is left of this

@@ -15,7 +15,7 @@
 #include "ui/InGameScreenController.h"
 
 void MegaLaserItemController::ManualStart() {
-    if (LevelController* level = levelController()) level->itemControllers.push_back(this);
+    if (LevelController* level = LevelController::Current()) level->itemControllers.push_back(this);
     float a = Random::Range(kMinAngle, kMaxAngle) * Mathf::Deg2Rad;
     Vector2 v{kDriftSpeed * std::cos(a), kDriftSpeed * std::sin(a)};
     // Always drift toward the centre, so a part dropped near an edge stays catchable.
@@ -33,14 +33,14 @@ void MegaLaserItemController::OnContact(Collider2D* other) {
 
 void MegaLaserItemController::Affect() {
     BaseItemController::Affect();
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     if (gc)
         if (MegaLaserManagerController* manager = gc->megaLaserManagerController) manager->Eat();
     SpriteRenderer* picture = sprite.get();
     if (!gc || !picture) return;
     Transform* t = picture->transform;
     t->SetParent(gc->fxParent);
-    InGameScreenController* hud = inGameScreen();
+    InGameScreenController* hud = InGameScreenController::Current();
     Vector3 target = hud && hud->megalaserPosition ? hud->megalaserPosition->position() : t->position();
     Ref<GameObject> flying = picture->gameObject;
     _Countdown::_Move(t, target, kFlyTime)->SetCompleteFunction([flying] {

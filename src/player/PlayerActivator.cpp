@@ -24,7 +24,7 @@ void PlayerActivator::ActivateShoot() {
     if (!p) return;
     p->gunActive = true;
     SwitchOnOff(p->gunSpawner, true);
-    GameController* gc = MyBehaviour::gameController();
+    GameController* gc = GameController::Current();
     GameStatsController* stats = GameStatsController::Instance();
     if ((gc && gc->IsTutorial()) || !stats) return;
     const std::vector<int>& skills = stats->tempProgress.skills;
@@ -74,7 +74,7 @@ bool Aiming(PlayerController* p) {
 
 bool PlayerActivator::CanShoot() {
     PlayerController* p = PlayerController::instance;
-    GameController* gc = MyBehaviour::gameController();
+    GameController* gc = GameController::Current();
     if (!p || !gc || !Aiming(p)) return false;
     if (!gc->IsInGame() && !gc->IsTutorial()) return false;
     LaserController* mega = p->megaLaserController.get();
@@ -83,7 +83,7 @@ bool PlayerActivator::CanShoot() {
 
 bool PlayerActivator::CanShootMegaLaser() {
     PlayerController* p = PlayerController::instance;
-    GameController* gc = MyBehaviour::gameController();
+    GameController* gc = GameController::Current();
     return p && gc && Aiming(p) && gc->IsInGame();
 }
 
@@ -232,7 +232,7 @@ int PlayerActivator::SelectScheme(int id) {
         }
     }
     if (p) p->currentControlId = id;
-    if (UIController* ui = MyBehaviour::uiController())
+    if (UIController* ui = UIController::Current())
         if (OptionScreenController* options = ui->optionScreen) options->ShowControlScheme();
     SetActiveControlObject(id, true);
     if (p) {

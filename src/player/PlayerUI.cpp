@@ -5,7 +5,7 @@
 #include "ui/InGameScreenController.h"
 
 namespace {
-InGameScreenController* Hud() { return MyBehaviour::inGameScreen(); }
+InGameScreenController* Hud() { return InGameScreenController::Current(); }
 }  // namespace
 
 void PlayerUI::UpdateTankLiveUI() {
@@ -16,13 +16,13 @@ void PlayerUI::UpdateTankLiveUI() {
 
 void PlayerUI::UpdateBombUI() {
     InGameScreenController* hud = Hud();
-    Progress* progress = MyBehaviour::tempProgress();
+    Progress* progress = GameStatsController::TempProgress();
     if (hud && progress) hud->UpdateBombUI(progress->bomb);
 }
 
 void PlayerUI::UpdateScore() {
     InGameScreenController* hud = Hud();
-    Progress* progress = MyBehaviour::tempProgress();
+    Progress* progress = GameStatsController::TempProgress();
     if (hud && progress) hud->UpdateScore(progress->score, true);
 }
 

@@ -11,7 +11,7 @@ using Config = BaseGameStatsController::Config;
 
 // Stores `level` (brought into range) in `setting` and writes the settings.
 void Store(int Config::*setting, int level) {
-    GameStatsController* stats = MyBehaviour::gameStatsController();
+    GameStatsController* stats = GameStatsController::Instance();
     if (!stats) return;
     stats->config.*setting = std::clamp(level, Config::kEffectOff, Config::kEffectFull);
     stats->SaveGameConfig();
@@ -20,12 +20,12 @@ void Store(int Config::*setting, int level) {
 
 void AccessibilityScreenController::OnClickShake(int level) {
     Store(&Config::shakeLevel, level);
-    if (GameStatsController* stats = gameStatsController()) shakeGroup.Switch(stats->config.shakeLevel);
+    if (GameStatsController* stats = GameStatsController::Instance()) shakeGroup.Switch(stats->config.shakeLevel);
 }
 
 void AccessibilityScreenController::OnClickFlash(int level) {
     Store(&Config::flashLevel, level);
-    if (GameStatsController* stats = gameStatsController()) flashGroup.Switch(stats->config.flashLevel);
+    if (GameStatsController* stats = GameStatsController::Instance()) flashGroup.Switch(stats->config.flashLevel);
 }
 
 // The index of the stored game speed among the choices.
@@ -36,7 +36,7 @@ static int SpeedChoice(int speed) {
 }
 
 void AccessibilityScreenController::OnClickSpeed(int choice) {
-    GameStatsController* stats = gameStatsController();
+    GameStatsController* stats = GameStatsController::Instance();
     if (!stats || choice < 0 || choice >= int(std::size(Config::kGameSpeeds))) return;
     stats->config.gameSpeed = Config::kGameSpeeds[choice];
     stats->SaveGameConfig();
@@ -44,7 +44,7 @@ void AccessibilityScreenController::OnClickSpeed(int choice) {
 }
 
 void AccessibilityScreenController::OnClickAutoFire(bool on) {
-    GameStatsController* stats = gameStatsController();
+    GameStatsController* stats = GameStatsController::Instance();
     if (!stats) return;
     stats->config.autoFire = on;
     stats->SaveGameConfig();
@@ -52,11 +52,11 @@ void AccessibilityScreenController::OnClickAutoFire(bool on) {
 }
 
 void AccessibilityScreenController::OnClickBack() {
-    if (GameController* gc = gameController()) gc->OnClickBack_AccessibilityScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickBack_AccessibilityScreen();
 }
 
 void AccessibilityScreenController::ShowUI_Start_Extra() {
-    GameStatsController* stats = gameStatsController();
+    GameStatsController* stats = GameStatsController::Instance();
     if (!stats) return;
     shakeGroup.Switch(stats->config.shakeLevel);
     flashGroup.Switch(stats->config.flashLevel);

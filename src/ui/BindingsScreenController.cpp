@@ -86,7 +86,7 @@ void BindingsScreenController::OnClickPad(int action) { Capture(action, true); }
 void BindingsScreenController::OnClickDefaults() {
     Input::EndCapture();
     waitingAction_ = -1;
-    if (GameStatsController* stats = gameStatsController()) {
+    if (GameStatsController* stats = GameStatsController::Instance()) {
         stats->config.SetBindings(InputBindings::Defaults());
         stats->SaveGameConfig();
     }
@@ -98,7 +98,7 @@ void BindingsScreenController::OnClickDefaults() {
 void BindingsScreenController::OnClickBack() {
     Input::EndCapture();
     waitingAction_ = -1;
-    if (GameController* gc = gameController()) gc->OnClickBack_BindingsScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickBack_BindingsScreen();
 }
 
 void BindingsScreenController::Update() {
@@ -120,7 +120,7 @@ void BindingsScreenController::Update() {
         Say("NOTHING CHANGED. ESCAPE AND START ALWAYS PAUSE.");
     } else {
         Input::SetBindings(b);
-        if (GameStatsController* stats = gameStatsController()) {
+        if (GameStatsController* stats = GameStatsController::Instance()) {
             stats->config.SetBindings(b);
             stats->SaveGameConfig();
         }

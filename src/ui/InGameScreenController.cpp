@@ -5,6 +5,7 @@
 #include "audio/Sound.h"
 #include "audio/MyAudio.h"
 #include "core/GameController.h"
+#include "data/GameStatsController.h"
 #include "data/Progress.h"
 #include "player/PlayerActivator.h"
 #include "platform/GameObject.h"
@@ -33,7 +34,7 @@ void InGameScreenController::Awake() {
 void InGameScreenController::Update() {
     // A pop-up over play (pause, results, game over) lets go of the sticks, so none is drawn over it
     // or still steers when play resumes.
-    UIController* ui = uiController();
+    UIController* ui = UIController::Current();
     bool covered = ui && ui->IsCovered(this);
     if (covered && !wasCovered_) PlayerActivator::ResetJoysticks();
     wasCovered_ = covered;
@@ -48,7 +49,7 @@ void InGameScreenController::Update() {
 
 void InGameScreenController::NoteSpeed() {
     Text* note = speedNote.get();
-    const int speed = tempProgress() ? tempProgress()->slowestSpeed : GameSpeed::kFull;
+    const int speed = GameStatsController::TempProgress() ? GameStatsController::TempProgress()->slowestSpeed : GameSpeed::kFull;
     if (!note || speed == speedNoted_) return;
     speedNoted_ = speed;
     note->gameObject->SetActive(speed < GameSpeed::kFull);
@@ -70,7 +71,7 @@ void InGameScreenController::Start() {
 // ---- Screen hooks ----
 
 void InGameScreenController::ShowUI_Start_Extra() {
-    if (UIController* ui = uiController()) ui->HideBlackScreen();
+    if (UIController* ui = UIController::Current()) ui->HideBlackScreen();
     isTutorial = parameter == "Tutorial";
     if (Animator* a = warningAnimator.get()) a->gameObject->SetActive(false);
     ResetElements();
@@ -78,7 +79,7 @@ void InGameScreenController::ShowUI_Start_Extra() {
 
 void InGameScreenController::ShowUI_EnableExtraButtons() {
     Input::SetMultiTouchEnabled(true);
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     if (UIButtonController* b = bombs.bombButton.get(); b && !isTutorial && gc && gc->IsInGame()) b->Enable();
     if (UIButtonController* s = skipButton.get(); s && isTutorial) s->Enable();
     // Back from the pause screen in the tutorial's bomb step.
@@ -86,7 +87,7 @@ void InGameScreenController::ShowUI_EnableExtraButtons() {
 }
 
 void InGameScreenController::HideUI_Start_Extra() {
-    if (UIController* ui = uiController()) ui->ShowBlackScreen();
+    if (UIController* ui = UIController::Current()) ui->ShowBlackScreen();
 }
 
 void InGameScreenController::HideUI_DisableExtraButtons() {
@@ -126,15 +127,15 @@ void InGameScreenController::ResetElements() {
 // ---- Buttons ----
 
 void InGameScreenController::OnClickMenu() {
-    if (GameController* gc = gameController()) gc->OnClickMenu_InGameScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickMenu_InGameScreen();
 }
 
 void InGameScreenController::OnClickBomb() {
-    if (GameController* gc = gameController()) gc->OnClickBomb_InGameScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickBomb_InGameScreen();
 }
 
 void InGameScreenController::OnClickSkip() {
-    if (GameController* gc = gameController()) gc->OnClickSkip_InGameScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickSkip_InGameScreen();
 }
 
 // ---- Display ----
@@ -287,7 +288,7 @@ void InGameScreenController::ShowAnnounce(const std::string& text) {
     }
     // A long announcement ("TUTORIAL COMPLETE") is set smaller so that it fits between the screen's edges
     // with about a letter to spare.
-    float room = 2 * playZone().right - 2.2f;
+    float room = 2 * BaseGameController::instance->playZone.right - 2.2f;
     float fit = length > room ? room / length : 1.f;
     bool gameOver = text == "GAME OVER" || text == _F::Localize("GAME OVER");
     idFont = gameOver ? 1 : 0;
@@ -357,7 +358,12 @@ void InGameScreenController::ShowReady() {
 
 void InGameScreenController::ShowGameOverTextAndDisableButtons() {
     ShowAnnounce(_F::Localize("GAME OVER"));
-    if (MyAudio* tracks = myAudio())
+    if (MyAudio* tracks = MyAudio::instance)
         if (Sound* lose = tracks->lose.get()) lose->Play();
     DisableButtons();
+}
+
+InGameScreenController* InGameScreenController::Current() {
+    UIController* ui = UIController::Current();
+    return ui ? ui->inGameScreen : nullptr;
 }

@@ -23,6 +23,8 @@ class UIButtonController;
 // level, the tank and the bosses; the screen itself only animates.
 class InGameScreenController : public BaseScreenController {
   public:
+    // The HUD of the running scene's screens, or none.
+    static InGameScreenController* Current();
     // Announcement timing: transformation time and wait time, seconds.
     static constexpr float kAnnounceT = 0.7f;
     static constexpr float kAnnounceW = 1.5f;

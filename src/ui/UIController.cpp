@@ -187,9 +187,9 @@ void UIController::OnClickCancelConfirm() {
 }
 
 void UIController::PlayMenuMusic() {
-    if (AudioManager* audio = audioManager(); audio && myAudio()) audio->PlayMusic(myAudio()->menu.get());
+    if (AudioManager* audio = AudioManager::instance; audio && MyAudio::instance) audio->PlayMusic(MyAudio::instance->menu.get());
 }
 
 void UIController::PlayInGameMusic() {
-    if (AudioManager* audio = audioManager(); audio && myAudio()) audio->PlayMusic(myAudio()->inGame.get());
+    if (AudioManager* audio = AudioManager::instance; audio && MyAudio::instance) audio->PlayMusic(MyAudio::instance->inGame.get());
 }

@@ -68,6 +68,8 @@ class BaseUIController : public MyBehaviour {
 // the OnUI… operations on every change of its state.
 class UIController : public BaseUIController {
   public:
+    // The screens of the running scene, or none.
+    static UIController* Current() { return static_cast<UIController*>(instance); }
     MenuScreenController* menuScreen = nullptr;
     ContinuePopUpScreenController* continuePopUpScreen = nullptr;
     ShopScreenController* shopScreen = nullptr;
