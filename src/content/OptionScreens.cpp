@@ -142,7 +142,7 @@ void BuildOptionScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
         RectTransform* root = ScreenRoot(scene, canvasRoot, "Accessibility", Entrance::Pop);
         auto* s = root->gameObject->AddComponent<AccessibilityScreenController>();
         ui.accessibilityScreen = s;
-        Transform* p = PopUpPanel(scene, root, {980, 1640}, 0, "ACCESSIBILITY", kSky);
+        Transform* p = PopUpPanel(scene, root, {980, 1780}, 0, "ACCESSIBILITY", kSky);
         const char* levels[] = {"OFF", "REDUCED", "FULL"};
         auto row = [&](const char* name, float y, const char* key, RadioButtonGroup& group, auto onClick) {
             Label(scene, p, name, UILayout::At({0.5f, 1}, {0, y}, {900, 80}), key, FontFace::Display, 46, kCreamHighlight);
@@ -174,7 +174,15 @@ void BuildOptionScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
             s->autoFireGroup.buttons.push_back(Choice(scene, p, std::string("AutoFire") + autoFire[i],
                                                       UILayout::At({0.5f, 1}, {-150.f + 300.f * float(i), -1295}, {285, 120}),
                                                       autoFire[i], true, [s, i] { s->OnClickAutoFire(i == 1); }));
-        s->defaultButtons.push_back(TextButton(scene, p, "BackButton", UILayout::At({0.5f, 0}, {0, 130}, {500, 150}), kOlive,
+        // Colour-blind threats: the palette for each deficiency.
+        Label(scene, p, "ColourBlindLabel", UILayout::At({0.5f, 1}, {0, -1420}, {900, 80}), "COLOUR-BLIND THREATS",
+              FontFace::Display, 46, kCreamHighlight);
+        const char* colourModes[] = {"OFF", "PROTAN", "DEUTAN", "TRITAN"};
+        for (int i = 0; i < 4; ++i)
+            s->colourBlindGroup.buttons.push_back(Choice(scene, p, std::string("ColourBlind") + std::to_string(i),
+                                                         UILayout::At({0.5f, 1}, {-336.f + 224.f * float(i), -1530}, {214, 110}),
+                                                         colourModes[i], true, [s, i] { s->OnClickColourBlind(i); }));
+        s->defaultButtons.push_back(TextButton(scene, p, "BackButton", UILayout::At({0.5f, 0}, {0, 105}, {500, 150}), kOlive,
                                                "BACK", [s] { s->OnClickBack(); }));
     }
 }

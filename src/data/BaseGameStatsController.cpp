@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "data/JsonStore.h"
+#include "fx/ThreatPalette.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/input/Input.h"
@@ -93,6 +94,10 @@ bool BaseGameStatsController::Config::Clamp() {
     const int nearest = GameSpeed::Nearest(gameSpeed);
     changed |= nearest != gameSpeed;
     gameSpeed = nearest;
+    if (colourBlind < ThreatPalette::kOff || colourBlind >= ThreatPalette::kModeCount) {
+        colourBlind = ThreatPalette::kOff;
+        changed = true;
+    }
     InputBindings bindings = Bindings();
     if (!bindings.Valid()) {
         Log::Line("config.json: the keys and buttons share one or bind Escape or Start: the defaults are used");
@@ -130,6 +135,7 @@ void BaseGameStatsController::LoadGameConfig() {
         config.language = Localization::SystemLanguage() == "Vietnamese" ? Language::VI : Language::EN;
     }
     Input::SetBindings(config.Bindings());
+    ThreatPalette::Apply(config.colourBlind);
 }
 
 void BaseGameStatsController::SaveGameConfig() {

@@ -49,6 +49,9 @@ class BaseGameStatsController : public MyBehaviour {
         static constexpr const int (&kGameSpeeds)[3] = GameSpeed::kChoices;
         // Assist: the gun goes on firing where it was last aimed, for a player who can't hold a drag.
         bool autoFire = false;
+        // Accessibility: the threats' colours for a colour vision deficiency, ThreatPalette::Mode (off,
+        // protanopia, deuteranopia, tritanopia).
+        int colourBlind = 0;
         // The keys and gamepad buttons of each action (the defaults until the player binds others).
         BindingNames keys = BindingNames::KeysOf(InputBindings::Defaults());
         BindingNames pads = BindingNames::PadsOf(InputBindings::Defaults());
@@ -71,6 +74,7 @@ class BaseGameStatsController : public MyBehaviour {
             v("flashLevel", flashLevel);
             v("gameSpeed", gameSpeed);
             v("autoFire", autoFire);
+            v("colourBlind", colourBlind);
             v("keys", keys);
             v("pads", pads);
         }
@@ -78,6 +82,7 @@ class BaseGameStatsController : public MyBehaviour {
 
         // Volumes into 0..1 (a non-number becomes 1), an unknown scheme to 1, an unknown language to
         // EN, an effect level into off..full, the game speed to the nearest one offered; an action whose
+        // colour-blind mode outside off..tritanopia to off; an action whose
         // stored keys or buttons name one that does not exist takes its defaults, and bindings that
         // share a key or bind a reserved one all take theirs (each with a log line). Answers whether anything changed.
         bool Clamp();
@@ -105,7 +110,8 @@ class BaseGameStatsController : public MyBehaviour {
     // progress := tempProgress, then written. A failed write logs and keeps the old file.
     void SaveGameProgress();
     // config := the stored file, clamped; when missing, the defaults with the device's language
-    // (not written until a setting changes). Its bindings then apply to the input.
+    // (not written until a setting changes). Its bindings then apply to the input, its colour-blind
+    // palette to the threats.
     void LoadGameConfig();
     void SaveGameConfig();
     void NewTempProgress() { tempProgress.Reset(); }

@@ -5,6 +5,7 @@
 
 #include "core/GameController.h"
 #include "data/GameStatsController.h"
+#include "fx/ThreatPalette.h"
 
 namespace {
 using Config = BaseGameStatsController::Config;
@@ -51,6 +52,15 @@ void AccessibilityScreenController::OnClickAutoFire(bool on) {
     autoFireGroup.Switch(on ? 1 : 0);
 }
 
+void AccessibilityScreenController::OnClickColourBlind(int mode) {
+    GameStatsController* stats = GameStatsController::Instance();
+    if (!stats || mode < ThreatPalette::kOff || mode >= ThreatPalette::kModeCount) return;
+    stats->config.colourBlind = mode;
+    stats->SaveGameConfig();
+    ThreatPalette::Apply(mode);
+    colourBlindGroup.Switch(mode);
+}
+
 void AccessibilityScreenController::OnClickBack() {
     if (GameController* gc = GameController::Current()) gc->OnClickBack_AccessibilityScreen();
 }
@@ -62,6 +72,7 @@ void AccessibilityScreenController::ShowUI_Start_Extra() {
     flashGroup.Switch(stats->config.flashLevel);
     speedGroup.Switch(SpeedChoice(stats->config.gameSpeed));
     autoFireGroup.Switch(stats->config.autoFire ? 1 : 0);
+    colourBlindGroup.Switch(stats->config.colourBlind);
 }
 
 void AccessibilityScreenController::ShowUI_EnableExtraButtons() {
@@ -69,6 +80,7 @@ void AccessibilityScreenController::ShowUI_EnableExtraButtons() {
     flashGroup.Enable();
     speedGroup.Enable();
     autoFireGroup.Enable();
+    colourBlindGroup.Enable();
 }
 
 void AccessibilityScreenController::HideUI_DisableExtraButtons() {
@@ -76,4 +88,5 @@ void AccessibilityScreenController::HideUI_DisableExtraButtons() {
     flashGroup.Disable();
     speedGroup.Disable();
     autoFireGroup.Disable();
+    colourBlindGroup.Disable();
 }

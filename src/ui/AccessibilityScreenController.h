@@ -15,11 +15,15 @@ class AccessibilityScreenController : public BaseScreenController {
     RadioButtonGroup speedGroup;
     // Off, on: the auto-fire assist.
     RadioButtonGroup autoFireGroup;
+    // Choice i is the colour-blind mode i (ThreatPalette::Mode).
+    RadioButtonGroup colourBlindGroup;
 
     void OnClickShake(int level);
     void OnClickFlash(int level);
     void OnClickSpeed(int choice);
     void OnClickAutoFire(bool on);
+    // Stores the mode and redraws the threats in its palette at once.
+    void OnClickColourBlind(int mode);
     void OnClickBack();
     void UI_BackButton() override { OnClickBack(); }
 

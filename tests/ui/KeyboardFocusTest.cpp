@@ -2,7 +2,9 @@
 
 #include "GameScreensKit.h"
 #include "data/JsonStore.h"
+#include "fx/ThreatPalette.h"
 #include "platform/GameObject.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -215,6 +217,18 @@ TEST_F(Focus, TheAccessibilityPageAndBack) {
     EXPECT_TRUE(stats->config.autoFire);
     ASSERT_TRUE(Storage::ReadFile(JsonStore::FilePathOf("config.json"), config));
     EXPECT_NE(config.find("\"autoFire\": true"), std::string::npos) << config;
+    // The colour-blind palette: stored, and the threats are drawn in it at once.
+    EXPECT_EQ(Walk({Down}), (Path{"ColourBlind2"}));
+    Key(KeyCode::Return);
+    EXPECT_EQ(stats->config.colourBlind, ThreatPalette::kDeuteranopia);
+    EXPECT_NE(SpriteLibrary::SourceOf("enemies/bullets/round").find(ThreatPalette::MainColour(ThreatPalette::kDeuteranopia)),
+              std::string::npos);
+    ASSERT_TRUE(Storage::ReadFile(JsonStore::FilePathOf("config.json"), config));
+    EXPECT_NE(config.find("\"colourBlind\": 2"), std::string::npos) << config;
+    EXPECT_EQ(Walk({Left, Left, Left}), (Path{"ColourBlind1", "ColourBlind0", "ColourBlind0"}));
+    Key(KeyCode::Return);
+    EXPECT_NE(SpriteLibrary::SourceOf("enemies/bullets/round").find(ThreatPalette::MainColour(ThreatPalette::kOff)),
+              std::string::npos);
     EXPECT_EQ(Walk({Down}), (Path{"BackButton"}));
 
     Key(KeyCode::Escape);  // back to the options
