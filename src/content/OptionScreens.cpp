@@ -142,47 +142,56 @@ void BuildOptionScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
         RectTransform* root = ScreenRoot(scene, canvasRoot, "Accessibility", Entrance::Pop);
         auto* s = root->gameObject->AddComponent<AccessibilityScreenController>();
         ui.accessibilityScreen = s;
-        Transform* p = PopUpPanel(scene, root, {980, 1780}, 0, "ACCESSIBILITY", kSky);
+        Transform* p = PopUpPanel(scene, root, {980, 1760}, 0, "ACCESSIBILITY", kSky);
         const char* levels[] = {"OFF", "REDUCED", "FULL"};
         auto row = [&](const char* name, float y, const char* key, RadioButtonGroup& group, auto onClick) {
             Label(scene, p, name, UILayout::At({0.5f, 1}, {0, y}, {900, 80}), key, FontFace::Display, 46, kCreamHighlight);
             for (int i = 0; i < 3; ++i)
                 group.buttons.push_back(Choice(scene, p, std::string(name) + levels[i],
-                                               UILayout::At({0.5f, 1}, {-295.f + 295.f * float(i), y - 115}, {285, 120}),
+                                               UILayout::At({0.5f, 1}, {-295.f + 295.f * float(i), y - 100}, {285, 100}),
                                                levels[i], true, [s, i, onClick] { (s->*onClick)(i); }));
         };
-        row("Shake", -200, "SCREEN SHAKE", s->shakeGroup, &AccessibilityScreenController::OnClickShake);
-        row("Flash", -480, "FLASHES", s->flashGroup, &AccessibilityScreenController::OnClickFlash);
-        Text* note = Label(scene, p, "FlashNote", UILayout::At({0.5f, 1}, {0, -760}, {900, 160}),
+        row("Shake", -190, "SCREEN SHAKE", s->shakeGroup, &AccessibilityScreenController::OnClickShake);
+        row("Flash", -405, "FLASHES", s->flashGroup, &AccessibilityScreenController::OnClickFlash);
+        Text* note = Label(scene, p, "FlashNote", UILayout::At({0.5f, 1}, {0, -615}, {900, 120}),
                            "Off: no full-screen flash. Reduced: dimmer, at most three a second.", FontFace::Body, 32,
                            kSteelHighlight);
         note->lineSpacing = 1.05f;
         // The game speed assist; the percentages read the same in every language.
-        Label(scene, p, "SpeedLabel", UILayout::At({0.5f, 1}, {0, -920}, {900, 80}), "GAME SPEED", FontFace::Display, 46,
+        Label(scene, p, "SpeedLabel", UILayout::At({0.5f, 1}, {0, -740}, {900, 80}), "GAME SPEED", FontFace::Display, 46,
               kCreamHighlight);
         for (int i = 0; i < 3; ++i) {
             const std::string percent = std::to_string(BaseGameStatsController::Config::kGameSpeeds[i]) + " %";
             s->speedGroup.buttons.push_back(Choice(scene, p, "Speed" + std::to_string(BaseGameStatsController::Config::kGameSpeeds[i]),
-                                                   UILayout::At({0.5f, 1}, {-295.f + 295.f * float(i), -1035}, {285, 120}),
+                                                   UILayout::At({0.5f, 1}, {-295.f + 295.f * float(i), -840}, {285, 100}),
                                                    percent, false, [s, i] { s->OnClickSpeed(i); }));
         }
         // Auto-fire: the gun goes on firing where it was last aimed.
-        Label(scene, p, "AutoFireLabel", UILayout::At({0.5f, 1}, {0, -1180}, {900, 80}), "AUTO-FIRE", FontFace::Display, 46,
+        Label(scene, p, "AutoFireLabel", UILayout::At({0.5f, 1}, {0, -955}, {900, 80}), "AUTO-FIRE", FontFace::Display, 46,
               kCreamHighlight);
         const char* autoFire[] = {"OFF", "ON"};
         for (int i = 0; i < 2; ++i)
             s->autoFireGroup.buttons.push_back(Choice(scene, p, std::string("AutoFire") + autoFire[i],
-                                                      UILayout::At({0.5f, 1}, {-150.f + 300.f * float(i), -1295}, {285, 120}),
+                                                      UILayout::At({0.5f, 1}, {-150.f + 300.f * float(i), -1055}, {285, 100}),
                                                       autoFire[i], true, [s, i] { s->OnClickAutoFire(i == 1); }));
+        // Text and HUD size: the screens grow to this percent at once.
+        Label(scene, p, "UIScaleLabel", UILayout::At({0.5f, 1}, {0, -1170}, {900, 80}), "TEXT SIZE", FontFace::Display, 46,
+              kCreamHighlight);
+        for (int i = 0; i < 3; ++i) {
+            const int percent = BaseGameStatsController::Config::kUIScales[i];
+            s->uiScaleGroup.buttons.push_back(Choice(scene, p, "UIScale" + std::to_string(percent),
+                                                     UILayout::At({0.5f, 1}, {-295.f + 295.f * float(i), -1270}, {285, 100}),
+                                                     std::to_string(percent) + " %", false, [s, i] { s->OnClickUIScale(i); }));
+        }
         // Colour-blind threats: the palette for each deficiency.
-        Label(scene, p, "ColourBlindLabel", UILayout::At({0.5f, 1}, {0, -1420}, {900, 80}), "COLOUR-BLIND THREATS",
+        Label(scene, p, "ColourBlindLabel", UILayout::At({0.5f, 1}, {0, -1385}, {900, 80}), "COLOUR-BLIND THREATS",
               FontFace::Display, 46, kCreamHighlight);
         const char* colourModes[] = {"OFF", "PROTAN", "DEUTAN", "TRITAN"};
         for (int i = 0; i < 4; ++i)
             s->colourBlindGroup.buttons.push_back(Choice(scene, p, std::string("ColourBlind") + std::to_string(i),
-                                                         UILayout::At({0.5f, 1}, {-336.f + 224.f * float(i), -1530}, {214, 110}),
+                                                         UILayout::At({0.5f, 1}, {-336.f + 224.f * float(i), -1485}, {214, 100}),
                                                          colourModes[i], true, [s, i] { s->OnClickColourBlind(i); }));
-        s->defaultButtons.push_back(TextButton(scene, p, "BackButton", UILayout::At({0.5f, 0}, {0, 105}, {500, 150}), kOlive,
+        s->defaultButtons.push_back(TextButton(scene, p, "BackButton", UILayout::At({0.5f, 0}, {0, 100}, {500, 140}), kOlive,
                                                "BACK", [s] { s->OnClickBack(); }));
     }
 }

@@ -49,6 +49,9 @@ class BaseGameStatsController : public MyBehaviour {
         static constexpr const int (&kGameSpeeds)[3] = GameSpeed::kChoices;
         // Assist: the gun goes on firing where it was last aimed, for a player who can't hold a drag.
         bool autoFire = false;
+        // Text and HUD size: the screens and the HUD grow to this percent, one of kUIScales.
+        int uiScale = 100;
+        static constexpr int kUIScales[] = {100, 125, 150};
         // Accessibility: the threats' colours for a colour vision deficiency, ThreatPalette::Mode (off,
         // protanopia, deuteranopia, tritanopia).
         int colourBlind = 0;
@@ -74,6 +77,7 @@ class BaseGameStatsController : public MyBehaviour {
             v("flashLevel", flashLevel);
             v("gameSpeed", gameSpeed);
             v("autoFire", autoFire);
+            v("uiScale", uiScale);
             v("colourBlind", colourBlind);
             v("keys", keys);
             v("pads", pads);
@@ -81,10 +85,10 @@ class BaseGameStatsController : public MyBehaviour {
         bool operator==(const Config&) const = default;
 
         // Volumes into 0..1 (a non-number becomes 1), an unknown scheme to 1, an unknown language to
-        // EN, an effect level into off..full, the game speed to the nearest one offered; an action whose
-        // colour-blind mode outside off..tritanopia to off; an action whose
-        // stored keys or buttons name one that does not exist takes its defaults, and bindings that
-        // share a key or bind a reserved one all take theirs (each with a log line). Answers whether anything changed.
+        // EN, an effect level into off..full, the game speed and the UI scale to the nearest one offered, a
+        // colour-blind mode outside off..tritanopia to off; an action whose stored keys or buttons name one
+        // that does not exist takes its defaults, and bindings that share a key or bind a reserved one all
+        // take theirs (each with a log line). Answers whether anything changed.
         bool Clamp();
     };
 

@@ -217,8 +217,13 @@ TEST_F(Focus, TheAccessibilityPageAndBack) {
     EXPECT_TRUE(stats->config.autoFire);
     ASSERT_TRUE(Storage::ReadFile(JsonStore::FilePathOf("config.json"), config));
     EXPECT_NE(config.find("\"autoFire\": true"), std::string::npos) << config;
+    EXPECT_EQ(Walk({Down, Left}), (Path{"UIScale150", "UIScale125"}));
+    Key(KeyCode::Return);
+    EXPECT_EQ(stats->config.uiScale, 125);
+    ASSERT_TRUE(Storage::ReadFile(JsonStore::FilePathOf("config.json"), config));
+    EXPECT_NE(config.find("\"uiScale\": 125"), std::string::npos) << config;
     // The colour-blind palette: stored, and the threats are drawn in it at once.
-    EXPECT_EQ(Walk({Down}), (Path{"ColourBlind2"}));
+    EXPECT_EQ(Walk({Down, Right}), (Path{"ColourBlind1", "ColourBlind2"}));
     Key(KeyCode::Return);
     EXPECT_EQ(stats->config.colourBlind, ThreatPalette::kDeuteranopia);
     EXPECT_NE(SpriteLibrary::SourceOf("enemies/bullets/round").find(ThreatPalette::MainColour(ThreatPalette::kDeuteranopia)),
