@@ -13,6 +13,11 @@ an enemy.
 
   threat_contrast.py measure PALETTE SHOT.png...   figures for the shots taken with PALETTE
   threat_contrast.py choose SHOT.png...             the threat colour each deficiency tells apart best
+  threat_contrast.py check PALETTE DE ENEMY_DE SHOT.png...
+                                                    fails (exit 1) unless threats are found and, for the
+                                                    eye PALETTE is for, their median dE to the screen is
+                                                    at least DE and their dE to the nearest enemy colour
+                                                    at least ENEMY_DE
 
 PALETTE is off, protanopia, deuteranopia or tritanopia (the game's colour-blind setting). Plain Python:
 no module beyond the standard library.
@@ -208,7 +213,7 @@ def around(patch, inner, outer, width, height):
     return [q for q, d in best.items() if inner <= d <= outer]
 
 
-def measure(palette, shots):
+def measure(palette, shots, check=None):
     fill = PALETTES[palette]
     enemies = enemy_colours()
     visions = ["normal", "protanopia", "deuteranopia", "tritanopia"]
@@ -227,6 +232,7 @@ def measure(palette, shots):
                 figures[v]["dE"].append(delta_e(a, b))
                 figures[v]["ratio"].append(contrast_ratio(a, b))
     print("palette %s: %d threats in %d shots" % (palette, count, len(shots)))
+    ok = count > 0
     for v in visions:
         d, r = sorted(figures[v]["dE"]), sorted(figures[v]["ratio"])
         nearest = min(delta_e(simulate(fill, v), simulate(e, v)) for e in enemies)
@@ -235,7 +241,10 @@ def measure(palette, shots):
                   % (v, d[0], d[len(d) // 2], r[0], r[len(r) // 2], nearest))
         else:
             print("  %-13s no threat found | nearest enemy colour dE %5.1f" % (v, nearest))
-    return count
+        if check and v == palette and d and (d[len(d) // 2] < check[0] or nearest < check[1]):
+            print("  %s: below dE %.1f to the screen or %.1f to the enemies" % (v, check[0], check[1]))
+            ok = False
+    return ok
 
 
 def choose(shots):
@@ -271,7 +280,9 @@ def choose(shots):
 
 def main(argv):
     if len(argv) >= 3 and argv[1] == "measure" and argv[2] in PALETTES:
-        return 0 if measure(argv[2], argv[3:]) > 0 else 1
+        return 0 if measure(argv[2], argv[3:]) else 1
+    if len(argv) >= 6 and argv[1] == "check" and argv[2] in PALETTES and argv[2] != "off":
+        return 0 if measure(argv[2], argv[5:], (float(argv[3]), float(argv[4]))) else 1
     if len(argv) >= 3 and argv[1] == "choose":
         choose(argv[2:])
         return 0
