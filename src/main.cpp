@@ -85,32 +85,39 @@ bool AddAutoPlayer(Scene& scene, const Options& options) {
     return true;
 }
 
-void PrintBench(const Application& app) {
+void PrintBench(const Application& app, int fps) {
     auto pct = [](std::vector<float> v, double p) {
         if (v.empty()) return 0.f;
         std::sort(v.begin(), v.end());
         return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
     };
-    // The first two seconds (start-up, pools filling) are left out as warm-up.
+    // The first two seconds (start-up, the menus' first pictures) are left out of the frame times.
     auto tail = [](const auto& v) {
         using V = std::decay_t<decltype(v)>;
         return v.size() > 120 ? V(v.begin() + 120, v.end()) : v;
     };
     std::vector<float> logic = tail(app.logicFrameMs()), whole = tail(app.wholeFrameMs());
-    std::vector<uint32_t> allocs = tail(app.frameAllocations());
+    // Allocations are counted in play: from the end of the level's first second (its start fills the pools)
+    // to the frame before its mission ends. Entry i is frame i + 1.
+    const std::vector<uint32_t>& allocs = app.frameAllocations();
+    const size_t perSecond = size_t(fps > 0 ? fps : 60);
+    const size_t first = GameController::levelStartFrame ? size_t(GameController::levelStartFrame) + perSecond : allocs.size();
+    const size_t end = std::min(allocs.size(), GameController::levelEndFrame ? size_t(GameController::levelEndFrame) - 1
+                                                                               : allocs.size());
     uint64_t allocTotal = 0;
-    size_t framesWithAllocs = 0;
-    for (uint32_t a : allocs) {
-        allocTotal += a;
-        framesWithAllocs += a > 0;
+    size_t framesWithAllocs = 0, playFrames = 0;
+    for (size_t i = first; i < end; ++i) {
+        allocTotal += allocs[i];
+        framesWithAllocs += allocs[i] > 0;
+        ++playFrames;
     }
     std::printf("bench: %zu frames after warm-up on the %s renderer\n", whole.size(), app.rendererName().c_str());
     std::printf("bench: logic ms   p50 %.3f  p90 %.3f  p99 %.3f  max %.3f\n", pct(logic, 0.5), pct(logic, 0.9),
                 pct(logic, 0.99), pct(logic, 1.0));
     std::printf("bench: frame ms   p50 %.3f  p90 %.3f  p99 %.3f  max %.3f\n", pct(whole, 0.5), pct(whole, 0.9),
                 pct(whole, 0.99), pct(whole, 1.0));
-    std::printf("bench: allocations %llu in %zu of %zu frames\n", (unsigned long long)allocTotal, framesWithAllocs,
-                allocs.size());
+    std::printf("bench: allocations in play (frames %zu to %zu) %llu in %zu of %zu frames\n", first + 1, end,
+                (unsigned long long)allocTotal, framesWithAllocs, playFrames);
     std::printf("bench: peak resident memory %.1f MB\n", PeakResidentMb());
 }
 }  // namespace
@@ -158,7 +165,7 @@ bool BeginScene(GameRun& run) {
 // Reports on the scene's run (its exit code already in `run.code`) and says whether the game restarts.
 bool EndScene(GameRun& run) {
     const Options& options = run.options;
-    if (options.bench) PrintBench(run.app);
+    if (options.bench) PrintBench(run.app, options.fps);
     if (options.autoplay) {
         for (const std::string& line : GameController::missionLog)
             std::printf("flakstorm: %s%s\n", line.c_str(),
@@ -381,7 +388,7 @@ int main(int argc, char** argv) {
             if (!ok && !played) std::fprintf(stderr, "flakstorm: the replay %s could not be written\n",
                                              options.recordFile.c_str());
         }
-        if (options.bench) PrintBench(app);
+        if (options.bench) PrintBench(app, options.fps);
         if (options.autoplay || !options.replayFile.empty()) {
             for (const std::string& line : GameController::missionLog)
                 std::printf("flakstorm: %s%s\n", line.c_str(),
