@@ -166,7 +166,9 @@ GameObject* PoolManager::Take(const Prefab& prefab, Vector3 position, Vector3 eu
     GameObject* g = Instantiate(prefab, position, euler.z, parent);
     if (!g) return nullptr;
     g->transform->SetEulerAngles(euler);
-    CountOut(QueueOf(name));  // looked up after the clone: its build may have added pools
+    PoolQueue& q = QueueOf(name);  // looked up after the clone: its build may have added pools
+    q.cloned += 1;
+    CountOut(q);
     SendFirstInstantiateInit(g);
     SendReuse(g);
     return g;
