@@ -104,20 +104,29 @@ void PrintBench(const Application& app, int fps) {
     const size_t first = GameController::levelStartFrame ? size_t(GameController::levelStartFrame) + perSecond : allocs.size();
     const size_t end = std::min(allocs.size(), GameController::levelEndFrame ? size_t(GameController::levelEndFrame) - 1
                                                                                : allocs.size());
-    uint64_t allocTotal = 0;
-    size_t framesWithAllocs = 0, playFrames = 0;
-    for (size_t i = first; i < end; ++i) {
-        allocTotal += allocs[i];
-        framesWithAllocs += allocs[i] > 0;
-        ++playFrames;
-    }
+    struct Span {
+        uint64_t allocations = 0;
+        size_t frames = 0, framesWithAllocations = 0;
+    };
+    auto count = [&allocs](size_t from, size_t to) {
+        Span s;
+        for (size_t i = from; i < to && i < allocs.size(); ++i) {
+            s.allocations += allocs[i];
+            s.framesWithAllocations += allocs[i] > 0;
+            ++s.frames;
+        }
+        return s;
+    };
+    const Span play = count(first, end), after = count(std::max(first, end), allocs.size());
     std::printf("bench: %zu frames after warm-up on the %s renderer\n", whole.size(), app.rendererName().c_str());
     std::printf("bench: logic ms   p50 %.3f  p90 %.3f  p99 %.3f  max %.3f\n", pct(logic, 0.5), pct(logic, 0.9),
                 pct(logic, 0.99), pct(logic, 1.0));
     std::printf("bench: frame ms   p50 %.3f  p90 %.3f  p99 %.3f  max %.3f\n", pct(whole, 0.5), pct(whole, 0.9),
                 pct(whole, 0.99), pct(whole, 1.0));
     std::printf("bench: allocations in play (frames %zu to %zu) %llu in %zu of %zu frames\n", first + 1, end,
-                (unsigned long long)allocTotal, framesWithAllocs, playFrames);
+                (unsigned long long)play.allocations, play.framesWithAllocations, play.frames);
+    std::printf("bench: allocations from the mission's end (results, saves) %llu in %zu of %zu frames\n",
+                (unsigned long long)after.allocations, after.framesWithAllocations, after.frames);
     std::printf("bench: peak resident memory %.1f MB\n", PeakResidentMb());
 }
 }  // namespace

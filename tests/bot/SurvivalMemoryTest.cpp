@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "../platform/SceneFixture.h"
+#include "../platform/render/RenderFixture.h"
 #include "bot/AutoPlayer.h"
 #include "content/GameLayers.h"
 #include "content/SceneBuilder.h"
@@ -25,11 +25,11 @@ double ResidentMb() {
 }
 }  // namespace
 
-class SurvivalMemoryTest : public SceneTest {};
+class SurvivalMemoryTest : public RenderTest {};
 
-// An hour of one survival game played by the bot, the tank kept from harm so that the game lasts the hour:
-// resident memory, sampled every game minute, stays flat once the pools and caches have filled in the
-// first minutes.
+// An hour of one survival game played by the bot, the tank kept from harm so that the game lasts the hour,
+// drawn twice a second (texts lay out when drawn): resident memory, sampled every game minute, stays flat
+// once the pools and caches have filled in the first minutes.
 TEST_F(SurvivalMemoryTest, Long_AnHourOfSurvivalKeepsMemoryFlat) {
     Log::SetSink([](std::string_view) {});  // an hour of log lines would be memory of the test's own
     BaseGameStatsController::Config config;
@@ -52,6 +52,7 @@ TEST_F(SurvivalMemoryTest, Long_AnHourOfSurvivalKeepsMemoryFlat) {
     std::vector<double> curve;
     for (int frame = 0; frame < 61 * kMinute; ++frame) {
         Frames(1);
+        if (frame % 30 == 0) Draw();
         if (frame % kMinute == 0) curve.push_back(ResidentMb());
     }
     EXPECT_TRUE(GameController::missionLog.empty()) << "the game ended: " << GameController::missionLog.front();
