@@ -6,11 +6,6 @@
 namespace {
 constexpr int kTouchScheme = 2, kSelfAimScheme = 3, kDesktopScheme = 4;
 
-void Replace(std::string& text, const std::string& id, const std::string& by) {
-    for (size_t at = text.find(id); at != std::string::npos; at = text.find(id, at + by.size()))
-        text.replace(at, id.size(), by);
-}
-
 InputDevice Known(InputDevice device) { return device == InputDevice::None ? InputDevice::Keyboard : device; }
 }  // namespace
 
@@ -55,12 +50,8 @@ std::string ControlTexts::FillKeys(std::string text) {
         const std::string id = std::string("{") + InputBindings::ActionId(InputAction(a)) + "}";
         std::string names;
         for (KeyCode k : bindings.keys[a]) names += (names.empty() ? "" : "/") + std::string(InputBindings::KeyName(k));
-        Replace(text, id, names);
-        // "{bombPad}": the gamepad's buttons for it.
-        const std::string padId = std::string("{") + InputBindings::ActionId(InputAction(a)) + "Pad}";
-        names.clear();
-        for (PadButton b : bindings.pads[a]) names += (names.empty() ? "" : "/") + std::string(InputBindings::PadLabel(b));
-        Replace(text, padId, names);
+        for (size_t at = text.find(id); at != std::string::npos; at = text.find(id, at + names.size()))
+            text.replace(at, id.size(), names);
     }
     return text;
 }

@@ -18,6 +18,23 @@ std::string Upper(std::string s) {
     return s;
 }
 
+// A gamepad button as its label reads; the d-pad spelt out.
+const char* PadLabel(PadButton b) {
+    switch (b) {
+        case PadButton::LeftShoulder: return "LB";
+        case PadButton::RightShoulder: return "RB";
+        case PadButton::LeftStick: return "L3";
+        case PadButton::RightStick: return "R3";
+        case PadButton::DPadUp: return "D-PAD UP";
+        case PadButton::DPadDown: return "D-PAD DOWN";
+        case PadButton::DPadLeft: return "D-PAD LEFT";
+        case PadButton::DPadRight: return "D-PAD RIGHT";
+        case PadButton::Back: return "BACK";
+        case PadButton::Guide: return "GUIDE";
+        default: return InputBindings::PadName(b);
+    }
+}
+
 template <class T, class F>
 std::string Joined(const std::vector<T>& items, F name) {
     std::string s;
@@ -40,7 +57,7 @@ std::string BindingsScreenController::KeysText(const std::vector<KeyCode>& keys)
 }
 
 std::string BindingsScreenController::PadsText(const std::vector<PadButton>& pads) {
-    return Joined(pads, [](PadButton b) { return std::string(InputBindings::PadLabel(b)); });
+    return Joined(pads, [](PadButton b) { return std::string(PadLabel(b)); });
 }
 
 void BindingsScreenController::Say(const std::string& key, const std::string& suffix) {

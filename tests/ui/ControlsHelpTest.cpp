@@ -39,18 +39,3 @@ TEST_F(ControlsHelp, TheKeyboardLineNamesTheKeysAsBound) {
     Seconds(1);
     EXPECT_EQ(Shown(), "H and L: drive. Hold Z/J or X/K: turn the gun and fire. Up/W: fire. B: bomb.");
 }
-
-// With a gamepad in use the line names the pad's bomb buttons as bound, as they are printed on a pad.
-TEST_F(ControlsHelp, TheGamepadLineNamesTheBombButtonsAsBound) {
-    InputBindings b = InputBindings::Defaults();
-    b.pads[int(InputAction::Bomb)] = {PadButton::LeftShoulder, PadButton::Y};
-    ASSERT_TRUE(b.Valid());
-    Bind(b);
-    gc->OnClickOption_MenuScreen();
-    Seconds(1);
-    Input::InjectStick({0, -1});  // the gamepad becomes the device in use
-    Frames(2);
-    Input::InjectStick({0, 0});
-    Frames(2);
-    EXPECT_EQ(Shown(), "Left stick: drive. Right stick: aim and fire. LB/Y: bomb.");
-}

@@ -140,19 +140,3 @@ bool InputBindings::Valid() const {
     }
     return true;
 }
-
-const char* InputBindings::PadLabel(PadButton b) {
-    switch (b) {
-        case PadButton::LeftShoulder: return "LB";
-        case PadButton::RightShoulder: return "RB";
-        case PadButton::LeftStick: return "L3";
-        case PadButton::RightStick: return "R3";
-        case PadButton::DPadUp: return "D-PAD UP";
-        case PadButton::DPadDown: return "D-PAD DOWN";
-        case PadButton::DPadLeft: return "D-PAD LEFT";
-        case PadButton::DPadRight: return "D-PAD RIGHT";
-        case PadButton::Back: return "BACK";
-        case PadButton::Guide: return "GUIDE";
-        default: return PadName(b);
-    }
-}

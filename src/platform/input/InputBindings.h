@@ -57,8 +57,6 @@ struct InputBindings {
     static KeyCode KeyFromName(std::string_view name);
     static const char* PadName(PadButton button);
     static PadButton PadFromName(std::string_view name);
-    // A button as printed on a pad, for the screens: "A", "LB", "RB", "D-PAD UP", "BACK".
-    static const char* PadLabel(PadButton button);
 
     // Every key and button bound to one action at most, none reserved, every action with a key.
     bool Valid() const;
