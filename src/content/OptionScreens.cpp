@@ -110,7 +110,6 @@ void BuildOptionScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
                            FontFace::Body, 30, kSteelHighlight);
         help->lineSpacing = 1.05f;
         s->controlsHelp = help->GetComponent<LocalizedText>();
-        s->controlsHelp->fillKeys = true;
         Label(scene, p, "LanguageLabel", UILayout::At({0.5f, 1}, {0, -920}, {900, 80}), "LANGUAGE", FontFace::Display, 46,
               kCreamHighlight);
         // Each language is named in itself.

@@ -11,8 +11,6 @@ class LocalizedText : public MyBehaviour {
     std::string key;
     // Added before and after the translation ("" by default).
     std::string prefix, suffix;
-    // The translation names keys through "{action}" ids, filled with the keys bound now (ControlTexts::FillKeys).
-    bool fillKeys = false;
 
     void Refresh();
     void Awake() override { Refresh(); }

@@ -54,8 +54,6 @@ void OptionScreenController::Update() {
 }
 
 void OptionScreenController::ShowUI_Start_Extra() {
-    // Shown afresh each time: the keys it names may have been bound anew on the keys page meanwhile.
-    shownHelp_ = nullptr;
     ShowControlScheme();
     if (GameStatsController* stats = GameStatsController::Instance()) languageGroup.Switch(int(stats->config.language));
     analyticsFileGroup.Switch(AnalysticManager::FileAllowed() ? 1 : 0);
