@@ -275,7 +275,7 @@ void TutorialController::ShowText(const char* task) {
     Text* text = hud ? hud->TutorialText() : nullptr;
     if (!text) return;
     text->gameObject->SetActive(true);
-    text->SetText(task ? ControlTexts::FillKeys(_F::Localize(shownKey_)) : std::string());
+    text->SetText(task ? _F::Localize(shownKey_) : std::string());
 }
 
 void TutorialController::HideHints() {

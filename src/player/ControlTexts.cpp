@@ -1,7 +1,6 @@
 #include "player/ControlTexts.h"
 
 #include "platform/input/Input.h"
-#include "platform/input/InputBindings.h"
 
 namespace {
 constexpr int kTouchScheme = 2, kSelfAimScheme = 3, kDesktopScheme = 4;
@@ -42,16 +41,4 @@ std::string ControlTexts::TutorialKey(const std::string& task, int scheme, Input
         return aiming ? task + " TOUCH" : task;
     }
     return task;
-}
-
-std::string ControlTexts::FillKeys(std::string text) {
-    const InputBindings& bindings = Input::bindings();
-    for (int a = 0; a < kInputActionCount; ++a) {
-        const std::string id = std::string("{") + InputBindings::ActionId(InputAction(a)) + "}";
-        std::string names;
-        for (KeyCode k : bindings.keys[a]) names += (names.empty() ? "" : "/") + std::string(InputBindings::KeyName(k));
-        for (size_t at = text.find(id); at != std::string::npos; at = text.find(id, at + names.size()))
-            text.replace(at, id.size(), names);
-    }
-    return text;
 }

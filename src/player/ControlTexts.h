@@ -14,8 +14,4 @@ public:
     // The tutorial's instruction for a task ("TUTORIAL0" drive right, "TUTORIAL1" drive back,
     // "TUTORIAL2" aim and fire, "TUTORIAL3" the bomb) with that scheme and device.
     static std::string TutorialKey(const std::string& task, int scheme, InputDevice device);
-    // `text` with each "{action}" (the stored ids: {steerLeft}, {steerRight}, {aimLeft}, {aimRight},
-    // {fire}, {bomb}, ...) replaced by the keys now bound to it ("Left/A"), so a text that names keys
-    // names the ones that work. An unknown id stays as written.
-    static std::string FillKeys(std::string text);
 };

@@ -13,7 +13,6 @@
 #include "level/TutorialController.h"
 #include "platform/GameObject.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputBindings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
@@ -136,39 +135,12 @@ protected:
 };
 }  // namespace
 
-// A player who moved the keys is told the keys that now work, at every step the keyboard plays.
-TEST_F(Tutorial, TheKeyboardStepsNameTheKeysAsBound) {
-    InputBindings b = InputBindings::Defaults();
-    b.keys[int(InputAction::SteerRight)] = {KeyCode::L};
-    b.keys[int(InputAction::SteerLeft)] = {KeyCode::H};
-    b.keys[int(InputAction::AimLeft)] = {KeyCode::Q};
-    b.keys[int(InputAction::AimRight)] = {KeyCode::E, KeyCode::K};
-    b.keys[int(InputAction::Fire)] = {KeyCode::F};
-    b.keys[int(InputAction::Bomb)] = {KeyCode::B};
-    ASSERT_TRUE(b.Valid());
-    stats->config.SetBindings(b);
-    Input::SetBindings(b);
-    PlayerActivator::OnClickChangeTouch(1);
-    StartTutorial();
-    tutorial()->enemyKillNum = 1;
-    EXPECT_EQ(hud->tutorialText->text, "Drive to the arrow: hold L.");
-    Drive(KeyCode::L, 1);
-    EXPECT_EQ(hud->tutorialText->text, "Well done! Now hold H and drive back to the other arrow.");
-    Drive(KeyCode::H, 2);
-    EXPECT_EQ(hud->tutorialText->text, "Hold Q or E/K to turn your cannon left or right: it fires while you hold. "
-                                       "F fires straight on. Shoot down the planes!");
-    ShootOne();
-    ShootOne();
-    ASSERT_TRUE(FramesUntil([&] { return Step() == 6; }, 600));
-    EXPECT_EQ(hud->tutorialText->text, "Press B (or click the bomb button) to blow up all the planes!");
-}
-
 TEST_F(Tutorial, EveryStepWaitsForWhatItAsksAndTheEndStartsMissionOne) {
     PlayerActivator::OnClickChangeTouch(1);  // the two-stick scheme, chosen; played with the keys
     StartTutorial();
     tutorial()->enemyKillNum = 2;
     EXPECT_FALSE(hud->gunJoystick->gameObject->activeSelf());  // aiming comes later
-    EXPECT_EQ(hud->tutorialText->text, "Drive to the arrow: hold Right/D.");
+    EXPECT_EQ(hud->tutorialText->text, "Drive to the arrow: hold the Right arrow key (or D).");
     // Nothing happens while the player does nothing.
     Frames(300);
     EXPECT_EQ(Step(), 0);
