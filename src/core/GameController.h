@@ -166,6 +166,9 @@ public:
     void LogMissionEnd(bool won);
     // Every such line of the run, in order.
     static inline std::vector<std::string> missionLog;
+    // Time::frameCount() of the frame the last level started in, and of the frame its mission ended in
+    // (0 while it plays): the bench counts allocations in play between them.
+    static inline uint64_t levelStartFrame = 0, levelEndFrame = 0;
     void CurrentLevelFinished() { OnGameFinishLevel(); }
     // Called by the tutorial at its end: remembers it is done, then starts the chosen mode.
     void TutorialEnded();

@@ -12,6 +12,7 @@
 #include "platform/Time.h"
 #include "player/PlayerActivator.h"
 #include "player/PlayerController.h"
+#include "pool/PoolManager.h"
 #include "services/AnalysticManager.h"
 #include "services/OrvoSDK.h"
 #include "services/ServiceSettings.h"
@@ -47,6 +48,8 @@ void GameController::InitLevel(int id) {
     GameObject* level = levelPrefab ? Instantiate(levelPrefab, cloneObjectsParent) : nullptr;
     levelController = level ? level->GetComponent<LevelController>() : nullptr;
     if (levelController) levelController->ManualStart();
+    levelStartFrame = Time::frameCount();
+    levelEndFrame = 0;
 }
 
 void GameController::InitSurvivalLevel() {
@@ -54,6 +57,8 @@ void GameController::InitSurvivalLevel() {
     GameObject* level = survivalLevelPrefab ? Instantiate(survivalLevelPrefab, cloneObjectsParent) : nullptr;
     levelController = level ? level->GetComponent<LevelController>() : nullptr;
     if (levelController) levelController->ManualStart();
+    levelStartFrame = Time::frameCount();
+    levelEndFrame = 0;
 }
 
 void GameController::OnGameBriefing() {
@@ -90,6 +95,13 @@ void GameController::LogMissionEnd(bool won) {
                   stats ? stats->lastLevelData.enemiesSpawned : 0, livesLost, double(Time::time() - missionStartTime_));
     Log::Line(line);
     missionLog.push_back(line);
+    levelEndFrame = Time::frameCount();
+    // What the level had alive at once, for its pool sizes in the level data (scripts/pool_sizes.py).
+    if (PoolManager* pool = PoolManager::instance) {
+        std::string peaks = "Pools at most in play:";
+        for (const auto& [name, count] : pool->Peaks()) peaks += " " + name + "=" + std::to_string(count);
+        Log::Line(peaks);
+    }
     lastMissionLivesLost_ = livesLost;
     lastMissionSeconds_ = Time::time() - missionStartTime_;
 }
