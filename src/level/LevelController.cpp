@@ -22,6 +22,7 @@
 #include "toolkit/Countdown.h"
 #include "toolkit/_Countdown.h"
 #include "ui/InGameScreenController.h"
+#include "ui/LocalizedText.h"
 
 // The level's state machine: start, waves, the tank's deaths, lives and bombs. Spawning, the registries,
 // the boss and the level's end are in LevelControllerSpawn.cpp and LevelControllerEnd.cpp.
@@ -83,8 +84,8 @@ void LevelController::ManualStart_Custom() {
     levelLengthCountdown = _Countdown::_Function(this, [this] { LevelLengthReached(); }, levelData.length);
     if (InGameScreenController* screen = inGameScreen()) {
         std::string number = std::to_string(id + 1);
-        screen->ShowAnnounce(_F::Localize("MISSION") + " " + number);
-        if (screen->missionText) screen->missionText->SetText(_F::Localize("M") + number);
+        screen->ShowAnnounceLocalized("MISSION", " " + number);
+        LocalizedText::Show(screen->missionText.get(), "M", "", number);
         if (screen->mapElements.mapElements) screen->mapElements.mapElements->SetActive(true);
         if (Text* t = screen->mapElements.survivalModeText.get()) t->gameObject->SetActive(false);
     }

@@ -55,7 +55,7 @@ void LevelController::GoToFinishThisLevel() {
         _Countdown::_Function(this, [this] { GameOverSequence(); }, gc ? gc->gameOverStopMusicTime : 0);
         return;
     }
-    if (InGameScreenController* screen = inGameScreen()) screen->ShowAnnounce(_F::Localize("MISSION COMPLETED"));
+    if (InGameScreenController* screen = inGameScreen()) screen->ShowAnnounceLocalized("MISSION COMPLETED");
     if (MyAudio* audio = myAudio(); audio && audio->win) audio->win->Play();
     _Countdown::_Function(this, [this] { FinishThisLevel(); }, gc ? gc->missionCompleteTime : 0);
 }

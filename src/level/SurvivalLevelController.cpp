@@ -9,15 +9,16 @@
 #include "toolkit/Timer.h"
 #include "toolkit/_Countdown.h"
 #include "ui/InGameScreenController.h"
+#include "ui/LocalizedText.h"
 
 void SurvivalLevelController::ManualStart_Custom() {
     timer = _Timer::NewTimer(gameObject);
     if (GameController* gc = gameController()) levelData = gc->survivalJson;
     levelLengthCountdown = _Countdown::_Function(this, [this] { LevelLengthReached(); }, kEndlessLength);
     if (InGameScreenController* screen = inGameScreen()) {
-        screen->ShowAnnounce(_F::Localize("SURVIVAL"));
+        screen->ShowAnnounceLocalized("SURVIVAL");
         if (Text* t = screen->mapElements.survivalModeText.get()) {
-            t->SetText(_F::Localize("SURVIVAL MODE"));
+            LocalizedText::Show(t, "SURVIVAL MODE");
             t->gameObject->SetActive(true);
         }
         if (screen->mapElements.mapElements) screen->mapElements.mapElements->SetActive(false);

@@ -19,6 +19,7 @@
 #include "toolkit/_F.h"
 #include "ui/FadeButtonSmooth.h"
 #include "ui/InGameScreenController.h"
+#include "ui/LocalizedText.h"
 #include "ui/UIButtonController.h"
 
 namespace {
@@ -47,7 +48,7 @@ void PlaceAtWorld(Transform* t, Vector3 world) {
 // ---- Life ----
 
 void TutorialController::Start() {
-    if (InGameScreenController* hud = inGameScreen()) hud->ShowAnnounce(_F::Localize("TUTORIAL"));
+    if (InGameScreenController* hud = inGameScreen()) hud->ShowAnnounceLocalized("TUTORIAL");
     enemyKilled = 0;
     SetAimStickShown(false);
 }
@@ -192,7 +193,7 @@ void TutorialController::TutorialPhase(int id) {
             // The bomb kills each enemy, and each death takes it off the list being walked: walk a copy.
             for (Ref<NormalEnemyController> e : std::vector<Ref<NormalEnemyController>>(normalEnemyControllers))
                 if (NormalEnemyController* enemy = e.get()) enemy->PlayerUseBomb_FromLevelController();
-            if (hud) hud->ShowAnnounce(_F::Localize("TUTORIAL COMPLETE"));
+            if (hud) hud->ShowAnnounceLocalized("TUTORIAL COMPLETE");
             if (MyAudio* tracks = myAudio())
                 if (Sound* win = tracks->win.get()) win->Play();
             Track(_Countdown::_Function(this, [this] { TutorialEnd(); }, kEndDelay));
@@ -248,7 +249,10 @@ void TutorialController::ShowText(const char* key) {
     Text* text = hud ? hud->tutorialText.get() : nullptr;
     if (!text) return;
     text->gameObject->SetActive(true);
-    text->SetText(key ? _F::Localize(key) : std::string());
+    if (key)
+        LocalizedText::Show(text, key);
+    else
+        text->SetText("");
 }
 
 void TutorialController::HideHints() {

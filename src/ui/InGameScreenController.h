@@ -103,6 +103,9 @@ class InGameScreenController : public BaseScreenController {
     virtual void PlayWarningSound();
     virtual void WarningGroundUnit(bool left);
     virtual void ShowAnnounce(const std::string& text);
+    // Announces the translation of `key` followed by `suffix`; when the language changes while its
+    // letters are on screen, it is announced again in the new one.
+    void ShowAnnounceLocalized(const std::string& key, const std::string& suffix = "");
     void ShowReady();
     virtual void ShowGameOverTextAndDisableButtons();
 
@@ -110,6 +113,7 @@ class InGameScreenController : public BaseScreenController {
     void Start() override;
     // Enter, Space or a gamepad's A fires the bomb. In the tutorial they fire it only once its bomb step
     // allows it; before that Enter skips the tutorial (Space does not, so a reflex to fire skips nothing).
+    // Also renews the score and the announcement after a language switch, buttons on or off.
     void Update() override;
     void UI_BackButton() override { OnClickMenu(); }
     void ShowUI_ChangingSameScreen() override;
@@ -123,7 +127,12 @@ class InGameScreenController : public BaseScreenController {
 
   private:
     void CompleteAnnounce();
+    // The score and the announcement on screen follow a language switch (the other texts follow through
+    // their LocalizedText).
+    void FollowLanguage();
     Ref<Countdown> megaLaserCountdown_;
+    std::string language_;
+    std::string announceKey_, announceSuffix_;  // of the announcement on screen; no key: a plain text
 };
 
 // Sits on the boss-warning animation; its end calls WarningComplete.

@@ -4,6 +4,7 @@
 #include "core/GameController.h"
 #include "data/GameStatsController.h"
 #include "platform/GameObject.h"
+#include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
@@ -14,6 +15,7 @@
 #include "toolkit/_Countdown.h"
 #include "toolkit/_F.h"
 #include "ui/UIButtonController.h"
+#include "ui/LocalizedText.h"
 
 namespace {
 void Show(Image* image, bool on) {
@@ -126,8 +128,7 @@ void ShopScreenController::UpdateOrbs() {
 
 void ShopScreenController::UpdatePoints() {
     GameStatsController* stats = gameStatsController();
-    if (Text* t = skillPointsTitle.get())
-        t->SetText(_F::Localize("SKILL POINTS:") + " " + std::to_string(stats ? stats->GetRemainingPoint() : 0));
+    LocalizedText::Show(skillPointsTitle.get(), "SKILL POINTS:", "", " " + std::to_string(stats ? stats->GetRemainingPoint() : 0));
 }
 
 // ---- Buttons ----
@@ -181,8 +182,17 @@ void ShopScreenController::RunDescriptionText(int id) {
     _Countdown::_Destroy(descriptionCountdown);
     Text* t = skillDescriptionText.get();
     if (!t) return;
+    descriptionLanguage_ = Localization::CurrentLanguage();
     descriptionCountdown = _Countdown::_Text(t, _F::Localize("SKILL DESCRIPTION " + std::to_string(id)), kDescriptionTime)
                                ->SetEasing(Easing::_0_Linear);
+}
+
+void ShopScreenController::Update() {
+    Text* t = skillDescriptionText.get();
+    if (!t || descriptionLanguage_.empty() || descriptionLanguage_ == Localization::CurrentLanguage()) return;
+    _Countdown::_Destroy(descriptionCountdown);
+    descriptionLanguage_ = Localization::CurrentLanguage();
+    t->SetText(_F::Localize("SKILL DESCRIPTION " + std::to_string(currentDescriptionId)));
 }
 
 // ---- Level pictures ----

@@ -67,6 +67,8 @@ class ShopScreenController : public BaseScreenController {
 
     void Awake() override;
     void FixedUpdate() override;
+    // A language switch shows the description in the new language at once, untyped.
+    void Update() override;
 
   protected:
     void ShowUI_Start_Extra() override;
@@ -82,6 +84,7 @@ class ShopScreenController : public BaseScreenController {
     void UpdatePoints();
     void SelectDescription(int id);
     void RunDescriptionText(int id);
+    std::string descriptionLanguage_;  // the language the description was typed in
     void SetPicturesWithoutEffect();
     void ClearAllEffects();
     void CheckEffect(int id);
