@@ -161,3 +161,24 @@ TEST_F(InputGating, OnlyTheShownEnabledScreensControlsTakeInput) {
             EXPECT_EQ(after, before) << "the touch was taken";
     }
 }
+
+TEST_F(InputGating, ADragWhoseScreenGoesAwayEndsAsAReleaseAndKeepsWhatItSet) {
+    Reach(Stage::Options);
+    SliderController* music = options()->musicSlider.get();
+    Vector2 at = Centre(music);
+    Input::InjectTouch(0, TouchPhase::Began, at);
+    Frames(2);
+    Input::InjectTouch(0, TouchPhase::Moved, at + Vector2{-2000, 0});
+    Frames(2);
+    ASSERT_TRUE(music->draging);
+    ASSERT_FLOAT_EQ(stats->config.musicVolume, 0);
+    Key(KeyCode::Escape);  // the options close under the finger
+    EXPECT_FALSE(music->draging);
+    EXPECT_NE(StoredConfig().find("\"musicVolume\": 0"), std::string::npos) << StoredConfig();
+    // The finger goes on moving over the menu: the volume stays.
+    Input::InjectTouch(0, TouchPhase::Moved, at + Vector2{2000, 0});
+    Frames(2);
+    Input::InjectTouch(0, TouchPhase::Ended, at + Vector2{2000, 0});
+    Frames(2);
+    EXPECT_FLOAT_EQ(stats->config.musicVolume, 0);
+}
