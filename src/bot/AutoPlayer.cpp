@@ -78,9 +78,9 @@ void AutoPlayer::UseScreens() {
         case State::SHOP:
             // The mission is saved by now: a run that has played its missions ends here.
             if (done) break;
-            // Go spends the unspent points as the shop does for a player in a hurry (skills in order);
-            // an Increase button stays live after the points run out, so pressing those would never end.
-            PressFirstOf({"GoButton"});
+            // Points go to the offered skills in order, as a player in a hurry would spend them (an
+            // Increase button takes presses only while it can raise its skill); then Go.
+            PressFirstOf({"Increase", "GoButton"});
             return;
         case State::SHOP_WARNING:
             PressFirstOf({"OkButton"});

@@ -89,6 +89,8 @@ void BuildBriefingScreen(Scene& scene, Transform* canvasRoot, UIController& ui) 
     briefing->bossNameText = Value(scene, bossPanel->transform, "BossName", {{0, 0}, {0.5f, 1}, {10, -30}, {-40, -80}, {0.5f, 0.5f}},
                                    FontFace::Display, 58, Color::white());
 
-    briefing->defaultButtons.push_back(TextButton(scene, r, "GoButton", UILayout::At({0.5f, 0}, {0, 170}, {560, 180}), kOlive,
+    briefing->defaultButtons.push_back(TextButton(scene, r, "GoButton", UILayout::At({0.5f, 0}, {150, 170}, {560, 180}), kOlive,
                                               "GO", [briefing] { briefing->OnClickGo(); }, 84));
+    briefing->defaultButtons.push_back(TextButton(scene, r, "BackButton", UILayout::At({0.5f, 0}, {-330, 170}, {300, 150}),
+                                              kSteelShade, "BACK", [briefing] { briefing->OnClickBack(); }, 56));
 }

@@ -45,6 +45,25 @@ SliderController* Volume(Scene& scene, Transform* parent, const std::string& nam
 
 void BuildOptionScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
     {
+        // The yes-or-no question: what it asks is set by whoever asks.
+        RectTransform* root = ScreenRoot(scene, canvasRoot, "Confirm", Entrance::Pop);
+        auto* s = root->gameObject->AddComponent<ConfirmScreenController>();
+        ui.confirmScreen = s;
+        Transform* p = PopUpPanel(scene, root, {900, 700}, 40, "ARE YOU SURE?", kFireShade);
+        Text* question = Label(scene, p, "Question", UILayout::At({0.5f, 1}, {0, -280}, {780, 260}), "", FontFace::Body, 48,
+                               kCreamHighlight);
+        question->lineSpacing = 1.1f;
+        s->question = question->GetComponent<LocalizedText>();
+        UIButtonController* quit = TextButton(scene, p, "QuitButton", UILayout::At({0.5f, 0}, {-200, 130}, {380, 150}),
+                                              kFire, "", [s] { s->OnClickQuit(); }, 54);
+        s->quitLabel = quit->text->GetComponent<LocalizedText>();
+        s->defaultButtons = {
+            quit,
+            TextButton(scene, p, "CancelButton", UILayout::At({0.5f, 0}, {200, 130}, {380, 150}), kSteelShade, "CANCEL",
+                       [s] { s->OnClickCancel(); }, 54),
+        };
+    }
+    {
         RectTransform* root = ScreenRoot(scene, canvasRoot, "Pause", Entrance::Pop);
         auto* s = root->gameObject->AddComponent<PauseScreenController>();
         ui.pauseScreen = s;

@@ -163,13 +163,20 @@ public:
     void OnClickLeaderboard_MenuScreen();
     void OnClickClose_LeaderboardScreen();
     void OnClickContinue_ContinuePopUpScreen();
+    // Asks before a new campaign replaces the saved one.
     void OnClickNewGame_ContinuePopUpScreen();
+    // The answers of the confirmation pop-up on show (none: nothing happens).
+    void OnClickQuit_ConfirmScreen();
+    void OnClickCancel_ConfirmScreen();
     void OnClickCancel_ContinuePopUpScreen() { OnGameMenu(); }
     void OnClickSkip_InGameScreen();
     void OnClickGo_ShopScreen();
-    void OnClickMain_ShopScreen() { OnGameMenu(); }
+    // Back to the menu; the skill choices made are stored.
+    void OnClickMain_ShopScreen();
     void OnClickOk_ShopWarningScreen() { OnGameShop(); }
     void OnClickGo_BriefingScreen() { OnGameInGame(); }
+    // Back to where the briefing was opened from: the shop between missions, else the menu.
+    void OnClickBack_BriefingScreen();
     void OnClickMenu_InGameScreen() { OnGamePause(); }
     void OnClickBomb_InGameScreen();
     void OnClickOption_PauseScreen() { OnGameOption(); }
@@ -198,12 +205,18 @@ private:
     // Start-up steps 4 to 7: configuration, stored progress and settings, wave exports, language.
     bool LoadData();
     void NewNormalGame();
+    // Stores the skill choices and opens the briefing.
+    void LeaveShopForBriefing();
+    // A new campaign from the start (through the tutorial while it has not been played).
+    void StartOver();
     void NewSurvivalGame();
     void InitLevel(int id);
     void InitSurvivalLevel();
     void PlayInGameMusic();
     bool finishLevelContinued_ = false;
     float missionStartTime_ = 0;  // game time at which the mission (or survival game) began
+    // Whether the briefing on show was opened from the shop (its Back returns there) or not (the menu).
+    bool briefingFromShop_ = false;
     // The play state OnGamePause left (INGAME or TUTORIAL), restored by OnGameResume.
     State pausedState_ = State::INGAME;
 };

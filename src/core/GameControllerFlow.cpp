@@ -13,6 +13,7 @@
 #include "player/PlayerController.h"
 #include "services/AnalysticManager.h"
 #include "services/OrvoSDK.h"
+#include "services/ServiceSettings.h"
 #include "backgrounds/BackgroundsController.h"
 #include "platform/Scene.h"
 #include "ui/UIController.h"
@@ -55,6 +56,7 @@ void GameController::InitSurvivalLevel() {
 }
 
 void GameController::OnGameBriefing() {
+    briefingFromShop_ = state == State::SHOP;
     SetState(State::BRIEFING);
     if (uiController()) uiController()->OnUIBriefing();
     AnalysticManager::LevelStart(tempProgress()->unlockedLevelId + 1, "level");
@@ -106,8 +108,6 @@ void GameController::OnGameFinishLevel() {
     finishLevelContinued_ = false;
     if (playerController()) playerController()->OnPlayerFinishLevel();
     if (uiController()) uiController()->OnUIFinishLevel();
-    if (tempProgress()->unlockedLevelId == 1 && !gameStatsController()->config.ratingShown && uiController())
-        uiController()->OnUIRating();
     if (OrvoSDK::instance) OrvoSDK::instance->ShowFullScreen();
     if (currentMode == "NORMAL")
         AnalysticManager::LevelCompleted(tempProgress()->unlockedLevelId + 1, "level");
@@ -151,10 +151,30 @@ void GameController::OnClickContinue_ContinuePopUpScreen() {
 }
 
 void GameController::OnClickNewGame_ContinuePopUpScreen() {
+    // The continue choice shows only over a saved campaign: starting over replaces it, so ask first.
+    UIController* ui = uiController();
+    if (!ui || !ui->confirmScreen) {
+        StartOver();
+        return;
+    }
+    ui->OnUIConfirm("START A NEW CAMPAIGN? YOUR SAVED PROGRESS WILL BE REPLACED.", "NEW GAME", [this] {
+        if (state == State::CONTINUEPOPUP) StartOver();
+    });
+}
+
+void GameController::StartOver() {
     if (gameStatsController()->config.hideTutorial)
         NewNormalGame();
     else
         OnGameTutorial();
+}
+
+void GameController::OnClickQuit_ConfirmScreen() {
+    if (UIController* ui = uiController()) ui->OnClickQuitConfirm();
+}
+
+void GameController::OnClickCancel_ConfirmScreen() {
+    if (UIController* ui = uiController()) ui->OnClickCancelConfirm();
 }
 
 void GameController::OnClickSkip_InGameScreen() {
@@ -162,9 +182,43 @@ void GameController::OnClickSkip_InGameScreen() {
 }
 
 void GameController::OnClickGo_ShopScreen() {
-    gameStatsController()->CheckSkillBeforeGo();
-    gameStatsController()->SaveTempSkills();
+    if (state != State::SHOP) {
+        Log::Line(std::string("State out of control: ") + StateName(state));
+        return;
+    }
+    // Points left unspent stay for the next shop; going without them is the player's choice, asked.
+    UIController* ui = uiController();
+    if (gameStatsController()->HasPointsToSpend() && ui && ui->confirmScreen) {
+        ui->OnUIConfirm("YOU STILL HAVE SKILL POINTS TO SPEND. GO ANYWAY?", "GO", [this] {
+            if (state == State::SHOP) LeaveShopForBriefing();
+        });
+        return;
+    }
+    LeaveShopForBriefing();
+}
+
+void GameController::LeaveShopForBriefing() {
+    GameStatsController* stats = gameStatsController();
+    stats->SaveTempSkills();
+    // The choices are stored at once, so a mission quit or lost keeps them.
+    stats->SaveGameProgress();
     OnGameBriefing();
+}
+
+void GameController::OnClickMain_ShopScreen() {
+    if (state == State::SHOP) gameStatsController()->SaveGameProgress();
+    OnGameMenu();
+}
+
+void GameController::OnClickBack_BriefingScreen() {
+    if (state != State::BRIEFING) {
+        Log::Line(std::string("State out of control: ") + StateName(state));
+        return;
+    }
+    if (briefingFromShop_)
+        OnGameShop();
+    else
+        OnGameMenu();
 }
 
 void GameController::OnClickMenu_PauseScreen() {
@@ -251,15 +305,21 @@ void GameController::OnClickContinue_FinishLevelScreen() {
     }
     stats->SaveGameProgress();
     OnGameShop();
+    // Asked once, over the shop after the second mission's results: never before them, and never
+    // without a store page to open.
+    bool secondMissionWon = stats->tempProgress.unlockedLevelId == 2;
+    if (secondMissionWon && !stats->config.ratingShown && ServiceSettings::IsWebAddress(ServiceSettings::Get().storeUrl) &&
+        uiController())
+        uiController()->OnUIRating();
 }
 
 void GameController::OnClickRate_RatingScreen() {
     if (OrvoSDK::instance) OrvoSDK::instance->Rate();
-    if (uiController()) uiController()->OnUIFinishLevel();
+    if (uiController()) uiController()->OnUICloseRating();
 }
 
 void GameController::OnClickLater_RatingScreen() {
-    if (uiController()) uiController()->OnUIFinishLevel();
+    if (uiController()) uiController()->OnUICloseRating();
 }
 
 void GameController::OnClickBomb_InGameScreen() {

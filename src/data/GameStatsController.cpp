@@ -220,14 +220,9 @@ bool GameStatsController::OnClickDecrease(int id) {
     return true;
 }
 
-void GameStatsController::CheckSkillBeforeGo() {
-    for (int pass = 0; pass < kSpendPasses; ++pass) {
-        if (pass == kSpendPasses - 1) Log::Line("Warning");
-        if (GetRemainingPoint() <= 0) return;
-        for (int& level : tempProgress.skills)
-            if (level < Progress::kMaxSkillLevel) {
-                ++level;
-                break;
-            }
-    }
+bool GameStatsController::HasPointsToSpend() const {
+    if (GetRemainingPoint() <= 0) return false;
+    for (int id = 0; id < Progress::kSkillCount && id < int(tempProgress.skills.size()); ++id)
+        if (CheckSkillEnable(id) && tempProgress.skills[size_t(id)] < Progress::kMaxSkillLevel) return true;
+    return false;
 }

@@ -22,7 +22,6 @@ class GameStatsController : public BaseGameStatsController {
     // One point per completed level, at most six skills x 3 levels.
     static constexpr int kMaxSkillPoints = Progress::kSkillCount * Progress::kMaxSkillLevel;
     // Bound on the automatic spending passes.
-    static constexpr int kSpendPasses = 1000;
 
     // For each skill, the lowest unlockedLevelId at which the shop offers it (scene setting).
     std::vector<int> skillUnlockLevel{1, 1, 2, 4, 7, 10};
@@ -72,14 +71,13 @@ class GameStatsController : public BaseGameStatsController {
 
     // Shop rules. Points: one per completed level, at most 18, minus the levels assigned; never below 0.
     int GetRemainingPoint() const;
-    bool CanGo() const { return GetRemainingPoint() == 0; }
+    // Whether a point is left that an offered skill below its maximum could take.
+    bool HasPointsToSpend() const;
     bool CheckSkillEnable(int id) const;
     // Raises skill `id` when a point is left and it is below 3; answers whether it did (and tells the shop).
     bool OnClickIncrease(int id);
     // Lowers skill `id` when above 0; answers whether it did (and tells the shop).
     bool OnClickDecrease(int id);
-    // Spends every unspent point, topping skills up in index order (at most kSpendPasses passes).
-    void CheckSkillBeforeGo();
     void SaveTempSkills() { tempSkillProgress.Apply(tempProgress); }
     void RetryLoadTempSkills() { tempProgress.ApplySkill(tempSkillProgress); }
 

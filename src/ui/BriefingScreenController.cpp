@@ -156,3 +156,7 @@ void BriefingScreenController::HideUI_Complete_Extra() {
 void BriefingScreenController::OnClickGo() {
     if (GameController* gc = gameController()) gc->OnClickGo_BriefingScreen();
 }
+
+void BriefingScreenController::OnClickBack() {
+    if (GameController* gc = gameController()) gc->OnClickBack_BriefingScreen();
+}

@@ -39,6 +39,8 @@ class BriefingScreenController : public BaseScreenController {
     std::vector<std::pair<std::string, std::string>> bossNameKeys;
 
     void OnClickGo();
+    // Back (also the back key): to the shop when the briefing came from it, else to the menu.
+    void OnClickBack();
     // Shows the next enemy card and schedules the one after it.
     void ShowNextEnemy();
     // The level of the mission to brief (the working progress's unlockedLevelId), or none after a log line.
@@ -47,6 +49,7 @@ class BriefingScreenController : public BaseScreenController {
     void Start() override;
 
   protected:
+    void UI_BackButton() override { OnClickBack(); }
     void ShowUI_Start_Extra() override;
     void ShowUI_Complete_Extra() override;
     void HideUI_Complete_Extra() override;

@@ -66,7 +66,11 @@ void KeyboardFocus::Move(Vector2 direction) {
         if (along <= kMinStep) continue;
         bool lined = vertical ? box.min.x < origin.max.x && box.max.x > origin.min.x
                               : box.min.y < origin.max.y && box.max.y > origin.min.y;
-        options_.push_back({b, along, std::fabs(vertical ? d.x : d.y), lined});
+        float across = std::fabs(vertical ? d.x : d.y);
+        // Off the line, only what lies within 45 degrees of the direction is in that direction: a
+        // button three rows up is not "to the right".
+        if (!lined && across > along) continue;
+        options_.push_back({b, along, across, lined});
     }
     // Lined-up buttons first: of the nearest row of them, the one most in line. Without any, the nearest
     // ahead, counting sideways distance double.
@@ -85,6 +89,11 @@ void KeyboardFocus::Move(Vector2 direction) {
         }
     }
     if (best) focused_ = best->button;
+}
+
+void KeyboardFocus::FocusOn(UIButtonController* button) {
+    Candidates();
+    if (std::find(candidates_.begin(), candidates_.end(), button) != candidates_.end()) focused_ = button;
 }
 
 void KeyboardFocus::Update() {

@@ -25,8 +25,12 @@ class KeyboardFocus : public MyBehaviour {
     bool ringShown() const { return shown_; }
     // The pressable buttons of the screen on top, in the order they were built.
     const std::vector<UIButtonController*>& Candidates();
-    // Moves the focus to the nearest candidate in a direction (x, y: -1, 0 or 1).
+    // Moves the focus to the nearest candidate in a direction (x, y: -1, 0 or 1): of those in line with
+    // the focused one across the direction, the nearest row; else the nearest within 45 degrees of it.
+    // Nothing there: the focus stays.
     void Move(Vector2 direction);
+    // Puts the focus on `button` (a candidate of the screen on top; anything else is ignored).
+    void FocusOn(UIButtonController* button);
 
     void Update() override;
     void LateUpdate() override;

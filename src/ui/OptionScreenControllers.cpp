@@ -3,7 +3,9 @@
 #include "core/GameController.h"
 #include "data/GameStatsController.h"
 #include "services/AnalysticManager.h"
+#include "ui/LocalizedText.h"
 #include "ui/SliderController.h"
+#include "ui/UIController.h"
 
 void OptionScreenController::Start() {
     GameStatsController* stats = gameStatsController();
@@ -82,4 +84,30 @@ void PauseScreenController::OnClickOption() {
 
 void PauseScreenController::OnClickMenu() {
     if (GameController* gc = gameController()) gc->OnClickMenu_PauseScreen();
+}
+
+void ConfirmScreenController::Ask(const std::string& questionKey, const std::string& quitKey, std::function<void()> onQuit,
+                                  std::function<void()> onCancel) {
+    if (LocalizedText* q = question.get()) {
+        q->key = questionKey;
+        q->Refresh();
+    }
+    if (LocalizedText* l = quitLabel.get()) {
+        l->key = quitKey;
+        l->Refresh();
+    }
+    onQuit_ = std::move(onQuit);
+    onCancel_ = std::move(onCancel);
+}
+
+void ConfirmScreenController::OnClickQuit() { Answer(onQuit_); }
+
+void ConfirmScreenController::OnClickCancel() { Answer(onCancel_); }
+
+void ConfirmScreenController::Answer(std::function<void()>& action) {
+    std::function<void()> run = std::move(action);
+    onQuit_ = nullptr;
+    onCancel_ = nullptr;
+    if (UIController* ui = uiController()) ui->ClosePopUp(this);
+    if (run) run();
 }

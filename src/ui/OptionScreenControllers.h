@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "platform/Object.h"
 #include "ui/BaseScreenController.h"
 #include "ui/UIButtonController.h"
 
+class LocalizedText;
 class SliderController;
 
 // The options pop-up: music and sound volume, the control scheme, the language, whether analytics events
@@ -44,9 +48,23 @@ class PauseScreenController : public BaseScreenController {
     void UI_BackButton() override { OnClickResume(); }
 };
 
-// A yes-or-no question the game does not ask yet: both answers do nothing.
+// A yes-or-no question over the current screen. The question and the confirming button's label are
+// localisation keys (they follow a language switch); each answer closes the pop-up, then runs its action
+// once. The back key cancels.
 class ConfirmScreenController : public BaseScreenController {
   public:
-    void OnClickQuit() {}
-    void OnClickCancel() {}
+    Ref<LocalizedText> question;
+    Ref<LocalizedText> quitLabel;
+
+    // Sets what the next show asks; an empty action does nothing beyond closing the pop-up.
+    void Ask(const std::string& questionKey, const std::string& quitKey, std::function<void()> onQuit,
+             std::function<void()> onCancel = {});
+    void OnClickQuit();
+    void OnClickCancel();
+    void UI_BackButton() override { OnClickCancel(); }
+
+  private:
+    // Closes the pop-up and runs `action` once (the answers are dropped first, so a second press does nothing).
+    void Answer(std::function<void()>& action);
+    std::function<void()> onQuit_, onCancel_;
 };

@@ -14,8 +14,10 @@
 #include "toolkit/_Color.h"
 #include "toolkit/_Countdown.h"
 #include "toolkit/_F.h"
-#include "ui/UIButtonController.h"
+#include "ui/KeyboardFocus.h"
 #include "ui/LocalizedText.h"
+#include "ui/UIButtonController.h"
+#include "ui/UIController.h"
 
 namespace {
 void Show(Image* image, bool on) {
@@ -52,6 +54,22 @@ bool ShopScreenController::IsAvailable(int id) const {
     return stats && stats->CheckSkillEnable(id);
 }
 
+void ShopScreenController::Update() {
+    FollowLanguage();
+    // The description follows the keyboard focus over a skill's buttons, as it follows a touch.
+    if (!isButtonsEnabled) return;
+    UIController* ui = uiController();
+    KeyboardFocus* focus = ui ? ui->GetComponent<KeyboardFocus>() : nullptr;
+    UIButtonController* focused = focus && focus->ringShown() ? focus->focused() : nullptr;
+    if (!focused) return;
+    for (int i = 0; i < kSkills; ++i)
+        for (auto* list : {&increaseButtons, &decreaseButtons, &pingButtons})
+            if (i < int(list->size()) && (*list)[size_t(i)].get() == focused) {
+                SelectDescription(i);
+                return;
+            }
+}
+
 void ShopScreenController::FixedUpdate() {
     for (RotateByAngleSpeedExecutor* r : {orbs.orbRotate1.get(), orbs.orbRotate2.get(), orbs.orbRotate3.get()})
         if (r && r->gameObject->activeInHierarchy()) r->Execute();
@@ -86,21 +104,34 @@ void ShopScreenController::HideUI_DisableExtraButtons() {
 }
 
 void ShopScreenController::UpdateSkillButtons() {
+    GameStatsController* stats = gameStatsController();
+    bool pointLeft = stats && stats->GetRemainingPoint() > 0;
+    auto set = [](std::vector<Ref<UIButtonController>>& list, int i, bool offered, bool pressable) {
+        UIButtonController* b = i < int(list.size()) ? list[size_t(i)].get() : nullptr;
+        if (!b) return;
+        if (pressable) {
+            b->EnableAndAlpha();
+            return;
+        }
+        b->Disable();
+        // An offered skill's button that can't act now is greyed; a locked skill's lies under its lock.
+        b->alpha = offered ? kGreyedAlpha : 1.f;
+        b->CheckAlpha();
+    };
     for (int i = 0; i < kSkills; ++i) {
         bool on = IsAvailable(i);
-        for (auto* list : {&increaseButtons, &decreaseButtons, &pingButtons}) {
-            if (i >= int(list->size()) || !(*list)[size_t(i)]) continue;
-            if (on)
-                (*list)[size_t(i)]->EnableAndAlpha();
-            else
-                (*list)[size_t(i)]->Disable();
-        }
+        int level = Level(i);
+        set(increaseButtons, i, on, on && pointLeft && level < Progress::kMaxSkillLevel);
+        set(decreaseButtons, i, on, on && level > 0);
+        set(pingButtons, i, on, on);
     }
 }
 
 void ShopScreenController::UpdateLevelTexts() {
+    // The level and its maximum ("2/3").
     for (int i = 0; i < kSkills && i < int(skillLevelTexts.size()); ++i)
-        if (Text* t = skillLevelTexts[size_t(i)].get()) t->SetText(std::to_string(Level(i)));
+        if (Text* t = skillLevelTexts[size_t(i)].get())
+            t->SetText(std::to_string(Level(i)) + "/" + std::to_string(Progress::kMaxSkillLevel));
 }
 
 void ShopScreenController::UpdateOrbs() {
@@ -148,6 +179,7 @@ void ShopScreenController::OnClickPing(int id) {
 }
 
 void ShopScreenController::IncreaseSuccess(int id) {
+    UpdateSkillButtons();
     UpdateLevelTexts();
     UpdateOrbs();
     UpdatePoints();
@@ -156,6 +188,7 @@ void ShopScreenController::IncreaseSuccess(int id) {
 }
 
 void ShopScreenController::DecreaseSuccess(int id) {
+    UpdateSkillButtons();
     UpdateLevelTexts();
     UpdateOrbs();
     UpdatePoints();
@@ -187,7 +220,7 @@ void ShopScreenController::RunDescriptionText(int id) {
                                ->SetEasing(Easing::_0_Linear);
 }
 
-void ShopScreenController::Update() {
+void ShopScreenController::FollowLanguage() {
     Text* t = skillDescriptionText.get();
     if (!t || descriptionLanguage_.empty() || descriptionLanguage_ == Localization::CurrentLanguage()) return;
     _Countdown::_Destroy(descriptionCountdown);

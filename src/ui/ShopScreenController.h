@@ -22,6 +22,8 @@ class ShopScreenController : public BaseScreenController {
     static constexpr float kEffectTime = 0.5f;
     static constexpr float kGlowTime = 2.0f;
     static constexpr float kDescriptionTime = 1.0f;
+    // Alpha of a button of an offered skill that can't act now (no point left, at 0 or at the maximum).
+    static constexpr float kGreyedAlpha = 0.35f;
 
     // One level picture with its white silhouette and the three countdowns of its flash.
     struct ImagesCombo {
@@ -66,9 +68,8 @@ class ShopScreenController : public BaseScreenController {
     bool IsAvailable(int id) const;
 
     void Awake() override;
-    void FixedUpdate() override;
-    // A language switch shows the description in the new language at once, untyped.
     void Update() override;
+    void FixedUpdate() override;
 
   protected:
     void ShowUI_Start_Extra() override;
@@ -84,6 +85,8 @@ class ShopScreenController : public BaseScreenController {
     void UpdatePoints();
     void SelectDescription(int id);
     void RunDescriptionText(int id);
+    // A language switch shows the description in the new language at once, untyped.
+    void FollowLanguage();
     std::string descriptionLanguage_;  // the language the description was typed in
     void SetPicturesWithoutEffect();
     void ClearAllEffects();

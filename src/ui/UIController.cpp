@@ -167,6 +167,22 @@ void UIController::OnUILeaderboard() {
 }
 
 void UIController::OnUICloseLeaderboard() { ClosePopUp(leaderboardScreen); }
+void UIController::OnUICloseRating() { ClosePopUp(ratingScreen); }
+
+void UIController::OnUIConfirm(const std::string& questionKey, const std::string& quitKey, std::function<void()> onQuit,
+                               std::function<void()> onCancel) {
+    if (!Screen(confirmScreen, "confirmation")) return;
+    confirmScreen->Ask(questionKey, quitKey, std::move(onQuit), std::move(onCancel));
+    PopUpScreen(confirmScreen);
+}
+
+void UIController::OnClickQuitConfirm() {
+    if (confirmScreen && currentPopUpScreen == confirmScreen && confirmScreen->isButtonsEnabled) confirmScreen->OnClickQuit();
+}
+
+void UIController::OnClickCancelConfirm() {
+    if (confirmScreen && currentPopUpScreen == confirmScreen && confirmScreen->isButtonsEnabled) confirmScreen->OnClickCancel();
+}
 
 void UIController::PlayMenuMusic() {
     if (AudioManager* audio = audioManager(); audio && myAudio()) audio->PlayMusic(myAudio()->menu.get());

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/MyBehaviour.h"
+#include <functional>
+#include <string>
+
 #include "platform/Object.h"
 
 class BaseScreenController;
@@ -17,6 +20,7 @@ class FinishLevelScreenController;
 class RatingScreenController;
 class EndScreenController;
 class LeaderboardScreenController;
+class ConfirmScreenController;
 
 // Keeps one full screen and at most one pop-up above it, and changes them in a fixed order: the
 // outgoing screen hides first (its buttons off at once), and the incoming one starts showing only when
@@ -75,6 +79,7 @@ class UIController : public BaseUIController {
     RatingScreenController* ratingScreen = nullptr;
     EndScreenController* endScreen = nullptr;
     LeaderboardScreenController* leaderboardScreen = nullptr;
+    ConfirmScreenController* confirmScreen = nullptr;
 
     // The menu, shop and briefing play the menu music; the tutorial the in-game music.
     void OnUIMenu();
@@ -88,11 +93,19 @@ class UIController : public BaseUIController {
     void OnUIOption();
     void OnUIGameOver();
     void OnUIFinishLevel();
+    // The rating pop-up over the shop; closing it gives the shop its buttons back.
     void OnUIRating();
+    void OnUICloseRating();
     void OnUIEnd();
     // The best scores, over the menu while it takes input (the main set on show); refused elsewhere.
     void OnUILeaderboard();
     void OnUICloseLeaderboard();
+    // A yes-or-no question over the screen on show (see ConfirmScreenController::Ask).
+    void OnUIConfirm(const std::string& questionKey, const std::string& quitKey, std::function<void()> onQuit,
+                     std::function<void()> onCancel = {});
+    // Presses an answer of the confirmation pop-up when it is on show and takes input.
+    void OnClickQuitConfirm();
+    void OnClickCancelConfirm();
 
   private:
     void PlayMenuMusic();

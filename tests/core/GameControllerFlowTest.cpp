@@ -8,6 +8,8 @@
 #include "data/GameStatsController.h"
 #include "platform/Storage.h"
 #include "platform/Template.h"
+#include "services/ServiceSettings.h"
+#include "ui/ShopScreenController.h"
 #include "ui/UIController.h"
 #include "ui/InGameScreenController.h"
 #include "ui/ResultScreenControllers.h"
@@ -153,21 +155,54 @@ TEST_F(GameFlow, ContinueTwiceAdvancesOneMission) {
     EXPECT_EQ(stats->progress.unlockedLevelId, 1);
 }
 
-TEST_F(GameFlow, RatingPopUpAfterTheSecondMission) {
-    Store("config.json", R"({"hideTutorial": true})");
-    Store("progress.json", R"({"unlockedLevelId": 1})");
-    Start();
-    gc->OnClickMission_MenuScreen();
-    gc->OnClickContinue_ContinuePopUpScreen();
-    gc->OnClickGo_ShopScreen();
-    gc->OnClickGo_BriefingScreen();
-    gc->CurrentLevelFinished();
-    Frames(90);  // the level-finished pop-up hides again for the rating pop-up
+// The rating is asked once, over the shop after the second mission's results, and only when there is a
+// store page to open.
+class RatingFlow : public GameFlow {
+  protected:
+    void TearDown() override {
+        ServiceSettings::Set(saved_);
+        GameFlow::TearDown();
+    }
+    // Wins the second mission with `store` as the store address and goes on from its results.
+    void WinTheSecondMissionAndContinue(const char* store) {
+        ServiceSettings settings = saved_;
+        settings.storeUrl = store;
+        ServiceSettings::Set(settings);
+        Store("config.json", R"({"hideTutorial": true})");
+        Store("progress.json", R"({"unlockedLevelId": 1, "skills": [1, 0, 0, 0, 0, 0]})");
+        Start();
+        gc->OnClickMission_MenuScreen();
+        gc->OnClickContinue_ContinuePopUpScreen();
+        gc->OnClickGo_ShopScreen();
+        gc->OnClickGo_BriefingScreen();
+        gc->CurrentLevelFinished();
+        for (int i = 0; i < 120; ++i) {  // the results stay up, uninterrupted
+            Frames(1);
+            ASSERT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(ui->finishLevelScreen)) << "frame " << i;
+        }
+        gc->OnClickContinue_FinishLevelScreen();
+        Frames(120);
+        EXPECT_EQ(gc->state, State::SHOP);
+    }
+    ServiceSettings saved_ = ServiceSettings::Get();
+};
+
+TEST_F(RatingFlow, AskedOverTheShopAfterTheResultsWhenThereIsAStorePage) {
+    WinTheSecondMissionAndContinue("https://example.org/store");
     EXPECT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(ui->ratingScreen));
+    EXPECT_TRUE(stats->config.ratingShown);
     gc->OnClickLater_RatingScreen();
     Frames(90);
-    EXPECT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(ui->finishLevelScreen));
-    EXPECT_EQ(gc->state, State::FINISHLEVEL);
+    EXPECT_EQ(ui->currentPopUpScreen, nullptr);
+    EXPECT_EQ(gc->state, State::SHOP);
+    EXPECT_TRUE(ui->shopScreen->isButtonsEnabled);
+}
+
+TEST_F(RatingFlow, NeverAskedWithoutAStorePage) {
+    WinTheSecondMissionAndContinue("");
+    EXPECT_EQ(ui->currentPopUpScreen, nullptr);
+    EXPECT_FALSE(stats->config.ratingShown);
+    EXPECT_TRUE(ui->shopScreen->isButtonsEnabled);
 }
 
 TEST_F(GameFlow, RetryKeepsTheShopsSkills) {

@@ -115,7 +115,6 @@ TEST_F(Stats, RemainingPointsAreCappedAndNeverNegative) {
         stats->tempProgress.unlockedLevelId = c.unlocked;
         stats->tempProgress.skills = c.skills;
         EXPECT_EQ(stats->GetRemainingPoint(), c.points);
-        EXPECT_EQ(stats->CanGo(), c.points == 0);
     }
 }
 
@@ -153,26 +152,36 @@ TEST_F(Stats, SkillsUnlockByCompletedLevels) {
     EXPECT_FALSE(stats->CheckSkillEnable(6));
 }
 
-// Leaving the shop spends what is left, shield orb first, then in index order, locked skills too.
-TEST_F(Stats, GoSpendsLeftoverPointsInIndexOrder) {
+// A point is there to spend only while an offered skill below its maximum could take it; nothing is
+// ever spent for the player.
+TEST_F(Stats, PointsToSpendNeedAnOfferedSkillBelowItsMaximum) {
     struct Case {
         int unlocked;
-        std::vector<int> before, after;
+        std::vector<int> skills;
+        bool toSpend;
     } cases[] = {
-        {2, {0, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}},  {8, {0, 0, 0, 0, 0, 0}, {3, 3, 2, 0, 0, 0}},
-        {8, {0, 1, 0, 0, 0, 3}, {3, 2, 0, 0, 0, 3}},  {0, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},
-        {25, {0, 0, 0, 0, 0, 0}, {3, 3, 3, 3, 3, 3}}, {25, {3, 3, 3, 3, 3, 3}, {3, 3, 3, 3, 3, 3}},
+        {0, {0, 0, 0, 0, 0, 0}, false},   // no point yet
+        {1, {0, 0, 0, 0, 0, 0}, true},    // the shield orb and the missile are offered
+        {2, {1, 1, 0, 0, 0, 0}, false},   // spent
+        {3, {3, 0, 0, 0, 0, 0}, false},   // spent, the orb at its maximum
+        {3, {1, 1, 0, 0, 0, 0}, true},    // the laser is offered from the second mission cleared
+        {12, {3, 3, 3, 0, 0, 0}, true},   // the extra missile is offered from four cleared
+        {8, {3, 3, 1, 1, 0, 0}, false},
+        {25, {3, 3, 3, 3, 3, 3}, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.unlocked);
-        logs.clear();
+        SCOPED_TRACE("unlocked " + std::to_string(c.unlocked));
         stats->tempProgress.unlockedLevelId = c.unlocked;
-        stats->tempProgress.skills = c.before;
-        stats->CheckSkillBeforeGo();
-        EXPECT_EQ(stats->tempProgress.skills, c.after);
-        EXPECT_TRUE(stats->CanGo());
-        EXPECT_FALSE(Logged("Warning"));  // never needs the last pass
+        stats->tempProgress.skills = c.skills;
+        EXPECT_EQ(stats->HasPointsToSpend(), c.toSpend);
+        EXPECT_EQ(stats->tempProgress.skills, c.skills);
     }
+    // A point left, but the only skills below their maximum are still locked.
+    stats->skillUnlockLevel = {1, 1, 1, 1, 50, 50};
+    stats->tempProgress.unlockedLevelId = 13;
+    stats->tempProgress.skills = {3, 3, 3, 3, 0, 0};
+    EXPECT_EQ(stats->GetRemainingPoint(), 1);
+    EXPECT_FALSE(stats->HasPointsToSpend());
 }
 
 TEST_F(Stats, RetryBringsBackTheSkillsChosenInTheShop) {

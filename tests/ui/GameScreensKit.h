@@ -9,6 +9,7 @@
 #include "level/StandIns.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Text.h"
+#include "services/ServiceSettings.h"
 #include "ui/UIController.h"
 
 // The whole game scene after its start-up (the menu asked for), for tests of the real screens.
@@ -32,10 +33,19 @@ class GameScreens : public SceneTest {
         Input::InjectKey(k, false);
         Frames(1);
     }
-    // Continues a stored campaign at its second mission and wins it (the rating pop-up follows).
+    void TearDown() override {
+        ServiceSettings::Set(savedServices_);
+        SceneTest::TearDown();
+    }
+    // Continues a stored campaign at its second mission and wins it, with a store page configured (so
+    // that the rating is asked once the results are left).
     void FinishSecondMission() {
+        ServiceSettings services = savedServices_;
+        services.storeUrl = "https://example.org/store";
+        ServiceSettings::Set(services);
         stats->config.hideTutorial = true;
         stats->progress.unlockedLevelId = 1;
+        stats->progress.skills = {1, 0, 0, 0, 0, 0};  // the point spent: Go asks nothing
         gc->OnClickMission_MenuScreen();
         gc->OnClickContinue_ContinuePopUpScreen();
         gc->OnClickGo_ShopScreen();
@@ -47,4 +57,7 @@ class GameScreens : public SceneTest {
     GameController* gc = nullptr;
     GameStatsController* stats = nullptr;
     UIController* ui = nullptr;
+
+  private:
+    ServiceSettings savedServices_ = ServiceSettings::Get();
 };

@@ -1,8 +1,12 @@
+#include <functional>
+
 #include "GameScreensKit.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/KeyboardFocus.h"
 #include "ui/OptionScreenControllers.h"
+#include "ui/ShopScreenController.h"
 #include "ui/SliderController.h"
 #include "ui/UIButtonController.h"
 
@@ -78,6 +82,7 @@ TEST_F(Focus, ContinueSet) {
 TEST_F(Focus, BriefingShopAndEnd) {
     stats->config.hideTutorial = true;
     stats->progress.unlockedLevelId = 10;  // every skill offered
+    stats->progress.skills = {2, 2, 2, 1, 1, 1};  // one point left, so every button can act
     gc->OnClickMission_MenuScreen();
     gc->OnClickContinue_ContinuePopUpScreen();
     Seconds(2);
@@ -85,6 +90,8 @@ TEST_F(Focus, BriefingShopAndEnd) {
     // Skill cards: select, decrease, increase, then the next card; down goes to the card below.
     EXPECT_EQ(Walk({Right, Right, Right, Right}), (Path{"Ping", "Decrease", "Increase", "Ping"}));
     EXPECT_EQ(focus->focused()->transform->parent()->gameObject->name, "Skill1");
+    Frames(1);
+    EXPECT_EQ(ui->shopScreen->currentDescriptionId, 1);  // the description follows the focus
     // Down walks the column of minus buttons to the bottom, then Go and Main.
     std::vector<std::string> cards;
     for (int i = 0; i < 3; ++i) {
@@ -93,6 +100,9 @@ TEST_F(Focus, BriefingShopAndEnd) {
     }
     EXPECT_EQ(cards, (Path{"Skill1/Decrease", "Skill3/Decrease", "Skill5/Decrease"}));
     EXPECT_EQ(Walk({Down, Left, Right}), (Path{"GoButton", "MainButton", "GoButton"}));
+    Key(KeyCode::Return);  // a point is left: asked first
+    Seconds(1);
+    EXPECT_EQ(Focused(), "QuitButton");
     Key(KeyCode::Return);
     EXPECT_EQ(gc->state, State::BRIEFING);
     Seconds(1.2f);
@@ -148,10 +158,76 @@ TEST_F(Focus, PauseOptionsAndTheResultPopUps) {
 TEST_F(Focus, LevelFinishedAndRating) {
     FinishSecondMission();
     Seconds(1.5f);
-    EXPECT_EQ(Walk({Right, Right}), (Path{"RateButton", "LaterButton"}));
-    Key(KeyCode::Return);
-    Seconds(1.2f);
     EXPECT_EQ(Walk({Down}), (Path{"ContinueButton"}));
     Key(KeyCode::Return);
     EXPECT_EQ(gc->state, State::SHOP);
+    Seconds(1.5f);
+    // The ring stays up from the results to the rating pop-up over the shop.
+    ASSERT_EQ(Focused(), "RateButton");
+    EXPECT_EQ(Walk({Right, Right}), (Path{"LaterButton", "LaterButton"}));
+    Key(KeyCode::Return);
+    Seconds(1.2f);
+    EXPECT_EQ(ui->currentPopUpScreen, nullptr);
+    EXPECT_EQ(gc->state, State::SHOP);
+}
+
+// From every control of a screen, each arrow goes to a control in that direction (in line with it, or
+// within 45 degrees), or stays where nothing lies that way.
+TEST_F(Focus, EveryMoveGoesToAControlInThatDirectionOrStays) {
+    auto boxOf = [](UIButtonController* b) {
+        Vector3 c[4];
+        b->GetComponent<RectTransform>()->GetWorldCorners(c);
+        return std::pair<Vector2, Vector2>{{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y)},
+                                           {std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)}};
+    };
+    // Whether `to` lies in `dir` from `from`: its centre ahead, and in line or within 45 degrees.
+    auto ahead = [&](UIButtonController* from, UIButtonController* to, Vector2 dir) {
+        auto [flo, fhi] = boxOf(from);
+        auto [tlo, thi] = boxOf(to);
+        Vector2 d = (tlo + thi) / 2.f - (flo + fhi) / 2.f;
+        float along = d.x * dir.x + d.y * dir.y, across = std::fabs(dir.y != 0 ? d.x : d.y);
+        bool lined = dir.y != 0 ? tlo.x < fhi.x && thi.x > flo.x : tlo.y < fhi.y && thi.y > flo.y;
+        return along > 0.01f && (lined || across <= along);
+    };
+    struct Screen {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Screen screens[] = {
+        {"menu", [] {}},
+        {"options", [&] { gc->OnClickOption_MenuScreen(); }},
+    };
+    const Vector2 dirs[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        screen.open();
+        Seconds(1.5f);
+        std::vector<UIButtonController*> all = focus->Candidates();
+        ASSERT_GT(all.size(), 2u);
+        for (UIButtonController* from : all)
+            for (Vector2 dir : dirs) {
+                focus->FocusOn(from);
+                ASSERT_EQ(focus->focused(), from);
+                focus->Move(dir);
+                UIButtonController* to = focus->focused();
+                std::string trace = from->gameObject->name + " (" + std::to_string(int(dir.x)) + ", " +
+                                    std::to_string(int(dir.y)) + ") -> " + to->gameObject->name;
+                if (to != from) {
+                    EXPECT_TRUE(ahead(from, to, dir)) << trace;
+                } else {
+                    for (UIButtonController* other : all)
+                        EXPECT_FALSE(other != from && ahead(from, other, dir)) << trace << ", though " << other->gameObject->name << " lies that way";
+                }
+            }
+    }
+    // The case that was reported: Right from OK stays on OK.
+    focus->FocusOn(nullptr);
+    Walk({Down});
+    while (Focused() != "OkButton") {
+        std::string before = Focused();
+        Key(Down);
+        if (Focused() == before) Key(Right);
+        ASSERT_NE(Focused(), before) << "OK can't be reached";
+    }
+    EXPECT_EQ(Walk({Right}), (Path{"OkButton"}));
 }

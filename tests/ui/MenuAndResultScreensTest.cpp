@@ -8,7 +8,9 @@
 #include "platform/ui/Image.h"
 #include "player/PlayerController.h"
 #include "ui/BriefingScreenController.h"
+#include "ui/ShopScreenController.h"
 #include "ui/MenuScreenController.h"
+#include "ui/OptionScreenControllers.h"
 #include "ui/ResultScreenControllers.h"
 #include "ui/UIButtonController.h"
 
@@ -204,24 +206,88 @@ TEST_F(Screens, KillPercentageRoundsDownAndSurvivesNothingSpawned) {
     EXPECT_EQ(ResultScreenController::KillPercentage(5, 5), 100);
 }
 
-TEST_F(Screens, TheRatingIsAskedOnceAndContinueActsOnceEvenWhenPressedInTheHandOver) {
+TEST_F(Screens, TheRatingIsAskedOnceOverTheShopAfterTheResults) {
     FinishSecondMission();
-    // The level-finished pop-up shows and at once hides again for the rating: its button stays off.
     UIButtonController* cont = ui->finishLevelScreen->defaultButtons[0].get();
-    for (int i = 0; i < 40; ++i) {
-        Frames(1);
-        ASSERT_FALSE(cont->IsPressable()) << "frame " << i;
-    }
+    Seconds(1.5f);
+    ASSERT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(ui->finishLevelScreen));
+    ASSERT_TRUE(cont->Press());
+    EXPECT_FALSE(cont->Press());  // already off
+    Seconds(1.5f);
+    EXPECT_EQ(gc->state, State::SHOP);
     EXPECT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(ui->ratingScreen));
-    Seconds(0.5f);
+    EXPECT_FALSE(ui->shopScreen->isButtonsEnabled);  // covered by the pop-up
     EXPECT_TRUE(stats->config.ratingShown);
     std::string config;
     ASSERT_TRUE(Storage::ReadFile(MyBehaviour::FilePathOf("config.json"), config));
     EXPECT_NE(config.find("\"ratingShown\": true"), std::string::npos);
     ui->ratingScreen->defaultButtons[1]->Press();  // Later
     Seconds(1);
-    ASSERT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(ui->finishLevelScreen));
-    ASSERT_TRUE(cont->Press());
-    EXPECT_FALSE(cont->Press());  // already off
+    EXPECT_EQ(ui->currentPopUpScreen, nullptr);
+    EXPECT_TRUE(ui->shopScreen->isButtonsEnabled);
     EXPECT_EQ(stats->progress.unlockedLevelId, 2);
+}
+
+// The briefing's Back and the back key return to where the briefing was opened from.
+TEST_F(Screens, TheBriefingGoesBackToTheShopOrTheMenuItCameFrom) {
+    stats->config.hideTutorial = true;
+    Seconds(1.5f);
+    gc->OnClickMission_MenuScreen();  // a first campaign: straight to the briefing
+    ASSERT_EQ(gc->state, State::BRIEFING);
+    Seconds(1.2f);
+    Key(KeyCode::Escape);
+    EXPECT_EQ(gc->state, State::MENU);
+
+    stats->progress.unlockedLevelId = 2;
+    stats->progress.skills = {1, 1, 0, 0, 0, 0};
+    Seconds(1.5f);
+    gc->OnClickMission_MenuScreen();
+    gc->OnClickContinue_ContinuePopUpScreen();
+    ASSERT_EQ(gc->state, State::SHOP);
+    Seconds(1.2f);
+    gc->OnClickGo_ShopScreen();
+    ASSERT_EQ(gc->state, State::BRIEFING);
+    Seconds(1.2f);
+    UIButtonController* back = nullptr;
+    for (auto& b : ui->briefingScreen->defaultButtons)
+        if (b && b->gameObject->name == "BackButton") back = b.get();
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(back->Press());
+    EXPECT_EQ(gc->state, State::SHOP);
+    EXPECT_EQ(stats->tempProgress.unlockedLevelId, 2);  // the same mission is still ahead
+}
+
+// New Game over a saved campaign asks first: Cancel (or the back key) keeps the campaign, the confirming
+// answer starts over.
+TEST_F(Screens, NewGameOverASavedCampaignAsksBeforeStartingOver) {
+    stats->config.hideTutorial = true;
+    stats->progress.unlockedLevelId = 3;
+    Seconds(1.5f);
+    MenuScreenController* menu = ui->menuScreen;
+    menu->menuButtons[0]->Press();  // Mission
+    Seconds(0.5f);
+    ASSERT_TRUE(menu->continueButtons[1]->Press());  // New Game
+    Seconds(1);
+    ASSERT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(ui->confirmScreen));
+    EXPECT_EQ(gc->state, State::CONTINUEPOPUP);
+    for (auto& b : menu->continueButtons) EXPECT_FALSE(b->IsPressable());  // covered by the question
+    Key(KeyCode::Escape);  // the back key cancels
+    Seconds(1);
+    EXPECT_EQ(ui->currentPopUpScreen, nullptr);
+    EXPECT_EQ(gc->state, State::CONTINUEPOPUP);
+    EXPECT_EQ(stats->progress.unlockedLevelId, 3);
+    EXPECT_TRUE(menu->continueButtons[1]->IsPressable());
+
+    ASSERT_TRUE(menu->continueButtons[1]->Press());
+    Seconds(1);
+    ui->confirmScreen->defaultButtons[1]->Press();  // Cancel
+    Seconds(1);
+    EXPECT_EQ(gc->state, State::CONTINUEPOPUP);
+
+    ASSERT_TRUE(menu->continueButtons[1]->Press());
+    Seconds(1);
+    ASSERT_TRUE(ui->confirmScreen->defaultButtons[0]->Press());  // New Game
+    EXPECT_FALSE(ui->confirmScreen->defaultButtons[0]->Press());  // answered once
+    EXPECT_EQ(gc->state, State::BRIEFING);
+    EXPECT_EQ(stats->tempProgress.unlockedLevelId, 0);
 }

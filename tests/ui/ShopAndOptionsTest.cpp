@@ -37,9 +37,9 @@ TEST_F(Shop, PointsFollowTheMissionsClearedAndRunOut) {
     shop->increaseButtons[0]->Press();
     shop->increaseButtons[1]->Press();
     EXPECT_EQ(TextOf(shop->skillPointsTitle), "SKILL POINTS: 0");
-    EXPECT_EQ(TextOf(shop->skillLevelTexts[0]), "1");
+    EXPECT_EQ(TextOf(shop->skillLevelTexts[0]), "1/3");
     shop->increaseButtons[0]->Press();
-    EXPECT_EQ(TextOf(shop->skillLevelTexts[0]), "1");
+    EXPECT_EQ(TextOf(shop->skillLevelTexts[0]), "1/3");
     EXPECT_EQ(stats->tempProgress.skills, (std::vector<int>{1, 1, 0, 0, 0, 0}));
     shop->decreaseButtons[1]->Press();
     EXPECT_EQ(TextOf(shop->skillPointsTitle), "SKILL POINTS: 1");
@@ -47,6 +47,25 @@ TEST_F(Shop, PointsFollowTheMissionsClearedAndRunOut) {
     EXPECT_FLOAT_EQ(Alpha(shop->lockImages[4]), 1);
     EXPECT_FLOAT_EQ(Alpha(shop->lockImages[1]), 0);
     EXPECT_FALSE(shop->increaseButtons[4]->Press());
+}
+
+// What can't act now is greyed and takes no press: "-" at 0, "+" at the maximum or without a point.
+TEST_F(Shop, ButtonsThatCantActAreGreyed) {
+    Open(4, {3, 0, 0, 0, 0, 0});  // one point left
+    auto greyed = [](const Ref<UIButtonController>& b) {
+        return !b->IsPressable() && b->alpha == ShopScreenController::kGreyedAlpha;
+    };
+    EXPECT_TRUE(greyed(shop->increaseButtons[0]));  // at its maximum
+    EXPECT_FALSE(greyed(shop->decreaseButtons[0]));
+    EXPECT_TRUE(greyed(shop->decreaseButtons[1]));  // at 0
+    EXPECT_FALSE(greyed(shop->increaseButtons[1]));
+    EXPECT_EQ(TextOf(shop->skillLevelTexts[0]), "3/3");
+    ASSERT_TRUE(shop->increaseButtons[1]->Press());  // the last point
+    for (int i : {1, 2, 3}) EXPECT_TRUE(greyed(shop->increaseButtons[size_t(i)])) << i;
+    EXPECT_FALSE(greyed(shop->decreaseButtons[1]));
+    ASSERT_TRUE(shop->decreaseButtons[1]->Press());
+    EXPECT_TRUE(greyed(shop->decreaseButtons[1]));
+    EXPECT_FALSE(greyed(shop->increaseButtons[2]));
 }
 
 TEST_F(Shop, LevelPicturesFlashWhereTheyChange) {
@@ -90,7 +109,7 @@ TEST_F(Shop, TheDescriptionRestartsForTheSkillLastTouched) {
     EXPECT_EQ(TextOf(shop->skillDescriptionText), _F::Localize("SKILL DESCRIPTION 4"));
 }
 
-TEST_F(Shop, GoAndTheWarningPopUp) {
+TEST_F(Shop, TheWarningPopUpReturnsToTheShop) {
     Open(2, {0, 0, 0, 0, 0, 0});
     gc->OnGameShopWarning();
     Seconds(1);
@@ -100,9 +119,47 @@ TEST_F(Shop, GoAndTheWarningPopUp) {
     EXPECT_EQ(gc->state, State::SHOP);
     Seconds(1);
     EXPECT_TRUE(shop->increaseButtons[0]->IsPressable());
-    shop->defaultButtons[1]->Press();  // Go spends what is left
+}
+
+// Go with a point to spend asks; going anyway spends nothing for the player, and the choices made are
+// stored, so a mission quit keeps them.
+TEST_F(Shop, GoAsksWhilePointsAreLeftAndTheChoicesAreKept) {
+    Open(3, {0, 0, 0, 0, 0, 0});
+    shop->increaseButtons[2]->Press();
+    shop->defaultButtons[1]->Press();  // Go
+    Seconds(1);
+    ASSERT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(ui->confirmScreen));
+    EXPECT_EQ(gc->state, State::SHOP);
+    ui->confirmScreen->defaultButtons[1]->Press();  // Cancel
+    Seconds(1);
+    EXPECT_EQ(ui->currentPopUpScreen, nullptr);
+    EXPECT_TRUE(shop->increaseButtons[0]->IsPressable());
+    shop->increaseButtons[0]->Press();
+    shop->defaultButtons[1]->Press();
+    Seconds(1);
+    ASSERT_TRUE(ui->confirmScreen->defaultButtons[0]->Press());  // Go anyway
     EXPECT_EQ(gc->state, State::BRIEFING);
-    EXPECT_EQ(stats->tempProgress.SumSkill(), 2);
+    EXPECT_EQ(stats->tempProgress.skills, (std::vector<int>{1, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(stats->progress.skills, (std::vector<int>{1, 0, 1, 0, 0, 0}));
+    std::string stored;
+    ASSERT_TRUE(Storage::ReadFile(MyBehaviour::FilePathOf("progress.json"), stored));
+    EXPECT_NE(stored.find("\"skills\": [\n        1,\n        0,\n        1"), std::string::npos) << stored;
+
+    // The mission is quit from the pause: the next visit to the shop shows the same choices.
+    gc->OnClickGo_BriefingScreen();
+    Seconds(1);
+    gc->OnClickMenu_InGameScreen();
+    gc->OnClickMenu_PauseScreen();
+    Seconds(2);
+    gc->OnClickMission_MenuScreen();
+    gc->OnClickContinue_ContinuePopUpScreen();
+    EXPECT_EQ(stats->tempProgress.skills, (std::vector<int>{1, 0, 1, 0, 0, 0}));
+
+    // Without a point to spend, Go asks nothing.
+    Seconds(1.5f);
+    ASSERT_TRUE(shop->increaseButtons[1]->Press());
+    shop->defaultButtons[1]->Press();
+    EXPECT_EQ(gc->state, State::BRIEFING);
 }
 
 TEST_F(Shop, MusicVolumeFollowsTheDragAndIsStoredOnRelease) {
