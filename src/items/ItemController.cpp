@@ -1,6 +1,7 @@
 #include "items/ItemController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "audio/Sound.h"
 #include "backgrounds/BackgroundsController.h"
@@ -11,6 +12,7 @@
 #include "platform/Scene.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/PlayerController.h"
 #include "player/PlayerItemAffect.h"
@@ -29,6 +31,7 @@ void ItemController::OnContact(Collider2D* other) {
     const std::string& name = other->gameObject->name;
     if (name == "BorderBottom" && !isHitGround) {
         isHitGround = true;
+        RestOnTheBottomEdge();
         slideSpeed_ = -kSlideFactor * (backgrounds ? backgrounds->speed : 0.f);
         if (Rigidbody2D* body = rigidbody.get()) {
             body->SetGravityScale(0);
@@ -42,6 +45,19 @@ void ItemController::OnContact(Collider2D* other) {
         return;
     }
     BaseItemController::OnContact(other);
+}
+
+void ItemController::RestOnTheBottomEdge() {
+    // The border is met a little inside it: lift the item so its whole picture sits on the edge.
+    GameController* gc = gameController();
+    if (!gc) return;
+    float half = 0;
+    if (auto* picture = GetComponentInChildren<SpriteRenderer>(); picture && picture->sprite)
+        half = picture->sprite->sizeUnits.y * std::fabs(picture->transform->lossyScale().y) / 2;
+    if (auto* circle = GetComponent<CircleCollider2D>()) half = std::max(half, circle->radius);
+    Vector3 p = transform->position();
+    p.y = std::max(p.y, gc->playZone.bottom + half);
+    transform->SetPosition(p);
 }
 
 void ItemController::FixedUpdate() {

@@ -25,6 +25,7 @@ protected:
     void OnContact(Collider2D* other) override;
 
 private:
+    void RestOnTheBottomEdge();
     float slideSpeed_ = 0;
 };
 

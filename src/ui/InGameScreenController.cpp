@@ -5,6 +5,7 @@
 #include "audio/Sound.h"
 #include "audio/MyAudio.h"
 #include "core/GameController.h"
+#include "player/PlayerActivator.h"
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
@@ -30,6 +31,12 @@ void InGameScreenController::Awake() {
 
 void InGameScreenController::Update() {
     FollowLanguage();
+    // A pop-up over play (pause, results, game over) lets go of the sticks, so none is drawn over it
+    // or still steers when play resumes.
+    UIController* ui = uiController();
+    bool covered = ui && ui->IsCovered(this);
+    if (covered && !wasCovered_) PlayerActivator::ResetJoysticks();
+    wasCovered_ = covered;
     if (!isButtonsEnabled) return;
     bool enter = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter);
     if (!enter && !Input::GetKeyDown(KeyCode::Space)) return;

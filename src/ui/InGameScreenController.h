@@ -133,6 +133,7 @@ class InGameScreenController : public BaseScreenController {
     Ref<Countdown> megaLaserCountdown_;
     std::string language_;
     std::string announceKey_, announceSuffix_;  // of the announcement on screen; no key: a plain text
+    bool wasCovered_ = false;
 };
 
 // Sits on the boss-warning animation; its end calls WarningComplete.

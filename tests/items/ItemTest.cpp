@@ -17,6 +17,7 @@
 #include "platform/render/TextMesh.h"
 #include "player/ForceFieldController.h"
 #include "player/PlayerItemAffect.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 
 using namespace tanktest;
@@ -200,4 +201,24 @@ TEST_F(Items, ALandedItemSlidesAtTheBackgroundSpeedOfItsLandingAndDiesOffTheLeft
     item->rigidbody->SetVelocity({-30, 0});
     Seconds(1.5f);
     EXPECT_FALSE(alive) << "slid off the left edge";
+}
+
+// Every item comes to rest with its whole picture above the bottom edge of the screen.
+TEST_F(Items, ALandedItemRestsWhollyInView) {
+    PlayToAction();
+    gc->backgroundController->speed = 0;
+    tank->transform->SetPosition({0, 5, 0});  // out of the way
+    for (const char* name : {T::kBombItem, T::kShieldItem, T::kBulletRaysItem}) {
+        SCOPED_TRACE(name);
+        ItemController* item = Drop(name, {2, 6, 0});
+        Seconds(5);
+        ASSERT_TRUE(item->isHitGround);
+        auto* picture = item->GetComponentInChildren<SpriteRenderer>();
+        ASSERT_TRUE(picture && picture->sprite);
+        float lowest = picture->transform->position().y - picture->sprite->sizeUnits.y / 2;
+        EXPECT_GE(lowest, gc->playZone.bottom - 1e-3f) << "rests at " << item->transform->position().y;
+        EXPECT_LT(lowest, gc->playZone.bottom + 0.5f) << "floats above the ground";
+        item->gameObject->scene()->Destroy(item->gameObject);
+        Frames(1);
+    }
 }

@@ -4,12 +4,17 @@
 #include "platform/Localization.h"
 #include "platform/ui/Image.h"
 #include "platform/render/Animator.h"
+#include "components/TransformController.h"
+#include "player/PlayerActivator.h"
 #include "player/PlayerController.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Joystick.h"
 #include "ui/InGameScreenController.h"
 #include "ui/OptionScreenControllers.h"
 #include "ui/UIButtonController.h"
 
 namespace {
+using State = GameController::State;
 class Hud : public GameScreens {
   protected:
     void SetUp() override {
@@ -241,4 +246,26 @@ TEST_F(Hud, FlashIsWhiteFadingOut) {
     EXPECT_FLOAT_EQ(hud->whiteBG->color.a, 1);
     Seconds(0.6f);
     EXPECT_FLOAT_EQ(hud->whiteBG->color.a, 0);
+}
+
+// A pop-up over play lets go of a held stick: it is not drawn over the pop-up and steers nothing after.
+TEST_F(Hud, APopUpOverPlayLetsGoOfTheSticks) {
+    stats->config.hideTutorial = true;
+    stats->config.touchId = 1;
+    gc->OnClickMission_MenuScreen();
+    gc->OnClickGo_BriefingScreen();
+    Seconds(4);
+    ASSERT_EQ(gc->state, State::INGAME);
+    Joystick* aim = PlayerActivator::JoystickOf(PlayerController::instance->gunJoystickRotationController.get());
+    ASSERT_NE(aim, nullptr);
+    Vector2 at = aim->screenCenter();
+    Input::InjectTouch(1, TouchPhase::Began, at);
+    Frames(1);
+    Input::InjectTouch(1, TouchPhase::Moved, at + Vector2{40, 40});
+    Frames(1);
+    ASSERT_TRUE(aim->isHeld());
+    gc->OnGameOver();
+    Frames(2);
+    EXPECT_FALSE(aim->isHeld());
+    EXPECT_EQ(aim->rawInput().x, 0);
 }
