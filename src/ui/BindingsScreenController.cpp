@@ -6,7 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Text.h"
 #include "toolkit/_F.h"
-#include "ui/LocalizedText.h"
+#include "components/LocalizedText.h"
 
 namespace {
 constexpr const char* kActionKeys[kInputActionCount] = {"STEER LEFT", "STEER RIGHT", "AIM LEFT", "AIM RIGHT", "FIRE",

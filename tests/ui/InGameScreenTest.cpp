@@ -15,6 +15,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Joystick.h"
 #include "ui/InGameScreenController.h"
+#include "ui/OptionScreenControllers.h"
 #include "ui/UIButtonController.h"
 
 namespace {
@@ -202,6 +203,30 @@ TEST_F(Hud, TheBackKeyPausesAndEnterFiresTheBomb) {
     Key(KeyCode::Escape);
     EXPECT_EQ(gc->state, GameController::State::PAUSE);
     EXPECT_EQ(Time::timeScale(), 0);
+}
+
+TEST_F(Hud, PausingAgainWhileThePausePopUpFadesKeepsTheHudOff) {
+    stats->config.hideTutorial = true;
+    gc->OnClickSurvival_MenuScreen();
+    Seconds(8);
+    Key(KeyCode::Escape);
+    Seconds(0.5f);
+    Key(KeyCode::Escape);  // resume; the pause pop-up fades out
+    ASSERT_EQ(gc->state, GameController::State::INGAME);
+    ASSERT_TRUE(hud->pauseButton->Press());  // the HUD's pause, within the fade
+    int bombs = PlayerController::instance->bombsUsed;
+    for (int i = 0; i < 60; ++i) {
+        ASSERT_FALSE(hud->isButtonsEnabled) << "frame " << i;
+        ASSERT_FALSE(hud->bombs.bombButton->isEnabled) << "frame " << i;
+        ASSERT_FALSE(hud->pauseButton->isEnabled) << "frame " << i;
+        Input::InjectKey(KeyCode::Space, i == 5);  // a bomb asked for while the pause is on its way
+        Frames(1);
+    }
+    EXPECT_EQ(PlayerController::instance->bombsUsed, bombs);
+    EXPECT_EQ(gc->state, GameController::State::PAUSE);
+    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(ui->pauseScreen));
+    EXPECT_TRUE(ui->pauseScreen->isButtonsEnabled);
 }
 
 TEST_F(Hud, GroundWarningsFlashForThreeSecondsAndTheBossWarningEnds) {

@@ -16,7 +16,7 @@
 #include "ui/BriefingScreenController.h"
 #include "ui/InGameScreenController.h"
 #include "ui/LeaderboardScreenController.h"
-#include "ui/LocalizedText.h"
+#include "components/LocalizedText.h"
 #include "ui/OptionScreenControllers.h"
 #include "ui/ResultScreenControllers.h"
 #include "ui/ShopScreenController.h"
