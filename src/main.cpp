@@ -97,7 +97,8 @@ void PrintBench(const Application& app) {
         using V = std::decay_t<decltype(v)>;
         return v.size() > 120 ? V(v.begin() + 120, v.end()) : v;
     };
-    std::vector<float> logic = tail(app.logicFrameMs()), whole = tail(app.wholeFrameMs());
+    std::vector<float> logic = tail(app.logicFrameMs()), draw = tail(app.drawFrameMs()),
+                       whole = tail(app.wholeFrameMs());
     std::vector<uint32_t> allocs = tail(app.frameAllocations());
     uint64_t allocTotal = 0;
     size_t framesWithAllocs = 0;
@@ -106,10 +107,13 @@ void PrintBench(const Application& app) {
         framesWithAllocs += a > 0;
     }
     std::printf("bench: %zu frames after warm-up on the %s renderer\n", whole.size(), app.rendererName().c_str());
-    std::printf("bench: logic ms   p50 %.3f  p90 %.3f  p99 %.3f  max %.3f\n", pct(logic, 0.5), pct(logic, 0.9),
-                pct(logic, 0.99), pct(logic, 1.0));
-    std::printf("bench: frame ms   p50 %.3f  p90 %.3f  p99 %.3f  max %.3f\n", pct(whole, 0.5), pct(whole, 0.9),
-                pct(whole, 0.99), pct(whole, 1.0));
+    auto line = [&pct](const char* name, const std::vector<float>& ms) {
+        std::printf("bench: %-5s ms   p50 %.3f  p90 %.3f  p99 %.3f  max %.3f\n", name, pct(ms, 0.5), pct(ms, 0.9),
+                    pct(ms, 0.99), pct(ms, 1.0));
+    };
+    line("logic", logic);
+    line("draw", draw);  // the drawing handed to the renderer, without waiting for it
+    line("frame", whole);
     std::printf("bench: allocations %llu in %zu of %zu frames\n", (unsigned long long)allocTotal, framesWithAllocs,
                 allocs.size());
     std::printf("bench: peak resident memory %.1f MB\n", PeakResidentMb());

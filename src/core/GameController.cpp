@@ -96,6 +96,8 @@ bool GameController::LoadData() {
 void GameController::Update() {
     // A hidden window (a browser tab put away, the game sent to the background) pauses play.
     if (Input::applicationHidden() && (state == State::INGAME || state == State::TUTORIAL)) OnGamePause();
+    // Only while debug lines show: the line's names are strings, which a frame should not build for nothing.
+    if (!showDebugText) return;
     DebugText("GameState", StateName(state), Color::black(), DebugPositionId::Right);
     if (PlayerController* p = PlayerController::instance)
         DebugText("PlayerState", EnumName::Get(p->playerState), Color::black(), DebugPositionId::Right);

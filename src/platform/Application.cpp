@@ -336,6 +336,7 @@ void Application::StartRun(Scene& scene, const Options& options) {
     filledScreens_ = 0;
     if (options.bench && options.frames > 0) {
         logicMs_.reserve(size_t(options.frames));
+        drawMs_.reserve(size_t(options.frames));
         wholeMs_.reserve(size_t(options.frames));
         allocations_.reserve(size_t(options.frames));
     }
@@ -376,8 +377,10 @@ bool Application::StepFrame() {
     };
     bool draw = !options.noDraw;
     for (size_t i = 0; i < options.screenshots.size() && !draw; ++i) draw = shotDue(i);
+    Uint64 drawStart = SDL_GetPerformanceCounter(), drawEnd = drawStart;
     if (draw) {
         RenderFrame();
+        drawEnd = SDL_GetPerformanceCounter();
         ++drawnFrames_;
         filledScreens_ += RenderPass::lastFilledScreens(context_);
         for (size_t i = 0; i < options.screenshots.size(); ++i)
@@ -387,6 +390,7 @@ bool Application::StepFrame() {
     if (options.bench) {
         Uint64 end = SDL_GetPerformanceCounter();
         logicMs_.push_back(float(Seconds(logicStart, logicEnd) * 1000.0));
+        drawMs_.push_back(float(Seconds(drawStart, drawEnd) * 1000.0));
         wholeMs_.push_back(float(Seconds(logicStart, end) * 1000.0));
         if (allocationCounter) allocations_.push_back(uint32_t(allocationCounter() - allocationsBefore));
     }
