@@ -9,6 +9,9 @@
 #include "platform/ui/Image.h"
 #include "platform/render/Animator.h"
 #include "components/TransformController.h"
+#include "core/BaseGameController.h"
+#include "core/ScreenFlow.h"
+#include "level/HudView.h"
 #include "player/PlayerActivator.h"
 #include "player/MegaLaserManagerController.h"
 #include "player/PlayerController.h"
@@ -37,6 +40,19 @@ class Hud : public GameScreens {
     InGameScreenController* hud = nullptr;
 };
 }  // namespace
+
+// Gameplay reaches the HUD, the screens and the tank through slots that their owners fill when created:
+// they name this scene's objects while it lives and none once it is gone (never a destroyed object).
+TEST_F(Hud, GameplayReachesTheSceneHudScreensAndTankUntilTheSceneIsGone) {
+    ASSERT_NE(PlayerController::instance, nullptr);
+    EXPECT_EQ(HudView::current, static_cast<HudView*>(hud));
+    EXPECT_EQ(ScreenFlow::current, static_cast<ScreenFlow*>(ui));
+    EXPECT_EQ(BaseGameController::tankTransform, PlayerController::instance->transform);
+    scene.reset();
+    EXPECT_EQ(HudView::current, nullptr);
+    EXPECT_EQ(ScreenFlow::current, nullptr);
+    EXPECT_EQ(BaseGameController::tankTransform, nullptr);
+}
 
 TEST_F(Hud, ScoreCountsUpOverOneSecondRoundingUpWithGrouping) {
     hud->UpdateScore(1000, true);
