@@ -34,7 +34,6 @@ void GameController::NewSurvivalGame() {
     }
     GameStatsController::Instance()->NewTempProgress();
     SetState(State::INGAME);
-    assistSpeedUsed = 100;
     ApplyPlaySpeed();
     if (ScreenFlow::current) ScreenFlow::current->OnUIInGame();
     PlayInGameMusic();
@@ -76,7 +75,6 @@ void GameController::OnGameInGame() {
         return;
     }
     SetState(State::INGAME);
-    assistSpeedUsed = 100;
     ApplyPlaySpeed();
     if (ScreenFlow::current) ScreenFlow::current->OnUIInGame();
     if (PlayerController::instance) PlayerController::instance->OnPlayerInGame();
@@ -287,6 +285,13 @@ void GameController::OnClickBack_AccessibilityScreen() {
     if (state != State::OPTION && state != State::OPTION_IN_MENU) return;
     if (ScreenFlow* ui = ScreenFlow::current) ui->OnUIOption();
 }
+
+void GameController::OnClickBindings_OptionScreen() {
+    if (state != State::OPTION && state != State::OPTION_IN_MENU) return;
+    if (ScreenFlow* ui = ScreenFlow::current) ui->OnUIBindings();
+}
+
+void GameController::OnClickBack_BindingsScreen() { OnClickBack_AccessibilityScreen(); }
 
 void GameController::OnClickRate_OptionScreen() {
     if (OrvoSDK::instance) OrvoSDK::instance->Rate();

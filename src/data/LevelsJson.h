@@ -76,6 +76,11 @@ struct LevelJson {
     int tier = 0;
     // Background picture set, 0 .. kMapCount - 1. Survival always uses set 0.
     int map = 0;
+    // How the normal enemies' guns attack in this level, against their templates (1, also when left out:
+    // as built). `enemyFireRate`: each gun fires that many times as often (its waits are divided by it);
+    // `enemyBulletSpeed`: each shot leaves its gun that many times as fast. Bosses have their own rows.
+    float enemyFireRate = 1;
+    float enemyBulletSpeed = 1;
     // Pools filled at the level's start; missing: none (the pools then grow in play).
     std::vector<PoolSizeJson> pools;
 
@@ -86,6 +91,8 @@ struct LevelJson {
         v("boss", boss);
         v("tier", tier);
         v("map", map);
+        v("enemyFireRate", enemyFireRate);
+        v("enemyBulletSpeed", enemyBulletSpeed);
         v("pools", pools);
     }
     bool operator==(const LevelJson&) const = default;

@@ -4,6 +4,7 @@
 
 #include "core/MyBehaviour.h"
 #include "data/LevelsJson.h"
+#include "level/EnemyAttackTuning.h"
 #include "platform/Object.h"
 #include "platform/Template.h"
 
@@ -175,4 +176,6 @@ private:
     // ...and the answer was that no life is left: the game over follows once the boss is in place.
     bool noLiveDuringBossEntry_ = false;
     Ref<Countdown> pending_;
+    // Gives each normal enemy sent the level's fire rate and bullet speed.
+    EnemyAttackTuning attackTuning_;
 };

@@ -56,8 +56,9 @@ int Live(std::vector<Ref<T>>& list) {
     return int(list.size());
 }
 
-void StartEnemy(GameObject* g) {
+void StartEnemy(GameObject* g, EnemyAttackTuning& tuning, const LevelJson& level) {
     if (!g) return;
+    tuning.Apply(*g, level);  // before its start, which may wind up its guns' first waits
     if (EnemyController* enemy = g->GetComponent<EnemyController>())
         enemy->ManualStart();
     else
@@ -103,12 +104,13 @@ void LevelController::DoSpawnEnemy(const Prefab& enemyTemplate) {
         float margin = model ? model->x : 0;
         float spacing = std::clamp((BaseGameController::instance->playZone.right - margin) / 2, 0.f, kBigMissileSpacing);
         for (float step : kBigMissileSteps)
-            StartEnemy(PoolManager::PoolInstantiate(enemyTemplate, Vector3{step * spacing, at.y, at.z}, enemyParent()));
+            StartEnemy(PoolManager::PoolInstantiate(enemyTemplate, Vector3{step * spacing, at.y, at.z}, enemyParent()),
+                       attackTuning_, levelData);
         // All five count, as their kills do, so the kill percentage stays within 100.
         if (stats) stats->lastLevelData.enemiesSpawned += int(std::size(kBigMissileSteps));
         return;
     }
-    StartEnemy(PoolManager::PoolInstantiate(enemyTemplate, at, enemyParent()));
+    StartEnemy(PoolManager::PoolInstantiate(enemyTemplate, at, enemyParent()), attackTuning_, levelData);
     if (stats) stats->lastLevelData.enemiesSpawned += 1;
 }
 
