@@ -87,11 +87,46 @@ void Background(RenderContext& ctx, const Camera* camera) {
         SDL_RenderFillRect(ctx.sdl, &view);
     SDL_RenderSetClipRect(ctx.sdl, &view);
 }
+
+// OpenGL drivers may build their shaders for a blend mode, with or without a texture, the first time it is
+// drawn (Mesa's llvmpipe compiles one in a few milliseconds, with about a hundred allocations, and keys it
+// on the texture being a power of two in size or not): a pixel drawn in each before the first frame's
+// background covers it moves that work to start-up, out of play. The textures have the atlas pages'
+// format and filter, one with sides of 1, one with sides of 3. Once per renderer; the software renderer
+// has no shaders.
+void WarmShaders(RenderContext& ctx) {
+    static SDL_Renderer* warmed = nullptr;
+    if (ctx.software || warmed == ctx.sdl) return;
+    warmed = ctx.sdl;
+    SDL_Texture* textures[2] = {nullptr, nullptr};
+    for (int i = 0; i < 2; ++i) {
+        const int side = 1 + 2 * i;
+        textures[i] = SDL_CreateTexture(ctx.sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side);
+        if (textures[i]) SDL_SetTextureScaleMode(textures[i], SDL_ScaleModeLinear);
+    }
+    const SDL_Vertex pixel[3] = {{{0, 0}, {255, 255, 255, 255}, {0, 0}},
+                                 {{1, 0}, {255, 255, 255, 255}, {1, 0}},
+                                 {{0, 1}, {255, 255, 255, 255}, {0, 1}}};
+    for (SDL_BlendMode blend : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD}) {
+        SDL_SetRenderDrawBlendMode(ctx.sdl, blend);
+        SDL_RenderGeometry(ctx.sdl, nullptr, pixel, 3, nullptr, 0);
+        for (SDL_Texture* texture : textures) {
+            if (!texture) continue;
+            SDL_SetTextureBlendMode(texture, blend);
+            SDL_RenderGeometry(ctx.sdl, texture, pixel, 3, nullptr, 0);
+        }
+    }
+    // Drawing may be queued: send it before the textures go.
+    SDL_RenderFlush(ctx.sdl);
+    for (SDL_Texture* texture : textures)
+        if (texture) SDL_DestroyTexture(texture);
+}
 }  // namespace
 
 void RenderPass::DrawWorld(RenderContext& ctx) {
     if (!ctx.sdl) return;
     Camera* camera = Camera::main();
+    WarmShaders(ctx);
     Background(ctx, camera);
     g_drawCalls = 0;
     g_worldDrawn = !Graphics::ViewCovered();
