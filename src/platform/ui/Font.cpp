@@ -16,6 +16,8 @@ struct AtlasState {
     SDL_Renderer* renderer = nullptr;
     std::vector<SDL_Texture*> pages;
     int x = 0, y = 0, shelf = 0;
+    // A glyph's padded pixels on their way to its page; kept, so that it grows only to the largest glyph.
+    std::vector<Uint32> scratch;
 };
 
 // A font file opened once and set to whatever pixel size the instance using it asks for.
@@ -127,8 +129,12 @@ TTF_Font* FontInstance::Sized() {
 }
 
 GlyphInfo& FontInstance::Entry(uint32_t cp) {
-    auto it = glyphs_.find(cp);
-    if (it != glyphs_.end()) return it->second;
+    const bool ascii = cp < ascii_.size();
+    if (ascii && asciiKnown_[cp]) return ascii_[cp];
+    if (!ascii) {
+        auto it = glyphs_.find(cp);
+        if (it != glyphs_.end()) return it->second;
+    }
     GlyphInfo g;
     if (Sized() && TTF_GlyphIsProvided32(font_, cp)) {
         int minx, maxx, miny, maxy, adv;
@@ -149,7 +155,9 @@ GlyphInfo& FontInstance::Entry(uint32_t cp) {
         g.rasterised = false;
         g.provided = false;
     }
-    return glyphs_.emplace(cp, g).first->second;
+    if (!ascii) return glyphs_.emplace(cp, g).first->second;
+    asciiKnown_[cp] = true;
+    return ascii_[cp] = g;
 }
 
 const GlyphInfo& FontInstance::Glyph(uint32_t cp) {
@@ -226,7 +234,8 @@ void FontInstance::Rasterise(uint32_t cp, GlyphInfo& g, SDL_Renderer* renderer) 
     int ax = 0, ay = 0;
     if (Font::Allocate(renderer, w + 2, h + 2, page, ax, ay)) {
         // One transparent white pixel of padding all round, so that filtering never picks up a neighbour.
-        std::vector<Uint32> buf(size_t((w + 2) * (h + 2)), 0x00FFFFFFu);
+        std::vector<Uint32>& buf = S().atlas.scratch;
+        buf.assign(size_t((w + 2) * (h + 2)), 0x00FFFFFFu);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) buf[size_t((y + 1) * (w + 2) + x + 1)] = px(x0 + x, y0 + y);
         SDL_Rect dst{ax, ay, w + 2, h + 2};
@@ -295,10 +304,10 @@ void Font::DropPages(bool destroy) {
     a.x = a.y = a.shelf = 0;
     a.renderer = nullptr;
     ForEachInstance([](FontInstance& inst) {
-        for (auto& [cp, g] : inst.glyphs_) {
+        inst.ForEachGlyph([](GlyphInfo& g) {
             g.rasterised = false;
             g.picture = Sprite{};
-        }
+        });
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,7 +59,18 @@ class FontInstance {
     FontInstance* fallback_;
     int* faceSize_;
     float ascent_ = 0, descent_ = 0, lineSkip_ = 0;
-    std::unordered_map<uint32_t, GlyphInfo> glyphs_;  // node-based: entries keep their address
+    // Glyphs met so far; entries keep their address. Codepoints below 128 (nearly all of the game's text)
+    // live in a table, so that meeting one in play allocates nothing; the rest in a node-based map.
+    std::array<GlyphInfo, 128> ascii_{};
+    std::bitset<128> asciiKnown_;
+    std::unordered_map<uint32_t, GlyphInfo> glyphs_;
+    // Calls fn on every glyph met so far.
+    template <typename Fn>
+    void ForEachGlyph(Fn fn) {
+        for (size_t cp = 0; cp < ascii_.size(); ++cp)
+            if (asciiKnown_[cp]) fn(ascii_[cp]);
+        for (auto& entry : glyphs_) fn(entry.second);
+    }
 };
 
 // The UI's glyph caches: faces opened per pixel size on demand (the files are the ones Fonts finds, with

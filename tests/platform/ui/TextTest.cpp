@@ -215,3 +215,31 @@ TEST_F(TextRenderTest, MissingFontLogsAndFallsBack) {
     EXPECT_TRUE(Logged("/nonexistent/Missing-Bold.otf"));
     EXPECT_GT(LitPixels(20, 430, 520, 530), 800);
 }
+
+// Glyph entries keep their address however many others are met (texts hold on to them while laying out),
+// and freeing the pages makes every glyph, from the table of common ones or not, rasterise again.
+TEST_F(TextRenderTest, GlyphsKeepTheirPlaceAndRasteriseAgainAfterThePagesGo) {
+    FontInstance* f = Font::Get(FontFace::Body, 37);
+    const uint32_t kept[] = {'A', '?', 0x1EC3 /* ể */, 0x4E00 /* one the faces may lack: the fallback's, or '?' */};
+    std::vector<const GlyphInfo*> entries;
+    for (uint32_t cp : kept) {
+        entries.push_back(&f->RenderedGlyph(cp, renderer));
+        EXPECT_TRUE(entries.back()->rasterised) << cp;
+    }
+    EXPECT_NE(entries[0]->picture.texture, nullptr);
+    EXPECT_NE(entries[2]->picture.texture, nullptr);
+    for (uint32_t cp = 32; cp < 400; ++cp) f->RenderedGlyph(cp, renderer);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(&f->Glyph(kept[i]), entries[i]) << kept[i];
+        EXPECT_TRUE(entries[i]->rasterised) << kept[i];
+    }
+    Font::ReleaseTextures();
+    EXPECT_EQ(Font::atlasPageCount(), 0);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_FALSE(entries[i]->rasterised) << kept[i];
+        EXPECT_EQ(entries[i]->picture.texture, nullptr) << kept[i];
+    }
+    EXPECT_NE(f->RenderedGlyph('A', renderer).picture.texture, nullptr);
+    EXPECT_NE(f->RenderedGlyph(0x1EC3, renderer).picture.texture, nullptr);
+    EXPECT_GT(Font::atlasPageCount(), 0);
+}
