@@ -34,6 +34,10 @@ struct State {
     // The one open font of each slot, shared by all its sizes (none: not opened yet, or it can't be).
     FontFace_ faces[kFaces + 1];
     bool fallbackLogged = false;
+    // The fallback face's file, found once (again after Reset): a new pixel size met in play, as a text
+    // grows or shrinks, builds no path.
+    std::string fallbackPath;
+    bool fallbackPathKnown = false;
     AtlasState atlas;
     std::unique_ptr<FontInstance> none;
     uint32_t generation = 1;
@@ -78,7 +82,11 @@ FontInstance* GetSlot(int slot, int px) {
     if (it != s.sizes[slot].end()) return it->second.get();
     if (!EnsureTtf()) return NoFont();
     const bool isFallback = slot == kFaces;
-    std::string path = isFallback ? Fonts::FallbackFile() : Fonts::PathOf(FontFace(slot));
+    if (!s.fallbackPathKnown) {
+        s.fallbackPath = Fonts::FallbackFile();
+        s.fallbackPathKnown = true;
+    }
+    const std::string& path = isFallback ? s.fallbackPath : Fonts::PathOf(FontFace(slot));
     FontFace_& face = s.faces[slot];
     if (!face.tried) {
         face.tried = true;
@@ -92,7 +100,7 @@ FontInstance* GetSlot(int slot, int px) {
     }
     TTF_Font* font = face.font;
     FontInstance* fallback = nullptr;
-    if (!isFallback && path != Fonts::FallbackFile()) {
+    if (!isFallback && path != s.fallbackPath) {
         fallback = GetSlot(kFaces, px);
         if (!fallback->valid()) fallback = nullptr;
     }
@@ -325,6 +333,7 @@ void Font::Reset() {
         face = FontFace_{};
     }
     s.fallbackLogged = false;
+    s.fallbackPathKnown = false;
 }
 
 int Font::openFaceCount() {
