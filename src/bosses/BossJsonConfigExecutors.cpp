@@ -16,8 +16,8 @@ namespace {
 // file or no such row.
 template <class Row>
 const Row* TierRow(const std::vector<Row>& (*listOf)(const BossesJson&), const char* family) {
-    GameController* game = MyBehaviour::gameController();
-    LevelController* level = MyBehaviour::levelController();
+    GameController* game = GameController::Current();
+    LevelController* level = LevelController::Current();
     if (!game || !level) {
         Log::Line(std::string("Boss ") + family + ": no level running, template healths kept");
         return nullptr;
@@ -125,9 +125,8 @@ void BossJumper_JsonConfig_Executor::Execute() {
 }
 
 void BossFinal_JsonConfig_Executor::Execute() {
-    GameController* game = MyBehaviour::gameController();
-    LevelController* level = MyBehaviour::levelController();
-    if (!game || !level || game->bossesJson.final.empty()) return;  // as built
+    GameController* game = GameController::Current();
+    if (!game || !LevelController::Current() || game->bossesJson.final.empty()) return;  // as built
     if (auto* row = TierRow(+[](const BossesJson& b) -> const auto& { return b.final; }, "final"))
         SetFireRate(*gameObject, row->fireRate);
 }

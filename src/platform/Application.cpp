@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <chrono>
 #include <cmath>
@@ -85,6 +88,7 @@ bool Application::Init(const Options& options) {
     }
     IMG_Init(IMG_INIT_PNG);
     if (!(headless_ ? OpenHeadless() : OpenWindow(options.fullscreen))) {
+        SpriteLibrary::ReleaseTextures();  // waits for the pictures begun for the window
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
         renderer_ = nullptr;
@@ -100,12 +104,18 @@ bool Application::Init(const Options& options) {
     context_.software = rendererName_ == "software";
     UpdateView();
     Graphics::SetContext(&context_);
-    SpriteLibrary::EnsureLoaded();
-    SpriteLibrary::Rasterise(renderer_, context_.pixelsPerUnit);
+    SpriteLibrary::FinishRasterise(renderer_, context_.pixelsPerUnit);
     return true;
 }
 
+void Application::BeginPictures(int outputW, int outputH) {
+    RenderContext planned;
+    Graphics::FitView(planned, outputW, outputH);
+    SpriteLibrary::BeginRasterise(planned.pixelsPerUnit);
+}
+
 bool Application::OpenHeadless() {
+    BeginPictures(kDefaultWidth, kDefaultHeight);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");  // SDL_RENDER_DRIVER in the environment still wins
     window_ = SDL_CreateWindow("Flakstorm", 0, 0, kDefaultWidth, kDefaultHeight,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -159,6 +169,9 @@ bool Application::OpenWindow(int fullscreen) {
             y = saved.y;
         }
     }
+    // The pictures are drawn for the planned size while the window and its renderer are made (a window
+    // manager or a high-density display that changes the size has them drawn again).
+    BeginPictures(w, h);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     // Full screen is entered once the window is up, the same way as F11 does it.
     bool startFullscreen = fullscreen == 1 || (fullscreen < 0 && saved.fullscreen);
@@ -333,6 +346,7 @@ void Application::StartRun(Scene& scene, const Options& options) {
     filledScreens_ = 0;
     if (options.bench && options.frames > 0) {
         logicMs_.reserve(size_t(options.frames));
+        drawMs_.reserve(size_t(options.frames));
         wholeMs_.reserve(size_t(options.frames));
         allocations_.reserve(size_t(options.frames));
     }
@@ -373,8 +387,10 @@ bool Application::StepFrame() {
     };
     bool draw = !options.noDraw;
     for (size_t i = 0; i < options.screenshots.size() && !draw; ++i) draw = shotDue(i);
+    Uint64 drawStart = SDL_GetPerformanceCounter(), drawEnd = drawStart;
     if (draw) {
         RenderFrame();
+        drawEnd = SDL_GetPerformanceCounter();
         ++drawnFrames_;
         filledScreens_ += RenderPass::lastFilledScreens(context_);
         for (size_t i = 0; i < options.screenshots.size(); ++i)
@@ -384,6 +400,7 @@ bool Application::StepFrame() {
     if (options.bench) {
         Uint64 end = SDL_GetPerformanceCounter();
         logicMs_.push_back(float(Seconds(logicStart, logicEnd) * 1000.0));
+        drawMs_.push_back(float(Seconds(drawStart, drawEnd) * 1000.0));
         wholeMs_.push_back(float(Seconds(logicStart, end) * 1000.0));
         if (allocationCounter) allocations_.push_back(uint32_t(allocationCounter() - allocationsBefore));
     }
@@ -395,6 +412,9 @@ bool Application::StepFrame() {
                                std::chrono::system_clock::now().time_since_epoch()).count();
         Log::Line("Start-up: the first frame is drawn " + std::to_string(int(startupMs_ + 0.5)) +
                   " ms after the window was asked for, at Unix time " + std::to_string(unixMs) + " ms");
+#ifdef __EMSCRIPTEN__
+        EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame($0); }, startupMs_);
+#endif
     }
 #ifndef __EMSCRIPTEN__
     // In a browser the page's animation frames pace the loop; a desktop sleeps away what is left of this
