@@ -20,6 +20,7 @@
 #include "platform/Scene.h"
 #include "player/MegaLaserManagerController.h"
 #include "player/PlayerController.h"
+#include "pool/PoolManager.h"
 #include "toolkit/Countdown.h"
 #include "toolkit/_Countdown.h"
 
@@ -69,6 +70,15 @@ void LevelController::ManualStart() {
         stats->lastLevelData.enemiesSpawned = 0;
     }
     ManualStart_Custom();
+    WarmPools();
+}
+
+void LevelController::WarmPools() {
+    PoolManager* pool = PoolManager::instance;
+    if (!pool) return;
+    for (const PoolSizeJson& size : levelData.pools)
+        if (Prefab prefab = Templates::Find(size.id)) pool->Warm(prefab, size.qty);
+    pool->ResetPeaks();
 }
 
 void LevelController::ManualStart_Custom() {

@@ -153,6 +153,9 @@ protected:
 
 private:
     void SetState(State s) { state = s; }
+    // Fills the pools to the sizes in the level data, so that play clones nothing, and starts measuring
+    // what the level has alive at once.
+    void WarmPools();
     void OutOfControl() const;
     void DestroyCurrentWave();
     void RunAwayAll();

@@ -115,7 +115,9 @@ void LevelController::DoSpawnEnemy(const Prefab& enemyTemplate) {
 }
 
 void LevelController::DoSpawnBoss(const Prefab& bossTemplate) {
-    GameObject* g = bossTemplate ? Instantiate(bossTemplate, enemyParent()) : nullptr;
+    // The level's start parked the boss in its pool (the level data's pool sizes), so it comes in without
+    // being built in play.
+    GameObject* g = bossTemplate ? PoolManager::PoolInstantiate(bossTemplate, enemyParent()) : nullptr;
     if (!g) return;
     EnemyController* enemy = g->GetComponent<EnemyController>();
     if (!enemy)
@@ -129,7 +131,7 @@ void LevelController::DoSpawnBoss(const Prefab& bossTemplate) {
 
 void LevelController::DoSpawnDropper(const Prefab& dropperTemplate, const Prefab& itemTemplate) {
     if (ending_) return;
-    GameObject* g = dropperTemplate ? Instantiate(dropperTemplate, enemyParent()) : nullptr;
+    GameObject* g = dropperTemplate ? PoolManager::PoolInstantiate(dropperTemplate, enemyParent()) : nullptr;
     if (!g) {
         Log::Line("Can't find prefab: (empty dropper template)");
         return;

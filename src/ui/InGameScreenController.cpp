@@ -5,6 +5,8 @@
 #include "audio/Sound.h"
 #include "audio/MyAudio.h"
 #include "core/GameController.h"
+#include "data/GameStatsController.h"
+#include "data/Progress.h"
 #include "player/PlayerActivator.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -22,6 +24,7 @@
 #include "toolkit/_Countdown.h"
 #include "toolkit/_F.h"
 #include "ui/FadeButtonSmooth.h"
+#include "ui/LocalizedText.h"
 #include "ui/UIButtonController.h"
 #include "ui/UIController.h"
 
@@ -43,12 +46,25 @@ void InGameScreenController::Update() {
     bool covered = ui && ui->IsCovered(this);
     if (covered && !wasCovered_) PlayerActivator::ResetJoysticks();
     wasCovered_ = covered;
+    NoteSpeed();
     if (!isButtonsEnabled) return;
     bool enter = TakesKeyDown(KeyCode::Return) || TakesKeyDown(KeyCode::KeypadEnter);
     if (!enter && !TakesKeyDown(KeyCode::Space)) return;
     UIButtonController* b = bombs.bombButton.get();
     if (isTutorial && !tutorialBombEnabled) b = enter ? skipButton.get() : nullptr;
     if (b) b->Press();
+}
+
+void InGameScreenController::NoteSpeed() {
+    Text* note = speedNote.get();
+    const int speed = GameStatsController::TempProgress() ? GameStatsController::TempProgress()->slowestSpeed : GameSpeed::kFull;
+    if (!note || speed == speedNoted_) return;
+    speedNoted_ = speed;
+    note->gameObject->SetActive(speed < GameSpeed::kFull);
+    if (auto* text = note->GetComponent<LocalizedText>(); text && speed < GameSpeed::kFull) {
+        text->key = "SPEED " + std::to_string(speed) + " %";
+        text->Refresh();
+    }
 }
 
 void InGameScreenController::Start() {

@@ -81,6 +81,8 @@ class InGameScreenController : public BaseScreenController, public HudView {
     // Colour of the letters of the game-over announcement (the others keep the template's).
     Color gameOverColor{1, 0.31f, 0.23f, 1};
     Ref<Text> scoreText;
+    // Beside the score: the slowest game speed the score was made at, hidden at full speed.
+    Ref<Text> speedNote;
     TankElements tanks;
     Ref<Text> missionText;
     MapElements mapElements;
@@ -141,11 +143,14 @@ class InGameScreenController : public BaseScreenController, public HudView {
 
   private:
     void CompleteAnnounce();
+    // Shows the score's slowest game speed beside it (the text changes only when the speed does).
+    void NoteSpeed();
     Ref<Countdown> megaLaserCountdown_;
 
   private:
     bool wasCovered_ = false;
     bool mapHiddenForBoss_ = false;
+    int speedNoted_ = -1;  // the speed the note shows; -1 before the first frame
 };
 
 // Sits on the boss-warning animation; its end calls WarningComplete.

@@ -96,6 +96,10 @@ void OptionScreenController::OnClickAnalyticsFile(bool allowed) {
     analyticsFileGroup.Switch(AnalysticManager::FileAllowed() ? 1 : 0);
 }
 
+void OptionScreenController::OnClickBindings() {
+    if (GameController* gc = GameController::Current()) gc->OnClickBindings_OptionScreen();
+}
+
 void OptionScreenController::OnClickAccessibility() {
     if (GameController* gc = GameController::Current()) gc->OnClickAccessibility_OptionScreen();
 }

@@ -19,8 +19,8 @@ int ResultScreenController::KillPercentage(int destroyed, int spawned) {
 void ResultScreenController::ShowUI_Start_Extra() {
     for (Text* t : {scoreValueText.get(), enemiesDestroyedValueText.get(), killPercentageValueText.get(), FourthText()})
         if (t) t->SetText("");
-    GameController* gc = GameController::Current();
-    const int used = gc ? gc->assistSpeedUsed : 100;
+    const Progress* progress = GameStatsController::TempProgress();
+    const int used = progress ? progress->slowestSpeed : GameSpeed::kFull;
     for (auto& [speed, note] : assistNotes)
         if (Text* t = note.get()) t->gameObject->SetActive(speed == used);
 }
