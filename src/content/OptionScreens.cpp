@@ -14,7 +14,7 @@
 #include "ui/ShopScreenController.h"
 #include "ui/SliderController.h"
 #include "ui/UIButtonController.h"
-#include "ui/LocalizedText.h"
+#include "components/LocalizedText.h"
 #include "ui/UIController.h"
 
 using namespace ArtPalette;

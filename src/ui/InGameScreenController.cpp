@@ -9,6 +9,7 @@
 #include "data/Progress.h"
 #include "player/PlayerActivator.h"
 #include "platform/GameObject.h"
+#include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/input/Input.h"
@@ -24,7 +25,7 @@
 #include "toolkit/_Countdown.h"
 #include "toolkit/_F.h"
 #include "ui/FadeButtonSmooth.h"
-#include "ui/LocalizedText.h"
+#include "components/LocalizedText.h"
 #include "ui/UIButtonController.h"
 #include "ui/UIController.h"
 
@@ -40,6 +41,7 @@ void InGameScreenController::OnDestroy() {
 }
 
 void InGameScreenController::Update() {
+    FollowLanguage();
     // A pop-up over play (pause, results, game over) lets go of the sticks, so none is drawn over it
     // or still steers when play resumes.
     UIController* ui = UIController::Current();
@@ -277,6 +279,7 @@ void InGameScreenController::CompleteAnnounce() {
 
 void InGameScreenController::ShowAnnounce(const std::string& text) {
     CompleteAnnounce();
+    announceKey_.clear();
     Transform* parent = parentFloatCharacter;
     if (!parent || !characterPrefab) {
         Log::Line("Can't find prefab: announcement letter");
@@ -360,12 +363,32 @@ void InGameScreenController::ShowAnnounce(const std::string& text) {
                                   ->SetCountdownName("Announce");
 }
 
+void InGameScreenController::ShowAnnounceLocalized(const std::string& key, const std::string& suffix) {
+    ShowAnnounce(_F::Localize(key) + suffix);
+    announceKey_ = key;
+    announceSuffix_ = suffix;
+}
+
+void InGameScreenController::FollowLanguage() {
+    const std::string& language = Localization::CurrentLanguage();
+    if (language == language_) return;
+    bool first = language_.empty();
+    language_ = language;
+    if (first) return;
+    // The digit grouping is the language's.
+    if (Text* t = scoreText.get()) t->SetText(_F::AddComma(scoreAttributes.score));
+    // Letters cannot be swapped one for one (the new text has other letters and another length), so the
+    // announcement starts again; while play is paused it waits for the resume, as its letters run on
+    // game time.
+    if (!announceKey_.empty() && !characters.empty()) ShowAnnounceLocalized(announceKey_, announceSuffix_);
+}
+
 void InGameScreenController::ShowReady() {
-    ShowAnnounce(_F::Localize("READY"));
+    ShowAnnounceLocalized("READY");
 }
 
 void InGameScreenController::ShowGameOverTextAndDisableButtons() {
-    ShowAnnounce(_F::Localize("GAME OVER"));
+    ShowAnnounceLocalized("GAME OVER");
     if (MyAudio* tracks = MyAudio::instance)
         if (Sound* lose = tracks->lose.get()) lose->Play();
     DisableButtons();

@@ -11,7 +11,7 @@
 #include "platform/ui/Text.h"
 #include "services/OrvoSDK.h"
 #include "toolkit/_F.h"
-#include "ui/LocalizedText.h"
+#include "components/LocalizedText.h"
 #include "ui/UIController.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "player/ControlTexts.h"
 #include "player/PlayerController.h"
 #include "services/AnalysticManager.h"
-#include "ui/LocalizedText.h"
+#include "components/LocalizedText.h"
 #include "ui/SliderController.h"
 #include "ui/UIController.h"
 

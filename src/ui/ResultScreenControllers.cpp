@@ -10,6 +10,7 @@
 #include "toolkit/Countdown.h"
 #include "toolkit/_Countdown.h"
 #include "toolkit/_F.h"
+#include "components/LocalizedText.h"
 
 int ResultScreenController::KillPercentage(int destroyed, int spawned) {
     if (spawned <= 0) return 0;
@@ -64,7 +65,7 @@ void GameOverScreenController::ShowUI_Start_Extra() {
     ResultScreenController::ShowUI_Start_Extra();
     GameController* gc = GameController::Current();
     bool survival = gc && gc->mode == GameController::Mode::SURVIVAL;
-    if (Text* t = mapReachedLabelText.get()) t->SetText(_F::Localize(survival ? "TIME SURVIVED" : "MAP REACHED"));
+    LocalizedText::Show(mapReachedLabelText.get(), survival ? "TIME SURVIVED" : "MAP REACHED");
 }
 
 void GameOverScreenController::CountFourthRow() {

@@ -47,6 +47,9 @@ void BaseUIController::PopUpScreen(BaseScreenController* nextPopUp) {
     if (currentPopUpScreen) {
         nextPopupScreen = nextPopUp;
         currentPopUpScreen->HideUI_Start();
+        // The screen below may have got its buttons back while the present pop-up hides (a resume);
+        // the pop-up that follows covers it again.
+        if (currentScreen) currentScreen->DisableButtons();
         return;
     }
     currentPopUpScreen = nextPopUp;

@@ -10,7 +10,7 @@
 #include "platform/ui/Text.h"
 #include "ui/AccessibilityScreenController.h"
 #include "ui/BindingsScreenController.h"
-#include "ui/LocalizedText.h"
+#include "components/LocalizedText.h"
 #include "services/OrvoLeaderboard.h"
 #include "services/OrvoSDK.h"
 #include "ui/KeyboardFocus.h"

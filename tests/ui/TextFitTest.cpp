@@ -16,7 +16,8 @@
 #include "ui/BriefingScreenController.h"
 #include "ui/InGameScreenController.h"
 #include "ui/LeaderboardScreenController.h"
-#include "ui/LocalizedText.h"
+#include "components/LocalizedText.h"
+#include "ui/OptionScreenControllers.h"
 #include "ui/ResultScreenControllers.h"
 #include "ui/ShopScreenController.h"
 #include "ui/UIButtonController.h"
@@ -121,6 +122,9 @@ class TextFit : public GameScreens {
         for (const std::string& k : skills) CheckKey(shop->skillDescriptionText.get(), k);
 
         for (const char* k : {"MAP REACHED", "TIME SURVIVED"}) CheckKey(ui->gameOverScreen->mapReachedLabelText.get(), k);
+        // The options' controls line once the player has bound keys or buttons of their own.
+        for (const char* k : {"CONTROLS KEYS BOUND", "CONTROLS PAD BOUND"})
+            CheckKey(ui->optionScreen->controlsHelp->GetComponent<Text>(), k);
         // What the keys-and-buttons page says, the refusal with every action it can name.
         Text* message = ui->bindingsScreen->message->GetComponent<Text>();
         for (const char* k : {"PRESS A KEY", "PRESS A BUTTON", "NOTHING CHANGED. ESCAPE AND START ALWAYS PAUSE."}) CheckKey(message, k);

@@ -205,12 +205,12 @@ class Input {
     static inline uint64_t lastStepFrame_ = UINT64_MAX;
     static inline bool unknownAxisLogged_ = false;
     static inline InputDevice lastDevice_ = InputDevice::None;
-    static inline uint8_t sticksPushed_ = 0;
+    static inline uint8_t sticksPushed_ = 0;  // a bit per stick (left, injected left, right, injected right)
     static inline InputBindings bindings_ = InputBindings::Defaults();
     static inline Capture capture_ = Capture::None;
     // A key or button pressed or let go: to an open capture, or through the bindings into the queue.
     static void PressKey(KeyCode key, bool down);
     static void PressPad(PadButton button, bool down);
     // Offers a press to an open capture; true when the capture takes it (it then does nothing else).
-    static bool OfferCapture(KeyCode key, PadButton pad);  // a bit per stick (left, injected left, right, injected right)
+    static bool OfferCapture(KeyCode key, PadButton pad);
 };
