@@ -130,6 +130,19 @@ void RenderBatch::Picture(const Sprite& s, const Vector2 corners[4], Color color
     Quad(a, b, c, d);
 }
 
+void RenderBatch::PicturePart(const Sprite& s, const Vector2 corners[4], Color color, BlendMode blend, float x0,
+                              float y0, float x1, float y1) {
+    Use(s.texture, blend);
+    // The same texture coordinates as the whole picture has at these fractions (v0 is its top).
+    const float u0 = s.u0 + (s.u1 - s.u0) * x0, u1 = s.u0 + (s.u1 - s.u0) * x1;
+    const float vBottom = s.v1 + (s.v0 - s.v1) * y0, vTop = s.v1 + (s.v0 - s.v1) * y1;
+    int a = Vertex(corners[0], color, u0, vBottom);
+    int b = Vertex(corners[1], color, u1, vBottom);
+    int c = Vertex(corners[2], color, u1, vTop);
+    int d = Vertex(corners[3], color, u0, vTop);
+    Quad(a, b, c, d);
+}
+
 void RenderBatch::TexturePicture(SDL_Texture* texture, int texW, int texH, const Vector2 corners[4],
                                  Color color, BlendMode blend) {
     if (software_) {

@@ -133,6 +133,38 @@ bool HasVisiblePixel(SDL_Surface* s) {
     return any;
 }
 
+// Sets the sprite's visible part to the box of the picture's pixels that are not clear, widened by a
+// margin of clear texels: bilinear filtering outside the box then reads only clear texels.
+void MeasureVisiblePart(SDL_Surface* s, Sprite& sprite) {
+    constexpr int kMargin = 2;
+    int minX = s->w, minY = s->h, maxX = -1, maxY = -1;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+            if (row[x * 4 + 3] != 0) {  // RGBA32: alpha is the fourth byte
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = y;
+            }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    sprite.visibleX0 = sprite.visibleY0 = 0;
+    sprite.visibleX1 = sprite.visibleY1 = 1;
+    if (maxX < 0) return;
+    minX = std::max(0, minX - kMargin);
+    minY = std::max(0, minY - kMargin);
+    maxX = std::min(s->w - 1, maxX + kMargin);
+    maxY = std::min(s->h - 1, maxY + kMargin);
+    const float w = float(s->w), h = float(s->h);
+    // Rows run from the top; the fractions from the bottom.
+    sprite.visibleX0 = float(minX) / w;
+    sprite.visibleX1 = float(maxX + 1) / w;
+    sprite.visibleY0 = float(s->h - 1 - maxY) / h;
+    sprite.visibleY1 = float(s->h - minY) / h;
+}
+
 SDL_Surface* MakeWhite() {
     SDL_Surface* s = NewSurface(kWhiteSize, kWhiteSize);
     if (s) SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
@@ -383,6 +415,7 @@ bool SpriteLibrary::Rasterise(SDL_Renderer* renderer, float ppu) {
         if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
         SpriteLibrary::BleedEdgeColours(static_cast<uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch);
         if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
+        MeasureVisiblePart(rgba, *e.sprite);
         r.rgba = rgba;
     });
     for (Raster& r : rasters) {
@@ -391,6 +424,8 @@ bool SpriteLibrary::Rasterise(SDL_Renderer* renderer, float ppu) {
             Log::Line("Sprite library: cannot draw " + e.file + " (" + r.why + "); using the placeholder");
             e.broken = true;
             e.sprite->placeholder = true;
+            e.sprite->visibleX0 = e.sprite->visibleY0 = 0;
+            e.sprite->visibleX1 = e.sprite->visibleY1 = 1;
             continue;
         }
         items.push_back({r.rgba, e.sprite.get()});
