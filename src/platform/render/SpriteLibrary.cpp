@@ -118,51 +118,51 @@ SDL_Surface* NewSurface(int w, int h) {
     return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
 }
 
-bool HasVisiblePixel(SDL_Surface* s) {
-    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-    bool any = false;
-    for (int y = 0; y < s->h && !any; ++y) {
-        const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < s->w; ++x)
-            if (row[x * 4 + 3] != 0) {  // RGBA32: alpha is the fourth byte
-                any = true;
-                break;
-            }
-    }
-    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    return any;
-}
-
-// Sets the sprite's visible part to the box of the picture's pixels that are not clear, widened by a
-// margin of clear texels: bilinear filtering outside the box then reads only clear texels.
-void MeasureVisiblePart(SDL_Surface* s, Sprite& sprite) {
+// The box of the picture's pixels that are not clear (RGBA32 rows from the top), widened by a margin of
+// clear texels so that bilinear filtering outside it reads only clear texels, as fractions from the
+// bottom-left; false when no pixel is visible. Each row is read only up to what the box already holds.
+bool MeasureVisiblePart(SDL_Surface* s, Sprite& sprite) {
     constexpr int kMargin = 2;
-    int minX = s->w, minY = s->h, maxX = -1, maxY = -1;
-    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y) {
-        const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+    auto alpha = [s](int x, int y) { return static_cast<const Uint8*>(s->pixels)[y * s->pitch + x * 4 + 3]; };
+    auto rowVisible = [&](int y) {
         for (int x = 0; x < s->w; ++x)
-            if (row[x * 4 + 3] != 0) {  // RGBA32: alpha is the fourth byte
-                minX = std::min(minX, x);
-                maxX = std::max(maxX, x);
-                minY = std::min(minY, y);
-                maxY = y;
-            }
+            if (alpha(x, y) != 0) return true;
+        return false;
+    };
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    int minY = 0, maxY = s->h - 1;
+    while (minY < s->h && !rowVisible(minY)) ++minY;
+    bool any = minY < s->h;
+    int minX = s->w, maxX = -1;
+    if (any) {
+        while (maxY > minY && !rowVisible(maxY)) --maxY;
+        for (int y = minY; y <= maxY; ++y) {
+            for (int x = 0; x < minX; ++x)
+                if (alpha(x, y) != 0) {
+                    minX = x;
+                    break;
+                }
+            for (int x = s->w - 1; x > maxX; --x)
+                if (alpha(x, y) != 0) {
+                    maxX = x;
+                    break;
+                }
+        }
     }
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     sprite.visibleX0 = sprite.visibleY0 = 0;
     sprite.visibleX1 = sprite.visibleY1 = 1;
-    if (maxX < 0) return;
+    if (!any) return false;
     minX = std::max(0, minX - kMargin);
     minY = std::max(0, minY - kMargin);
     maxX = std::min(s->w - 1, maxX + kMargin);
     maxY = std::min(s->h - 1, maxY + kMargin);
     const float w = float(s->w), h = float(s->h);
-    // Rows run from the top; the fractions from the bottom.
     sprite.visibleX0 = float(minX) / w;
     sprite.visibleX1 = float(maxX + 1) / w;
     sprite.visibleY0 = float(s->h - 1 - maxY) / h;
     sprite.visibleY1 = float(s->h - minY) / h;
+    return true;
 }
 
 SDL_Surface* MakeWhite() {
@@ -403,9 +403,9 @@ bool SpriteLibrary::Rasterise(SDL_Renderer* renderer, float ppu) {
             rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
             SDL_FreeSurface(s);
         }
-        r.why = !rgba                          ? std::string(IMG_GetError())
-                : rgba->w <= 0 || rgba->h <= 0 ? "empty picture"
-                : !HasVisiblePixel(rgba)       ? "nothing visible"
+        r.why = !rgba                                   ? std::string(IMG_GetError())
+                : rgba->w <= 0 || rgba->h <= 0          ? "empty picture"
+                : !MeasureVisiblePart(rgba, *e.sprite) ? "nothing visible"
                 : rgba->w > pageSize - 2 * kPadding || rgba->h > pageSize - 2 * kPadding ? "too large"
                                                                                          : "";
         if (!r.why.empty()) {
@@ -415,7 +415,6 @@ bool SpriteLibrary::Rasterise(SDL_Renderer* renderer, float ppu) {
         if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
         SpriteLibrary::BleedEdgeColours(static_cast<uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch);
         if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
-        MeasureVisiblePart(rgba, *e.sprite);
         r.rgba = rgba;
     });
     for (Raster& r : rasters) {
