@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "content/BackgroundsBuilder.h"
 #include "content/MotionBench.h"
 #include "content/PageProbe.h"
 #include "content/SceneCatalog.h"
@@ -23,6 +24,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <system_error>
+#include <thread>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -336,13 +339,36 @@ int main(int argc, char** argv) {
     }
     Random::InitState(options.seed);
 
+    // The game's first frame shows the first background set under the menu's fade: drawn with the rest.
+    if (options.scene == "game")
+        SpriteLibrary::DrawAhead(std::string("backgrounds/") + BackgroundsBuilder::kSetNames[0]);
+    // The sounds are made on another thread while the window opens (nothing else touches sound until
+    // they are done); the device opens after them, and converts nothing (see AudioSystem::Convert).
+    double soundsMs = 0;
+    std::thread soundMaker;
+    try {
+        soundMaker = std::thread([&soundsMs, mainStart, msSince] {
+            AudioLibrary::LoadAll();
+            soundsMs = msSince(mainStart);
+        });
+    } catch (const std::system_error&) {
+        // no thread to be had: made below instead
+    }
     const double beforeInit = msSince(mainStart);
-    if (!app.Init(options)) return 1;
+    const bool opened = app.Init(options);
     const double afterInit = msSince(mainStart);
-    // Sound after the window: without a device (or headless) the silent driver keeps clocks running.
+    if (soundMaker.joinable())
+        soundMaker.join();
+    else
+        AudioLibrary::LoadAll();
+    if (!opened) {
+        AudioLibrary::Clear();
+        return 1;
+    }
+    // Without a device (or headless) the silent driver keeps clocks running.
     AudioSystem::Open(options.headless);
-    AudioLibrary::LoadAll();
     const double afterAudio = msSince(mainStart);
+    soundsMs = std::max(0.0, soundsMs - beforeInit);
     if (Game::RefusedAudio()) {
         game->Finish();
         return 1;
@@ -350,9 +376,9 @@ int main(int argc, char** argv) {
     game->Begin();
     char line[200];
     std::snprintf(line, sizeof line,
-                  "Start-up: %.0f ms to the window and renderer (of which %.0f ms rasterising sprites), "
-                  "%.0f ms sounds, %.0f ms building the scene",
-                  afterInit - beforeInit, SpriteLibrary::lastRasteriseMs(), afterAudio - afterInit,
+                  "Start-up: %.0f ms to the window and renderer (of which %.0f ms on sprites), "
+                  "%.0f ms more for the sounds (made in %.0f ms while the window opened), %.0f ms building the scene",
+                  afterInit - beforeInit, SpriteLibrary::lastRasteriseMs(), afterAudio - afterInit, soundsMs,
                   msSince(mainStart) - afterAudio);
     Log::Line(line);
     Game* playing = game.release();

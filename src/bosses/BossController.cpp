@@ -5,6 +5,7 @@
 #include "components/ValueComponents.h"
 #include "core/GameController.h"
 #include "enemies/NormalEnemyParts.h"
+#include "level/HudView.h"
 #include "level/LevelController.h"
 #include "level/SpawnerController.h"
 #include "platform/Log.h"
@@ -17,7 +18,6 @@
 #include "toolkit/Countdown.h"
 #include "toolkit/_Countdown.h"
 #include "toolkit/_F.h"
-#include "ui/InGameScreenController.h"
 
 void BossController::ManualStart_Attributes() {
     isReady = false;
@@ -175,7 +175,7 @@ void BossController::SpawnMiniExplosion() {
 
 void BossController::BossExplodeComplete() {
     if (AudioManager* audio = AudioManager::instance) audio->isMusicPlaying = false;
-    if (InGameScreenController* screen = InGameScreenController::Current()) screen->HideBossHealthBar();
+    if (HudView* screen = HudView::current) screen->HideBossHealthBar();
     if (BaseExecutor* e = basicDieExecutor.get()) e->Execute();
     if (LevelController* level = LevelController::Current()) level->BossExplodeComplete_BossDieExecutor();
     GameController* game = GameController::Current();

@@ -5,6 +5,7 @@
 #include "bosses/BossTracking.h"
 #include "components/ValueComponents.h"
 #include "core/BaseGameController.h"
+#include "level/HudView.h"
 #include "level/SpawnerController.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -17,7 +18,6 @@
 #include "toolkit/Easing.h"
 #include "toolkit/_Countdown.h"
 #include "toolkit/_F.h"
-#include "ui/InGameScreenController.h"
 
 void BossFinalController::ManualStart_Attributes() {
     Transform* holder = transform->parent();
@@ -61,7 +61,7 @@ float BossFinal_UpdateHealthUISystem::Fraction(float _input) {
 }
 
 void BossFinal_UpdateHealthUISystem::UpdateHealth(float _input) {
-    if (InGameScreenController* screen = InGameScreenController::Current()) screen->UpdateHealthBoss(Fraction(_input));
+    if (HudView* screen = HudView::current) screen->UpdateHealthBoss(Fraction(_input));
 }
 
 void BossFinal_ZeroHealthExecutor::Execute() {

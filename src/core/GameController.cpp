@@ -2,8 +2,10 @@
 
 #include "backgrounds/BackgroundsController.h"
 #include "core/CameraInstance.h"
+#include "core/ScreenFlow.h"
 #include "data/JsonStore.h"
 #include "fx/TextMeshFloatingController.h"
+#include "level/HudView.h"
 #include "level/LevelTemplateCheck.h"
 #include "pool/PoolManager.h"
 #include "toolkit/Easing.h"
@@ -12,7 +14,6 @@
 #include "toolkit/Countdown.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
-#include "ui/InGameScreenController.h"
 #include "data/GameStatsController.h"
 #include "platform/Application.h"
 #include "platform/Camera.h"
@@ -24,7 +25,6 @@
 #include "player/PlayerController.h"
 #include "services/AnalysticManager.h"
 #include "services/OrvoSDK.h"
-#include "ui/UIController.h"
 
 #include <algorithm>
 
@@ -50,7 +50,7 @@ void GameController::Start() {
     }
     if (backgroundController) backgroundController->ManualStart(true);
     if (PlayerController::instance) PlayerController::instance->ManualStart();
-    if (UIController::Current()) UIController::Current()->ManualStart();
+    if (ScreenFlow::current) ScreenFlow::current->ManualStart();
     PlaceBorders();
     if (PlayerController::instance) PlayerController::instance->OnPlayerOutGame();
     OnGameMenu();
@@ -104,8 +104,8 @@ void GameController::Update() {
 }
 
 void GameController::Flash(float time) {
-    InGameScreenController* screen = InGameScreenController::Current();
-    if (!screen || !screen->whiteBG) return;
+    HudView* screen = HudView::current;
+    if (!screen || !screen->WhiteFlash()) return;
     using Config = BaseGameStatsController::Config;
     GameStatsController* stats = GameStatsController::Instance();
     const int level = stats ? stats->config.flashLevel : Config::kEffectFull;
@@ -117,8 +117,8 @@ void GameController::Flash(float time) {
         lastReducedFlashAt = now;
         peak = kFlashPeak / 3;
     }
-    screen->whiteBG->color = Color{1, 1, 1, peak};
-    _Countdown::_Fade(screen->whiteBG, 0, std::min(time, kFlashLongest))
+    screen->WhiteFlash()->color = Color{1, 1, 1, peak};
+    _Countdown::_Fade(screen->WhiteFlash(), 0, std::min(time, kFlashLongest))
         ->SetEasing(Easing::EasingType::_2_Quadratic)
         ->SetInOut(Easing::InOutType::Out);
 }
@@ -182,19 +182,19 @@ void GameController::PlaceBorders() {
 void GameController::OnGameMenu() {
     replayingMission_ = false;
     SetState(State::MENU);
-    if (UIController::Current()) UIController::Current()->OnUIMenu();
+    if (ScreenFlow::current) ScreenFlow::current->OnUIMenu();
 }
 
 void GameController::OnGameContinuePopUp() {
     SetState(State::CONTINUEPOPUP);
-    if (UIController::Current()) UIController::Current()->OnUIContinuePopUp();
+    if (ScreenFlow::current) ScreenFlow::current->OnUIContinuePopUp();
 }
 
 void GameController::OnGameTutorial() {
     SetState(State::TUTORIAL);
     assistSpeedUsed = 100;
     ApplyPlaySpeed();
-    if (UIController::Current()) UIController::Current()->OnUITutorial();
+    if (ScreenFlow::current) ScreenFlow::current->OnUITutorial();
     if (backgroundController) {
         backgroundController->SetSpriteId(1);
         backgroundController->SetSpeed(0.2f);
@@ -209,12 +209,12 @@ void GameController::OnGameTutorial() {
 
 void GameController::OnGameShop() {
     SetState(State::SHOP);
-    if (UIController::Current()) UIController::Current()->OnUIShop();
+    if (ScreenFlow::current) ScreenFlow::current->OnUIShop();
 }
 
 void GameController::OnGameShopWarning() {
     SetState(State::SHOP_WARNING);
-    if (UIController::Current()) UIController::Current()->OnUIShopWarning();
+    if (ScreenFlow::current) ScreenFlow::current->OnUIShopWarning();
 }
 
 void GameController::OnGamePause() {
@@ -222,19 +222,19 @@ void GameController::OnGamePause() {
     if (state != State::OPTION && state != State::PAUSE) pausedState_ = state;
     Time::SetTimeScale(0);
     SetState(State::PAUSE);
-    if (UIController::Current()) UIController::Current()->OnUIPause();
+    if (ScreenFlow::current) ScreenFlow::current->OnUIPause();
 }
 
 void GameController::OnGameOption() {
     SetState(state == State::MENU ? State::OPTION_IN_MENU : State::OPTION);
-    if (UIController::Current()) UIController::Current()->OnUIOption();
+    if (ScreenFlow::current) ScreenFlow::current->OnUIOption();
 }
 
 void GameController::OnGameResume() {
     ApplyPlaySpeed();
     // A paused tutorial resumes as the tutorial: as normal play, upgrades would apply and skills switch on.
     SetState(pausedState_);
-    if (UIController::Current()) UIController::Current()->OnUIInGame();
+    if (ScreenFlow::current) ScreenFlow::current->OnUIInGame();
 }
 
 void GameController::OnGameQuit() {
@@ -242,12 +242,12 @@ void GameController::OnGameQuit() {
     Time::SetTimeScale(1);
     SetState(State::MENU);
     if (PlayerController::instance) PlayerController::instance->OnPlayerOutGame();
-    if (UIController::Current()) UIController::Current()->OnUIMenu();
+    if (ScreenFlow::current) ScreenFlow::current->OnUIMenu();
 }
 
 void GameController::OnGameEnd() {
     SetState(State::END);
-    if (UIController::Current()) UIController::Current()->OnUIEnd();
+    if (ScreenFlow::current) ScreenFlow::current->OnUIEnd();
 }
 
 void GameController::ReportHighScore() {

@@ -5,6 +5,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/MyAudio.h"
+#include "core/ScreenFlow.h"
 #include "data/GameStatsController.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -16,7 +17,6 @@
 #include "services/ServiceSettings.h"
 #include "backgrounds/BackgroundsController.h"
 #include "platform/Scene.h"
-#include "ui/UIController.h"
 
 // The flow operations that touch the progress and settings: new games, levels, results and every
 // button handler of the screens.
@@ -35,7 +35,7 @@ void GameController::NewSurvivalGame() {
     SetState(State::INGAME);
     assistSpeedUsed = 100;
     ApplyPlaySpeed();
-    if (UIController::Current()) UIController::Current()->OnUIInGame();
+    if (ScreenFlow::current) ScreenFlow::current->OnUIInGame();
     PlayInGameMusic();
     if (PlayerController::instance) PlayerController::instance->OnPlayerInGame();
     InitSurvivalLevel();
@@ -60,7 +60,7 @@ void GameController::InitSurvivalLevel() {
 void GameController::OnGameBriefing() {
     briefingFromShop_ = state == State::SHOP;
     SetState(State::BRIEFING);
-    if (UIController::Current()) UIController::Current()->OnUIBriefing();
+    if (ScreenFlow::current) ScreenFlow::current->OnUIBriefing();
     AnalysticManager::LevelStart(GameStatsController::TempProgress()->unlockedLevelId + 1, "level");
 }
 
@@ -73,7 +73,7 @@ void GameController::OnGameInGame() {
     SetState(State::INGAME);
     assistSpeedUsed = 100;
     ApplyPlaySpeed();
-    if (UIController::Current()) UIController::Current()->OnUIInGame();
+    if (ScreenFlow::current) ScreenFlow::current->OnUIInGame();
     if (PlayerController::instance) PlayerController::instance->OnPlayerInGame();
     PlayInGameMusic();
     InitLevel(GameStatsController::TempProgress()->unlockedLevelId);
@@ -99,7 +99,7 @@ void GameController::LogMissionEnd(bool won) {
 void GameController::OnGameOver() {
     LogMissionEnd(false);
     SetState(State::GAMEOVER);
-    if (UIController::Current()) UIController::Current()->OnUIGameOver();
+    if (ScreenFlow::current) ScreenFlow::current->OnUIGameOver();
     if (OrvoSDK::instance) OrvoSDK::instance->ShowFullScreen();
     ReportHighScore();
     if (currentMode == "NORMAL")
@@ -113,7 +113,7 @@ void GameController::OnGameFinishLevel() {
     SetState(State::FINISHLEVEL);
     finishLevelContinued_ = false;
     if (PlayerController::instance) PlayerController::instance->OnPlayerFinishLevel();
-    if (UIController::Current()) UIController::Current()->OnUIFinishLevel();
+    if (ScreenFlow::current) ScreenFlow::current->OnUIFinishLevel();
     if (OrvoSDK::instance) OrvoSDK::instance->ShowFullScreen();
     if (currentMode == "NORMAL")
         AnalysticManager::LevelCompleted(GameStatsController::TempProgress()->unlockedLevelId + 1, "level");
@@ -162,8 +162,8 @@ void GameController::OnClickContinue_ContinuePopUpScreen() {
 
 void GameController::OnClickNewGame_ContinuePopUpScreen() {
     // The continue choice shows only over a saved campaign: starting over replaces it, so ask first.
-    UIController* ui = UIController::Current();
-    if (!ui || !ui->confirmScreen) {
+    ScreenFlow* ui = ScreenFlow::current;
+    if (!ui || !ui->CanConfirm()) {
         StartOver();
         return;
     }
@@ -180,18 +180,18 @@ void GameController::StartOver() {
 }
 
 void GameController::OnClickQuit_ConfirmScreen() {
-    if (UIController* ui = UIController::Current()) ui->OnClickQuitConfirm();
+    if (ScreenFlow* ui = ScreenFlow::current) ui->OnClickQuitConfirm();
 }
 
 void GameController::OnClickCancel_ConfirmScreen() {
-    if (UIController* ui = UIController::Current()) ui->OnClickCancelConfirm();
+    if (ScreenFlow* ui = ScreenFlow::current) ui->OnClickCancelConfirm();
 }
 
 void GameController::OnClickSkip_InGameScreen() {
     if (!tutorialController) return;
     // Skipping ends the tutorial for good: ask first, with play held still meanwhile.
-    UIController* ui = UIController::Current();
-    if (!ui || !ui->confirmScreen) {
+    ScreenFlow* ui = ScreenFlow::current;
+    if (!ui || !ui->CanConfirm()) {
         tutorialController->Skip();
         return;
     }
@@ -211,8 +211,8 @@ void GameController::OnClickGo_ShopScreen() {
         return;
     }
     // Points left unspent stay for the next shop; going without them is the player's choice, asked.
-    UIController* ui = UIController::Current();
-    if (GameStatsController::Instance()->HasPointsToSpend() && ui && ui->confirmScreen) {
+    ScreenFlow* ui = ScreenFlow::current;
+    if (GameStatsController::Instance()->HasPointsToSpend() && ui && ui->CanConfirm()) {
         ui->OnUIConfirm("YOU STILL HAVE SKILL POINTS TO SPEND. GO ANYWAY?", "GO", [this] {
             if (state == State::SHOP) LeaveShopForBriefing();
         });
@@ -268,12 +268,12 @@ void GameController::OnClickOk_OptionScreen() {
 
 void GameController::OnClickAccessibility_OptionScreen() {
     if (state != State::OPTION && state != State::OPTION_IN_MENU) return;
-    if (UIController* ui = UIController::Current()) ui->OnUIAccessibility();
+    if (ScreenFlow* ui = ScreenFlow::current) ui->OnUIAccessibility();
 }
 
 void GameController::OnClickBack_AccessibilityScreen() {
     if (state != State::OPTION && state != State::OPTION_IN_MENU) return;
-    if (UIController* ui = UIController::Current()) ui->OnUIOption();
+    if (ScreenFlow* ui = ScreenFlow::current) ui->OnUIOption();
 }
 
 void GameController::OnClickRate_OptionScreen() {
@@ -308,7 +308,7 @@ void GameController::OnClickLeaderboard_MenuScreen() {
 }
 
 void GameController::OnClickClose_LeaderboardScreen() {
-    if (UIController::Current()) UIController::Current()->OnUICloseLeaderboard();
+    if (ScreenFlow::current) ScreenFlow::current->OnUICloseLeaderboard();
 }
 
 void GameController::OnClickAnalyticsFile_OptionScreen(int allowed) {
@@ -368,8 +368,8 @@ void GameController::OnClickContinue_FinishLevelScreen() {
     // without a store page to open.
     bool secondMissionWon = stats->tempProgress.unlockedLevelId == 2;
     if (secondMissionWon && !stats->config.ratingShown && ServiceSettings::IsWebAddress(ServiceSettings::Get().storeUrl) &&
-        UIController::Current())
-        UIController::Current()->OnUIRating();
+        ScreenFlow::current)
+        ScreenFlow::current->OnUIRating();
 }
 
 void GameController::OnClickReplay_EndScreen(int mission) {
@@ -386,11 +386,11 @@ void GameController::OnClickReplay_EndScreen(int mission) {
 
 void GameController::OnClickRate_RatingScreen() {
     if (OrvoSDK::instance) OrvoSDK::instance->Rate();
-    if (UIController::Current()) UIController::Current()->OnUICloseRating();
+    if (ScreenFlow::current) ScreenFlow::current->OnUICloseRating();
 }
 
 void GameController::OnClickLater_RatingScreen() {
-    if (UIController::Current()) UIController::Current()->OnUICloseRating();
+    if (ScreenFlow::current) ScreenFlow::current->OnUICloseRating();
 }
 
 void GameController::OnClickBomb_InGameScreen() {

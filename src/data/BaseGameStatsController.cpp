@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "data/JsonStore.h"
@@ -12,6 +13,17 @@ bool ClampVolume(float& v) {
     float c = std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f;
     bool changed = c != v;
     v = c;
+    return changed;
+}
+
+// `value` := the choice nearest to it (the first of two as near). Answers whether it changed.
+template <size_t N>
+bool ClampToChoice(int& value, const int (&choices)[N]) {
+    int nearest = choices[0];
+    for (int c : choices)
+        if (std::llabs(int64_t(c) - value) < std::llabs(int64_t(nearest) - value)) nearest = c;  // no overflow at INT_MIN
+    bool changed = nearest != value;
+    value = nearest;
     return changed;
 }
 
@@ -38,11 +50,8 @@ bool BaseGameStatsController::Config::Clamp() {
     }
     changed |= ClampLevel(shakeLevel);
     changed |= ClampLevel(flashLevel);
-    int nearest = kGameSpeeds[0];
-    for (int speed : kGameSpeeds)
-        if (std::abs(speed - gameSpeed) < std::abs(nearest - gameSpeed)) nearest = speed;
-    changed |= nearest != gameSpeed;
-    gameSpeed = nearest;
+    changed |= ClampToChoice(gameSpeed, kGameSpeeds);
+    changed |= ClampToChoice(uiScale, kUIScales);
     return changed;
 }
 

@@ -9,11 +9,11 @@
 #include "data/GameStatsController.h"
 #include "data/Progress.h"
 #include "enemies/EnemyController.h"
+#include "level/HudView.h"
 #include "level/LevelController.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/physics/Collider2D.h"
-#include "ui/InGameScreenController.h"
 
 void NormalEnemyReuse::ExtraFirstInstantiateInit() {
     if (Health* h = healthComponent.get()) health = h->health;
@@ -87,7 +87,7 @@ void FloatingScoreExecutor::Execute() {
     Progress* progress = GameStatsController::TempProgress();
     if (!progress) return;
     progress->score += s->score;
-    if (InGameScreenController* screen = InGameScreenController::Current()) screen->UpdateScore(progress->score, false);
+    if (HudView* screen = HudView::current) screen->UpdateScore(progress->score, false);
 }
 
 void EnemyAimAcrossExecutor::Execute() {

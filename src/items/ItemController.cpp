@@ -7,6 +7,7 @@
 #include "backgrounds/BackgroundsController.h"
 #include "components/BaseExecutor.h"
 #include "core/BaseGameController.h"
+#include "level/HudView.h"
 #include "level/LevelController.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -17,7 +18,6 @@
 #include "player/PlayerController.h"
 #include "player/PlayerItemAffect.h"
 #include "toolkit/_Countdown.h"
-#include "ui/InGameScreenController.h"
 
 void ItemController::ManualStart() {
     if (LevelController* level = LevelController::Current()) level->AddItem(this);
@@ -75,12 +75,12 @@ void ItemBombController::Affect() {
     BaseItemController::Affect();
     PlayerItemAffect::ItemBombAffect();
     BaseGameController* gc = BaseGameController::instance;
-    InGameScreenController* hud = InGameScreenController::Current();
+    HudView* hud = HudView::current;
     SpriteRenderer* picture = sprite.get();
     if (!gc || !picture) return;
     Transform* t = picture->transform;
     t->SetParent(gc->fxParent);
-    Vector3 target = hud && hud->bombPosition ? hud->bombPosition->position() : t->position();
+    Vector3 target = hud && hud->BombPosition() ? hud->BombPosition()->position() : t->position();
     GameObject* flying = picture->gameObject;
     Ref<GameObject> keep = flying;
     _Countdown::_Move(t, target, kFlyTime)->SetCompleteFunction([keep] {

@@ -12,6 +12,7 @@
 #include "enemies/EnemyItemDropperController.h"
 #include "enemies/EnemyController.h"
 #include "items/ItemManagerController.h"
+#include "level/HudView.h"
 #include "level/WaveController.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -21,7 +22,6 @@
 #include "player/PlayerController.h"
 #include "toolkit/Countdown.h"
 #include "toolkit/_Countdown.h"
-#include "ui/InGameScreenController.h"
 
 // The level's state machine: start, waves, the tank's deaths, lives and bombs. Spawning, the registries,
 // the boss and the level's end are in LevelControllerSpawn.cpp and LevelControllerEnd.cpp.
@@ -81,12 +81,12 @@ void LevelController::ManualStart_Custom() {
         Log::Line("Can't find level " + std::to_string(id));
     }
     levelLengthCountdown = _Countdown::_Function(this, [this] { LevelLengthReached(); }, levelData.length);
-    if (InGameScreenController* screen = InGameScreenController::Current()) {
+    if (HudView* screen = HudView::current) {
         std::string number = std::to_string(id + 1);
         screen->ShowAnnounce(_F::Localize("MISSION") + " " + number);
-        if (screen->missionText) screen->missionText->SetText(_F::Localize("M") + number);
-        if (screen->mapElements.mapElements) screen->mapElements.mapElements->SetActive(true);
-        if (Text* t = screen->mapElements.survivalModeText.get()) t->gameObject->SetActive(false);
+        if (screen->MissionText()) screen->MissionText()->SetText(_F::Localize("M") + number);
+        if (screen->MapGroup()) screen->MapGroup()->SetActive(true);
+        if (Text* t = screen->SurvivalModeText()) t->gameObject->SetActive(false);
     }
     waveId = -1;
 }
@@ -111,7 +111,7 @@ void LevelController::Update() {
     }
     if (!isLevelLengthReached)
         if (Countdown* c = levelLengthCountdown.get())
-            if (InGameScreenController* screen = InGameScreenController::Current()) screen->UpdateMapPercent(c->percent());
+            if (HudView* screen = HudView::current) screen->UpdateMapPercent(c->percent());
 }
 
 void LevelController::LevelLengthReached() {
@@ -313,7 +313,7 @@ void LevelController::StartGameOver() {
 }
 
 void LevelController::GameOverSequence() {
-    if (InGameScreenController* screen = InGameScreenController::Current()) screen->ShowGameOverTextAndDisableButtons();
+    if (HudView* screen = HudView::current) screen->ShowGameOverTextAndDisableButtons();
     GameController* gc = GameController::Current();
     _Countdown::_Function(this, [this] { OnGameOver(); }, gc ? gc->waitAnnounceTime : 0);
     SetMapReached();

@@ -1,3 +1,4 @@
+#include "level/HudView.h"
 #include "level/LevelController.h"
 
 #include <vector>
@@ -16,7 +17,6 @@
 #include "platform/Scene.h"
 #include "player/PlayerController.h"
 #include "toolkit/_Countdown.h"
-#include "ui/InGameScreenController.h"
 
 // The boss's death and the three ways a level ends: completion, game over and a quit from the pause screen.
 
@@ -55,7 +55,7 @@ void LevelController::GoToFinishThisLevel() {
         _Countdown::_Function(this, [this] { GameOverSequence(); }, gc ? gc->gameOverStopMusicTime : 0);
         return;
     }
-    if (InGameScreenController* screen = InGameScreenController::Current()) screen->ShowAnnounce(_F::Localize("MISSION COMPLETED"));
+    if (HudView* screen = HudView::current) screen->ShowAnnounce(_F::Localize("MISSION COMPLETED"));
     if (MyAudio* audio = MyAudio::instance; audio && audio->win) audio->win->Play();
     _Countdown::_Function(this, [this] { FinishThisLevel(); }, gc ? gc->missionCompleteTime : 0);
 }
@@ -103,7 +103,7 @@ void LevelController::DestroyLevel() {
 void LevelController::OnGameOver() {
     if (ending_) return;
     if (state >= State::BOSS_COMING_IN && state <= State::BOSS_DYING_PLAYER_DIE)
-        if (InGameScreenController* screen = InGameScreenController::Current()) screen->HideBossHealthBar();
+        if (HudView* screen = HudView::current) screen->HideBossHealthBar();
     DestroyLevel();
     if (GameController* gc = GameController::Current()) gc->OnGameOver();
 }
@@ -111,7 +111,7 @@ void LevelController::OnGameOver() {
 void LevelController::ForceQuit_GameController() {
     if (ending_) return;
     if (state >= State::BOSS_COMING_IN && state <= State::BOSS_DYING_PLAYER_DIE)
-        if (InGameScreenController* screen = InGameScreenController::Current()) screen->HideBossHealthBar();
+        if (HudView* screen = HudView::current) screen->HideBossHealthBar();
     DestroyLevel();
     if (GameController* gc = GameController::Current()) gc->OnGameQuit();
 }

@@ -1,3 +1,4 @@
+#include "level/HudView.h"
 #include "level/LevelController.h"
 
 #include <algorithm>
@@ -20,7 +21,6 @@
 #include "pool/PoolManager.h"
 #include "toolkit/Countdown.h"
 #include "toolkit/_Countdown.h"
-#include "ui/InGameScreenController.h"
 
 // Spawning, the registries and the boss's arrival.
 
@@ -156,7 +156,7 @@ void LevelController::GroundUnitSpawned() {
     _Countdown::_Function(this, [this, unit, serial] {
         NormalEnemyController* u = unit.get();
         if (!u || !u->gameObject->activeInHierarchy() || serial != groundUnitsSpawned_) return;
-        if (InGameScreenController* screen = InGameScreenController::Current()) screen->WarningGroundUnit(u->transform->position().x <= 0);
+        if (HudView* screen = HudView::current) screen->WarningGroundUnit(u->transform->position().x <= 0);
     }, kGroundWarningDelay);
 }
 
@@ -173,12 +173,12 @@ void LevelController::SlowMapDown(float time) {
 void LevelController::SpawnBoss_WarningAndSlowMap() {
     SetState(State::WARNING_BOSS_AND_SLOW_MAP);
     if (AudioManager* audio = AudioManager::instance) audio->StopMusic();
-    if (InGameScreenController* screen = InGameScreenController::Current()) screen->PlayWarningSound();
+    if (HudView* screen = HudView::current) screen->PlayWarningSound();
     GameController* gc = GameController::Current();
     float warningTime = gc ? gc->warningTime : 0;
     _Countdown::_Function(this, [this, warningTime] {
         SlowMapDown(warningTime);
-        if (InGameScreenController* screen = InGameScreenController::Current()) screen->ShowBossWarning();
+        if (HudView* screen = HudView::current) screen->ShowBossWarning();
         _Countdown::_Function(this, [this] {
             GameController* game = GameController::Current();
             Prefab boss = game && game->bossPrefabs ? game->bossPrefabs->GetPrefab(levelData.boss) : Prefab();
@@ -194,7 +194,7 @@ void LevelController::SpawnBoss_WarningAndSlowMap() {
                 if (MyAudio* tracks = MyAudio::instance) audio->PlayMusic(tracks->boss.get());
             SetState(State::BOSS_COMING_IN);
             DoSpawnBoss(boss);
-            if (InGameScreenController* screen = InGameScreenController::Current()) screen->ShowBossHealthBar();
+            if (HudView* screen = HudView::current) screen->ShowBossHealthBar();
         }, warningTime);
     }, kBossWarningDelay);
 }

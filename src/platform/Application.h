@@ -75,6 +75,8 @@ class Application {
     static std::vector<std::function<void(const SDL_Event&)>>& eventHandlers();
 
   private:
+    // Starts drawing the sprites for an output of `outputW` x `outputH` pixels (see SpriteLibrary).
+    void BeginPictures(int outputW, int outputH);
     bool OpenHeadless();
     bool OpenWindow(int fullscreen);
     void RememberWindowedPlacement();

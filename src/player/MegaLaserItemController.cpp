@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/GameController.h"
+#include "level/HudView.h"
 #include "level/LevelController.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -12,7 +13,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "player/MegaLaserManagerController.h"
 #include "toolkit/_Countdown.h"
-#include "ui/InGameScreenController.h"
 
 void MegaLaserItemController::ManualStart() {
     if (LevelController* level = LevelController::Current()) level->itemControllers.push_back(this);
@@ -40,8 +40,8 @@ void MegaLaserItemController::Affect() {
     if (!gc || !picture) return;
     Transform* t = picture->transform;
     t->SetParent(gc->fxParent);
-    InGameScreenController* hud = InGameScreenController::Current();
-    Vector3 target = hud && hud->megalaserPosition ? hud->megalaserPosition->position() : t->position();
+    HudView* hud = HudView::current;
+    Vector3 target = hud && hud->MegaLaserPosition() ? hud->MegaLaserPosition()->position() : t->position();
     Ref<GameObject> flying = picture->gameObject;
     _Countdown::_Move(t, target, kFlyTime)->SetCompleteFunction([flying] {
         if (GameObject* g = flying.get()) g->scene()->Destroy(g);

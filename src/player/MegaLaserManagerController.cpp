@@ -6,6 +6,7 @@
 #include "enemies/EnemyBulletController.h"
 #include "enemies/EnemyController.h"
 #include "items/ItemManagerController.h"
+#include "level/HudView.h"
 #include "level/LevelController.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -19,7 +20,6 @@
 #include "toolkit/_Countdown.h"
 #include "toolkit/Wiggler.h"
 #include "toolkit/_F.h"
-#include "ui/InGameScreenController.h"
 
 void MegaLaserManagerController::Start() {
     spawnPartCountdown = Countdown::New(gameObject, deltaSpawnTime)->SetCountdownName("MegaLaserPart");
@@ -89,7 +89,7 @@ void MegaLaserManagerController::Fire() {
                              if (self) self->End();
                          }, megaLaserTime)->SetCountdownName("MegaLaserFiring");
     drainCountdown_ = _Countdown::_Percent(this, [](float percent) {
-                          if (InGameScreenController* hud = InGameScreenController::Current()) hud->UpdateMegaLaser(1 - percent, true);
+                          if (HudView* hud = HudView::current) hud->UpdateMegaLaser(1 - percent, true);
                       }, megaLaserTime)->SetEasing(Easing::_0_Linear);
 }
 

@@ -5,6 +5,7 @@
 #include "components/ConditionSystem.h"
 #include "components/TransformController.h"
 #include "core/GameController.h"
+#include "core/ScreenFlow.h"
 #include "data/GameStatsController.h"
 #include "level/SpawnerController.h"
 #include "platform/GameObject.h"
@@ -16,8 +17,6 @@
 #include "player/LaserController.h"
 #include "player/PlayerController.h"
 #include "player/SwitchOnOff.h"
-#include "ui/OptionScreenControllers.h"
-#include "ui/UIController.h"
 
 void PlayerActivator::ActivateShoot() {
     PlayerController* p = PlayerController::instance;
@@ -232,8 +231,7 @@ int PlayerActivator::SelectScheme(int id) {
         }
     }
     if (p) p->currentControlId = id;
-    if (UIController* ui = UIController::Current())
-        if (OptionScreenController* options = ui->optionScreen) options->ShowControlScheme();
+    if (ScreenFlow* screens = ScreenFlow::current) screens->ShowControlScheme();
     SetActiveControlObject(id, true);
     if (p) {
         if (TransformController* m = p->currentMovementController.get(); m && movementWasActive) m->Activate();

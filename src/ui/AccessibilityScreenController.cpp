@@ -28,10 +28,11 @@ void AccessibilityScreenController::OnClickFlash(int level) {
     if (GameStatsController* stats = GameStatsController::Instance()) flashGroup.Switch(stats->config.flashLevel);
 }
 
-// The index of the stored game speed among the choices.
-static int SpeedChoice(int speed) {
-    for (int i = 0; i < int(std::size(Config::kGameSpeeds)); ++i)
-        if (Config::kGameSpeeds[i] == speed) return i;
+// The index of a stored value among its choices (0 when it is none of them).
+template <size_t N>
+static int ChoiceOf(int value, const int (&choices)[N]) {
+    for (int i = 0; i < int(N); ++i)
+        if (choices[i] == value) return i;
     return 0;
 }
 
@@ -51,6 +52,14 @@ void AccessibilityScreenController::OnClickAutoFire(bool on) {
     autoFireGroup.Switch(on ? 1 : 0);
 }
 
+void AccessibilityScreenController::OnClickUIScale(int choice) {
+    GameStatsController* stats = GameStatsController::Instance();
+    if (!stats || choice < 0 || choice >= int(std::size(Config::kUIScales))) return;
+    stats->config.uiScale = Config::kUIScales[choice];  // the screens follow it in this frame (UIScale)
+    stats->SaveGameConfig();
+    uiScaleGroup.Switch(choice);
+}
+
 void AccessibilityScreenController::OnClickBack() {
     if (GameController* gc = GameController::Current()) gc->OnClickBack_AccessibilityScreen();
 }
@@ -60,8 +69,9 @@ void AccessibilityScreenController::ShowUI_Start_Extra() {
     if (!stats) return;
     shakeGroup.Switch(stats->config.shakeLevel);
     flashGroup.Switch(stats->config.flashLevel);
-    speedGroup.Switch(SpeedChoice(stats->config.gameSpeed));
+    speedGroup.Switch(ChoiceOf(stats->config.gameSpeed, Config::kGameSpeeds));
     autoFireGroup.Switch(stats->config.autoFire ? 1 : 0);
+    uiScaleGroup.Switch(ChoiceOf(stats->config.uiScale, Config::kUIScales));
 }
 
 void AccessibilityScreenController::ShowUI_EnableExtraButtons() {
@@ -69,6 +79,7 @@ void AccessibilityScreenController::ShowUI_EnableExtraButtons() {
     flashGroup.Enable();
     speedGroup.Enable();
     autoFireGroup.Enable();
+    uiScaleGroup.Enable();
 }
 
 void AccessibilityScreenController::HideUI_DisableExtraButtons() {
@@ -76,4 +87,5 @@ void AccessibilityScreenController::HideUI_DisableExtraButtons() {
     flashGroup.Disable();
     speedGroup.Disable();
     autoFireGroup.Disable();
+    uiScaleGroup.Disable();
 }

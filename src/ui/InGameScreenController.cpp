@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Utf8.h"
 #include "toolkit/Countdown.h"
@@ -20,12 +21,19 @@
 #include "toolkit/_Color.h"
 #include "toolkit/_Countdown.h"
 #include "toolkit/_F.h"
+#include "ui/FadeButtonSmooth.h"
 #include "ui/UIButtonController.h"
 #include "ui/UIController.h"
 
 void InGameScreenController::Awake() {
     BaseScreenController::Awake();
     usesKeyboardFocus = false;  // the arrows drive the tank
+    HudView::current = this;
+}
+
+void InGameScreenController::OnDestroy() {
+    if (HudView::current == this) HudView::current = nullptr;
+    BaseScreenController::OnDestroy();
 }
 
 void InGameScreenController::Update() {
@@ -350,4 +358,34 @@ void InGameScreenController::ShowGameOverTextAndDisableButtons() {
 InGameScreenController* InGameScreenController::Current() {
     UIController* ui = UIController::Current();
     return ui ? ui->inGameScreen : nullptr;
+}
+
+Text* InGameScreenController::MissionText() { return missionText.get(); }
+
+GameObject* InGameScreenController::MapGroup() { return mapElements.mapElements.get(); }
+
+Text* InGameScreenController::SurvivalModeText() { return mapElements.survivalModeText.get(); }
+
+Image* InGameScreenController::TutorialHand() { return handTutorial.get(); }
+
+Image* InGameScreenController::TutorialArrow() { return arrowImage.get(); }
+
+Text* InGameScreenController::TutorialText() { return tutorialText.get(); }
+
+Joystick* InGameScreenController::GunJoystick() { return gunJoystick.get(); }
+
+void InGameScreenController::ShowBombButton(bool shown) {
+    UIButtonController* bomb = bombs.bombButton.get();
+    if (!bomb) return;
+    if (shown)
+        bomb->EnableAndAlpha();
+    else
+        bomb->Disable();
+}
+
+Countdown* InGameScreenController::FadeInBombButton(float seconds) {
+    UIButtonController* bomb = bombs.bombButton.get();
+    if (!bomb) return nullptr;
+    bomb->SetAlpha(0);
+    return FadeButtonSmooth::Fade(bomb, 1, seconds);
 }

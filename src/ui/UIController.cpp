@@ -191,3 +191,7 @@ void UIController::PlayMenuMusic() {
 void UIController::PlayInGameMusic() {
     if (AudioManager* audio = AudioManager::instance; audio && MyAudio::instance) audio->PlayMusic(MyAudio::instance->inGame.get());
 }
+
+void UIController::ShowControlScheme() {
+    if (optionScreen) optionScreen->ShowControlScheme();
+}

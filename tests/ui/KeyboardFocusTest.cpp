@@ -209,6 +209,11 @@ TEST_F(Focus, TheAccessibilityPageAndBack) {
     EXPECT_TRUE(stats->config.autoFire);
     ASSERT_TRUE(Storage::ReadFile(JsonStore::FilePathOf("config.json"), config));
     EXPECT_NE(config.find("\"autoFire\": true"), std::string::npos) << config;
+    EXPECT_EQ(Walk({Down, Left}), (Path{"UIScale150", "UIScale125"}));
+    Key(KeyCode::Return);
+    EXPECT_EQ(stats->config.uiScale, 125);
+    ASSERT_TRUE(Storage::ReadFile(JsonStore::FilePathOf("config.json"), config));
+    EXPECT_NE(config.find("\"uiScale\": 125"), std::string::npos) << config;
     EXPECT_EQ(Walk({Down}), (Path{"BackButton"}));
 
     Key(KeyCode::Escape);  // back to the options

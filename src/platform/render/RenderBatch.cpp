@@ -1,5 +1,7 @@
 #include "platform/render/RenderBatch.h"
 
+#include "platform/render/SpriteLibrary.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -116,7 +118,16 @@ void RenderBatch::Triangle(int a, int b, int c) {
     indices_.push_back(c);
 }
 
+void RenderBatch::Realise(const Sprite& s) {
+    if (!s.texture && s.onDemand) {
+        // Its picture set is drawn now; nothing queued may still use the pages of the set it frees.
+        Flush();
+        SpriteLibrary::Realise(s);
+    }
+}
+
 void RenderBatch::Picture(const Sprite& s, const Vector2 corners[4], Color color, BlendMode blend) {
+    Realise(s);
     if (software_ && s.texture) {
         CopyPicture(s.texture, s.x, s.y, s.w, s.h, corners, color, blend);
         return;
@@ -132,6 +143,7 @@ void RenderBatch::Picture(const Sprite& s, const Vector2 corners[4], Color color
 
 void RenderBatch::PicturePart(const Sprite& s, const Vector2 corners[4], Color color, BlendMode blend, float x0,
                               float y0, float x1, float y1) {
+    Realise(s);
     Use(s.texture, blend);
     // The same texture coordinates as the whole picture has at these fractions (v0 is its top).
     const float u0 = s.u0 + (s.u1 - s.u0) * x0, u1 = s.u0 + (s.u1 - s.u0) * x1;

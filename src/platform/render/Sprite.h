@@ -21,4 +21,5 @@ struct Sprite {
     // only this part fills fewer pixels and looks the same wherever clear pixels change nothing.
     float visibleX0 = 0, visibleY0 = 0, visibleX1 = 1, visibleY1 = 1;
     bool placeholder = false;              // the magenta stand-in for a missing or broken picture
+    bool onDemand = false;                 // rasterised when first drawn (SpriteLibrary::Realise)
 };

@@ -45,6 +45,7 @@ void SpriteRenderer::Draw(RenderBatch& batch, const WorldView& view) {
     float radius = std::max((c[2] - c[0]).magnitude(), (c[3] - c[1]).magnitude()) * 0.5f;
     if (!view.Visible(centre, radius)) return;
     const Sprite& s = *sprite;
+    batch.Realise(s);
     // Blended, a clear pixel changes nothing: only the part with visible pixels is filled. Opaque
     // drawing writes every pixel, and the software renderer copies whole pictures.
     const bool part = material.blend != BlendMode::Opaque && !batch.software() &&

@@ -19,6 +19,8 @@ class SpriteVisiblePart : public RenderTest {
         // A background layer: clear sky above its hills.
         sprite = SpriteLibrary::Get("backgrounds/desert/far");
         ASSERT_FALSE(sprite->placeholder);
+        SpriteLibrary::Realise(*sprite);  // a background set is drawn when first shown
+        ASSERT_NE(sprite->texture, nullptr);
         GameObject* g = scene->CreateGameObject("Layer");
         // Turned, so that the part's corners turn with it, and small enough to be seen whole.
         g->transform->localEulerAngles = {0, 0, 20};
