@@ -89,26 +89,40 @@ bool AddAutoPlayer(Scene& scene, const Options& options) {
     return true;
 }
 
-void PrintBench(const Application& app) {
+void PrintBench(const Application& app, int fps) {
     auto pct = [](std::vector<float> v, double p) {
         if (v.empty()) return 0.f;
         std::sort(v.begin(), v.end());
         return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
     };
-    // The first two seconds (start-up, pools filling) are left out as warm-up.
+    // The first two seconds (start-up, the menus' first pictures) are left out of the frame times.
     auto tail = [](const auto& v) {
         using V = std::decay_t<decltype(v)>;
         return v.size() > 120 ? V(v.begin() + 120, v.end()) : v;
     };
     std::vector<float> logic = tail(app.logicFrameMs()), draw = tail(app.drawFrameMs()),
                        whole = tail(app.wholeFrameMs());
-    std::vector<uint32_t> allocs = tail(app.frameAllocations());
-    uint64_t allocTotal = 0;
-    size_t framesWithAllocs = 0;
-    for (uint32_t a : allocs) {
-        allocTotal += a;
-        framesWithAllocs += a > 0;
-    }
+    // Allocations are counted in play: from the end of the level's first second (its start fills the pools)
+    // to the frame before its mission ends. Entry i is frame i + 1.
+    const std::vector<uint32_t>& allocs = app.frameAllocations();
+    const size_t perSecond = size_t(fps > 0 ? fps : 60);
+    const size_t first = GameController::levelStartFrame ? size_t(GameController::levelStartFrame) + perSecond : allocs.size();
+    const size_t end = std::min(allocs.size(), GameController::levelEndFrame ? size_t(GameController::levelEndFrame) - 1
+                                                                               : allocs.size());
+    struct Span {
+        uint64_t allocations = 0;
+        size_t frames = 0, framesWithAllocations = 0;
+    };
+    auto count = [&allocs](size_t from, size_t to) {
+        Span s;
+        for (size_t i = from; i < to && i < allocs.size(); ++i) {
+            s.allocations += allocs[i];
+            s.framesWithAllocations += allocs[i] > 0;
+            ++s.frames;
+        }
+        return s;
+    };
+    const Span play = count(first, end), after = count(std::max(first, end), allocs.size());
     std::printf("bench: %zu frames after warm-up on the %s renderer\n", whole.size(), app.rendererName().c_str());
     auto line = [&pct](const char* name, const std::vector<float>& ms) {
         std::printf("bench: %-5s ms   p50 %.3f  p90 %.3f  p99 %.3f  max %.3f\n", name, pct(ms, 0.5), pct(ms, 0.9),
@@ -117,8 +131,10 @@ void PrintBench(const Application& app) {
     line("logic", logic);
     line("draw", draw);  // the drawing handed to the renderer, without waiting for it
     line("frame", whole);
-    std::printf("bench: allocations %llu in %zu of %zu frames\n", (unsigned long long)allocTotal, framesWithAllocs,
-                allocs.size());
+    std::printf("bench: allocations in play (frames %zu to %zu) %llu in %zu of %zu frames\n", first + 1, end,
+                (unsigned long long)play.allocations, play.framesWithAllocations, play.frames);
+    std::printf("bench: allocations from the mission's end (results, saves) %llu in %zu of %zu frames\n",
+                (unsigned long long)after.allocations, after.framesWithAllocations, after.frames);
     std::printf("bench: peak resident memory %.1f MB\n", PeakResidentMb());
 }
 }  // namespace
@@ -223,7 +239,7 @@ class Game {
             if (!ok && !played)
                 std::fprintf(stderr, "flakstorm: the replay %s could not be written\n", options.recordFile.c_str());
         }
-        if (options.bench) PrintBench(app_);
+        if (options.bench) PrintBench(app_, options.fps);
         if (options.autoplay || !options.replayFile.empty()) {
             for (const std::string& line : GameController::missionLog)
                 std::printf("flakstorm: %s%s\n", line.c_str(),

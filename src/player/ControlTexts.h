@@ -9,7 +9,8 @@ enum class InputDevice : uint8_t;
 // summary line and the tutorial's instructions. A device not known yet reads as the keyboard.
 class ControlTexts {
 public:
-    // The one-line summary of scheme `scheme`'s controls on `device`.
+    // The one-line summary of scheme `scheme`'s controls on `device`; with keys (or buttons) the player
+    // bound, a pointer to the page that lists them.
     static const char* HelpKey(int scheme, InputDevice device);
     // The tutorial's instruction for a task ("TUTORIAL0" drive right, "TUTORIAL1" drive back,
     // "TUTORIAL2" aim and fire, "TUTORIAL3" the bomb) with that scheme and device.

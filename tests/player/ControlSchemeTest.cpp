@@ -167,4 +167,16 @@ TEST(ControlTextsTest, EachSchemeAndDeviceHasItsOwnWords) {
         EXPECT_EQ(ControlTexts::TutorialKey("TUTORIAL2", c.scheme, c.device), c.aim);
         EXPECT_EQ(ControlTexts::TutorialKey("TUTORIAL3", c.scheme, c.device), c.bomb);
     }
+    // Keys the player bound are not the ones the summary names: it points to the page instead.
+    InputBindings b = InputBindings::Defaults();
+    b.BindKey(InputAction::Bomb, KeyCode::B);
+    Input::SetBindings(b);
+    EXPECT_STREQ(ControlTexts::HelpKey(4, D::Keyboard), "CONTROLS KEYS BOUND");
+    EXPECT_STREQ(ControlTexts::HelpKey(3, D::Keyboard), "CONTROLS KEYS BOUND");
+    EXPECT_STREQ(ControlTexts::HelpKey(1, D::Gamepad), "CONTROLS PAD");
+    b.BindPad(InputAction::Fire, PadButton::LeftShoulder);
+    Input::SetBindings(b);
+    EXPECT_STREQ(ControlTexts::HelpKey(1, D::Gamepad), "CONTROLS PAD BOUND");
+    Input::SetBindings(InputBindings::Defaults());
+    EXPECT_STREQ(ControlTexts::HelpKey(4, D::Keyboard), "CONTROLS KEYS");
 }

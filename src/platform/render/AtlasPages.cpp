@@ -182,8 +182,15 @@ long long AtlasPages::texels() const {
 bool AtlasPages::Upload(SDL_Renderer* renderer, bool nearest, std::vector<SDL_Texture*>& textures) {
     bool ok = true;
     std::vector<SDL_Texture*> made(pages_.size(), nullptr);
+    std::vector<SDL_Point> sizes(pages_.size(), SDL_Point{1, 1});
     for (size_t i = 0; i < pages_.size(); ++i) {
         SDL_Texture* tex = pages_[i] ? SDL_CreateTextureFromSurface(renderer, pages_[i]) : nullptr;
+        // Each page is freed once the driver has its copy, so no more than one is held twice.
+        if (pages_[i]) {
+            sizes[i] = {pages_[i]->w, pages_[i]->h};
+            SDL_FreeSurface(pages_[i]);
+            pages_[i] = nullptr;
+        }
         if (!tex) {
             Log::Line(std::string("Sprite library: cannot make an atlas page texture: ") + SDL_GetError());
             ok = false;
@@ -202,8 +209,7 @@ bool AtlasPages::Upload(SDL_Renderer* renderer, bool nearest, std::vector<SDL_Te
         sp.w = p.drawnW;
         sp.h = p.drawnH;
         // Half a texel inside the rectangle, so filtering never reads the neighbours.
-        const SDL_Surface* page = pages_[size_t(p.page)];
-        const float pw = float(page->w), ph = float(page->h);
+        const float pw = float(sizes[size_t(p.page)].x), ph = float(sizes[size_t(p.page)].y);
         sp.u0 = (float(sp.x) + 0.5f) / pw;
         sp.v0 = (float(sp.y) + 0.5f) / ph;
         sp.u1 = (float(sp.x + sp.w) - 0.5f) / pw;

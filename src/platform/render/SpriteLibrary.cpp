@@ -26,7 +26,8 @@ namespace {
 struct Entry {
     std::unique_ptr<Sprite> sprite;
     std::string file;  // full path; empty for names that were asked for but never existed
-    std::string svg;
+    std::string svg;       // what is drawn: the file, recoloured when a recolouring names it
+    std::string original;  // the file as read
     std::string set;  // the picture set it is drawn with on demand ("backgrounds/desert"); "" when at start
     bool broken = false;
     bool missingLogged = false;  // "no sprite named" said once
@@ -38,6 +39,7 @@ void Forget(Entry& e) {
     e.file.clear();
     e.svg.clear();
     e.set.clear();
+    e.original.clear();
     e.broken = false;
     e.missingLogged = false;
     *e.sprite = Sprite{e.sprite->name};
@@ -67,7 +69,27 @@ struct Library {
     float pendingPpu = 0;  // 0: nothing pending
     Uint64 pendingStart = 0;
     double pendingDrawMs = 0;
+    // The recolouring in force (SetRecolour), applied to each load.
+    std::vector<std::string> recolourNames;
+    std::vector<std::pair<std::string, std::string>> recolourSwaps;
 };
+
+// `text` with each colour of `swaps` replaced by its pair (whole "#RRGGBB" tokens, as the files write them).
+std::string Recoloured(const std::string& text, const std::vector<std::pair<std::string, std::string>>& swaps) {
+    std::string out = text;
+    for (const auto& [from, to] : swaps)
+        for (size_t at = out.find(from); at != std::string::npos; at = out.find(from, at + to.size()))
+            out.replace(at, from.size(), to);
+    return out;
+}
+
+void ApplyRecolour(Library& lib) {
+    for (auto& [name, e] : lib.entries) {
+        if (e.original.empty()) continue;
+        const bool named = std::find(lib.recolourNames.begin(), lib.recolourNames.end(), name) != lib.recolourNames.end();
+        e.svg = named ? Recoloured(e.original, lib.recolourSwaps) : e.original;
+    }
+}
 
 Library& Lib() {
     static Library lib;
@@ -397,7 +419,9 @@ void SpriteLibrary::Load(const std::string& folder) {
             e.sprite->placeholder = true;
             e.svg.clear();
         }
+        e.original = e.svg;
     }
+    ApplyRecolour(lib);
 }
 
 void SpriteLibrary::EnsureLoaded() {
@@ -527,6 +551,8 @@ void SpriteLibrary::Reset() {
     lib.loaded = false;
     lib.renderer = nullptr;
     lib.ppu = 0;
+    lib.recolourNames.clear();
+    lib.recolourSwaps.clear();
 }
 
 Sprite* SpriteLibrary::Find(std::string_view name) {
@@ -574,6 +600,27 @@ Sprite* SpriteLibrary::Get(std::string_view name) {
                   std::string(name) + ".svg); using the placeholder");
     }
     return e.sprite.get();
+}
+
+void SpriteLibrary::SetRecolour(std::vector<std::string> names, std::vector<std::pair<std::string, std::string>> swaps) {
+    Library& lib = Lib();  // not loaded yet: the load applies it
+    if (names == lib.recolourNames && swaps == lib.recolourSwaps) return;
+    // Pictures being drawn on the worker read the old text: they are dropped, and drawn again below
+    // (or by FinishRasterise, which draws anew what was not drawn for it).
+    JoinPending(lib);
+    lib.pending.Clear();
+    lib.pendingSet.Clear();
+    lib.pendingPpu = 0;
+    lib.recolourNames = std::move(names);
+    lib.recolourSwaps = std::move(swaps);
+    ApplyRecolour(lib);
+    if (lib.renderer) Rasterise(lib.renderer, lib.ppu);
+}
+
+std::string_view SpriteLibrary::SourceOf(std::string_view name) {
+    EnsureLoaded();
+    auto it = Lib().entries.find(name);
+    return it == Lib().entries.end() ? std::string_view{} : std::string_view(it->second.svg);
 }
 
 Sprite* SpriteLibrary::white() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Math.h"
@@ -51,6 +52,13 @@ class SpriteLibrary {
     static void ReleaseTextures();
     // Forgets every file (tests); sprites handed out stay valid, as placeholders.
     static void Reset();
+
+    // Draws the sprites `names` with each "#RRGGBB" colour of `swaps` replaced by its pair (empty lists:
+    // every sprite as its file draws it), from now on and in later loads; with a renderer the atlas is
+    // drawn again at once. Setting what is already set does nothing.
+    static void SetRecolour(std::vector<std::string> names, std::vector<std::pair<std::string, std::string>> swaps);
+    // The SVG text a sprite is drawn from (recoloured or not); empty for an unknown name.
+    static std::string_view SourceOf(std::string_view name);
 
     // The sprite by name. Never null: an unknown name answers a placeholder (logged once per name).
     static Sprite* Get(std::string_view name);
