@@ -28,6 +28,14 @@ void TrailRendererController::Detach() {
     }
 }
 
+void TrailRendererController::Awake() {
+    if (fadeCountdown_) return;
+    Countdown* c = _Countdown::_Function(
+        this, [this] { Faded(); }, FadeTime());
+    c->SetDestroyOnComplete(false)->Deactivate();
+    fadeCountdown_ = c;
+}
+
 void TrailRendererController::MoveToTrailFXParentAndSendPoolDestroy(DestroySystem* system) {
     destroySystem = system;
     parent = transform->parent();

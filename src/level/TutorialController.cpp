@@ -277,7 +277,7 @@ void TutorialController::ShowText(const char* task) {
     if (!text) return;
     text->gameObject->SetActive(true);
     if (task)
-        LocalizedText::Show(text, shownKey_);
+        LocalizedText::Follow(text, [key = shownKey_] { return ControlTexts::TutorialText(key); });
     else
         text->SetText("");
 }

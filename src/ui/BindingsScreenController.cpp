@@ -5,60 +5,22 @@
 #include "platform/Log.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Text.h"
+#include "player/ControlTexts.h"
 #include "toolkit/_F.h"
 #include "components/LocalizedText.h"
 
 namespace {
 constexpr const char* kActionKeys[kInputActionCount] = {"STEER LEFT", "STEER RIGHT", "AIM LEFT", "AIM RIGHT", "FIRE",
                                                         "BOMB",       "PAUSE",       "CONFIRM",  "BACK"};
-
-std::string Upper(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    return s;
-}
-
-// A gamepad button as its label reads; the d-pad spelt out.
-const char* PadLabel(PadButton b) {
-    switch (b) {
-        case PadButton::LeftShoulder: return "LB";
-        case PadButton::RightShoulder: return "RB";
-        case PadButton::LeftStick: return "L3";
-        case PadButton::RightStick: return "R3";
-        case PadButton::DPadUp: return "D-PAD UP";
-        case PadButton::DPadDown: return "D-PAD DOWN";
-        case PadButton::DPadLeft: return "D-PAD LEFT";
-        case PadButton::DPadRight: return "D-PAD RIGHT";
-        case PadButton::Back: return "BACK";
-        case PadButton::Guide: return "GUIDE";
-        default: return InputBindings::PadName(b);
-    }
-}
-
-template <class T, class F>
-std::string Joined(const std::vector<T>& items, F name) {
-    std::string s;
-    for (T item : items) s += (s.empty() ? "" : " / ") + name(item);
-    return s.empty() ? "-" : s;
-}
 }  // namespace
 
 const char* BindingsScreenController::ActionKey(InputAction action) {
     return action == InputAction::Count ? "" : kActionKeys[int(action)];
 }
 
-std::string BindingsScreenController::KeysText(const std::vector<KeyCode>& keys) {
-    return Joined(keys, [](KeyCode k) {
-        // As the keycaps read: "LEFT", "SPACE", "ENTER" and the keypad's "NUM ENTER".
-        if (k == KeyCode::Return) return std::string("ENTER");
-        if (k == KeyCode::KeypadEnter) return std::string("NUM ENTER");
-        return Upper(InputBindings::KeyName(k));
-    });
-}
+std::string BindingsScreenController::KeysText(const std::vector<KeyCode>& keys) { return ControlTexts::KeysLabel(keys); }
 
-std::string BindingsScreenController::PadsText(const std::vector<PadButton>& pads) {
-    return Joined(pads, [](PadButton b) { return std::string(PadLabel(b)); });
-}
+std::string BindingsScreenController::PadsText(const std::vector<PadButton>& pads) { return ControlTexts::PadsLabel(pads); }
 
 void BindingsScreenController::Say(const std::string& key, const std::string& suffix) {
     LocalizedText* m = message.get();
