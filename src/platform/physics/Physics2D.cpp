@@ -395,6 +395,7 @@ void Physics2D::Deliver(Collider2D* self, Collider2D* other, Phase phase) {
                                           : Component::kTriggerExit;
     for (GameObject* g : targets) {
         if (!g) continue;
+        Object::RunningAs running(g);
         auto& comps = g->components();
         for (size_t i = 0; i < comps.size(); ++i) {
             Component* c = comps[i].get();
