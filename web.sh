@@ -5,8 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(emscripten cmake make dpkg-dev python3 fonts-league-spartan fonts-quicksand fonts-dejavu-core
-  libsdl2-dev libbox2d-dev nlohmann-json3-dev)
+PACKAGES=(emscripten cmake make dpkg-dev python3 libsdl2-dev libbox2d-dev nlohmann-json3-dev)
 TEST_PACKAGES=(chromium nodejs npm)
 
 install_missing() {

@@ -60,7 +60,7 @@ struct LevelRig {
         level.waves = {wave};
         gc->levelsJson[0] = level;
         gc->levelStartBlockers[0].clear();
-        gc->gameStatsController()->config.hideTutorial = true;
+        GameStatsController::Instance()->config.hideTutorial = true;
         gc->OnClickMission_MenuScreen();
         gc->OnClickGo_BriefingScreen();
         for (int f = 0; f < 60 && gc->levelController->waveId < 0; ++f) Frames(1);

@@ -7,6 +7,7 @@
 #include "FuzzKit.h"
 #include "core/MyBehaviour.h"
 #include "data/BaseGameStatsController.h"
+#include "data/JsonStore.h"
 #include "data/Progress.h"
 #include "platform/JsonRecord.h"
 #include "platform/Storage.h"
@@ -15,9 +16,9 @@ namespace {
 
 template <class T, class ClampFn>
 void LoadStored(const std::string& fileName, std::string_view bytes, ClampFn clamp) {
-    const std::string path = MyBehaviour::FilePathOf(fileName);
+    const std::string path = JsonStore::FilePathOf(fileName);
     FuzzKit::WriteBytes(path, bytes);
-    std::optional<T> stored = MyBehaviour::LoadJson<T>(fileName);
+    std::optional<T> stored = JsonStore::LoadJson<T>(fileName);
     if (!stored) return;
     clamp(*stored);
     // What the game saves, it must read back as the same record.

@@ -11,6 +11,7 @@
 #include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/Log.h"
+#include "platform/MainLoop.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/Options.h"
 #include "platform/Random.h"
@@ -96,7 +97,8 @@ void PrintBench(const Application& app) {
         using V = std::decay_t<decltype(v)>;
         return v.size() > 120 ? V(v.begin() + 120, v.end()) : v;
     };
-    std::vector<float> logic = tail(app.logicFrameMs()), whole = tail(app.wholeFrameMs());
+    std::vector<float> logic = tail(app.logicFrameMs()), draw = tail(app.drawFrameMs()),
+                       whole = tail(app.wholeFrameMs());
     std::vector<uint32_t> allocs = tail(app.frameAllocations());
     uint64_t allocTotal = 0;
     size_t framesWithAllocs = 0;
@@ -105,10 +107,13 @@ void PrintBench(const Application& app) {
         framesWithAllocs += a > 0;
     }
     std::printf("bench: %zu frames after warm-up on the %s renderer\n", whole.size(), app.rendererName().c_str());
-    std::printf("bench: logic ms   p50 %.3f  p90 %.3f  p99 %.3f  max %.3f\n", pct(logic, 0.5), pct(logic, 0.9),
-                pct(logic, 0.99), pct(logic, 1.0));
-    std::printf("bench: frame ms   p50 %.3f  p90 %.3f  p99 %.3f  max %.3f\n", pct(whole, 0.5), pct(whole, 0.9),
-                pct(whole, 0.99), pct(whole, 1.0));
+    auto line = [&pct](const char* name, const std::vector<float>& ms) {
+        std::printf("bench: %-5s ms   p50 %.3f  p90 %.3f  p99 %.3f  max %.3f\n", name, pct(ms, 0.5), pct(ms, 0.9),
+                    pct(ms, 0.99), pct(ms, 1.0));
+    };
+    line("logic", logic);
+    line("draw", draw);  // the drawing handed to the renderer, without waiting for it
+    line("frame", whole);
     std::printf("bench: allocations %llu in %zu of %zu frames\n", (unsigned long long)allocTotal, framesWithAllocs,
                 allocs.size());
     std::printf("bench: peak resident memory %.1f MB\n", PeakResidentMb());
@@ -116,111 +121,145 @@ void PrintBench(const Application& app) {
 }  // namespace
 
 #ifdef __EMSCRIPTEN__
-// The browser's frame loop. It plays the scene as the desktop's loop in main does, less what a page
-// has no use for (replays, recordings).
-namespace {
-// One game from the first scene to the last: the options, the shell, the scene being played.: the options, the shell, the scene being played.
-struct GameRun {
-    GameRun(Options o, Application& a, bool (*refused)()) : options(std::move(o)), app(a), refusedAudio(refused) {}
-    Options options;
-    Application& app;
-    bool (*refusedAudio)();  // logs the refused sound definitions; true when there are any
-    std::unique_ptr<Scene> scene;
-    Uint64 start = 0;  // ticks when the scene began
-    int code = 0;
-    bool shownFirstFrame = false;  // the page has been told of the first frame
-};
-
-// Builds the scene the options ask for. False (with `run.code` set) when it can't be played.
-bool BeginScene(GameRun& run) {
-    const Options& options = run.options;
-    run.scene = std::make_unique<Scene>();
-    Scene& scene = *run.scene;
-    SceneCatalog::Build(scene, options.scene, options.debug);
-    if (!options.script.empty()) {
-        GameObject* player = scene.CreateGameObject("ScriptRunner");
-        player->standIn = true;
-        auto* runner = player->AddComponent<ScriptRunner>();
-        if (!runner->Load(options.script)) {
-            std::fprintf(stderr, "flakstorm: can't read the script %s\n", options.script.c_str());
-            run.code = 1;
-            return false;
-        }
-    }
-    run.start = SDL_GetTicks64();
-    if (!AddAutoPlayer(scene, options)) {
-        run.code = 2;
-        return false;
-    }
-    return true;
-}
-
-// Reports on the scene's run (its exit code already in `run.code`) and says whether the game restarts.
-bool EndScene(GameRun& run) {
-    const Options& options = run.options;
-    if (options.bench) PrintBench(run.app);
-    if (options.autoplay) {
-        for (const std::string& line : GameController::missionLog)
-            std::printf("flakstorm: %s%s\n", line.c_str(),
-                        line.find(": won") != std::string::npos ? " (the boss was defeated)" : "");
-        if (GameController::missionLog.empty()) std::printf("flakstorm: no mission ended in this run\n");
-    }
-    if (GameController::configInvalid) run.code = 1;  // the packed data is broken: logged at start-up
-    if (ScriptRunner::failed) run.code = 1;
-    if (run.refusedAudio()) run.code = 1;  // a definition loaded during play
-    if (options.frames >= 0)
-        std::printf("flakstorm: %llu frames, %.2f s of game time, %llu ms, %zu objects\n",
-                    (unsigned long long)Time::frameCount(), Time::time(),
-                    (unsigned long long)(SDL_GetTicks64() - run.start), run.scene->objectCount());
-    bool restart = Application::TakeRestartRequest() && run.code == 0;
-    if (restart) Log::Line("Restarting the game");
-    return restart;
-}
-
-void FinishGame(GameRun& run) {
-    run.scene.reset();
-    AudioSystem::Close();
-    AudioLibrary::Clear();
-    run.app.Shutdown();
-}
-
 // The page's view of the game, for its tests (a JSON line, valid until the next call).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* flakstorm_probe() {
     static std::string line;
     line = PageProbe::Describe();
     return line.c_str();
 }
-
-// One animation frame of the browser: a frame of the scene, and at the run's end what main does after
-// Run on a desktop (a restart builds the scene anew). The page learns the exit code from onGameExit.
-void WebFrame(void* arg) {
-    auto& run = *static_cast<GameRun*>(arg);
-    if (run.app.StepFrame()) {
-        if (!run.shownFirstFrame) {
-            run.shownFirstFrame = true;
-            EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame($0); }, run.app.startupMs());
-        }
-        return;
-    }
-    run.code = run.app.FinishRun();
-    if (EndScene(run) && BeginScene(run)) {
-        run.app.StartRun(*run.scene, run.options);
-        return;
-    }
-    FinishGame(run);
-    emscripten_cancel_main_loop();
-    std::fflush(stdout);
-    EM_ASM({ if (Module.onGameExit) Module.onGameExit($0); }, run.code);
-}
-}  // namespace
 #endif
+
+namespace {
+// One game from the first scene to the last, played one frame at a time by the platform's loop (a
+// blocking loop on a desktop, the page's animation frames in a browser). It owns what the run needs
+// beyond the shell: the options, the replay, and the private folders it removes when it is destroyed.
+class Game {
+  public:
+    explicit Game(Application& app) : app_(app) {}
+    ~Game() {
+        std::error_code ec;
+        for (const std::string& folder : {benchFolder, replayFolder})
+            if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+    }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Options options;
+    Replay replay;
+    std::string benchFolder;   // the bench's fresh data folder (without --data-dir)
+    std::string replayFolder;  // a playing replay's save lives here, never in the player's folder
+
+    // Builds the scene the options ask for and starts its run. False (with the exit code set) when it
+    // can't be played.
+    bool Begin() {
+        scene_.reset();  // the last scene is gone before the next is built
+        scene_ = std::make_unique<Scene>();
+        Scene& scene = *scene_;
+        SceneCatalog::Build(scene, options.scene, options.debug);
+        if (!options.script.empty()) {
+            GameObject* player = scene.CreateGameObject("ScriptRunner");
+            player->standIn = true;
+            auto* runner = player->AddComponent<ScriptRunner>();
+            if (!runner->Load(options.script)) {
+                std::fprintf(stderr, "flakstorm: can't read the script %s\n", options.script.c_str());
+                code_ = 1;
+                return false;
+            }
+        }
+        start_ = SDL_GetTicks64();
+        if (!AddAutoPlayer(scene, options)) {
+            code_ = 2;
+            return false;
+        }
+        if (replay.playing()) AutoPlayer::PrepareReplay(replay.flags());
+        if (replay.recording() || replay.playing()) replay.Install(scene);
+        runStart_ = SDL_GetTicks64();
+        app_.StartRun(scene, options);
+        running_ = true;
+        return true;
+    }
+
+    // One frame of the scene; at the end of its run, the report and, for a restart, the next scene.
+    // False when the game is over.
+    bool Frame() {
+        if (!running_) return false;
+        if (app_.StepFrame()) return true;
+        running_ = false;
+        code_ = app_.FinishRun();
+        return EndScene() && Begin();
+    }
+
+    // Closes the sound and the shell; the exit code.
+    int Finish() {
+        scene_.reset();
+        AudioSystem::Close();
+        AudioLibrary::Clear();
+        app_.Shutdown();
+        return code_;
+    }
+
+    // Logs the refused sound definitions; true when there are any.
+    static bool RefusedAudio() {
+        for (const std::string& file : AudioLibrary::Refused())
+            std::fprintf(stderr, "flakstorm: the sound definition %s can't be read safely\n", file.c_str());
+        return !AudioLibrary::Refused().empty();
+    }
+
+  private:
+    // Reports on the scene's run and says whether the game restarts.
+    bool EndScene() {
+        Scene& scene = *scene_;
+        if (replay.recording() || replay.playing()) {
+            bool played = replay.playing();
+            std::string report;
+            bool ok = replay.Finish(scene, report);
+            std::printf("flakstorm: %s", report.c_str());
+            if (played) std::printf(" in %llu ms", (unsigned long long)(SDL_GetTicks64() - runStart_));
+            std::printf("\n");
+            if (!ok && code_ == 0) code_ = played ? 3 : 1;
+            if (!ok && !played)
+                std::fprintf(stderr, "flakstorm: the replay %s could not be written\n", options.recordFile.c_str());
+        }
+        if (options.bench) PrintBench(app_);
+        if (options.autoplay || !options.replayFile.empty()) {
+            for (const std::string& line : GameController::missionLog)
+                std::printf("flakstorm: %s%s\n", line.c_str(),
+                            line.find(": won") != std::string::npos ? " (the boss was defeated)" : "");
+            if (GameController::missionLog.empty()) std::printf("flakstorm: no mission ended in this run\n");
+        }
+        if (GameController::configInvalid) code_ = 1;  // the packed data is broken: logged at start-up
+        if (ScriptRunner::failed) code_ = 1;
+        if (RefusedAudio()) code_ = 1;  // a definition loaded during play
+        if (options.frames >= 0)
+            std::printf("flakstorm: %llu frames, %.2f s of game time, %llu ms, %zu objects\n",
+                        (unsigned long long)Time::frameCount(), Time::time(),
+                        (unsigned long long)(SDL_GetTicks64() - start_), scene.objectCount());
+        if (options.frames >= 0 && app_.drawnFrames() > 0)
+            std::printf("flakstorm: drawing filled %.2f views of pixels per frame on average\n",
+                        app_.meanFilledScreens());
+        bool restart =
+            Application::TakeRestartRequest() && code_ == 0 && !replay.playing() && options.recordFile.empty();
+        if (restart) Log::Line("Restarting the game");
+        return restart;
+    }
+
+    Application& app_;
+    std::unique_ptr<Scene> scene_;
+    Uint64 start_ = 0, runStart_ = 0;  // ticks when the scene was built, and when its run began
+    int code_ = 0;
+    bool running_ = false;  // between StartRun and FinishRun
+};
+}  // namespace
 
 int main(int argc, char** argv) {
     const auto mainStart = std::chrono::steady_clock::now();
     auto msSince = [](std::chrono::steady_clock::time_point from) {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
     };
-    Options options;
+    static Application app;  // static: in a browser the game outlives main
+    // The game outlives main in a browser too: it is handed to the loop, which frees it at the end.
+    auto game = std::make_unique<Game>(app);
+    Options& options = game->options;
     std::string error;
     if (!ParseOptions(argc, argv, options, error)) {
         std::fprintf(stderr, "flakstorm: %s\n%s", error.c_str(), UsageText());
@@ -259,7 +298,6 @@ int main(int argc, char** argv) {
     Log::Line("Assets from " + Assets::Root());
     // The bench plays from a first start and must not touch the player's own progress: without
     // --data-dir it keeps its data in a fresh private folder, removed at the end.
-    std::string benchFolder;
     if (options.bench && options.dataDir.empty()) {
         std::error_code ec;
         std::string base = (std::filesystem::temp_directory_path(ec) / "flakstorm-bench-XXXXXX").string();
@@ -267,38 +305,29 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "flakstorm: can't make a folder for the bench's data under the temporary folder\n");
             return 1;
         }
-        benchFolder = base;
-        options.dataDir = benchFolder;
+        game->benchFolder = base;
+        options.dataDir = base;
     }
-    struct RemoveFolder {
-        const std::string& path;
-        ~RemoveFolder() {
-            std::error_code ec;
-            if (!path.empty()) std::filesystem::remove_all(path, ec);
-        }
-    } removeBenchFolder{benchFolder};
 #ifdef __EMSCRIPTEN__
     // The page mounts the browser's persistent storage here before main runs.
     if (options.dataDir.empty()) options.dataDir = "/data";
 #endif
     if (!options.dataDir.empty()) Storage::SetDataFolder(options.dataDir);
-    Replay replay;
-    std::string replayFolder;  // a playing replay's save lives here, never in the player's folder
+    Replay& replay = game->replay;
     if (!options.replayFile.empty()) {
-        std::string error;
         if (!replay.Load(options.replayFile, error)) {
             std::fprintf(stderr, "flakstorm: %s\n", error.c_str());
             return 2;
         }
-        replayFolder = TemporaryFolder();
-        if (replayFolder.empty() || !Storage::SetDataFolder(replayFolder) || !replay.PrepareSave(replayFolder, error)) {
+        game->replayFolder = TemporaryFolder();
+        const std::string& folder = game->replayFolder;
+        if (folder.empty() || !Storage::SetDataFolder(folder) || !replay.PrepareSave(folder, error)) {
             std::fprintf(stderr, "flakstorm: can't make a folder for the replay's save: %s\n", error.c_str());
             return 1;
         }
         options.seed = replay.seed();
     }
     if (!options.recordFile.empty()) {
-        std::string error;
         if (!replay.BeginRecording(options.recordFile, options.seed, error,
                                    options.autoplay ? AutoPlayer::kReplayOfTheBot : uint8_t(0))) {
             std::fprintf(stderr, "flakstorm: %s\n", error.c_str());
@@ -307,7 +336,6 @@ int main(int argc, char** argv) {
     }
     Random::InitState(options.seed);
 
-    static Application app;  // static: in a browser the game outlives main
     const double beforeInit = msSince(mainStart);
     if (!app.Init(options)) return 1;
     const double afterInit = msSince(mainStart);
@@ -315,98 +343,23 @@ int main(int argc, char** argv) {
     AudioSystem::Open(options.headless);
     AudioLibrary::LoadAll();
     const double afterAudio = msSince(mainStart);
-    auto refusedAudio = [] {
-        for (const std::string& file : AudioLibrary::Refused())
-            std::fprintf(stderr, "flakstorm: the sound definition %s can't be read safely\n", file.c_str());
-        return !AudioLibrary::Refused().empty();
-    };
-    if (refusedAudio()) {
-        AudioSystem::Close();
-        AudioLibrary::Clear();
-        app.Shutdown();
+    if (Game::RefusedAudio()) {
+        game->Finish();
         return 1;
     }
-#ifdef __EMSCRIPTEN__
-    // The browser owns the loop: one frame per animation frame, and main returns at once. The run lives
-    // on the heap, since main's stack does not outlast its return.
-    (void)beforeInit;
-    (void)afterInit;
-    (void)afterAudio;
-    auto* run = new GameRun{std::move(options), app, refusedAudio};
-    if (!BeginScene(*run)) {
-        FinishGame(*run);
-        return run->code;
-    }
-    run->app.StartRun(*run->scene, run->options);
-    emscripten_set_main_loop_arg(WebFrame, run, 0, false);
-    return 0;
-#endif
-    int code;
-    // The development panel's restart builds the scene anew; otherwise this runs once.
-    for (bool restart = true; restart;) {
-        Scene scene;
-        SceneCatalog::Build(scene, options.scene, options.debug);
-        {
-            char line[200];
-            std::snprintf(line, sizeof line,
-                          "Start-up: %.0f ms to the window and renderer (of which %.0f ms rasterising sprites), "
-                          "%.0f ms sounds, %.0f ms building the scene",
-                          afterInit - beforeInit, SpriteLibrary::lastRasteriseMs(), afterAudio - afterInit,
-                          msSince(mainStart) - afterAudio);
-            Log::Line(line);
-        }
-        if (!options.script.empty()) {
-            GameObject* player = scene.CreateGameObject("ScriptRunner");
-            player->standIn = true;
-            auto* runner = player->AddComponent<ScriptRunner>();
-            if (!runner->Load(options.script)) {
-                std::fprintf(stderr, "flakstorm: can't read the script %s\n", options.script.c_str());
-                return 1;
-            }
-        }
-        Uint64 start = SDL_GetTicks64();
-        if (!AddAutoPlayer(scene, options)) return 2;
-        if (replay.playing()) AutoPlayer::PrepareReplay(replay.flags());
-        if (replay.recording() || replay.playing()) replay.Install(scene);
-        Uint64 runStart = SDL_GetTicks64();
-        code = app.Run(scene, options);
-        if (replay.recording() || replay.playing()) {
-            bool played = replay.playing();
-            std::string report;
-            bool ok = replay.Finish(scene, report);
-            std::printf("flakstorm: %s", report.c_str());
-            if (played) std::printf(" in %llu ms", (unsigned long long)(SDL_GetTicks64() - runStart));
-            std::printf("\n");
-            if (!ok && code == 0) code = played ? 3 : 1;
-            if (!ok && !played) std::fprintf(stderr, "flakstorm: the replay %s could not be written\n",
-                                             options.recordFile.c_str());
-        }
-        if (options.bench) PrintBench(app);
-        if (options.autoplay || !options.replayFile.empty()) {
-            for (const std::string& line : GameController::missionLog)
-                std::printf("flakstorm: %s%s\n", line.c_str(),
-                            line.find(": won") != std::string::npos ? " (the boss was defeated)" : "");
-            if (GameController::missionLog.empty()) std::printf("flakstorm: no mission ended in this run\n");
-        }
-        if (GameController::configInvalid) code = 1;  // the packed data is broken: logged at start-up
-        if (ScriptRunner::failed) code = 1;
-        if (refusedAudio()) code = 1;  // a definition loaded during play
-        if (options.frames >= 0)
-            std::printf("flakstorm: %llu frames, %.2f s of game time, %llu ms, %zu objects\n",
-                        (unsigned long long)Time::frameCount(), Time::time(),
-                        (unsigned long long)(SDL_GetTicks64() - start), scene.objectCount());
-        if (options.frames >= 0 && app.drawnFrames() > 0)
-            std::printf("flakstorm: drawing filled %.2f views of pixels per frame on average\n",
-                        app.meanFilledScreens());
-        restart = Application::TakeRestartRequest() && code == 0 && !replay.playing() && options.recordFile.empty();
-        if (restart) Log::Line("Restarting the game");
-    }
-    AudioSystem::Close();
-    AudioLibrary::Clear();
-    app.Shutdown();
-    if (!replayFolder.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(replayFolder, ec);
-    }
-    return code;
+    game->Begin();
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "Start-up: %.0f ms to the window and renderer (of which %.0f ms rasterising sprites), "
+                  "%.0f ms sounds, %.0f ms building the scene",
+                  afterInit - beforeInit, SpriteLibrary::lastRasteriseMs(), afterAudio - afterInit,
+                  msSince(mainStart) - afterAudio);
+    Log::Line(line);
+    Game* playing = game.release();
+    return MainLoop::Run([playing] { return playing->Frame(); },
+                         [playing] {
+                             int code = playing->Finish();
+                             delete playing;
+                             return code;
+                         });
 }

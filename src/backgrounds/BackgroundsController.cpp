@@ -1,7 +1,7 @@
 #include "backgrounds/BackgroundsController.h"
 
 #include "backgrounds/ScrollingBackgroundController.h"
-#include "core/GameController.h"
+#include "core/BaseGameController.h"
 #include "platform/GameObject.h"
 #include "platform/render/RenderContext.h"
 
@@ -42,8 +42,8 @@ void BackgroundsController::SetSpeed(float s) {
 void BackgroundsController::LateUpdate() {
     // In play the ground carries riders and roadside props that take part in the game, so the layers
     // stay on there even under a cover; at the screens nothing rides them.
-    GameController* game = gameController();
-    bool playing = game && (game->IsInGame() || game->state == GameController::State::TUTORIAL);
+    BaseGameController* game = BaseGameController::instance;
+    bool playing = game && game->InPlay();
     bool covered = !playing && Graphics::ViewCovered();
     if (covered == hidden_) return;
     hidden_ = covered;

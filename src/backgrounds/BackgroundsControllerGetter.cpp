@@ -1,9 +1,9 @@
 #include "backgrounds/BackgroundsControllerGetter.h"
 
-#include "core/GameController.h"
+#include "core/BaseGameController.h"
 
 BackgroundsController* BackgroundsControllerGetter::Get() {
-    GameController* game = gameController();
+    BaseGameController* game = BaseGameController::instance;
     return game ? game->backgroundController : nullptr;
 }
 

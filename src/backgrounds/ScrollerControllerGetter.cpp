@@ -1,8 +1,8 @@
 #include "backgrounds/ScrollerControllerGetter.h"
 
-#include "core/GameController.h"
+#include "core/BaseGameController.h"
 
 ScrollerController* GroundScrollerGetter::Get() {
-    GameController* game = gameController();
+    BaseGameController* game = BaseGameController::instance;
     return game ? game->groundScrollerController : nullptr;
 }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "backgrounds/ScrollerController.h"
+#include "core/BaseGameController.h"
 #include "core/CameraInstance.h"
-#include "core/GameController.h"
 #include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
@@ -21,7 +21,7 @@ Vector2 CameraCorner() {
 void ScrollingBackgroundController::ManualStart(float speed) {
     // The play zone is the camera's visible rectangle; scenes without a game controller (the
     // backgrounds viewer) measure it from the camera directly.
-    GameController* game = gameController();
+    BaseGameController* game = BaseGameController::instance;
     Vector2 corner = game ? Vector2{game->playZone.left, game->playZone.bottom} : CameraCorner();
     transform->SetPosition({corner.x, corner.y, 0});
     if (ScrollerController* s = scrollerController.get()) s->ManualStart();

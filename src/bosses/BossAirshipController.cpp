@@ -1,6 +1,6 @@
 #include "bosses/BossAirshipController.h"
 
-#include "core/GameController.h"
+#include "core/BaseGameController.h"
 #include "level/SpawnerController.h"
 #include "toolkit/Countdown.h"
 #include "toolkit/CountdownKinds.h"
@@ -8,12 +8,12 @@
 #include "toolkit/Easing.h"
 #include "toolkit/_Countdown.h"
 
-Vector3 BossAirshipController::HoverLeft() const { return {playZone().left + distanceFromSide, height, 0}; }
-Vector3 BossAirshipController::RunLeft() const { return {playZone().left + minimumDistanceFromSide, bombHeight, 0}; }
+Vector3 BossAirshipController::HoverLeft() const { return {BaseGameController::instance->playZone.left + distanceFromSide, height, 0}; }
+Vector3 BossAirshipController::RunLeft() const { return {BaseGameController::instance->playZone.left + minimumDistanceFromSide, bombHeight, 0}; }
 Vector3 BossAirshipController::RunRight() const {
-    return {playZone().right - minimumDistanceFromSide, bombHeight, 0};
+    return {BaseGameController::instance->playZone.right - minimumDistanceFromSide, bombHeight, 0};
 }
-Vector3 BossAirshipController::HoverRight() const { return {playZone().right - distanceFromSide, height, 0}; }
+Vector3 BossAirshipController::HoverRight() const { return {BaseGameController::instance->playZone.right - distanceFromSide, height, 0}; }
 
 Countdown* BossAirshipController::Leg(Vector3 from, Vector3 to, float time, float delay) {
     Countdown* c = _Countdown::_Translate(transform, to - from, time);
@@ -114,7 +114,7 @@ void BossAirshipController::BombsOff() { _SpawnerController::Deactivate(bombSpaw
 void BossAirshipMovementController::StartMovement() {
     Transform* t = objectTransform.get();
     if (!t) return;
-    const PlayZone& zone = playZone();
+    const PlayZone& zone = BaseGameController::instance->playZone;
     float h = airshipController ? airshipController->height : t->position().y;
     t->SetPosition({zone.left - 5, h, 0});
     Vector3 to{zone.left + 3, h, 0};

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/GameController.h"
+#include "core/BaseGameController.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/physics/Collider2D.h"
@@ -45,7 +45,7 @@ void BossBlimpBulletReuseExecutor::Execute() {
 }
 
 Vector2 BossBlimpBulletHorizontalDirectionGetter::Get() {
-    return transform->position().x > playerPosition().x ? Vector2{-1, 0} : Vector2{1, 0};
+    return transform->position().x > PlayerController::instance->transform->position().x ? Vector2{-1, 0} : Vector2{1, 0};
 }
 
 void BossBlimpGunPreShootExecutor::Execute() {
@@ -55,7 +55,7 @@ void BossBlimpGunPreShootExecutor::Execute() {
 void BossBlimpMeteorPreSpawnerExecutor::Execute() {
     Transform* t = spawner.get();
     if (!t) return;
-    const PlayZone& zone = playZone();
+    const PlayZone& zone = BaseGameController::instance->playZone;
     t->SetPosition({Random::Range(zone.left + 2, zone.right - 2), zone.top + 1, 0});
 }
 
@@ -63,7 +63,7 @@ void BossBlimpMeteorPreSpawnerExecutor::Execute() {
 
 void BossPathMovementController::StartMovement() {
     startTime_ = Time::time();
-    startPoint = {0, playZone().top + 1.5f, 0};
+    startPoint = {0, BaseGameController::instance->playZone.top + 1.5f, 0};
     if (Transform* t = objectTransform.get()) t->SetPosition(startPoint);
 }
 
@@ -118,7 +118,7 @@ void BossBlimpLaser::Deactivate() {
 void BossBlimpLaser::HitPlayer() {
     if (!isFiring || Time::time() - lastHit_ < hitInterval) return;
     lastHit_ = Time::time();
-    if (PlayerController* player = playerController()) player->EnemyBulletHit_FromEnemyBullet();
+    if (PlayerController* player = PlayerController::instance) player->EnemyBulletHit_FromEnemyBullet();
 }
 
 void BossBlimpLaser::Update() {

@@ -5,6 +5,7 @@
 #include "components/ValueComponents.h"
 #include "core/GameController.h"
 #include "enemies/NormalEnemyParts.h"
+#include "level/HudView.h"
 #include "level/LevelController.h"
 #include "level/SpawnerController.h"
 #include "platform/Log.h"
@@ -17,7 +18,6 @@
 #include "toolkit/Countdown.h"
 #include "toolkit/_Countdown.h"
 #include "toolkit/_F.h"
-#include "ui/InGameScreenController.h"
 
 void BossController::ManualStart_Attributes() {
     isReady = false;
@@ -30,7 +30,7 @@ void BossController::ManualStart_Attributes() {
 void BossController::MoveInPositionReady() {
     ActivateCollider();
     ActivateSpawnBullet();
-    if (LevelController* level = levelController()) level->BossMovedIn_FromBossController();
+    if (LevelController* level = LevelController::Current()) level->BossMovedIn_FromBossController();
     if (BaseExecutor* e = extraMoveInExecutor.get()) e->Execute();
     isReady = true;
 }
@@ -71,7 +71,7 @@ void BossController::ActivateCollider() { SetCollidersEnabled(true); }
 void BossController::DeactivateCollider() { SetCollidersEnabled(false); }
 
 bool BossController::MayResumeGuns() const {
-    PlayerController* tank = playerController();
+    PlayerController* tank = PlayerController::instance;
     return !isBossDieExecuted && !bombPaused_ && tank && tank->playerState == PlayerController::PlayerState::ACTION;
 }
 
@@ -96,7 +96,7 @@ void BossController::PlayerUseBomb_FromLevelController() {
 
 // The beam's share for this frame (or step): a rate per second times the time it covers.
 static float MegaLaserDamagePerFrame() {
-    PlayerController* player = MyBehaviour::playerController();
+    PlayerController* player = PlayerController::instance;
     return player ? player->megaLaserDamage * Time::deltaTime() : 0;
 }
 
@@ -135,7 +135,7 @@ Transform* BossController::FindDifferentCanDamageTransform(Transform* _input) {
 void BossController::BossDie() {
     if (isBossDieExecuted) return;
     PlayDyeingSound();
-    GameController* game = gameController();
+    GameController* game = GameController::Current();
     // One repeating timer for the whole death, however often the sound itself is played.
     if (game && game->bossDyeingSoundDeltaTime > 0 && !dyeingSoundCountdown_)
         dyeingSoundCountdown_ = _Countdown::_Function(this, [self = Ref<BossController>(this)] {
@@ -144,12 +144,12 @@ void BossController::BossDie() {
     DeactivateSpawnBullet();
     DeactivateCollider();
     PlayerActivator::DeactivateShoot();
-    if (LevelController* level = levelController()) level->BossDying_BossDieExecutor();
+    if (LevelController* level = LevelController::Current()) level->BossDying_BossDieExecutor();
     _Countdown::_Function(this, [self = Ref<BossController>(this)] {
         if (self) self->BossExplodeComplete();
     }, kExplodeCompleteTime);
     GenerateFloatingScore();
-    if (LevelController* level = levelController()) level->EnemyKilled();
+    if (LevelController* level = LevelController::Current()) level->EnemyKilled();
     isBossDieExecuted = true;
     float period = game ? game->bossMiniExplodeDeltaTime : 0.01f;
     explodeCountdown = _Countdown::_Function(this, [self = Ref<BossController>(this)] {
@@ -159,12 +159,12 @@ void BossController::BossDie() {
 }
 
 void BossController::PlayDyeingSound() {
-    if (GameController* game = gameController())
+    if (GameController* game = GameController::Current())
         if (Sound* s = game->bossDyeingSound.get()) s->Play();
 }
 
 void BossController::SpawnMiniExplosion() {
-    GameController* game = gameController();
+    GameController* game = GameController::Current();
     if (!game || explodeColliders.empty()) return;
     BoxCollider2D* box = explodeColliders[Random::Range(0, int(explodeColliders.size()))].get();
     if (!box) return;
@@ -174,11 +174,11 @@ void BossController::SpawnMiniExplosion() {
 }
 
 void BossController::BossExplodeComplete() {
-    if (AudioManager* audio = audioManager()) audio->isMusicPlaying = false;
-    if (InGameScreenController* screen = inGameScreen()) screen->HideBossHealthBar();
+    if (AudioManager* audio = AudioManager::instance) audio->isMusicPlaying = false;
+    if (HudView* screen = HudView::current) screen->HideBossHealthBar();
     if (BaseExecutor* e = basicDieExecutor.get()) e->Execute();
-    if (LevelController* level = levelController()) level->BossExplodeComplete_BossDieExecutor();
-    GameController* game = gameController();
+    if (LevelController* level = LevelController::Current()) level->BossExplodeComplete_BossDieExecutor();
+    GameController* game = GameController::Current();
     if (!game) return;
     game->Flash(kFinalFlashTime);
     if (Sound* s = game->bossDestroySound.get()) s->Play();
@@ -204,12 +204,12 @@ float BossMovementController::MoveInPercent() const {
 // ---- Small parts ----
 
 void BossListSystem::AddList() {
-    LevelController* level = levelController();
+    LevelController* level = LevelController::Current();
     if (level && bossController) level->AddBoss(bossController.get());
 }
 
 bool BossListSystem::TryRemoveList() {
-    LevelController* level = levelController();
+    LevelController* level = LevelController::Current();
     if (!level || !bossController) return true;
     return level->RemoveBoss(bossController.get());
 }

@@ -4,6 +4,8 @@
 
 #include "bosses/BossTracking.h"
 #include "components/ValueComponents.h"
+#include "core/BaseGameController.h"
+#include "level/HudView.h"
 #include "level/SpawnerController.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -16,7 +18,6 @@
 #include "toolkit/Easing.h"
 #include "toolkit/_Countdown.h"
 #include "toolkit/_F.h"
-#include "ui/InGameScreenController.h"
 
 void BossFinalController::ManualStart_Attributes() {
     Transform* holder = transform->parent();
@@ -37,7 +38,7 @@ void BossFinal_ExtraStartExecutor::Execute() {
     if (GameObject* o = object3.get()) o->SetActive(false);
     BossController* boss = bossController.get();
     if (!boss) return;
-    boss->transform->SetPosition({0, playZone().top + 3, 0});
+    boss->transform->SetPosition({0, BaseGameController::instance->playZone.top + 3, 0});
     Ref<BossController> b(boss);
     _Countdown::_Move(boss->transform, {0, 1, 0}, moveInTime)->SetInOut(Easing::Out)->SetCompleteFunction([b] {
         if (b && !b->isBossDieExecuted) b->MoveInPositionReady();
@@ -60,7 +61,7 @@ float BossFinal_UpdateHealthUISystem::Fraction(float _input) {
 }
 
 void BossFinal_UpdateHealthUISystem::UpdateHealth(float _input) {
-    if (InGameScreenController* screen = inGameScreen()) screen->UpdateHealthBoss(Fraction(_input));
+    if (HudView* screen = HudView::current) screen->UpdateHealthBoss(Fraction(_input));
 }
 
 void BossFinal_ZeroHealthExecutor::Execute() {
@@ -102,7 +103,7 @@ void BossFinal_1_Movement::NewRun() {
             if (SpawnerController* s = r.get()) s->ActivateRestart();
     Transform* t = bossTransform.get();
     if (!t) return;
-    const PlayZone& zone = playZone();
+    const PlayZone& zone = BaseGameController::instance->playZone;
     Vector3 to{Random::Range(zone.left + 5, zone.right - 5), Random::Range(1.f, 3.f), 0};
     Ref<BossFinal_1_Movement> self(this);
     moveCountdown = _Countdown::_Move(t, to, flyTime)
@@ -142,12 +143,12 @@ void BossFinal_2_Movement::FixedUpdate() {
 void BossFinal_23_CenterMovement::FixedUpdate() {
     Rigidbody2D* body = rigidbody.get();
     if (!startMoving || !body) return;
-    body->AddForce({BossTrackingForceX(playZone(), playerPosition().x, body->position().x, distanceFromBorder, force, 2),
+    body->AddForce({BossTrackingForceX(BaseGameController::instance->playZone, PlayerController::instance->transform->position().x, body->position().x, distanceFromBorder, force, 2),
                     0});
 }
 
 bool BossFinal_IsPlayerAction_ConditionSystem::Result() {
     BossController* boss = bossController.get();
-    PlayerController* p = playerController();
+    PlayerController* p = PlayerController::instance;
     return p && p->playerState == PlayerController::PlayerState::ACTION && (!boss || !boss->isBossDieExecuted);
 }

@@ -3,23 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/GameController.h"
+#include "core/BaseGameController.h"
 #include "level/SpawnerController.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "player/PlayerController.h"
 #include "toolkit/Countdown.h"
 #include "toolkit/Easing.h"
 #include "toolkit/_Countdown.h"
 #include "toolkit/_F.h"
 
 float BossGunTankController::TargetPercent(float playerX) {
-    const PlayZone& zone = playZone();
+    const PlayZone& zone = BaseGameController::instance->playZone;
     return _F::CalculatePercent(zone.left, zone.right, std::max(playerX, zone.left + 2));
 }
 
 void BossGunTankController::Start() {
-    const PlayZone& zone = playZone();
+    const PlayZone& zone = BaseGameController::instance->playZone;
     transform->SetPosition({zone.right + 5.5f, zone.bottom + heightFromBottom, 0});
     _Countdown::_Function(this, [self = Ref<BossGunTankController>(this)] {
         if (self) self->MoveInPositionReady();
@@ -31,8 +32,8 @@ void BossGunTankController::FixedUpdate() { AddForce(); }
 void BossGunTankController::AddForce() {
     Rigidbody2D* body = rb.get();
     if (!body || isBossDieExecuted) return;
-    const PlayZone& zone = playZone();
-    float p = TargetPercent(playerPosition().x);
+    const PlayZone& zone = BaseGameController::instance->playZone;
+    float p = TargetPercent(PlayerController::instance->transform->position().x);
     float q = _F::CalculatePercent(zone.left + distanceFromBorder, zone.right - distanceFromBorder,
                                    body->position().x);
     float magnitude = force * std::min(std::fabs(q - p), 0.15f);
@@ -40,8 +41,8 @@ void BossGunTankController::AddForce() {
 }
 
 float BossShipGunRotationController::Angle() {
-    const PlayZone& zone = playZone();
-    float t = std::clamp(_F::CalculatePercent(zone.left, zone.right, playerPosition().x), 0.f, 1.f);
+    const PlayZone& zone = BaseGameController::instance->playZone;
+    float t = std::clamp(_F::CalculatePercent(zone.left, zone.right, PlayerController::instance->transform->position().x), 0.f, 1.f);
     return deltaLeftAngle + (-deltaRightAngle - deltaLeftAngle) * t;
 }
 
@@ -65,7 +66,7 @@ void BossShipMoveInExecutor::Execute() {
 void BossShipMovementController::StartMovement() {
     Transform* t = objectTransform.get();
     if (!t) return;
-    const PlayZone& zone = playZone();
+    const PlayZone& zone = BaseGameController::instance->playZone;
     t->SetPosition({zone.right + 10, zone.bottom + heightFromBottom, 0});
     _Countdown::_Move(t, {0, t->position().y, t->position().z}, goToPositionTime)
         ->SetEasing(Easing::_1_Sine)
@@ -74,14 +75,14 @@ void BossShipMovementController::StartMovement() {
 
 void BossHorizonBand::LateUpdate() {
     Vector3 p = transform->position();
-    transform->SetPosition({p.x, playZone().bottom + heightFromBottom, p.z});
+    transform->SetPosition({p.x, BaseGameController::instance->playZone.bottom + heightFromBottom, p.z});
     transform->SetRotationZ(0);
 }
 
 void BossAimAtPlayer::Update() {
     if (holding) return;
     Vector3 from = transform->position();
-    Vector3 to = playerPosition();
+    Vector3 to = PlayerController::instance->transform->position();
     float want = std::atan2(to.y - from.y, to.x - from.x) * 180.f / float(M_PI);
     want = std::clamp(want, minAngle, maxAngle);
     float now = transform->rotationZ();

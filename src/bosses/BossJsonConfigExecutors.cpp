@@ -16,8 +16,8 @@ namespace {
 // file or no such row.
 template <class Row>
 const Row* TierRow(const std::vector<Row>& (*listOf)(const BossesJson&), const char* family) {
-    GameController* game = MyBehaviour::gameController();
-    LevelController* level = MyBehaviour::levelController();
+    GameController* game = GameController::Current();
+    LevelController* level = LevelController::Current();
     if (!game || !level) {
         Log::Line(std::string("Boss ") + family + ": no level running, template healths kept");
         return nullptr;

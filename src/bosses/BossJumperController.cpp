@@ -19,7 +19,7 @@
 #include "toolkit/_Countdown.h"
 
 void BossJumperController::Start() {
-    const PlayZone& zone = playZone();
+    const PlayZone& zone = BaseGameController::instance->playZone;
     transform->SetPosition({zone.right - 2.2f, zone.top + 6.5f, 0});
     isGoingDown_.True();  // falling in from the start, without arming
     jumperIsReady_ = false;
@@ -54,7 +54,7 @@ void BossJumperController::HitGround() {
     // Called from the ground contact: the body stops at the next step.
     pendingStatic_ = 1;
     if (Rigidbody2D* body = rb.get()) body->SetVelocity({0, 0});
-    if (GameController* game = gameController()) game->CameraShake(game->shakeRadius);
+    if (GameController* game = GameController::Current()) game->CameraShake(game->shakeRadius);
     if (Sound* s = hitGroundSound.get()) s->Play();
     if (isBossDieExecuted)
         TranslateHeadEnd();
@@ -82,7 +82,7 @@ void BossJumperController::TranslateHead() {
 }
 
 float BossJumperController::SideSpeed(float bossX, float playerX, bool playerInAction) const {
-    const PlayZone& zone = playZone();
+    const PlayZone& zone = BaseGameController::instance->playZone;
     bool right = playerInAction ? playerX > bossX : true;
     if (right && bossX < zone.right - sideDistance) return horizontalForce;
     if (!right && bossX > zone.left + sideDistance) return -horizontalForce;
@@ -94,9 +94,9 @@ void BossJumperController::TranslateHeadComplete() {
     if (!body) return;
     pendingStatic_ = 0;
     body->SetBodyType(RigidbodyType2D::Dynamic);
-    PlayerController* player = playerController();
+    PlayerController* player = PlayerController::instance;
     bool action = player && player->playerState == PlayerController::PlayerState::ACTION;
-    float h = KeepLeapOnScreen(transform->position().x, SideSpeed(transform->position().x, playerPosition().x, action));
+    float h = KeepLeapOnScreen(transform->position().x, SideSpeed(transform->position().x, PlayerController::instance->transform->position().x, action));
     if (Sound* s = jumpSound.get()) s->Play();
     body->SetVelocity({h, jumpForce});
     isGoingDown_.Activate();
@@ -116,7 +116,7 @@ float BossJumperController::LandingX(float bossX, float side) const { return bos
 float BossJumperController::KeepLeapOnScreen(float bossX, float side) const {
     const float t = FlightTime();
     if (t <= 0) return side;
-    const PlayZone& zone = playZone();
+    const PlayZone& zone = BaseGameController::instance->playZone;
     if (side > 0) return std::min(side, std::max(0.f, (zone.right - landingMargin - bossX) / t));
     if (side < 0) return std::max(side, std::min(0.f, (zone.left + landingMargin - bossX) / t));
     return side;
@@ -137,7 +137,7 @@ void BossJumperController::UpdateLandingMarker() {
     airborne_ += Time::deltaTime();
     // Faint and narrow at take-off, full size and dark just before the feet come down.
     float k = flightTime_ > 0 ? std::clamp(airborne_ / flightTime_, 0.f, 1.f) : 1.f;
-    marker->transform->SetPosition({landingX_, playZone().bottom + landingMarkerHeight, 0});
+    marker->transform->SetPosition({landingX_, BaseGameController::instance->playZone.bottom + landingMarkerHeight, 0});
     float size = 0.85f + 0.15f * k;
     marker->transform->localScale = {size, size, 1};
     marker->color.a = 0.55f + 0.45f * k;
@@ -157,7 +157,7 @@ void BossJumperController::TranslateHeadEnd() {
 
 void BossJumperController::CheckHitPlayer() {
     if (!isReady || isBossDieExecuted || !isGoingDown_.result) return;
-    if (PlayerController* p = playerController()) p->PlayerDie_FromBigBullet_Dozer();
+    if (PlayerController* p = PlayerController::instance) p->PlayerDie_FromBigBullet_Dozer();
 }
 
 float BossJumperController::HeightAboveTakeOff() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bosses/BossTracking.h"
+#include "core/BaseGameController.h"
 #include "level/InstantiateTypeSingle.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -23,7 +24,7 @@ void BossOctopusController::BossDie_Extra() {
 void BossOctopusMovementController::StartMovement() {
     Transform* t = objectTransform.get();
     if (!t) return;
-    startPoint = {0, playZone().top + 3, 0};
+    startPoint = {0, BaseGameController::instance->playZone.top + 3, 0};
     t->SetPosition(startPoint);
     if (Transform* o = octopus.get()) o->SetPosition(startPoint);
     Ref<BossOctopusMovementController> self(this);
@@ -50,7 +51,7 @@ void BossOctopusMovementController::Bob(bool up) {
 void BossOctopusMovementController::FixedUpdate() {
     Rigidbody2D* body = rigidbody.get();
     if (!body) return;
-    body->AddForce({BossTrackingForceX(playZone(), playerPosition().x, body->position().x, distanceFromBorder, force),
+    body->AddForce({BossTrackingForceX(BaseGameController::instance->playZone, PlayerController::instance->transform->position().x, body->position().x, distanceFromBorder, force),
                     0});
 }
 
@@ -140,7 +141,7 @@ void BossOctopusLightningCancelShootExecutor::Execute() {
 void BossOctopusLightningBulletColliderExecutor::Execute(Collider2D* other) {
     if (!other) return;
     if (other->gameObject->tag == "Player") {
-        if (PlayerController* player = playerController()) player->EnemyBulletHit_FromEnemyBullet();
+        if (PlayerController* player = PlayerController::instance) player->EnemyBulletHit_FromEnemyBullet();
         if (BaseExecutor* fx = raycastExecutor.get()) fx->Execute();
     } else if (other->gameObject->name == "BorderBottom") {
         if (BaseExecutor* fx = raycastExecutor.get()) fx->Execute();

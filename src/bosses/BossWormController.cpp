@@ -5,6 +5,7 @@
 
 #include "audio/Sound.h"
 #include "components/PositionExecutor.h"
+#include "core/BaseGameController.h"
 #include "core/PlayZone.h"
 #include "level/SpawnerController.h"
 #include "platform/GameObject.h"
@@ -22,7 +23,7 @@
 namespace {
 
 bool PlayerInAction() {
-    PlayerController* p = MyBehaviour::playerController();
+    PlayerController* p = PlayerController::instance;
     return p && p->playerState == PlayerController::PlayerState::ACTION;
 }
 
@@ -74,8 +75,8 @@ void BossWormController::NewJump() {
         }, 0.3f);
         return;
     }
-    x = playerPosition().x;
-    if (BasePositionExecutor* fx = jumpFXExecutor.get()) fx->Execute({x, playZone().bottom + distanceJumpFX, 0});
+    x = PlayerController::instance->transform->position().x;
+    if (BasePositionExecutor* fx = jumpFXExecutor.get()) fx->Execute({x, BaseGameController::instance->playZone.bottom + distanceJumpFX, 0});
     ShowWarning(true);
     if (Sound* s = jumpSound.get()) s->Play();
     _Countdown::_Function(this, [self] {
@@ -87,7 +88,7 @@ void BossWormController::HeadJump() {
     if (isBossDieExecuted) return;
     if (BoxCollider2D* c = collider.get()) c->SetEnabled(true);
     pendingPhysics_ = -1;  // a switch-off still waiting must not cancel this jump
-    DoJump(transform, rb.get(), x, playZone().bottom - 1, 90, jumpForce);
+    DoJump(transform, rb.get(), x, BaseGameController::instance->playZone.bottom - 1, 90, jumpForce);
     goingUp = true;
     checkLanding = true;
     Ref<BossWormController> self(this);
@@ -100,7 +101,7 @@ void BossWormController::ShowWarning(bool on) {
     GameObject* marker = warningMarker.get();
     if (!marker) return;
     if (on) {
-        marker->transform->SetPosition({x, playZone().bottom + warningHeight, 0});
+        marker->transform->SetPosition({x, BaseGameController::instance->playZone.bottom + warningHeight, 0});
         marker->transform->localScale = {1, 1, 1};
     }
     marker->SetActive(on);
@@ -125,7 +126,7 @@ void BossWormController::FixedUpdate() {
     // Steering, once per physics step so the pull does not depend on the frame rate.
     if (isBossDieExecuted || !body->simulated() || !PlayerInAction()) return;
     Vector2 v = body->velocity();
-    float s = playerPosition().x > body->position().x ? 1.f : -1.f;
+    float s = PlayerController::instance->transform->position().x > body->position().x ? 1.f : -1.f;
     bool fastToward = (v.x > maxXVelocity && s > 0) || (v.x < -maxXVelocity && s < 0);
     if (!fastToward) body->AddForce({horizontalForce * s, 0});
 }
@@ -189,7 +190,7 @@ void BossWormController::HitWormBorder() {
 
 void BossWormController::HeadHitPlayer() {
     if (isBossDieExecuted || !isReady) return;
-    if (PlayerController* p = playerController()) p->PlayerDie_FromBigBullet_Dozer();
+    if (PlayerController* p = PlayerController::instance) p->PlayerDie_FromBigBullet_Dozer();
 }
 
 void BossWormController::BossDie_Extra() {
@@ -267,7 +268,7 @@ void BossWorm_WormBorderSet::Start() {
     BoxCollider2D* c = collider.get();
     if (!c) return;
     c->size = {_F::CameraWidth() * widthMultiply, 2};
-    transform->SetPosition({0, playZone().bottom - y, 0});
+    transform->SetPosition({0, BaseGameController::instance->playZone.bottom - y, 0});
 }
 
 void BossWormSegmentBreakExecutor::Execute() {

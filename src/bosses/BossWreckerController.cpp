@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bosses/BossTracking.h"
+#include "core/BaseGameController.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -27,7 +28,7 @@ void BossWreckerWreckerController::FixedUpdate() { AddTrackingForce(); }
 void BossWreckerWreckerController::AddTrackingForce() {
     Rigidbody2D* body = rigidbody.get();
     if (!body) return;
-    body->AddForce({BossTrackingForceX(playZone(), playerPosition().x, body->position().x, distanceFromBorder, force),
+    body->AddForce({BossTrackingForceX(BaseGameController::instance->playZone, PlayerController::instance->transform->position().x, body->position().x, distanceFromBorder, force),
                     0});
 }
 
@@ -115,7 +116,7 @@ void BossWreckerWreckerController::CheckHitPlayer(Collider2D* other) {
     BossController* boss = bossController.get();
     if (!other || (boss && boss->isBossDieExecuted)) return;
     if (other->gameObject->name != "Player") return;
-    if (PlayerController* player = playerController()) player->PlayerDie_FromBigBullet_Dozer();
+    if (PlayerController* player = PlayerController::instance) player->PlayerDie_FromBigBullet_Dozer();
 }
 
 void BossWreckerActivateSpawnerExecutor::Execute() {
@@ -131,7 +132,7 @@ void BossWrecker_WreckerHitPlayer_ColliderExecutor::Execute(Collider2D* other) {
 }
 
 void BossWreckerMovementController::StartMovement() {
-    const PlayZone& zone = playZone();
+    const PlayZone& zone = BaseGameController::instance->playZone;
     Vector3 start{zone.right + 5.5f, zone.bottom + 2, 0};
     if (Transform* t = objectTransform.get()) t->SetPosition(start);
 }

@@ -1,8 +1,8 @@
 #include "bosses/UpdateBossHealthUISystem.h"
 
+#include "level/HudView.h"
 #include "platform/Log.h"
 #include "toolkit/_F.h"
-#include "ui/InGameScreenController.h"
 
 void UpdateBossHealthUISystem::UpdateHealth(float health) {
     MaxHealth* max = maxHealth.get();
@@ -10,5 +10,5 @@ void UpdateBossHealthUISystem::UpdateHealth(float health) {
         Log::Line("Boss health bar: no max health in " + _F::GoInfo(this));
         return;
     }
-    if (InGameScreenController* screen = inGameScreen()) screen->UpdateHealthBoss(health / max->maxHealth);
+    if (HudView* screen = HudView::current) screen->UpdateHealthBoss(health / max->maxHealth);
 }

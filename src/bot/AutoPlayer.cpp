@@ -49,7 +49,7 @@ void AutoPlayer::OnDisable() {
 }
 
 void AutoPlayer::Update() {
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     if (!gc) return;
     const int state = int(gc->state);
     if (state != lastState_) {
@@ -72,7 +72,7 @@ void AutoPlayer::Update() {
 }
 
 void AutoPlayer::UseScreens() {
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     if (sincePress_ < pressInterval) return;
     bool done = missionsToPlay > 0 && missionsEnded_ >= missionsToPlay;
     switch (gc->state) {
@@ -200,7 +200,7 @@ void AutoPlayer::Look(float tankY) {
     targets_.clear();
     motion_.Begin(Time::time());
     Scene* scene = gameObject->scene();
-    const PlayZone& zone = playZone();
+    const PlayZone& zone = BaseGameController::instance->playZone;
     for (GameObject* root : scene->roots()) {
         WalkActive(root->transform, [&](GameObject* g) {
             if (const BossGunWindUp* windUp = g->GetComponent<BossGunWindUp>()) SeeWindUp(*windUp);
@@ -255,7 +255,7 @@ void AutoPlayer::SeeWindUp(const BossGunWindUp& windUp) {
 }
 
 void AutoPlayer::LookAtEnemy(GameObject* g, Vector2 p, float tankY) {
-    const PlayZone& zone = playZone();
+    const PlayZone& zone = BaseGameController::instance->playZone;
     Vector2 a;
     Vector2 v = motion_.Track(g, p, {0, 0}, &a);
     Bounds2D box;
@@ -310,15 +310,15 @@ Vector2 AutoPlayer::ChooseAim(Vector2 tank, float& speedX, bool& ground) const {
 }
 
 void AutoPlayer::Play() {
-    PlayerController* tank = playerController();
-    Transform* tankTransform = playerTransform();
+    PlayerController* tank = PlayerController::instance;
+    Transform* tankTransform = PlayerController::instance->transform;
     if (!tank || !tankTransform || tank->playerState != PlayerController::PlayerState::ACTION) {
         StopPlaying();
         return;
     }
     Vector3 tp = tankTransform->position();
     Look(tp.y);
-    const PlayZone& zone = playZone();
+    const PlayZone& zone = BaseGameController::instance->playZone;
     BotBrain::Situation s;
     s.tankX = tp.x;
     s.tankY = tp.y;
@@ -350,7 +350,7 @@ void AutoPlayer::Play() {
     const BotBrain::Decision& d = decision_;
     const Vector2 aim = aim_;
     const float aimSpeedX = aimSpeedX_;
-    const GameStatsController* stats = gameStatsController();
+    const GameStatsController* stats = GameStatsController::Instance();
     const int scheme = stats ? stats->config.touchId : 1;
     if (scheme == 2) {
         // Direct touch: the tank runs to the finger and the gun points at it.
@@ -378,7 +378,7 @@ void AutoPlayer::Play() {
             aiming_ = true;
         }
     }
-    Progress* progress = tempProgress();
+    Progress* progress = GameStatsController::TempProgress();
     if (d.bomb && sinceBomb_ > 2.5f && progress && progress->bomb > 0) {
         Input::InjectKey(KeyCode::Space, true);
         Input::InjectKey(KeyCode::Space, false);

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/BaseGameController.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Transform.h"
-#include "player/PlayerController.h"
 #include "toolkit/_F.h"
 
 void MultiExecutor::Execute() {
@@ -30,12 +30,12 @@ void RandomRotationExecutor::Execute() {
 }
 
 void RotateToPlayerExecutor::Execute() {
-    PlayerController* player = PlayerController::instance;
-    if (!player) {
+    Transform* tank = BaseGameController::tankTransform;
+    if (!tank) {
         missing_.Report(this, "player");
         return;
     }
     missing_.Found();
-    Vector3 toPlayer = player->transform->position() - transform->position();
+    Vector3 toPlayer = tank->position() - transform->position();
     _F::CalculateQuaternionRotation(Vector2{toPlayer.x, toPlayer.y}, maxRandomAngle).ApplyTo(*transform);
 }

@@ -1,7 +1,7 @@
 #include "components/BaseTransformGetter.h"
 
+#include "core/BaseGameController.h"
 #include "platform/GameObject.h"
-#include "player/PlayerController.h"
 
 namespace {
 bool Usable(const Transform* t) {
@@ -30,11 +30,11 @@ Transform* InputTransformTransformGetter::ReGet(Transform* input) {
 }
 
 Transform* PlayerTransformGetter::GetTransformCode() {
-    PlayerController* player = PlayerController::instance;
-    if (!player) {
+    Transform* tank = BaseGameController::tankTransform;
+    if (!tank) {
         missing_.Report(this, "player");
         return nullptr;
     }
     missing_.Found();
-    return player->transform;
+    return tank;
 }

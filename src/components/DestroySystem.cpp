@@ -3,7 +3,7 @@
 #include <string>
 
 #include "audio/LoopingSound.h"
-#include "core/GameController.h"
+#include "core/BaseGameController.h"
 #include "fx/TrailFXController.h"
 #include "fx/TrailRendererController.h"
 #include "platform/Log.h"
@@ -43,7 +43,7 @@ void DestroySystem::DoDestroy() {
         else
             trailFXController->MoveToTrailFXParentAndSendPoolDestroy(this);
         main->SetActive(false);
-        GameController* game = gameController();
+        BaseGameController* game = BaseGameController::instance;
         if (Transform* holder = game ? game->trailFxParent : nullptr)
             main->transform->SetParent(holder, true);
         else

@@ -26,8 +26,8 @@ public:
         if (frame_ == 3) Setup();
         if (frame_ < 3) return;
         // The stand-in tank sways along the ground so that aimed attacks can be seen following it.
-        if (Transform* tank = playerTransform()) {
-            const PlayZone& zone = playZone();
+        if (Transform* tank = PlayerController::instance->transform) {
+            const PlayZone& zone = GameController::Current()->playZone;
             tank->SetPosition({3.2f * std::sin(Time::time() * 0.45f), zone.bottom + 1.6f, 0});
         }
         BossController* b = boss_.get();
@@ -40,12 +40,12 @@ public:
 
 private:
     void Setup() {
-        if (UIController* ui = uiController()) ui->gameObject->SetActive(false);
+        if (UIController* ui = UIController::Current()) ui->gameObject->SetActive(false);
         // No screens over the fight.
         if (GameObject* canvas = gameObject->scene()->Find("Canvas")) canvas->SetActive(false);
         // Bosses that wait for a tank in action (the worm) see one.
-        if (PlayerController* player = playerController()) player->playerState = PlayerController::PlayerState::ACTION;
-        if (Transform* tank = playerTransform()) {
+        if (PlayerController* player = PlayerController::instance) player->playerState = PlayerController::PlayerState::ACTION;
+        if (Transform* tank = PlayerController::instance->transform) {
             auto* picture = tank->gameObject->AddComponent<SpriteRenderer>();
             picture->SetSprite("player/tank");
             picture->sortingOrder = 50;
@@ -54,7 +54,7 @@ private:
     }
 
     void Spawn() {
-        GameController* game = gameController();
+        GameController* game = GameController::Current();
         Prefab prefab = Templates::Find(bossName);
         if (!game || !prefab) {
             Log::Line("Boss arena: no boss template " + bossName);

@@ -81,9 +81,9 @@ public:
     Prefab marker;
     void Execute() override {
         Transform* t = spawnPoint.get();
-        GameController* game = gameController();
+        GameController* game = GameController::Current();
         if (!t || !game) return;
-        PoolManager::PoolInstantiate(marker, {t->position().x, playZone().top - 0.55f, 0}, game->fxParent);
+        PoolManager::PoolInstantiate(marker, {t->position().x, GameController::Current()->playZone.top - 0.55f, 0}, game->fxParent);
     }
 };
 

@@ -163,7 +163,7 @@ Gun<Pattern> MakeGun(GameObject& parent, const std::string& name, Vector3 local,
     gun.pattern->instantiator = gun.instantiator;
     gun.instantiator->prefab = projectile;
     gun.instantiator->owner = &parent;
-    if (GameController* game = MyBehaviour::gameController())
+    if (GameController* game = GameController::Current())
         gun.instantiator->parentTransform = game->enemyBulletsParent;
     return gun;
 }

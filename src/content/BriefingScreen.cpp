@@ -10,6 +10,7 @@
 #include "ui/BriefingScreenController.h"
 #include "ui/UIButtonController.h"
 #include "ui/UIController.h"
+#include "ui/UIScaleRule.h"
 
 using namespace ArtPalette;
 using namespace ScreenKit;
@@ -48,15 +49,16 @@ void BuildBriefingScreen(Scene& scene, Transform* canvasRoot, UIController& ui) 
     briefing->missionTitleText = Value(scene, r, "MissionTitle", UILayout::At({0.5f, 1}, {0, -228}, {1040, 176}),
                                        FontFace::Display, 124, kFireHighlight);
 
-    // The map's logo.
+    // The map's logo, hung from the top like the titles above it, so that they grow together.
     for (int i = 0; i < 4; ++i)
         briefing->logoImages.push_back(Picture(scene, r, "Logo" + std::to_string(i),
-                                               UILayout::At({0.5f, 0.5f}, {0, 500}, {300, 300}),
+                                               UILayout::At({0.5f, 1}, {0, -460}, {300, 300}),
                                                "ui/map_" + std::to_string(i)));
 
     // The enemy frame grows out of the logo; the card slides into it from the right.
     Image* frame = Panel(scene, r, "EnemyFrame", UILayout::At({0.5f, 0.5f}, {0, 70}, {980, 560}), Hex(0x1E1B2E, 0.82f));
     briefing->frameTransform = frame->transform;
+    frame->gameObject->AddComponent<UIScaleRule>()->mode = UIScaleRule::Mode::Fixed;  // its code grows it out of the logo
     Label(scene, frame->transform, "EnemiesTitle", {{0, 1}, {1, 1}, {0, -50}, {-60, 70}, {0.5f, 0.5f}}, "ENEMIES",
           FontFace::Display, 50, kEnemyRedLight, TextAnchor::MiddleCenter);
     RectTransform* card = UIFactory::CreateRect(scene, "EnemyCard", frame->transform,
@@ -79,6 +81,7 @@ void BuildBriefingScreen(Scene& scene, Transform* canvasRoot, UIController& ui) 
 
     // The boss.
     Image* bossPanel = Panel(scene, r, "BossPanel", UILayout::At({0.5f, 0.5f}, {0, -410}, {980, 340}), Hex(0x1E1B2E, 0.82f));
+    bossPanel->gameObject->AddComponent<UIScaleRule>()->mode = UIScaleRule::Mode::Fixed;  // as wide as the enemies' frame
     Label(scene, bossPanel->transform, "BossTitle", {{0, 1}, {0.5f, 1}, {0, -56}, {-40, 70}, {0.5f, 0.5f}}, "BOSS",
           FontFace::Display, 50, kEnemyRedLight);
     Group* bosses = PictureGroup(scene, bossPanel->transform, "BossImages", UILayout::At({1, 0.5f}, {-250, 0}, {440, 300}));

@@ -13,6 +13,7 @@
 #include "ui/InGameScreenController.h"
 #include "ui/UIButtonController.h"
 #include "ui/UIController.h"
+#include "ui/UIScaleRule.h"
 
 using namespace ArtPalette;
 using namespace ScreenKit;
@@ -85,6 +86,22 @@ Animator* BuildWarning(Scene& scene, Transform* parent, InGameScreenController* 
     return animator;
 }
 
+// The top strips (the bar, and the boss's health in its place) grow as rows: their corners stay in the
+// screen's corners. A strip narrower than this no longer has room for the mission's progress.
+constexpr float kHudMinWidth = 800;
+// The middle of the bar's second row, between the mission's name and the bombs: its insets from the
+// strip's left and right edges, so it narrows with the strip.
+constexpr float kMiddleLeft = 230, kMiddleRight = 270;
+UILayout Middle(float height) {
+    return {{0, 1}, {1, 1}, {(kMiddleLeft - kMiddleRight) / 2, -168}, {-(kMiddleLeft + kMiddleRight), height}, {0.5f, 0.5f}};
+}
+
+void Keep(GameObject* g, UIScaleRule::Mode mode, float minWidth = 0) {
+    auto* rule = g->AddComponent<UIScaleRule>();
+    rule->mode = mode;
+    rule->minWidth = minWidth;
+}
+
 Image* Filled(Image* i, Image::FillMethod method, int origin) {
     i->type = Image::Type::Filled;
     i->fillMethod = method;
@@ -109,6 +126,7 @@ void BuildInGameScreen(Scene& scene, Transform* canvasRoot, UIController& ui) {
     // The top bar: lives, score and bombs, then the mission and the level map.
     RectTransform* bar = UIFactory::CreateRect(scene, "Bar", r, {{0, 1}, {1, 1}, {0, 0}, {0, 230}, {0.5f, 1}});
     hud->bar = bar->gameObject;
+    Keep(bar->gameObject, UIScaleRule::Mode::Row, kHudMinWidth);
     Image* strip = UIFactory::CreateImage(scene, "Strip", bar->transform, UILayout::Fill(), SpriteLibrary::Get("ui/hud_bar"),
                                           Color::white());
     strip->raycastTarget = false;
@@ -128,9 +146,9 @@ void BuildInGameScreen(Scene& scene, Transform* canvasRoot, UIController& ui) {
                              FontFace::Display, 52, kFireHighlight, TextAnchor::MiddleLeft);
     hud->missionText->SetText("M1");
 
-    RectTransform* map = UIFactory::CreateRect(scene, "Map", bar->transform, UILayout::At({0.5f, 1}, {-20, -168}, {580, 60}));
+    RectTransform* map = UIFactory::CreateRect(scene, "Map", bar->transform, Middle(60));
     hud->mapElements.mapElements = map->gameObject;
-    UIFactory::CreateSliced(scene, "Track", map->transform, UILayout::At({0.5f, 0.5f}, {0, 0}, {580, 22}),
+    UIFactory::CreateSliced(scene, "Track", map->transform, {{0, 0.5f}, {1, 0.5f}, {0, 0}, {0, 22}, {0.5f, 0.5f}},
                             SpriteLibrary::Get("ui/pill"), Hex(0x1E1B2E, 0.6f), 0.45f, 0.25f)
         ->raycastTarget = false;
     hud->mapElements.mapLeftPos = UIFactory::CreateRect(scene, "MapLeft", map->transform, UILayout::At({0, 0.5f}, {14, 0}, {4, 4}))->transform;
@@ -139,7 +157,7 @@ void BuildInGameScreen(Scene& scene, Transform* canvasRoot, UIController& ui) {
     Image* arrow = Picture(scene, map->transform, "MapArrow", UILayout::At({0, 0.5f}, {14, 0}, {62, 62}), "ui/map_marker");
     hud->mapElements.mapArrow = arrow->transform;
     hud->mapElements.survivalModeText = Value(scene, bar->transform, "SurvivalModeText",
-                                              UILayout::At({0.5f, 1}, {-20, -168}, {580, 90}), FontFace::Display, 50, kEnergy);
+                                              Middle(90), FontFace::Display, 50, kEnergy);
     hud->mapElements.survivalModeText->gameObject->SetActive(false);
 
     // The mega-laser charge and the bomb button, on the right above the controls.
@@ -163,24 +181,30 @@ void BuildInGameScreen(Scene& scene, Transform* canvasRoot, UIController& ui) {
                              [hud] { hud->OnClickSkip(); }, 50);
 
     // The boss's health takes the place of the mission's progress, which means nothing during the boss.
-    RectTransform* health = UIFactory::CreateRect(scene, "BossHealth", r, UILayout::At({0.5f, 1}, {-20, -168}, {580, 64}));
-    hud->healthBarGroup = health->gameObject;
+    RectTransform* healthRow = UIFactory::CreateRect(scene, "BossHealth", r, {{0, 1}, {1, 1}, {0, 0}, {0, 230}, {0.5f, 1}});
+    Keep(healthRow->gameObject, UIScaleRule::Mode::Row, kHudMinWidth);
+    hud->healthBarGroup = healthRow->gameObject;
+    RectTransform* health = UIFactory::CreateRect(scene, "Gauge", healthRow->transform, Middle(64));
     Label(scene, health->transform, "BossLabel", UILayout::At({0, 0.5f}, {52, 0}, {110, 60}), "BOSS", FontFace::Display, 40,
           kEnemyRedLight);
-    UIFactory::CreateSliced(scene, "HealthBack", health->transform, {{0, 0.5f}, {0, 0.5f}, {112, 0}, {468, 40}, {0, 0.5f}},
+    UIFactory::CreateSliced(scene, "HealthBack", health->transform, {{0, 0.5f}, {1, 0.5f}, {56, 0}, {-112, 40}, {0.5f, 0.5f}},
                             SpriteLibrary::Get("ui/pill"), Hex(0x1E1B2E, 0.75f), 0.45f, 0.3f)
         ->raycastTarget = false;
-    Image* fill = Filled(Picture(scene, health->transform, "HealthValue", {{0, 0.5f}, {0, 0.5f}, {118, 0}, {456, 28}, {0, 0.5f}},
+    Image* fill = Filled(Picture(scene, health->transform, "HealthValue", {{0, 0.5f}, {1, 0.5f}, {56, 0}, {-124, 28}, {0.5f, 0.5f}},
                                  "ui/health_fill", Color::white(), false),
                          Image::FillMethod::Horizontal, Image::Origin::Left);
     hud->healthBarValue = fill;
-    health->gameObject->SetActive(false);
+    healthRow->gameObject->SetActive(false);
 
     // Tutorial pointers and text.
     hud->arrowImage = Picture(scene, r, "TutorialArrow", UILayout::At({0.5f, 0.5f}, {0, -300}, {120, 140}), "ui/tutorial_arrow");
     hud->handTutorial = Picture(scene, r, "TutorialHand", UILayout::At({0.5f, 0.5f}, {0, -500}, {150, 180}), "ui/hand");
+    // The pointers show where things are in play: they keep their place and size.
+    Keep(hud->arrowImage->gameObject, UIScaleRule::Mode::Overlay);
+    Keep(hud->handTutorial->gameObject, UIScaleRule::Mode::Overlay);
     // High, above the practice planes' band; dark ink on a light rim reads on the pale sky and over planes.
-    Text* tutorial = Value(scene, r, "TutorialText", UILayout::At({0.5f, 0.5f}, {0, 640}, {960, 300}), FontFace::Body, 56,
+    // Hung from the top, so that it grows downwards with the bar above it.
+    Text* tutorial = Value(scene, r, "TutorialText", UILayout::At({0.5f, 1}, {0, -320}, {960, 300}), FontFace::Body, 56,
                            kInk);
     tutorial->shadow = true;
     tutorial->shadowColor = Hex(0xFFF1C9, 0.85f);
@@ -190,6 +214,9 @@ void BuildInGameScreen(Scene& scene, Transform* canvasRoot, UIController& ui) {
 
     hud->warningAnimator = BuildWarning(scene, r, hud);
     hud->parentFloatCharacter = UIFactory::CreateRect(scene, "Announce", r, UILayout::At({0.5f, 0.5f}, {0, 260}, {10, 10}))->transform;
+    // The warning band spans the screen and the announcements' letters are sized by their own code.
+    Keep(hud->warningAnimator->gameObject, UIScaleRule::Mode::Overlay);
+    Keep(hud->parentFloatCharacter->gameObject, UIScaleRule::Mode::Overlay);
     hud->inGameFonts = {FontFace::Display, FontFace::Display};
 
     Image* white = UIFactory::CreateImage(scene, "WhiteBG", r, UILayout::Fill(), nullptr, Color{1, 1, 1, 0});

@@ -140,7 +140,7 @@ void BuildOptionScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
         RectTransform* root = ScreenRoot(scene, canvasRoot, "Accessibility", Entrance::Pop);
         auto* s = root->gameObject->AddComponent<AccessibilityScreenController>();
         ui.accessibilityScreen = s;
-        Transform* p = PopUpPanel(scene, root, {980, 1640}, 0, "ACCESSIBILITY", kSky);
+        Transform* p = PopUpPanel(scene, root, {980, 1760}, 0, "ACCESSIBILITY", kSky);
         const char* levels[] = {"OFF", "REDUCED", "FULL"};
         auto row = [&](const char* name, float y, const char* key, RadioButtonGroup& group, auto onClick) {
             Label(scene, p, name, UILayout::At({0.5f, 1}, {0, y}, {900, 80}), key, FontFace::Display, 46, kCreamHighlight);
@@ -172,7 +172,16 @@ void BuildOptionScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
             s->autoFireGroup.buttons.push_back(Choice(scene, p, std::string("AutoFire") + autoFire[i],
                                                       UILayout::At({0.5f, 1}, {-150.f + 300.f * float(i), -1295}, {285, 120}),
                                                       autoFire[i], true, [s, i] { s->OnClickAutoFire(i == 1); }));
-        s->defaultButtons.push_back(TextButton(scene, p, "BackButton", UILayout::At({0.5f, 0}, {0, 130}, {500, 150}), kOlive,
+        // Text and HUD size: the screens grow to this percent at once.
+        Label(scene, p, "UIScaleLabel", UILayout::At({0.5f, 1}, {0, -1400}, {900, 80}), "TEXT SIZE", FontFace::Display, 46,
+              kCreamHighlight);
+        for (int i = 0; i < 3; ++i) {
+            const int percent = BaseGameStatsController::Config::kUIScales[i];
+            s->uiScaleGroup.buttons.push_back(Choice(scene, p, "UIScale" + std::to_string(percent),
+                                                     UILayout::At({0.5f, 1}, {-295.f + 295.f * float(i), -1500}, {285, 110}),
+                                                     std::to_string(percent) + " %", false, [s, i] { s->OnClickUIScale(i); }));
+        }
+        s->defaultButtons.push_back(TextButton(scene, p, "BackButton", UILayout::At({0.5f, 0}, {0, 100}, {500, 140}), kOlive,
                                                "BACK", [s] { s->OnClickBack(); }));
     }
 }

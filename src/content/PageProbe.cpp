@@ -9,7 +9,7 @@
 #include "player/PlayerController.h"
 
 std::string PageProbe::Describe() {
-    GameController* gc = MyBehaviour::gameController();
+    GameController* gc = GameController::Current();
     PlayerController* tank = PlayerController::instance;
     float x = 0, gun = 0;
     if (tank && tank->transform) x = tank->transform->position().x;

@@ -203,7 +203,7 @@ void BuildGameScene(Scene& scene, bool development) {
     BuildScreens(scene, canvasRoot, *uiController);
     // Whenever a language is applied (at start-up too), the options pop-up marks it.
     stats->languageApplied = [](Language language) {
-        if (UIController* u = MyBehaviour::uiController(); u && u->optionScreen)
+        if (UIController* u = UIController::Current(); u && u->optionScreen)
             u->optionScreen->SwitchLanguageGroup(int(language));
     };
     // The tank, its sticks (under every screen) and projectiles, and its last skills.

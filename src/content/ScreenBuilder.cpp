@@ -8,6 +8,7 @@
 #include "platform/ui/UIFactory.h"
 #include "ui/KeyboardFocus.h"
 #include "ui/UIController.h"
+#include "ui/UIScale.h"
 
 void BuildScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
     // Back to front: the backdrop, the full screens, then the pop-ups above them.
@@ -24,4 +25,6 @@ void BuildScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
                                           SpriteLibrary::Get("ui/focus"), Color{1, 1, 1, 0}, 0.4f, 1.0f);
     ring->raycastTarget = false;
     ui.gameObject->AddComponent<KeyboardFocus>()->ring = ring;
+    // The player's UI scale, followed from the settings.
+    ui.gameObject->AddComponent<UIScale>()->canvasRoot = canvasRoot->gameObject;
 }

@@ -98,7 +98,7 @@ bool ScriptRunner::Load(const std::string& path) {
 
 void ScriptRunner::Update() {
     if (waitFrames_ > 0 && --waitFrames_ > 0) return;
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     auto fail = [](const std::string& why) {
         Log::Line("Script failed: " + why);
         failed = true;

@@ -98,7 +98,7 @@ void BuildShopScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
                                                    [shop, i] { shop->OnClickDecrease(i); }));
         Picture(scene, shop->decreaseButtons.back()->transform, "Minus", UILayout::Fill(26), "ui/shop/minus");
         shop->skillLevelTexts.push_back(
-            Value(scene, c, "Level", UILayout::At({1, 0}, {-170, 74}, {104, 90}), FontFace::Display, 50, Color::white()));
+            Value(scene, c, "Level", UILayout::At({1, 0}, {-170, 74}, {92, 90}), FontFace::Display, 50, Color::white()));
         shop->increaseButtons.push_back(TextButton(scene, c, "Increase", UILayout::At({1, 0}, {-70, 70}, {96, 96}), kOlive, "",
                                                    [shop, i] { shop->OnClickIncrease(i); }));
         Picture(scene, shop->increaseButtons.back()->transform, "Plus", UILayout::Fill(26), "ui/shop/plus");

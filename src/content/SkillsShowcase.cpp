@@ -38,7 +38,7 @@ class SkillsShowcaseDirector : public MyBehaviour {
     bool partDropped = false;
 
     void Update() override {
-        GameController* gc = gameController();
+        GameController* gc = GameController::Current();
         GameStatsController* stats = GameStatsController::Instance();
         PlayerController* tank = PlayerController::instance;
         if (!gc || !stats || !tank) return;
@@ -75,7 +75,7 @@ class SkillsShowcaseDirector : public MyBehaviour {
     void Aim() {
         PlayerController* tank = PlayerController::instance;
         Transform* target = finder->FindNearestCanDamageEnemyButTankTransform(tank->transform->position());
-        if (LevelController* level = gameController()->levelController.get(); !target && level && level->levelUtility)
+        if (LevelController* level = GameController::Current()->levelController.get(); !target && level && level->levelUtility)
             target = level->levelUtility->FindNearestCanDamageEnemyButTankTransform(tank->transform->position());
         Vector3 d = target ? target->position() - tank->transform->position() : Vector3{0, 1, 0};
         Vector2 aim{d.x, std::max(d.y, 0.5f)};
@@ -99,7 +99,7 @@ class SkillsShowcaseDirector : public MyBehaviour {
     // The last part of the gauge falls right above the tank.
     void DropPart() {
         partDropped = true;
-        GameController* gc = gameController();
+        GameController* gc = GameController::Current();
         GameStatsController* stats = GameStatsController::Instance();
         MegaLaserManagerController* manager = gc->megaLaserManagerController;
         if (!manager || manager->IsBusy()) return;
@@ -115,7 +115,7 @@ class SkillsShowcaseDirector : public MyBehaviour {
 
     }
     void SendWave() {
-        GameController* gc = gameController();
+        GameController* gc = GameController::Current();
         Prefab heli = Templates::Find(EnemyTemplates::kHelicopter);
         finder->targets.erase(std::remove_if(finder->targets.begin(), finder->targets.end(),
                                              [](const Ref<GameObject>& g) { return !g || !g->activeInHierarchy(); }),

@@ -41,7 +41,7 @@ public:
     int startFrame = -1;
 
     void Update() override {
-        GameController* gc = gameController();
+        GameController* gc = GameController::Current();
         GameStatsController* stats = GameStatsController::Instance();
         PlayerController* tank = PlayerController::instance;
         if (!gc || !stats || !tank) return;
@@ -54,7 +54,7 @@ public:
             gc->levelController = showcaseLevel;
             gc->mode = GameController::Mode::NORMAL;
             gc->state = GameController::State::INGAME;
-            if (UIController* ui = uiController()) ui->OnUIInGame();  // the HUD instead of the menu
+            if (UIController* ui = UIController::Current()) ui->OnUIInGame();  // the HUD instead of the menu
             stats->NewTempProgress();
             stats->tempProgress.unlockedLevelId = 10;
             stats->config.touchId = 3;  // already stored: selecting it saves nothing
@@ -73,7 +73,7 @@ public:
 
 private:
     void DropItem(int n) {
-        GameController* gc = gameController();
+        GameController* gc = GameController::Current();
         ItemManagerController* items = gc ? gc->itemManagerController : nullptr;
         PlayerController* tank = PlayerController::instance;
         if (!items || !tank) return;
@@ -81,7 +81,7 @@ private:
                                 items->bulletRateItemPrefab, items->laserSkillItemPrefab};
         const Prefab& kind = kinds[n % 5];
         Vector3 above = tank->transform->position() + Vector3{float(n % 3) - 1, 9, 0};
-        LevelController* level = levelController();
+        LevelController* level = LevelController::Current();
         GameObject* g = Instantiate(kind, above, 0, level ? level->transform : nullptr);
         if (auto* item = g ? g->GetComponent<BaseItemController>() : nullptr) item->ManualStart();
     }

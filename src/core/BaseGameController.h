@@ -6,20 +6,35 @@
 #include <vector>
 
 #include "core/MyBehaviour.h"
+#include "core/PlayZone.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "platform/Template.h"
 #include "toolkit/DebugPositionId.h"
 #include "toolkit/EnumName.h"
 
+class BackgroundsController;
 class Camera;
+class ScrollerController;
 class Text;
 
 // Base of the game controller: registers the singleton and measures the camera at creation; on the
 // first frame sets the input and frame-rate defaults and the frame counter. Owns the debug overlay.
+// It is also what the layers below gameplay see of the running game: the parents of spawned effects
+// and of fading trails, the backgrounds, the play zone, the tank, and whether play runs.
 class BaseGameController : public MyBehaviour {
 public:
     static inline BaseGameController* instance = nullptr;
+    // The tank's transform while a tank exists (the tank sets and clears it).
+    static inline Transform* tankTransform = nullptr;
+
+    Transform* fxParent = nullptr;
+    Transform* trailFxParent = nullptr;
+    BackgroundsController* backgroundController = nullptr;
+    ScrollerController* groundScrollerController = nullptr;
+    PlayZone playZone;
+    // A mission, survival or the tutorial is being played (not paused, not at a screen).
+    virtual bool InPlay() const { return false; }
 
     Camera* camera = nullptr;
     float cameraHeight = 0;

@@ -4,7 +4,7 @@
 #include "platform/physics/Collider2D.h"
 
 void BorderScreenColliderSet::Start() {
-    if (!collider || !gameController()) return;
-    const PlayZone& z = playZone();
+    if (!collider || !GameController::Current()) return;
+    const PlayZone& z = GameController::Current()->playZone;
     collider->size = {z.right - z.left, z.top - z.bottom};
 }

@@ -19,9 +19,9 @@ void DebugScreen::Start() {
 void DebugScreen::OnClickReloadScene() { Application::RequestRestart(); }
 
 void DebugScreen::SetLevelLengthLeft(float seconds) {
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     if (gc) gc->debugEndlessLevelLendth = false;
-    LevelController* level = levelController();
+    LevelController* level = LevelController::Current();
     Countdown* c = level ? level->levelLengthCountdown.get() : nullptr;
     if (!c) {
         Log::Line("DebugScreen: no running level");
@@ -35,7 +35,7 @@ void DebugScreen::OnClickTest1() { SetLevelLengthLeft(50); }
 
 void DebugScreen::PrintEnemies(Color colour) {
     OnClickClearPrint();
-    LevelController* level = levelController();
+    LevelController* level = LevelController::Current();
     if (!level) return;
     int i = 0;
     for (const auto& e : level->normalEnemyControllers) {

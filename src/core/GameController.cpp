@@ -2,7 +2,10 @@
 
 #include "backgrounds/BackgroundsController.h"
 #include "core/CameraInstance.h"
+#include "core/ScreenFlow.h"
+#include "data/JsonStore.h"
 #include "fx/TextMeshFloatingController.h"
+#include "level/HudView.h"
 #include "level/LevelTemplateCheck.h"
 #include "pool/PoolManager.h"
 #include "toolkit/Easing.h"
@@ -11,7 +14,6 @@
 #include "toolkit/Countdown.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
-#include "ui/InGameScreenController.h"
 #include "data/GameStatsController.h"
 #include "platform/Application.h"
 #include "platform/Camera.h"
@@ -23,7 +25,6 @@
 #include "player/PlayerController.h"
 #include "services/AnalysticManager.h"
 #include "services/OrvoSDK.h"
-#include "ui/UIController.h"
 
 #include <algorithm>
 
@@ -48,10 +49,10 @@ void GameController::Start() {
         return;
     }
     if (backgroundController) backgroundController->ManualStart(true);
-    if (playerController()) playerController()->ManualStart();
-    if (uiController()) uiController()->ManualStart();
+    if (PlayerController::instance) PlayerController::instance->ManualStart();
+    if (ScreenFlow::current) ScreenFlow::current->ManualStart();
     PlaceBorders();
-    if (playerController()) playerController()->OnPlayerOutGame();
+    if (PlayerController::instance) PlayerController::instance->OnPlayerOutGame();
     OnGameMenu();
 }
 
@@ -77,7 +78,7 @@ bool GameController::LoadData() {
     // Names the missing templates of each mission with its file; a missing enemy kind stops the game.
     LevelTemplateCheck::Prepare(*this);
     if (!enemyTemplates) return false;
-    GameStatsController* stats = gameStatsController();
+    GameStatsController* stats = GameStatsController::Instance();
     if (stats) {
         stats->playerStatsData = data.playerStatsData;
         stats->campaignLevelCount = int(levelsJson.size());
@@ -86,8 +87,8 @@ bool GameController::LoadData() {
     }
     // Every wave of every level, for the level designers; nothing reads them back.
     LevelJson all = data.levelsJson.AllWaves();
-    SaveJson("temp.json", all);
-    SaveJson("tempwaves.json", all.waves);
+    JsonStore::SaveJson("temp.json", all);
+    JsonStore::SaveJson("tempwaves.json", all.waves);
     if (stats) stats->SetLanguage(stats->config.language);
     return true;
 }
@@ -95,16 +96,18 @@ bool GameController::LoadData() {
 void GameController::Update() {
     // A hidden window (a browser tab put away, the game sent to the background) pauses play.
     if (Input::applicationHidden() && (state == State::INGAME || state == State::TUTORIAL)) OnGamePause();
+    // Only while debug lines show: the line's names are strings, which a frame should not build for nothing.
+    if (!showDebugText) return;
     DebugText("GameState", StateName(state), Color::black(), DebugPositionId::Right);
-    if (PlayerController* p = playerController())
+    if (PlayerController* p = PlayerController::instance)
         DebugText("PlayerState", EnumName::Get(p->playerState), Color::black(), DebugPositionId::Right);
 }
 
 void GameController::Flash(float time) {
-    InGameScreenController* screen = inGameScreen();
-    if (!screen || !screen->whiteBG) return;
+    HudView* screen = HudView::current;
+    if (!screen || !screen->WhiteFlash()) return;
     using Config = BaseGameStatsController::Config;
-    GameStatsController* stats = gameStatsController();
+    GameStatsController* stats = GameStatsController::Instance();
     const int level = stats ? stats->config.flashLevel : Config::kEffectFull;
     if (level == Config::kEffectOff) return;
     float peak = kFlashPeak;
@@ -114,8 +117,8 @@ void GameController::Flash(float time) {
         lastReducedFlashAt = now;
         peak = kFlashPeak / 3;
     }
-    screen->whiteBG->color = Color{1, 1, 1, peak};
-    _Countdown::_Fade(screen->whiteBG, 0, std::min(time, kFlashLongest))
+    screen->WhiteFlash()->color = Color{1, 1, 1, peak};
+    _Countdown::_Fade(screen->WhiteFlash(), 0, std::min(time, kFlashLongest))
         ->SetEasing(Easing::EasingType::_2_Quadratic)
         ->SetInOut(Easing::InOutType::Out);
 }
@@ -126,28 +129,28 @@ void GameController::FloatingScore(Vector3 position, int score) {
 }
 
 void GameController::FloatingPlayerText(const std::string& text) {
-    if (!playerController()) return;
-    GameObject* g = PoolManager::PoolInstantiate(playerFloatingTextPrefab, playerPosition(), 0.f, fxParent);
+    if (!PlayerController::instance) return;
+    GameObject* g = PoolManager::PoolInstantiate(playerFloatingTextPrefab, PlayerController::instance->transform->position(), 0.f, fxParent);
     if (auto* floating = g ? g->GetComponent<TextMeshFloatingController>() : nullptr)
         floating->SetText(text)->SetColorFlashing(true);
 }
 
 void GameController::CameraShake(float radius, float seconds) {
     using Config = BaseGameStatsController::Config;
-    GameStatsController* stats = gameStatsController();
+    GameStatsController* stats = GameStatsController::Instance();
     const int level = stats ? stats->config.shakeLevel : Config::kEffectFull;
     if (!cameraWiggler || level == Config::kEffectOff) return;
     cameraWiggler->Activate(level == Config::kEffectReduced ? radius / 3 : radius, seconds);
 }
 
 float GameController::PlaySpeed() const {
-    GameStatsController* stats = gameStatsController();
+    GameStatsController* stats = GameStatsController::Instance();
     return stats ? float(stats->config.gameSpeed) / 100.f : 1.f;
 }
 
 void GameController::ApplyPlaySpeed() {
     Time::SetTimeScale(PlaySpeed());
-    if (GameStatsController* stats = gameStatsController()) assistSpeedUsed = std::min(assistSpeedUsed, stats->config.gameSpeed);
+    if (GameStatsController* stats = GameStatsController::Instance()) assistSpeedUsed = std::min(assistSpeedUsed, stats->config.gameSpeed);
 }
 
 void GameController::MeasurePlayZone() {
@@ -179,19 +182,19 @@ void GameController::PlaceBorders() {
 void GameController::OnGameMenu() {
     replayingMission_ = false;
     SetState(State::MENU);
-    if (uiController()) uiController()->OnUIMenu();
+    if (ScreenFlow::current) ScreenFlow::current->OnUIMenu();
 }
 
 void GameController::OnGameContinuePopUp() {
     SetState(State::CONTINUEPOPUP);
-    if (uiController()) uiController()->OnUIContinuePopUp();
+    if (ScreenFlow::current) ScreenFlow::current->OnUIContinuePopUp();
 }
 
 void GameController::OnGameTutorial() {
     SetState(State::TUTORIAL);
     assistSpeedUsed = 100;
     ApplyPlaySpeed();
-    if (uiController()) uiController()->OnUITutorial();
+    if (ScreenFlow::current) ScreenFlow::current->OnUITutorial();
     if (backgroundController) {
         backgroundController->SetSpriteId(1);
         backgroundController->SetSpeed(0.2f);
@@ -201,17 +204,17 @@ void GameController::OnGameTutorial() {
         GameObject* t = Instantiate(tutorialControllerPrefab, cloneObjectsParent);
         tutorialController = t ? t->GetComponent<TutorialController>() : nullptr;
     }
-    if (playerController()) playerController()->OnPlayerInGame();
+    if (PlayerController::instance) PlayerController::instance->OnPlayerInGame();
 }
 
 void GameController::OnGameShop() {
     SetState(State::SHOP);
-    if (uiController()) uiController()->OnUIShop();
+    if (ScreenFlow::current) ScreenFlow::current->OnUIShop();
 }
 
 void GameController::OnGameShopWarning() {
     SetState(State::SHOP_WARNING);
-    if (uiController()) uiController()->OnUIShopWarning();
+    if (ScreenFlow::current) ScreenFlow::current->OnUIShopWarning();
 }
 
 void GameController::OnGamePause() {
@@ -219,41 +222,41 @@ void GameController::OnGamePause() {
     if (state != State::OPTION && state != State::PAUSE) pausedState_ = state;
     Time::SetTimeScale(0);
     SetState(State::PAUSE);
-    if (uiController()) uiController()->OnUIPause();
+    if (ScreenFlow::current) ScreenFlow::current->OnUIPause();
 }
 
 void GameController::OnGameOption() {
     SetState(state == State::MENU ? State::OPTION_IN_MENU : State::OPTION);
-    if (uiController()) uiController()->OnUIOption();
+    if (ScreenFlow::current) ScreenFlow::current->OnUIOption();
 }
 
 void GameController::OnGameResume() {
     ApplyPlaySpeed();
     // A paused tutorial resumes as the tutorial: as normal play, upgrades would apply and skills switch on.
     SetState(pausedState_);
-    if (uiController()) uiController()->OnUIInGame();
+    if (ScreenFlow::current) ScreenFlow::current->OnUIInGame();
 }
 
 void GameController::OnGameQuit() {
     replayingMission_ = false;
     Time::SetTimeScale(1);
     SetState(State::MENU);
-    if (playerController()) playerController()->OnPlayerOutGame();
-    if (uiController()) uiController()->OnUIMenu();
+    if (PlayerController::instance) PlayerController::instance->OnPlayerOutGame();
+    if (ScreenFlow::current) ScreenFlow::current->OnUIMenu();
 }
 
 void GameController::OnGameEnd() {
     SetState(State::END);
-    if (uiController()) uiController()->OnUIEnd();
+    if (ScreenFlow::current) ScreenFlow::current->OnUIEnd();
 }
 
 void GameController::ReportHighScore() {
-    if (!OrvoSDK::instance || !tempProgress()) return;
+    if (!OrvoSDK::instance || !GameStatsController::TempProgress()) return;
     if (mode != Mode::SURVIVAL) {
-        OrvoSDK::instance->ReportScore("HighScore", tempProgress()->score);
+        OrvoSDK::instance->ReportScore("HighScore", GameStatsController::TempProgress()->score);
         return;
     }
     // In survival the last level's mapReached holds the seconds survived.
-    GameStatsController* stats = gameStatsController();
-    OrvoSDK::instance->ReportScore("SurvivalHighScore", tempProgress()->score, stats ? stats->lastLevelData.mapReached : 0);
+    GameStatsController* stats = GameStatsController::Instance();
+    OrvoSDK::instance->ReportScore("SurvivalHighScore", GameStatsController::TempProgress()->score, stats ? stats->lastLevelData.mapReached : 0);
 }

@@ -46,10 +46,10 @@ public:
     };
     enum class Mode { SURVIVAL = 0, NORMAL = 1 };
     static const char* StateName(State s);
+    // The game controller of the running scene, or none before it is created and after it is destroyed.
+    static GameController* Current() { return static_cast<GameController*>(instance); }
 
     Transform* cloneObjectsParent = nullptr;
-    Transform* fxParent = nullptr;
-    Transform* trailFxParent = nullptr;
     Transform* enemiesParent = nullptr;
     Transform* enemyBulletsParent = nullptr;
     float waitAnnounceTime = 2;
@@ -59,9 +59,7 @@ public:
     std::string currentMode = "NORMAL";
     ItemManagerController* itemManagerController = nullptr;
     MegaLaserManagerController* megaLaserManagerController = nullptr;
-    BackgroundsController* backgroundController = nullptr;
     Ref<Sound> eatItemSound;
-    ScrollerController* groundScrollerController = nullptr;
     GameObject* borderLeft = nullptr;
     GameObject* borderRight = nullptr;
     GameObject* borderTop = nullptr;
@@ -85,7 +83,6 @@ public:
     PrefabList* bossPrefabs = nullptr;
     State state = State::MENU;
     Mode mode = Mode::NORMAL;
-    PlayZone playZone;
     Ref<LevelController> levelController;
     Ref<TutorialController> tutorialController;
 
@@ -146,6 +143,7 @@ public:
     bool IsPaused() const { return state == State::PAUSE || state == State::OPTION; }
     bool IsInNormalGame() const { return state == State::INGAME && mode == Mode::NORMAL; }
     bool IsSurvival() const { return state == State::INGAME && mode == Mode::SURVIVAL; }
+    bool InPlay() const override { return IsInGame() || IsTutorial(); }
 
     // Entry operations.
     void OnGameMenu();

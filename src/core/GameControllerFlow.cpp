@@ -5,6 +5,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/MyAudio.h"
+#include "core/ScreenFlow.h"
 #include "data/GameStatsController.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -16,13 +17,12 @@
 #include "services/ServiceSettings.h"
 #include "backgrounds/BackgroundsController.h"
 #include "platform/Scene.h"
-#include "ui/UIController.h"
 
 // The flow operations that touch the progress and settings: new games, levels, results and every
 // button handler of the screens.
 
 void GameController::NewNormalGame() {
-    gameStatsController()->NewTempProgress();
+    GameStatsController::Instance()->NewTempProgress();
     OnGameBriefing();
 }
 
@@ -31,13 +31,13 @@ void GameController::NewSurvivalGame() {
         Log::Line("Survival can't start: " + survivalStartBlocker);
         return;
     }
-    gameStatsController()->NewTempProgress();
+    GameStatsController::Instance()->NewTempProgress();
     SetState(State::INGAME);
     assistSpeedUsed = 100;
     ApplyPlaySpeed();
-    if (uiController()) uiController()->OnUIInGame();
+    if (ScreenFlow::current) ScreenFlow::current->OnUIInGame();
     PlayInGameMusic();
-    if (playerController()) playerController()->OnPlayerInGame();
+    if (PlayerController::instance) PlayerController::instance->OnPlayerInGame();
     InitSurvivalLevel();
     missionStartTime_ = Time::time();
     AnalysticManager::LevelStart(0, "endless");
@@ -60,12 +60,12 @@ void GameController::InitSurvivalLevel() {
 void GameController::OnGameBriefing() {
     briefingFromShop_ = state == State::SHOP;
     SetState(State::BRIEFING);
-    if (uiController()) uiController()->OnUIBriefing();
-    AnalysticManager::LevelStart(tempProgress()->unlockedLevelId + 1, "level");
+    if (ScreenFlow::current) ScreenFlow::current->OnUIBriefing();
+    AnalysticManager::LevelStart(GameStatsController::TempProgress()->unlockedLevelId + 1, "level");
 }
 
 void GameController::OnGameInGame() {
-    int id = tempProgress()->unlockedLevelId;
+    int id = GameStatsController::TempProgress()->unlockedLevelId;
     if (id >= 0 && id < int(levelStartBlockers.size()) && !levelStartBlockers[size_t(id)].empty()) {
         Log::Line("Mission " + std::to_string(id + 1) + " can't start: " + levelStartBlockers[size_t(id)]);
         return;
@@ -73,22 +73,22 @@ void GameController::OnGameInGame() {
     SetState(State::INGAME);
     assistSpeedUsed = 100;
     ApplyPlaySpeed();
-    if (uiController()) uiController()->OnUIInGame();
-    if (playerController()) playerController()->OnPlayerInGame();
+    if (ScreenFlow::current) ScreenFlow::current->OnUIInGame();
+    if (PlayerController::instance) PlayerController::instance->OnPlayerInGame();
     PlayInGameMusic();
-    InitLevel(tempProgress()->unlockedLevelId);
+    InitLevel(GameStatsController::TempProgress()->unlockedLevelId);
     missionStartTime_ = Time::time();
 }
 
 void GameController::LogMissionEnd(bool won) {
-    PlayerController* tank = playerController();
-    GameStatsController* stats = gameStatsController();
+    PlayerController* tank = PlayerController::instance;
+    GameStatsController* stats = GameStatsController::Instance();
     int startLives = mode == Mode::SURVIVAL ? 1 : (tank ? tank->baseLives : 0);
     int livesLost = tank ? std::max(0, startLives - std::max(0, tank->lives)) : 0;
     char line[200];
     std::snprintf(line, sizeof line, "%s: %s, score %d, kills %d of %d, lives lost %d, time %.0f s",
-                  mode == Mode::SURVIVAL ? "survival" : ("mission " + std::to_string(tempProgress()->unlockedLevelId + 1)).c_str(),
-                  won ? "won" : "lost", tempProgress()->score, stats ? stats->lastLevelData.enemiesDestroyed : 0,
+                  mode == Mode::SURVIVAL ? "survival" : ("mission " + std::to_string(GameStatsController::TempProgress()->unlockedLevelId + 1)).c_str(),
+                  won ? "won" : "lost", GameStatsController::TempProgress()->score, stats ? stats->lastLevelData.enemiesDestroyed : 0,
                   stats ? stats->lastLevelData.enemiesSpawned : 0, livesLost, double(Time::time() - missionStartTime_));
     Log::Line(line);
     missionLog.push_back(line);
@@ -99,11 +99,11 @@ void GameController::LogMissionEnd(bool won) {
 void GameController::OnGameOver() {
     LogMissionEnd(false);
     SetState(State::GAMEOVER);
-    if (uiController()) uiController()->OnUIGameOver();
+    if (ScreenFlow::current) ScreenFlow::current->OnUIGameOver();
     if (OrvoSDK::instance) OrvoSDK::instance->ShowFullScreen();
     ReportHighScore();
     if (currentMode == "NORMAL")
-        AnalysticManager::LevelFailed(tempProgress()->unlockedLevelId + 1, "level");
+        AnalysticManager::LevelFailed(GameStatsController::TempProgress()->unlockedLevelId + 1, "level");
     else
         AnalysticManager::LevelFailed(0, "endless");
 }
@@ -112,18 +112,18 @@ void GameController::OnGameFinishLevel() {
     LogMissionEnd(true);
     SetState(State::FINISHLEVEL);
     finishLevelContinued_ = false;
-    if (playerController()) playerController()->OnPlayerFinishLevel();
-    if (uiController()) uiController()->OnUIFinishLevel();
+    if (PlayerController::instance) PlayerController::instance->OnPlayerFinishLevel();
+    if (ScreenFlow::current) ScreenFlow::current->OnUIFinishLevel();
     if (OrvoSDK::instance) OrvoSDK::instance->ShowFullScreen();
     if (currentMode == "NORMAL")
-        AnalysticManager::LevelCompleted(tempProgress()->unlockedLevelId + 1, "level");
+        AnalysticManager::LevelCompleted(GameStatsController::TempProgress()->unlockedLevelId + 1, "level");
     else
         AnalysticManager::LevelCompleted(0, "endless");
 }
 
 void GameController::TutorialEnded() {
-    gameStatsController()->config.hideTutorial = true;
-    gameStatsController()->SaveGameConfig();
+    GameStatsController::Instance()->config.hideTutorial = true;
+    GameStatsController::Instance()->SaveGameConfig();
     if (tutorialController) Scene::current()->Destroy(tutorialController->gameObject);
     if (mode == Mode::NORMAL)
         NewNormalGame();
@@ -134,9 +134,9 @@ void GameController::TutorialEnded() {
 void GameController::OnClickMission_MenuScreen() {
     mode = Mode::NORMAL;
     currentMode = "NORMAL";
-    if (!gameStatsController()->config.hideTutorial)
+    if (!GameStatsController::Instance()->config.hideTutorial)
         OnGameTutorial();
-    else if (gameStatsController()->progress.unlockedLevelId != 0)
+    else if (GameStatsController::Instance()->progress.unlockedLevelId != 0)
         OnGameContinuePopUp();
     else
         NewNormalGame();
@@ -145,16 +145,16 @@ void GameController::OnClickMission_MenuScreen() {
 void GameController::OnClickSurvival_MenuScreen() {
     mode = Mode::SURVIVAL;
     currentMode = "SURVIVAL";
-    if (gameStatsController()->config.hideTutorial)
+    if (GameStatsController::Instance()->config.hideTutorial)
         NewSurvivalGame();
     else
         OnGameTutorial();
 }
 
 void GameController::OnClickContinue_ContinuePopUpScreen() {
-    gameStatsController()->LoadTempProgressFromMainProgress();
+    GameStatsController::Instance()->LoadTempProgressFromMainProgress();
     // A finished campaign goes on at its end screen: the totals and the missions to play again.
-    if (tempProgress()->campaignFinished)
+    if (GameStatsController::TempProgress()->campaignFinished)
         OnGameEnd();
     else
         OnGameShop();
@@ -162,8 +162,8 @@ void GameController::OnClickContinue_ContinuePopUpScreen() {
 
 void GameController::OnClickNewGame_ContinuePopUpScreen() {
     // The continue choice shows only over a saved campaign: starting over replaces it, so ask first.
-    UIController* ui = uiController();
-    if (!ui || !ui->confirmScreen) {
+    ScreenFlow* ui = ScreenFlow::current;
+    if (!ui || !ui->CanConfirm()) {
         StartOver();
         return;
     }
@@ -173,25 +173,25 @@ void GameController::OnClickNewGame_ContinuePopUpScreen() {
 }
 
 void GameController::StartOver() {
-    if (gameStatsController()->config.hideTutorial)
+    if (GameStatsController::Instance()->config.hideTutorial)
         NewNormalGame();
     else
         OnGameTutorial();
 }
 
 void GameController::OnClickQuit_ConfirmScreen() {
-    if (UIController* ui = uiController()) ui->OnClickQuitConfirm();
+    if (ScreenFlow* ui = ScreenFlow::current) ui->OnClickQuitConfirm();
 }
 
 void GameController::OnClickCancel_ConfirmScreen() {
-    if (UIController* ui = uiController()) ui->OnClickCancelConfirm();
+    if (ScreenFlow* ui = ScreenFlow::current) ui->OnClickCancelConfirm();
 }
 
 void GameController::OnClickSkip_InGameScreen() {
     if (!tutorialController) return;
     // Skipping ends the tutorial for good: ask first, with play held still meanwhile.
-    UIController* ui = uiController();
-    if (!ui || !ui->confirmScreen) {
+    ScreenFlow* ui = ScreenFlow::current;
+    if (!ui || !ui->CanConfirm()) {
         tutorialController->Skip();
         return;
     }
@@ -211,8 +211,8 @@ void GameController::OnClickGo_ShopScreen() {
         return;
     }
     // Points left unspent stay for the next shop; going without them is the player's choice, asked.
-    UIController* ui = uiController();
-    if (gameStatsController()->HasPointsToSpend() && ui && ui->confirmScreen) {
+    ScreenFlow* ui = ScreenFlow::current;
+    if (GameStatsController::Instance()->HasPointsToSpend() && ui && ui->CanConfirm()) {
         ui->OnUIConfirm("YOU STILL HAVE SKILL POINTS TO SPEND. GO ANYWAY?", "GO", [this] {
             if (state == State::SHOP) LeaveShopForBriefing();
         });
@@ -222,7 +222,7 @@ void GameController::OnClickGo_ShopScreen() {
 }
 
 void GameController::LeaveShopForBriefing() {
-    GameStatsController* stats = gameStatsController();
+    GameStatsController* stats = GameStatsController::Instance();
     stats->SaveTempSkills();
     // The choices are stored at once, so a mission quit or lost keeps them.
     stats->SaveGameProgress();
@@ -230,7 +230,7 @@ void GameController::LeaveShopForBriefing() {
 }
 
 void GameController::OnClickMain_ShopScreen() {
-    if (state == State::SHOP) gameStatsController()->SaveGameProgress();
+    if (state == State::SHOP) GameStatsController::Instance()->SaveGameProgress();
     OnGameMenu();
 }
 
@@ -268,12 +268,12 @@ void GameController::OnClickOk_OptionScreen() {
 
 void GameController::OnClickAccessibility_OptionScreen() {
     if (state != State::OPTION && state != State::OPTION_IN_MENU) return;
-    if (UIController* ui = uiController()) ui->OnUIAccessibility();
+    if (ScreenFlow* ui = ScreenFlow::current) ui->OnUIAccessibility();
 }
 
 void GameController::OnClickBack_AccessibilityScreen() {
     if (state != State::OPTION && state != State::OPTION_IN_MENU) return;
-    if (UIController* ui = uiController()) ui->OnUIOption();
+    if (ScreenFlow* ui = ScreenFlow::current) ui->OnUIOption();
 }
 
 void GameController::OnClickRate_OptionScreen() {
@@ -290,7 +290,7 @@ void GameController::OnClickChangeTouch_OptionScreen(int id) {
 }
 
 void GameController::OnClickChangeLanguage_OptionScreen(int id) {
-    auto* stats = gameStatsController();
+    auto* stats = GameStatsController::Instance();
     stats->config.language = id == int(Language::VI) ? Language::VI : Language::EN;
     stats->SetLanguage(stats->config.language);
     stats->SaveGameConfig();
@@ -308,7 +308,7 @@ void GameController::OnClickLeaderboard_MenuScreen() {
 }
 
 void GameController::OnClickClose_LeaderboardScreen() {
-    if (uiController()) uiController()->OnUICloseLeaderboard();
+    if (ScreenFlow::current) ScreenFlow::current->OnUICloseLeaderboard();
 }
 
 void GameController::OnClickAnalyticsFile_OptionScreen(int allowed) {
@@ -321,7 +321,7 @@ void GameController::OnClickRetry_GameOverScreen() {
         NewSurvivalGame();
         return;
     }
-    auto* stats = gameStatsController();
+    auto* stats = GameStatsController::Instance();
     if (replayingMission_) {
         int mission = stats->tempProgress.unlockedLevelId;
         stats->LoadTempProgressFromMainProgress();
@@ -339,8 +339,8 @@ void GameController::OnClickContinue_FinishLevelScreen() {
     // A second press before the screen changes would skip a mission: act once, and only here.
     if (state != State::FINISHLEVEL || finishLevelContinued_) return;
     finishLevelContinued_ = true;
-    if (playerController()) playerController()->OnPlayerOutGame();
-    auto* stats = gameStatsController();
+    if (PlayerController::instance) PlayerController::instance->OnPlayerOutGame();
+    auto* stats = GameStatsController::Instance();
     if (replayingMission_) {
         // A mission played again changes nothing of the campaign: back to its end screen.
         replayingMission_ = false;
@@ -368,12 +368,12 @@ void GameController::OnClickContinue_FinishLevelScreen() {
     // without a store page to open.
     bool secondMissionWon = stats->tempProgress.unlockedLevelId == 2;
     if (secondMissionWon && !stats->config.ratingShown && ServiceSettings::IsWebAddress(ServiceSettings::Get().storeUrl) &&
-        uiController())
-        uiController()->OnUIRating();
+        ScreenFlow::current)
+        ScreenFlow::current->OnUIRating();
 }
 
 void GameController::OnClickReplay_EndScreen(int mission) {
-    auto* stats = gameStatsController();
+    auto* stats = GameStatsController::Instance();
     if (state != State::END || !stats->progress.campaignFinished || mission < 0 || mission >= int(levelsJson.size())) {
         Log::Line("No mission " + std::to_string(mission + 1) + " to play again from " + StateName(state));
         return;
@@ -386,19 +386,19 @@ void GameController::OnClickReplay_EndScreen(int mission) {
 
 void GameController::OnClickRate_RatingScreen() {
     if (OrvoSDK::instance) OrvoSDK::instance->Rate();
-    if (uiController()) uiController()->OnUICloseRating();
+    if (ScreenFlow::current) ScreenFlow::current->OnUICloseRating();
 }
 
 void GameController::OnClickLater_RatingScreen() {
-    if (uiController()) uiController()->OnUICloseRating();
+    if (ScreenFlow::current) ScreenFlow::current->OnUICloseRating();
 }
 
 void GameController::OnClickBomb_InGameScreen() {
-    if (playerController()) playerController()->OnClickBomb();
+    if (PlayerController::instance) PlayerController::instance->OnClickBomb();
 }
 
 void GameController::PlayInGameMusic() {
-    AudioManager* audio = audioManager();
-    MyAudio* tracks = myAudio();
+    AudioManager* audio = AudioManager::instance;
+    MyAudio* tracks = MyAudio::instance;
     if (audio && tracks) audio->PlayMusic(tracks->inGame.get());
 }

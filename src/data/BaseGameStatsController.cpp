@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
+#include "data/JsonStore.h"
 #include "platform/Localization.h"
 
 namespace {
@@ -11,6 +13,17 @@ bool ClampVolume(float& v) {
     float c = std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f;
     bool changed = c != v;
     v = c;
+    return changed;
+}
+
+// `value` := the choice nearest to it (the first of two as near). Answers whether it changed.
+template <size_t N>
+bool ClampToChoice(int& value, const int (&choices)[N]) {
+    int nearest = choices[0];
+    for (int c : choices)
+        if (std::llabs(int64_t(c) - value) < std::llabs(int64_t(nearest) - value)) nearest = c;  // no overflow at INT_MIN
+    bool changed = nearest != value;
+    value = nearest;
     return changed;
 }
 
@@ -37,11 +50,8 @@ bool BaseGameStatsController::Config::Clamp() {
     }
     changed |= ClampLevel(shakeLevel);
     changed |= ClampLevel(flashLevel);
-    int nearest = kGameSpeeds[0];
-    for (int speed : kGameSpeeds)
-        if (std::abs(speed - gameSpeed) < std::abs(nearest - gameSpeed)) nearest = speed;
-    changed |= nearest != gameSpeed;
-    gameSpeed = nearest;
+    changed |= ClampToChoice(gameSpeed, kGameSpeeds);
+    changed |= ClampToChoice(uiScale, kUIScales);
     return changed;
 }
 
@@ -55,16 +65,16 @@ void BaseGameStatsController::OnDestroy() {
 
 void BaseGameStatsController::LoadGameProgress() {
     const Progress::Limits limits = ProgressLimits();
-    progress = LoadOrNewJson<Progress>(kProgressFile, [&](Progress& p) { return p.Clamp(limits); });
+    progress = JsonStore::LoadOrNewJson<Progress>(kProgressFile, [&](Progress& p) { return p.Clamp(limits); });
 }
 
 void BaseGameStatsController::SaveGameProgress() {
     progress.Apply(tempProgress);
-    SaveJson(kProgressFile, progress);
+    JsonStore::SaveJson(kProgressFile, progress);
 }
 
 void BaseGameStatsController::LoadGameConfig() {
-    if (auto stored = LoadJson<Config>(kConfigFile, [](Config& c) { return c.Clamp(); })) {
+    if (auto stored = JsonStore::LoadJson<Config>(kConfigFile, [](Config& c) { return c.Clamp(); })) {
         config = *stored;
     } else {
         config = Config{};
@@ -73,7 +83,7 @@ void BaseGameStatsController::LoadGameConfig() {
 }
 
 void BaseGameStatsController::SaveGameConfig() {
-    SaveJson(kConfigFile, config);
+    JsonStore::SaveJson(kConfigFile, config);
 }
 
 void BaseGameStatsController::SetLanguage(Language language) {

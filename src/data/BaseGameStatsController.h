@@ -33,6 +33,9 @@ class BaseGameStatsController : public MyBehaviour {
         static constexpr int kGameSpeeds[] = {100, 80, 60};
         // Assist: the gun goes on firing where it was last aimed, for a player who can't hold a drag.
         bool autoFire = false;
+        // Text and HUD size: the screens and the HUD grow to this percent, one of kUIScales.
+        int uiScale = 100;
+        static constexpr int kUIScales[] = {100, 125, 150};
 
         template <class V>
         void Fields(V& v) {
@@ -48,11 +51,12 @@ class BaseGameStatsController : public MyBehaviour {
             v("flashLevel", flashLevel);
             v("gameSpeed", gameSpeed);
             v("autoFire", autoFire);
+            v("uiScale", uiScale);
         }
         bool operator==(const Config&) const = default;
 
         // Volumes into 0..1 (a non-number becomes 1), an unknown scheme to 1, an unknown language to
-        // EN, an effect level into off..full, the game speed to the nearest one offered. Answers whether anything changed.
+        // EN, an effect level into off..full, the game speed and the UI scale to the nearest one offered. Answers whether anything changed.
         bool Clamp();
     };
 

@@ -42,7 +42,7 @@ void ShowOne(const PlayerController::SkillSprites& s, int level, bool visible = 
 }  // namespace
 
 bool GameStatsController::IsNormalPlay() const {
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     return gc && gc->IsInNormalGame();
 }
 

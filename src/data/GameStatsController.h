@@ -38,6 +38,11 @@ class GameStatsController : public BaseGameStatsController {
     std::function<void(int)> decreaseSuccess;
 
     static GameStatsController* Instance() { return static_cast<GameStatsController*>(instance); }
+    // The working progress of the game in play, or none without a store.
+    static Progress* TempProgress() {
+        GameStatsController* s = Instance();
+        return s ? &s->tempProgress : nullptr;
+    }
 
     // The tank's numbers. Damage, rate and speed use upgrade level 0 outside normal play (the game in
     // INGAME and NORMAL); rays apply in every mode; a skill's numbers change only above level 0.

@@ -54,12 +54,12 @@ void EnemyBulletReuse::Update() {
 }
 
 void EnemyBulletListSystem::AddList() {
-    LevelController* level = levelController();
+    LevelController* level = LevelController::Current();
     if (level && enemyBulletController) level->enemyBulletControllers.push_back(enemyBulletController);
 }
 
 bool EnemyBulletListSystem::TryRemoveList() {
-    LevelController* level = levelController();
+    LevelController* level = LevelController::Current();
     EnemyBulletController* bullet = enemyBulletController.get();
     if (!level || !bullet) return true;
     auto& list = level->enemyBulletControllers;
@@ -72,13 +72,13 @@ bool EnemyBulletListSystem::TryRemoveList() {
 }
 
 Transform* EnemyBulletParentGetter::GetTransformCode() {
-    GameController* game = gameController();
+    GameController* game = GameController::Current();
     return game ? game->enemyBulletsParent : nullptr;
 }
 
 void EnemyBulletHitPlayerColliderExecutor::Execute(Collider2D* other) {
     (void)other;
-    PlayerController* player = playerController();
+    PlayerController* player = PlayerController::instance;
     if (!player) return;
     if (dieImediately)
         player->PlayerDie_FromBigBullet_Dozer();

@@ -12,6 +12,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/physics/Collider2D.h"
 #include "player/ExplodeSkillController.h"
 #include "player/PlayerController.h"
 #include "toolkit/_F.h"
@@ -23,7 +24,7 @@ void EnemyController::ManualStart() {
 
 void EnemyController::PlayerBulletHit_FromPlayerBullet(float _damage) {
     // The explode skill hears of every hit, the killing one included, before the damage.
-    if (PlayerController* player = playerController())
+    if (PlayerController* player = PlayerController::instance)
         if (ExplodeSkillController* skill = player->explodeSkillController.get()) skill->EnemyHit(SpawnExplodePosition());
     if (TakeDamageSystem* damage = takeDamageSystem.get()) {
         damage->TakeDamage(_damage);
@@ -40,7 +41,7 @@ void NormalEnemyController::ManualStart_Attributes() {
     ManualStart_GunSpawner();
     Score* s = score.get();
     if (!s) return;
-    GameController* game = gameController();
+    GameController* game = GameController::Current();
     std::string name = _F::NotCloneName(gameObject->name);
     // A missing description keeps the score the template carries.
     const EnemyDescriptionJson* description = game ? game->enemyJson.GetDescription(name) : nullptr;
@@ -81,7 +82,7 @@ void NormalEnemyController::CheckRunAwayRemoval() {
         OutZoneDestroy();
         return;
     }
-    const PlayZone& zone = playZone();
+    const PlayZone& zone = BaseGameController::instance->playZone;
     Vector3 p = transform->position();
     bool pastSide = std::fabs(p.x) - removalMargin > zone.right;
     bool pastTopOrBottom = p.y - removalMargin > zone.top || p.y + removalMargin < zone.bottom;
@@ -89,6 +90,24 @@ void NormalEnemyController::CheckRunAwayRemoval() {
 }
 
 void NormalEnemyController::SideEntry() {
-    float d = playZone().right + x;
+    float d = BaseGameController::instance->playZone.right + x;
     transform->TranslateWorld({isSpawnedLeftSide ? -d : d, 0, 0});
+}
+
+namespace {
+// "Root/Child/Object": where the object sits in the scene, for log lines.
+std::string ScenePath(const GameObject* g) {
+    std::string path = g->name;
+    for (const Transform* t = g->transform->parent(); t; t = t->parent()) path = t->gameObject->name + "/" + path;
+    return path;
+}
+}  // namespace
+
+EnemyController* EnemyController::Find(Collider2D* collider) {
+    if (!collider) return nullptr;
+    GameObject* g = collider->gameObject;
+    if (auto* ec = g->GetComponent<EnemyController>()) return ec;
+    if (auto* finder = g->GetComponent<EnemyControllerFinder>()) return finder->enemyController.get();
+    Log::Line("Can't find enenmy controller finder [" + ScenePath(g) + "]");
+    return nullptr;
 }

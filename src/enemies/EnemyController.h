@@ -6,6 +6,7 @@
 
 class DestroyExecutor;
 class BaseExecutor;
+class Collider2D;
 class ListSystem;
 class Score;
 class SpawnerController;
@@ -32,6 +33,10 @@ public:
     virtual Vector3 SpawnExplodePosition();
     // The mega laser touched the enemy. The base does nothing.
     virtual void MegaLaserHit() {}
+
+    // The controller of the enemy a player weapon touched: the collider's own EnemyController, else the
+    // one its EnemyControllerFinder points to; else logs and answers none (the contact deals no damage).
+    static EnemyController* Find(Collider2D* collider);
 };
 
 // Sits on a sub-part of a multi-part enemy or boss and points to the controller that owns the part,

@@ -25,7 +25,7 @@ void EnemyItemDropperController::RunAway_FromLevelController() {
 }
 
 void EnemyItemDropperController::SpawnItem() {
-    LevelController* level = levelController();
+    LevelController* level = LevelController::Current();
     if (!level || !itemPrefab) return;
     GameObject* item = Instantiate(itemPrefab, transform->position(), 0, level->transform);
     if (!item) return;
@@ -33,11 +33,11 @@ void EnemyItemDropperController::SpawnItem() {
 }
 
 void EnemyItemDropperListSystem::AddList() {
-    if (LevelController* level = levelController()) level->enemyDropper = enemyItemDropper;
+    if (LevelController* level = LevelController::Current()) level->enemyDropper = enemyItemDropper;
 }
 
 bool EnemyItemDropperListSystem::TryRemoveList() {
-    LevelController* level = levelController();
+    LevelController* level = LevelController::Current();
     if (!level) return true;
     if (!level->enemyDropper) return false;
     level->enemyDropper = nullptr;

@@ -1,7 +1,7 @@
 #include "enemies/EnemyNormalBigMissileController.h"
 
 #include "components/TransformExecutors.h"
-#include "core/GameController.h"
+#include "core/BaseGameController.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -26,7 +26,7 @@ void EnemyNormalBigMissileController::Update() {
     CheckRunAwayRemoval();
     if (showState) return;
     if (BoxCollider2D* c = collider.get(); c && c->enabled()) c->SetEnabled(false);
-    if (transform->position().y > playZone().top + kTurnAboveTop) ShowState();
+    if (transform->position().y > BaseGameController::instance->playZone.top + kTurnAboveTop) ShowState();
 }
 
 void EnemyNormalBigMissileController::ShowState() {

@@ -17,7 +17,7 @@ void EnemyNormalCruiseController::ManualStartAttributes_NormalEnemyController() 
 void EnemyNormalCruiseController::Update() {
     CheckRunAwayRemoval();
     AngleQuaternionGetter* a = angle.get();
-    PlayerController* player = playerController();
+    PlayerController* player = PlayerController::instance;
     if (!a || !player || a->angle == kDiveAngle) return;
     if (std::fabs(player->transform->position().x - transform->position().x) < minDistance) a->angle = kDiveAngle;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/GameController.h"
+#include "core/BaseGameController.h"
 #include "platform/Time.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Animator.h"
@@ -10,7 +10,7 @@
 void EnemyNormalDozerController::ManualStartAttributes_NormalEnemyController() {
     hitBulletTime = 0;
     SideEntry();
-    transform->TranslateWorld({0, playZone().bottom + kGroundHeight, 0});
+    transform->TranslateWorld({0, BaseGameController::instance->playZone.bottom + kGroundHeight, 0});
     if (Rigidbody2D* body = rb.get()) body->SetVelocity({0, 0});
     if (Animator* a = animator.get()) a->SetTrigger(isSpawnedLeftSide ? "left" : "right");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/BaseGameController.h"
 #include "core/PlayZone.h"
 #include "platform/Random.h"
 #include "platform/render/Animator.h"
@@ -25,7 +26,7 @@ void EnemyNormalHelicopterController::Move() {
     float x0 = transform->position().x;
     // Up to 2 units beside the tank, but never so far out that the hull leaves the screen: the screen
     // border removes what has fully left it, and a tank near an edge would draw the glide past it.
-    float limit = std::max(playZone().right - x, 0.f);
+    float limit = std::max(BaseGameController::instance->playZone.right - x, 0.f);
     float dx = std::clamp(x0 + Random::Range(-2.f, 2.f) + (playerX - x0), -limit, limit) - x0;
     float duration = std::max(std::fabs(moveTimeFactor * dx), 2.f);
     Face(dx);
@@ -48,7 +49,7 @@ void EnemyNormalHelicopterController::Move() {
 void EnemyNormalHelicopterController::RunAway_FromLevelController() {
     NormalEnemyController::RunAway_FromLevelController();
     _Countdown::_Destroy(moveCountdown);
-    float r = playZone().right + 2;
+    float r = BaseGameController::instance->playZone.right + 2;
     float d = transform->position().x > 0 ? r : -r;
     moveCountdown = _Countdown::_Translate(transform, Vector3{d, 0, 0}, 2)
                         ->SetEasing(Easing::EasingType::_1_Sine)

@@ -1,22 +1,22 @@
 #include "enemies/EnemyNormalTankController.h"
 
-#include "core/GameController.h"
+#include "core/BaseGameController.h"
 #include "player/PlayerController.h"
 #include "platform/render/Animator.h"
 #include "toolkit/_Countdown.h"
 
 void EnemyNormalTankController::ManualStartAttributes_NormalEnemyController() {
-    PlayerController* player = playerController();
+    PlayerController* player = PlayerController::instance;
     isSpawnedLeftSide = player && player->transform->position().x > 0;
     SideEntry();
-    transform->TranslateWorld({0, playZone().bottom + kGroundHeight + customTankHeight, 0});
+    transform->TranslateWorld({0, BaseGameController::instance->playZone.bottom + kGroundHeight + customTankHeight, 0});
     Move();
     if (Animator* a = animator.get()) a->SetTrigger(isSpawnedLeftSide ? "left" : "right");
 }
 
 void EnemyNormalTankController::Move() {
     _Countdown::_Destroy(moveCountdown);
-    float park = playZone().right - kParkInside;
+    float park = BaseGameController::instance->playZone.right - kParkInside;
     Vector3 p = transform->position();
     moveCountdown = _Countdown::_Move(transform, {isSpawnedLeftSide ? -park : park, p.y, p.z}, kMoveTime)
                         ->SetEasing(Easing::EasingType::_1_Sine);
@@ -25,7 +25,7 @@ void EnemyNormalTankController::Move() {
 void EnemyNormalTankController::RunAway_FromLevelController() {
     NormalEnemyController::RunAway_FromLevelController();
     _Countdown::_Destroy(moveCountdown);
-    float out = playZone().right + kBackOut;
+    float out = BaseGameController::instance->playZone.right + kBackOut;
     Vector3 p = transform->position();
     moveCountdown = _Countdown::_Move(transform, {isSpawnedLeftSide ? -out : out, p.y, p.z}, kMoveTime)
                         ->SetEasing(Easing::EasingType::_2_Quadratic)

@@ -35,12 +35,12 @@ Rotation EnemyHomingBombQuaternionGetter::Get() {
 bool EnemyMissileRotationConditionSystem::Result() {
     Transform* missile = objectTransform.get();
     if (!missile || missile->position().y < y || Time::timeScale() == 0) return false;
-    PlayerController* player = playerController();
+    PlayerController* player = PlayerController::instance;
     return player && player->playerState == PlayerController::PlayerState::ACTION;
 }
 
 void EnemyMissileRotationConditionSystem::SetNewHeight() {
-    GameController* game = gameController();
+    GameController* game = GameController::Current();
     float bottom = game ? game->playZone.bottom : 0;
     y = bottom + Random::Range(minHeight, maxHeight);
 }
@@ -54,8 +54,8 @@ void EnemyMissileStartingRotation::Execute() {
 }
 
 void EnemyBigBombExtraHitGroundExecutor::Execute() {
-    if (PlayerController* player = playerController()) player->PlayerDie_FromBigBullet_Dozer();
-    if (GameController* game = gameController()) game->Flash(kFlashTime);
+    if (PlayerController* player = PlayerController::instance) player->PlayerDie_FromBigBullet_Dozer();
+    if (GameController* game = GameController::Current()) game->Flash(kFlashTime);
 }
 
 void EnemyDeltaBombExtraDieExecutor::Execute() {

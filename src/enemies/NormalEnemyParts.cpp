@@ -6,13 +6,14 @@
 #include "components/DestroySystem.h"
 #include "components/ValueComponents.h"
 #include "core/GameController.h"
+#include "data/GameStatsController.h"
 #include "data/Progress.h"
 #include "enemies/EnemyController.h"
+#include "level/HudView.h"
 #include "level/LevelController.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/physics/Collider2D.h"
-#include "ui/InGameScreenController.h"
 
 void NormalEnemyReuse::ExtraFirstInstantiateInit() {
     if (Health* h = healthComponent.get()) health = h->health;
@@ -34,7 +35,7 @@ void NormalEnemyReuse::ExtraReuse() {
 }
 
 void NormalEnemyListSystem::AddList() {
-    LevelController* level = levelController();
+    LevelController* level = LevelController::Current();
     NormalEnemyController* enemy = normalEnemyController.get();
     if (!level || !enemy) return;
     level->normalEnemyControllers.push_back(enemy);
@@ -45,7 +46,7 @@ void NormalEnemyListSystem::AddList() {
 }
 
 bool NormalEnemyListSystem::TryRemoveList() {
-    LevelController* level = levelController();
+    LevelController* level = LevelController::Current();
     NormalEnemyController* enemy = normalEnemyController.get();
     // No level to be listed in (the tutorial, or the level has ended): nothing to remove.
     if (!level || !enemy) return true;
@@ -76,17 +77,17 @@ void NormalEnemyHitNearColliderStopShooting::Execute(Collider2D* other) {
 }
 
 void EnemyKilledExecutor::Execute() {
-    if (LevelController* level = levelController()) level->EnemyKilled();
+    if (LevelController* level = LevelController::Current()) level->EnemyKilled();
 }
 
 void FloatingScoreExecutor::Execute() {
     Score* s = scoreComponent.get();
     if (!s) return;
-    if (GameController* game = gameController()) game->FloatingScore(transform->position(), s->score);
-    Progress* progress = tempProgress();
+    if (GameController* game = GameController::Current()) game->FloatingScore(transform->position(), s->score);
+    Progress* progress = GameStatsController::TempProgress();
     if (!progress) return;
     progress->score += s->score;
-    if (InGameScreenController* screen = inGameScreen()) screen->UpdateScore(progress->score, false);
+    if (HudView* screen = HudView::current) screen->UpdateScore(progress->score, false);
 }
 
 void EnemyAimAcrossExecutor::Execute() {

@@ -1,14 +1,14 @@
 #include "fx/FXPlacement.h"
 
 #include "components/MissingLink.h"
-#include "core/GameController.h"
+#include "core/BaseGameController.h"
 #include "platform/GameObject.h"
 #include "pool/PoolManager.h"
 #include "toolkit/Rotation.h"
 
 GameObject* PlaceFX(const Prefab& fxPrefab, Vector3 position, bool pool, const Component* caller,
                     MissingLink& missing) {
-    GameController* game = MyBehaviour::gameController();
+    BaseGameController* game = BaseGameController::instance;
     Transform* parent = game ? game->fxParent : nullptr;
     if (parent)
         missing.Found();

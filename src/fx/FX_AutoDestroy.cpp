@@ -3,7 +3,7 @@
 #include <string>
 
 #include "backgrounds/BackgroundsController.h"
-#include "core/GameController.h"
+#include "core/BaseGameController.h"
 #include "fx/ParticleLifetime.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -18,7 +18,7 @@ void FX_AutoDestroy::Start() {
 }
 
 bool FX_AutoDestroy::BackgroundsSpeed(float& speed) const {
-    GameController* game = gameController();
+    BaseGameController* game = BaseGameController::instance;
     BackgroundsController* backgrounds = game ? game->backgroundController : nullptr;
     if (!backgrounds) {
         Log::Line("Can't find backgroundController for " + _F::GoInfo(this));

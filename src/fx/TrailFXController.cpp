@@ -3,7 +3,7 @@
 #include <string>
 
 #include "components/DestroySystem.h"
-#include "core/GameController.h"
+#include "core/BaseGameController.h"
 #include "fx/ParticleLifetime.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -17,7 +17,7 @@ float TrailFXController::ParticleLifetime(const std::vector<Ref<ParticleSystem>>
 }
 
 void TrailFXController::Detach() {
-    GameController* game = gameController();
+    BaseGameController* game = BaseGameController::instance;
     if (Transform* holder = game ? game->trailFxParent : nullptr)
         transform->SetParent(holder, true);
     else {

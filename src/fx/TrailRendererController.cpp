@@ -3,7 +3,7 @@
 #include <string>
 
 #include "components/DestroySystem.h"
-#include "core/GameController.h"
+#include "core/BaseGameController.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/render/TrailRenderer.h"
@@ -18,7 +18,7 @@ float TrailRendererController::FadeTime() const {
 
 void TrailRendererController::Detach() {
     if (!trail) Log::Line("Can't find trail in " + _F::GoInfo(this));
-    GameController* game = gameController();
+    BaseGameController* game = BaseGameController::instance;
     if (Transform* holder = game ? game->trailFxParent : nullptr)
         transform->SetParent(holder, true);
     else {

@@ -20,13 +20,13 @@ void BaseItemController::OnContact(Collider2D* other) {
 }
 
 void BaseItemController::Affect() {
-    if (GameController* gc = gameController())
+    if (GameController* gc = GameController::Current())
         if (Sound* s = gc->eatItemSound.get()) s->Play();
-    if (PlayerController* p = playerController())
+    if (PlayerController* p = PlayerController::instance)
         if (BaseExecutor* fx = p->eatItemFxExecutor.get()) fx->Execute();
 }
 
 void BaseItemController::Die() {
-    if (LevelController* level = levelController()) level->RemoveItem(this);
+    if (LevelController* level = LevelController::Current()) level->RemoveItem(this);
     if (!gameObject->isDestroying()) gameObject->scene()->Destroy(gameObject);
 }

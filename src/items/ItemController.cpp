@@ -6,7 +6,8 @@
 #include "audio/Sound.h"
 #include "backgrounds/BackgroundsController.h"
 #include "components/BaseExecutor.h"
-#include "core/GameController.h"
+#include "core/BaseGameController.h"
+#include "level/HudView.h"
 #include "level/LevelController.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -17,13 +18,12 @@
 #include "player/PlayerController.h"
 #include "player/PlayerItemAffect.h"
 #include "toolkit/_Countdown.h"
-#include "ui/InGameScreenController.h"
 
 void ItemController::ManualStart() {
-    if (LevelController* level = levelController()) level->AddItem(this);
+    if (LevelController* level = LevelController::Current()) level->AddItem(this);
     hitted = false;
     isHitGround = false;
-    GameController* gc = gameController();
+    BaseGameController* gc = BaseGameController::instance;
     backgrounds = gc ? gc->backgroundController : nullptr;
 }
 
@@ -49,7 +49,7 @@ void ItemController::OnContact(Collider2D* other) {
 
 void ItemController::RestOnTheBottomEdge() {
     // The border is met a little inside it: lift the item so its whole picture sits on the edge.
-    GameController* gc = gameController();
+    BaseGameController* gc = BaseGameController::instance;
     if (!gc) return;
     float half = 0;
     if (auto* picture = GetComponentInChildren<SpriteRenderer>(); picture && picture->sprite)
@@ -74,13 +74,13 @@ void ItemShieldController::Affect() { PlayerItemAffect::ItemShieldAffect(); }
 void ItemBombController::Affect() {
     BaseItemController::Affect();
     PlayerItemAffect::ItemBombAffect();
-    GameController* gc = gameController();
-    InGameScreenController* hud = inGameScreen();
+    BaseGameController* gc = BaseGameController::instance;
+    HudView* hud = HudView::current;
     SpriteRenderer* picture = sprite.get();
     if (!gc || !picture) return;
     Transform* t = picture->transform;
     t->SetParent(gc->fxParent);
-    Vector3 target = hud && hud->bombPosition ? hud->bombPosition->position() : t->position();
+    Vector3 target = hud && hud->BombPosition() ? hud->BombPosition()->position() : t->position();
     GameObject* flying = picture->gameObject;
     Ref<GameObject> keep = flying;
     _Countdown::_Move(t, target, kFlyTime)->SetCompleteFunction([keep] {

@@ -1,6 +1,7 @@
 #include "items/ItemManagerController.h"
 
 #include "core/GameController.h"
+#include "data/GameStatsController.h"
 #include "data/Progress.h"
 #include "platform/Random.h"
 
@@ -13,11 +14,11 @@ constexpr int kRaysChances = 3;
 
 const std::vector<Prefab>& ItemManagerController::Candidates() {
     candidates_.clear();
-    Progress* p = tempProgress();
+    Progress* p = GameStatsController::TempProgress();
     if (!p) return candidates_;
     if (p->shield <= kMaxStock) candidates_.push_back(shieldItemPrefab);
     if (p->bomb <= kMaxStock) candidates_.push_back(bombItemPrefab);
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     if (gc && gc->mode == GameController::Mode::NORMAL && !gc->IsTutorial()) {
         auto offer = [&](int level, const Prefab& item, int chances) {
             if (level <= kMaxUpgradeOffer && level < p->unlockedLevelId + 1)

@@ -11,8 +11,8 @@
 
 void ItemDropperSpawnerController::ManualStart(float dropperTime) {
     level_ = gameObject->GetComponentInParent<LevelController>();
-    if (!level_) level_ = levelController();
-    GameController* gc = gameController();
+    if (!level_) level_ = LevelController::Current();
+    GameController* gc = GameController::Current();
     itemManagerController = gc ? gc->itemManagerController : nullptr;
     if (!itemManagerController) {
         Log::Line("Can't find ItemManagerController: no item droppers");

@@ -12,6 +12,7 @@
 #include "enemies/EnemyItemDropperController.h"
 #include "enemies/EnemyController.h"
 #include "items/ItemManagerController.h"
+#include "level/HudView.h"
 #include "level/WaveController.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -21,7 +22,6 @@
 #include "player/PlayerController.h"
 #include "toolkit/Countdown.h"
 #include "toolkit/_Countdown.h"
-#include "ui/InGameScreenController.h"
 
 // The level's state machine: start, waves, the tank's deaths, lives and bombs. Spawning, the registries,
 // the boss and the level's end are in LevelControllerSpawn.cpp and LevelControllerEnd.cpp.
@@ -51,12 +51,12 @@ void LevelController::OutOfControl() const {
 }
 
 Transform* LevelController::enemyParent() const {
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     return gc ? gc->enemiesParent : nullptr;
 }
 
 void LevelController::ManualStart() {
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     if (gc && gc->backgroundController) gc->backgroundController->SetSpeed(1);
     SetState(State::STARTING);
     if (gc && gc->itemManagerController) dropperTime = gc->itemManagerController->spawnDropperFirstTime;
@@ -64,7 +64,7 @@ void LevelController::ManualStart() {
         if (Countdown* c = mega->spawnPartCountdown.get()) c->RestartCountdown();
         mega->canSpawnPart = true;
     }
-    if (GameStatsController* stats = gameStatsController()) {
+    if (GameStatsController* stats = GameStatsController::Instance()) {
         stats->lastLevelData.enemiesDestroyed = 0;
         stats->lastLevelData.enemiesSpawned = 0;
     }
@@ -72,8 +72,8 @@ void LevelController::ManualStart() {
 }
 
 void LevelController::ManualStart_Custom() {
-    GameController* gc = gameController();
-    Progress* progress = tempProgress();
+    GameController* gc = GameController::Current();
+    Progress* progress = GameStatsController::TempProgress();
     int id = progress ? progress->unlockedLevelId : 0;
     if (gc && id >= 0 && id < int(gc->levelsJson.size())) {
         levelData = gc->levelsJson[size_t(id)];
@@ -81,18 +81,18 @@ void LevelController::ManualStart_Custom() {
         Log::Line("Can't find level " + std::to_string(id));
     }
     levelLengthCountdown = _Countdown::_Function(this, [this] { LevelLengthReached(); }, levelData.length);
-    if (InGameScreenController* screen = inGameScreen()) {
+    if (HudView* screen = HudView::current) {
         std::string number = std::to_string(id + 1);
         screen->ShowAnnounce(_F::Localize("MISSION") + " " + number);
-        if (screen->missionText) screen->missionText->SetText(_F::Localize("M") + number);
-        if (screen->mapElements.mapElements) screen->mapElements.mapElements->SetActive(true);
-        if (Text* t = screen->mapElements.survivalModeText.get()) t->gameObject->SetActive(false);
+        if (screen->MissionText()) screen->MissionText()->SetText(_F::Localize("M") + number);
+        if (screen->MapGroup()) screen->MapGroup()->SetActive(true);
+        if (Text* t = screen->SurvivalModeText()) t->gameObject->SetActive(false);
     }
     waveId = -1;
 }
 
 void LevelController::Update() {
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     if (gc && gc->debugEndlessLevelLendth)
         if (Countdown* c = levelLengthCountdown.get()) c->RestartCountdown();
     if (state == State::WAVE_ENDING) {
@@ -106,12 +106,12 @@ void LevelController::Update() {
     } else if (state == State::PLAYER_DIE_WAVE_CLEARING) {
         if (LiveNormalEnemyCount() == 0 && LiveEnemyBulletCount() == 0) {
             SetState(State::WAVE_CLEARED);
-            if (PlayerController* p = playerController()) p->TryNewLive_FromLevelController();
+            if (PlayerController* p = PlayerController::instance) p->TryNewLive_FromLevelController();
         }
     }
     if (!isLevelLengthReached)
         if (Countdown* c = levelLengthCountdown.get())
-            if (InGameScreenController* screen = inGameScreen()) screen->UpdateMapPercent(c->percent());
+            if (HudView* screen = HudView::current) screen->UpdateMapPercent(c->percent());
 }
 
 void LevelController::LevelLengthReached() {
@@ -225,7 +225,7 @@ void LevelController::StopBossesAndBullets() {
 }
 
 void LevelController::PlayerDie_FromPlayerController() {
-    PlayerController* player = playerController();
+    PlayerController* player = PlayerController::instance;
     switch (state) {
         case State::WAVE_EXISTING:
             SetState(State::PLAYER_DIE_WAVE_CLEARING);
@@ -306,21 +306,21 @@ void LevelController::PlayerHasNoLive_FromPlayerController() {
 }
 
 void LevelController::StartGameOver() {
-    if (AudioManager* audio = audioManager()) audio->StopMusic();
-    GameController* gc = gameController();
+    if (AudioManager* audio = AudioManager::instance) audio->StopMusic();
+    GameController* gc = GameController::Current();
     SlowMapDown(gc ? gc->waitAnnounceTime : 0);
     _Countdown::_Function(this, [this] { GameOverSequence(); }, gc ? gc->gameOverStopMusicTime : 0);
 }
 
 void LevelController::GameOverSequence() {
-    if (InGameScreenController* screen = inGameScreen()) screen->ShowGameOverTextAndDisableButtons();
-    GameController* gc = gameController();
+    if (HudView* screen = HudView::current) screen->ShowGameOverTextAndDisableButtons();
+    GameController* gc = GameController::Current();
     _Countdown::_Function(this, [this] { OnGameOver(); }, gc ? gc->waitAnnounceTime : 0);
     SetMapReached();
 }
 
 void LevelController::SetMapReached() {
-    if (GameStatsController* stats = gameStatsController()) {
+    if (GameStatsController* stats = GameStatsController::Instance()) {
         Countdown* c = levelLengthCountdown.get();
         stats->lastLevelData.mapReached = c && !c->isRemoved() ? c->percent() : 1.f;
     }
@@ -371,4 +371,9 @@ void LevelController::SchedulePending(float seconds, void (LevelController::*ste
 void LevelController::CancelPending() {
     _Countdown::_Destroy(pending_);
     pending_.reset();
+}
+
+LevelController* LevelController::Current() {
+    GameController* gc = GameController::Current();
+    return gc ? gc->levelController.get() : nullptr;
 }

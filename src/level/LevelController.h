@@ -43,6 +43,8 @@ public:
         LEVEL_FINISHING_PLAYER_DIE = 14,
     };
     static const char* StateName(State s);
+    // The level most recently created by the game controller; meaningful only while a level runs.
+    static LevelController* Current();
 
     // Name of the enemy whose every spawn sends five of them side by side.
     static constexpr const char* kBigMissileName = "Enemy-Big-Missile";

@@ -1,3 +1,4 @@
+#include "level/HudView.h"
 #include "level/LevelController.h"
 
 #include <vector>
@@ -16,7 +17,6 @@
 #include "platform/Scene.h"
 #include "player/PlayerController.h"
 #include "toolkit/_Countdown.h"
-#include "ui/InGameScreenController.h"
 
 // The boss's death and the three ways a level ends: completion, game over and a quit from the pause screen.
 
@@ -42,8 +42,8 @@ void LevelController::BossExplodeComplete_BossDieExecutor() {
 }
 
 void LevelController::GoToFinishThisLevel() {
-    PlayerController* player = playerController();
-    GameController* gc = gameController();
+    PlayerController* player = PlayerController::instance;
+    GameController* gc = GameController::Current();
     if (state == State::LEVEL_FINISHING_PLAYER_DIE && player &&
         player->playerState != PlayerController::PlayerState::NO_LIVE_LEFT) {
         // The tank's next life is still being decided: the ending waits for the answer.
@@ -51,25 +51,25 @@ void LevelController::GoToFinishThisLevel() {
         return;
     }
     if (player && player->playerState == PlayerController::PlayerState::NO_LIVE_LEFT) {
-        if (AudioManager* audio = audioManager()) audio->StopMusic();
+        if (AudioManager* audio = AudioManager::instance) audio->StopMusic();
         _Countdown::_Function(this, [this] { GameOverSequence(); }, gc ? gc->gameOverStopMusicTime : 0);
         return;
     }
-    if (InGameScreenController* screen = inGameScreen()) screen->ShowAnnounce(_F::Localize("MISSION COMPLETED"));
-    if (MyAudio* audio = myAudio(); audio && audio->win) audio->win->Play();
+    if (HudView* screen = HudView::current) screen->ShowAnnounce(_F::Localize("MISSION COMPLETED"));
+    if (MyAudio* audio = MyAudio::instance; audio && audio->win) audio->win->Play();
     _Countdown::_Function(this, [this] { FinishThisLevel(); }, gc ? gc->missionCompleteTime : 0);
 }
 
 void LevelController::FinishThisLevel() {
     if (ending_) return;
     DestroyLevel();
-    PlayerController* player = playerController();
-    if (GameStatsController* stats = gameStatsController()) {
+    PlayerController* player = PlayerController::instance;
+    if (GameStatsController* stats = GameStatsController::Instance()) {
         stats->lastLevelData.lastScore = float(stats->tempProgress.score);
         int lives = player ? std::max(player->lives, 0) : 0;
         stats->tempProgress.score += kLifeBonus * lives;
     }
-    if (GameController* gc = gameController()) gc->CurrentLevelFinished();
+    if (GameController* gc = GameController::Current()) gc->CurrentLevelFinished();
 }
 
 void LevelController::ClearLevel() {
@@ -103,15 +103,15 @@ void LevelController::DestroyLevel() {
 void LevelController::OnGameOver() {
     if (ending_) return;
     if (state >= State::BOSS_COMING_IN && state <= State::BOSS_DYING_PLAYER_DIE)
-        if (InGameScreenController* screen = inGameScreen()) screen->HideBossHealthBar();
+        if (HudView* screen = HudView::current) screen->HideBossHealthBar();
     DestroyLevel();
-    if (GameController* gc = gameController()) gc->OnGameOver();
+    if (GameController* gc = GameController::Current()) gc->OnGameOver();
 }
 
 void LevelController::ForceQuit_GameController() {
     if (ending_) return;
     if (state >= State::BOSS_COMING_IN && state <= State::BOSS_DYING_PLAYER_DIE)
-        if (InGameScreenController* screen = inGameScreen()) screen->HideBossHealthBar();
+        if (HudView* screen = HudView::current) screen->HideBossHealthBar();
     DestroyLevel();
-    if (GameController* gc = gameController()) gc->OnGameQuit();
+    if (GameController* gc = GameController::Current()) gc->OnGameQuit();
 }

@@ -1,3 +1,4 @@
+#include "level/HudView.h"
 #include "level/LevelController.h"
 
 #include <algorithm>
@@ -20,7 +21,6 @@
 #include "pool/PoolManager.h"
 #include "toolkit/Countdown.h"
 #include "toolkit/_Countdown.h"
-#include "ui/InGameScreenController.h"
 
 // Spawning, the registries and the boss's arrival.
 
@@ -93,15 +93,15 @@ void LevelController::DoSpawnEnemy(const Prefab& enemyTemplate) {
     }
     auto* model = enemyTemplate.GetComponent<NormalEnemyController>();
     if (model && model->isGround && currentGround) return;  // one ground unit at a time
-    GameStatsController* stats = gameStatsController();
+    GameStatsController* stats = GameStatsController::Instance();
     GameObject* proto = enemyTemplate.prototype();
     Vector3 at = proto ? proto->transform->position() : Vector3{};
     if (enemyTemplate.name() == kBigMissileName) {
-        if (MyAudio* audio = myAudio(); audio && audio->bigMissile) audio->bigMissile->Play();
+        if (MyAudio* audio = MyAudio::instance; audio && audio->bigMissile) audio->bigMissile->Play();
         // At the template's height, spread so that the outer two keep their whole hull (the kind's
         // margin) inside the screen: each can be shot, so all five count as spawned.
         float margin = model ? model->x : 0;
-        float spacing = std::clamp((playZone().right - margin) / 2, 0.f, kBigMissileSpacing);
+        float spacing = std::clamp((BaseGameController::instance->playZone.right - margin) / 2, 0.f, kBigMissileSpacing);
         for (float step : kBigMissileSteps)
             StartEnemy(PoolManager::PoolInstantiate(enemyTemplate, Vector3{step * spacing, at.y, at.z}, enemyParent()));
         // All five count, as their kills do, so the kill percentage stays within 100.
@@ -122,7 +122,7 @@ void LevelController::DoSpawnBoss(const Prefab& bossTemplate) {
         enemy->ManualStart();
     else
         Log::Line("Can't find EnemyController in " + g->name);
-    if (GameStatsController* stats = gameStatsController()) stats->lastLevelData.enemiesSpawned += 1;
+    if (GameStatsController* stats = GameStatsController::Instance()) stats->lastLevelData.enemiesSpawned += 1;
 }
 
 void LevelController::DoSpawnDropper(const Prefab& dropperTemplate, const Prefab& itemTemplate) {
@@ -140,26 +140,26 @@ void LevelController::DoSpawnDropper(const Prefab& dropperTemplate, const Prefab
     dropper->ManualStart();
     dropper->ManualStart_CustomAttributes(itemTemplate);
     // Shooting it down counts as a kill, so its spawn counts too (the kill percentage stays within 100).
-    if (GameStatsController* stats = gameStatsController()) stats->lastLevelData.enemiesSpawned += 1;
+    if (GameStatsController* stats = GameStatsController::Instance()) stats->lastLevelData.enemiesSpawned += 1;
 }
 
 void LevelController::EnemyKilled() {
-    if (GameStatsController* stats = gameStatsController()) stats->lastLevelData.enemiesDestroyed += 1;
+    if (GameStatsController* stats = GameStatsController::Instance()) stats->lastLevelData.enemiesDestroyed += 1;
 }
 
 void LevelController::GroundUnitSpawned() {
     // The unit is taken now: half a second later it may be gone, and then its reference reads as none,
     // also when the pool has handed its object out again as a newer unit (which warns for itself).
     Ref<NormalEnemyController> unit = currentGround;
-    _Countdown::_Function(this, [this, unit] {
+    _Countdown::_Function(this, [unit] {
         NormalEnemyController* u = unit.get();
         if (!u || !u->gameObject->activeInHierarchy()) return;
-        if (InGameScreenController* screen = inGameScreen()) screen->WarningGroundUnit(u->transform->position().x <= 0);
+        if (HudView* screen = HudView::current) screen->WarningGroundUnit(u->transform->position().x <= 0);
     }, kGroundWarningDelay);
 }
 
 void LevelController::SlowMapDown(float time) {
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     BackgroundsController* bg = gc ? gc->backgroundController : nullptr;
     if (!bg) return;
     Ref<BackgroundsController> target = bg;
@@ -170,15 +170,15 @@ void LevelController::SlowMapDown(float time) {
 
 void LevelController::SpawnBoss_WarningAndSlowMap() {
     SetState(State::WARNING_BOSS_AND_SLOW_MAP);
-    if (AudioManager* audio = audioManager()) audio->StopMusic();
-    if (InGameScreenController* screen = inGameScreen()) screen->PlayWarningSound();
-    GameController* gc = gameController();
+    if (AudioManager* audio = AudioManager::instance) audio->StopMusic();
+    if (HudView* screen = HudView::current) screen->PlayWarningSound();
+    GameController* gc = GameController::Current();
     float warningTime = gc ? gc->warningTime : 0;
     _Countdown::_Function(this, [this, warningTime] {
         SlowMapDown(warningTime);
-        if (InGameScreenController* screen = inGameScreen()) screen->ShowBossWarning();
+        if (HudView* screen = HudView::current) screen->ShowBossWarning();
         _Countdown::_Function(this, [this] {
-            GameController* game = gameController();
+            GameController* game = GameController::Current();
             Prefab boss = game && game->bossPrefabs ? game->bossPrefabs->GetPrefab(levelData.boss) : Prefab();
             if (!boss) {
                 // Missions whose boss does not exist are refused before they start; should one get here,
@@ -188,11 +188,11 @@ void LevelController::SpawnBoss_WarningAndSlowMap() {
                 BossExplodeComplete_BossDieExecutor();
                 return;
             }
-            if (AudioManager* audio = audioManager())
-                if (MyAudio* tracks = myAudio()) audio->PlayMusic(tracks->boss.get());
+            if (AudioManager* audio = AudioManager::instance)
+                if (MyAudio* tracks = MyAudio::instance) audio->PlayMusic(tracks->boss.get());
             SetState(State::BOSS_COMING_IN);
             DoSpawnBoss(boss);
-            if (InGameScreenController* screen = inGameScreen()) screen->ShowBossHealthBar();
+            if (HudView* screen = HudView::current) screen->ShowBossHealthBar();
         }, warningTime);
     }, kBossWarningDelay);
 }

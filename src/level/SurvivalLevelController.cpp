@@ -4,31 +4,31 @@
 
 #include "core/GameController.h"
 #include "data/GameStatsController.h"
+#include "level/HudView.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
 #include "toolkit/Timer.h"
 #include "toolkit/_Countdown.h"
-#include "ui/InGameScreenController.h"
 
 void SurvivalLevelController::ManualStart_Custom() {
     timer = _Timer::NewTimer(gameObject);
-    if (GameController* gc = gameController()) levelData = gc->survivalJson;
+    if (GameController* gc = GameController::Current()) levelData = gc->survivalJson;
     levelLengthCountdown = _Countdown::_Function(this, [this] { LevelLengthReached(); }, kEndlessLength);
-    if (InGameScreenController* screen = inGameScreen()) {
+    if (HudView* screen = HudView::current) {
         screen->ShowAnnounce(_F::Localize("SURVIVAL"));
-        if (Text* t = screen->mapElements.survivalModeText.get()) {
+        if (Text* t = screen->SurvivalModeText()) {
             t->SetText(_F::Localize("SURVIVAL MODE"));
             t->gameObject->SetActive(true);
         }
-        if (screen->mapElements.mapElements) screen->mapElements.mapElements->SetActive(false);
+        if (screen->MapGroup()) screen->MapGroup()->SetActive(false);
     }
     waveId = -1;
 }
 
 void SurvivalLevelController::Update() {
     LevelController::Update();
-    if (InGameScreenController* screen = inGameScreen(); screen && screen->missionText && timer)
-        screen->missionText->SetText(timer->ToTime());
+    if (HudView* screen = HudView::current; screen && screen->MissionText() && timer)
+        screen->MissionText()->SetText(timer->ToTime());
 }
 
 void SurvivalLevelController::PlayerAction_FromPlayerController() {
@@ -38,7 +38,7 @@ void SurvivalLevelController::PlayerAction_FromPlayerController() {
 
 void SurvivalLevelController::SetMapReached() {
     if (!timer) return;
-    if (GameStatsController* stats = gameStatsController()) stats->lastLevelData.mapReached = float(timer->time);
+    if (GameStatsController* stats = GameStatsController::Instance()) stats->lastLevelData.mapReached = float(timer->time);
     timer->SetActive(false);
 }
 

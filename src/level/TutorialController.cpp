@@ -8,6 +8,7 @@
 #include "components/AutoChecker.h"
 #include "core/GameController.h"
 #include "enemies/EnemyController.h"
+#include "level/HudView.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -18,9 +19,6 @@
 #include "player/PlayerController.h"
 #include "toolkit/_Countdown.h"
 #include "toolkit/_F.h"
-#include "ui/FadeButtonSmooth.h"
-#include "ui/InGameScreenController.h"
-#include "ui/UIButtonController.h"
 
 namespace {
 // Where each hand hint starts (world) and how it slides. The fingertip, near the top of the picture,
@@ -53,7 +51,7 @@ void PlaceAtWorld(Transform* t, Vector3 world) {
 // ---- Life ----
 
 void TutorialController::Start() {
-    if (InGameScreenController* hud = inGameScreen()) hud->ShowAnnounce(_F::Localize("TUTORIAL"));
+    if (HudView* hud = HudView::current) hud->ShowAnnounce(_F::Localize("TUTORIAL"));
     enemyKilled = 0;
     SetAimStickShown(false);
 }
@@ -65,7 +63,7 @@ void TutorialController::Update() {
     ShowText(task_);
     SetAimStickShown(step == 2);
     if (!HandWanted())
-        if (InGameScreenController* hud = inGameScreen()) _F::alpha_zero(hud->handTutorial.get());
+        if (HudView* hud = HudView::current) _F::alpha_zero(hud->TutorialHand());
 }
 
 void TutorialController::OnDestroy() {
@@ -94,14 +92,14 @@ void TutorialController::TutorialEnd() {
     if (ended_) return;
     ClearTutorial(true);
     gameObject->scene()->Destroy(gameObject);
-    if (GameController* gc = gameController()) gc->TutorialEnded();
+    if (GameController* gc = GameController::Current()) gc->TutorialEnded();
 }
 
 void TutorialController::ForceQuit_GameController() {
     if (ended_) return;
     ClearTutorial(true);
     gameObject->scene()->Destroy(gameObject);
-    if (GameController* gc = gameController()) gc->OnGameQuit();
+    if (GameController* gc = GameController::Current()) gc->OnGameQuit();
 }
 
 void TutorialController::ClearTutorial(bool removeEnemies) {
@@ -116,11 +114,11 @@ void TutorialController::ClearTutorial(bool removeEnemies) {
             if (NormalEnemyController* enemy = e.get()) enemy->OutZoneDestroy();
     normalEnemyControllers.clear();
     HideHints();
-    if (InGameScreenController* hud = inGameScreen()) {
-        if (Text* t = hud->tutorialText.get()) t->gameObject->SetActive(false);
-        hud->tutorialBombEnabled = false;
+    if (HudView* hud = HudView::current) {
+        if (Text* t = hud->TutorialText()) t->gameObject->SetActive(false);
+        hud->AllowTutorialBomb(false);
     }
-    if (PlayerController* p = playerController()) p->DeactivateShoot_FromTutorial();
+    if (PlayerController* p = PlayerController::instance) p->DeactivateShoot_FromTutorial();
     SetAimStickShown(true);
 }
 
@@ -133,8 +131,8 @@ void TutorialController::TutorialPhase(int id) {
         return;
     }
     step = id;
-    InGameScreenController* hud = inGameScreen();
-    PlayerController* player = playerController();
+    HudView* hud = HudView::current;
+    PlayerController* player = PlayerController::instance;
     switch (id) {
         case 0:
             ArrowHint(kArrowRight);
@@ -145,7 +143,7 @@ void TutorialController::TutorialPhase(int id) {
             break;
         case 1:
             DestroyCountdowns();
-            if (hud) _F::alpha_zero(hud->handTutorial.get());
+            if (hud) _F::alpha_zero(hud->TutorialHand());
             ArrowHint(kArrowLeft);
             HandHint(1);
             ShowText("TUTORIAL1");
@@ -166,7 +164,7 @@ void TutorialController::TutorialPhase(int id) {
             DestroyCountdowns();
             if (player) player->DeactivateShoot_FromTutorial();
             SetAimStickShown(false);
-            if (hud) _F::alpha_zero(hud->handTutorial.get());
+            if (hud) _F::alpha_zero(hud->TutorialHand());
             TutorialPhase(5);
             break;
         case 4:
@@ -175,10 +173,8 @@ void TutorialController::TutorialPhase(int id) {
             break;
         case 5: {
             DestroyCountdowns();
-            UIButtonController* bomb = hud ? hud->bombs.bombButton.get() : nullptr;
-            if (bomb) {
-                bomb->SetAlpha(0);
-                Track(FadeButtonSmooth::Fade(bomb, 1, kBombFadeTime))
+            if (Countdown* fade = hud ? hud->FadeInBombButton(kBombFadeTime) : nullptr) {
+                Track(fade)
                     ->SetEasing(Easing::_0_Linear)
                     ->SetOwner(this)
                     ->SetCompleteFunction([this] { TutorialPhase(6); });
@@ -193,15 +189,15 @@ void TutorialController::TutorialPhase(int id) {
             HandHint(6);
             ShowText("TUTORIAL3");
             if (hud) {
-                hud->tutorialBombEnabled = true;
-                if (UIButtonController* bomb = hud->bombs.bombButton.get()) bomb->EnableAndAlpha();
+                hud->AllowTutorialBomb(true);
+                hud->ShowBombButton(true);
             }
             break;
         case 7: {
             if (hud) {
-                _F::alpha_zero(hud->handTutorial.get());
-                hud->tutorialBombEnabled = false;
-                if (UIButtonController* bomb = hud->bombs.bombButton.get()) bomb->Disable();
+                _F::alpha_zero(hud->TutorialHand());
+                hud->AllowTutorialBomb(false);
+                hud->ShowBombButton(false);
             }
             ShowText(nullptr);
             DestroyCountdowns();
@@ -209,7 +205,7 @@ void TutorialController::TutorialPhase(int id) {
             for (Ref<NormalEnemyController> e : std::vector<Ref<NormalEnemyController>>(normalEnemyControllers))
                 if (NormalEnemyController* enemy = e.get()) enemy->PlayerUseBomb_FromLevelController();
             if (hud) hud->ShowAnnounce(_F::Localize("TUTORIAL COMPLETE"));
-            if (MyAudio* tracks = myAudio())
+            if (MyAudio* tracks = MyAudio::instance)
                 if (Sound* win = tracks->win.get()) win->Play();
             Track(_Countdown::_Function(this, [this] { TutorialEnd(); }, kEndDelay));
             break;
@@ -218,9 +214,9 @@ void TutorialController::TutorialPhase(int id) {
 }
 
 bool TutorialController::ArrowReached(bool right) const {
-    InGameScreenController* hud = inGameScreen();
-    Image* arrow = hud ? hud->arrowImage.get() : nullptr;
-    Transform* tank = playerTransform();
+    HudView* hud = HudView::current;
+    Image* arrow = hud ? hud->TutorialArrow() : nullptr;
+    Transform* tank = PlayerController::instance->transform;
     if (!arrow || !tank) return false;
     float x = tank->position().x, target = arrow->transform->position().x;
     return right ? x > target : x < target;
@@ -260,7 +256,7 @@ Countdown* TutorialController::Track(Countdown* c) {
 void TutorialController::DestroyCountdowns() { countdowns.DestroyCountdowns(); }
 
 int TutorialController::SchemeInUse() const {
-    PlayerController* p = playerController();
+    PlayerController* p = PlayerController::instance;
     return p ? p->currentControlId : 0;
 }
 
@@ -275,8 +271,8 @@ void TutorialController::ShowText(const char* task) {
     shownScheme_ = SchemeInUse();
     shownDevice_ = Input::lastDevice();
     shownKey_ = task ? ControlTexts::TutorialKey(task, shownScheme_, shownDevice_) : std::string();
-    InGameScreenController* hud = inGameScreen();
-    Text* text = hud ? hud->tutorialText.get() : nullptr;
+    HudView* hud = HudView::current;
+    Text* text = hud ? hud->TutorialText() : nullptr;
     if (!text) return;
     text->gameObject->SetActive(true);
     text->SetText(task ? _F::Localize(shownKey_) : std::string());
@@ -285,15 +281,15 @@ void TutorialController::ShowText(const char* task) {
 void TutorialController::HideHints() {
     _Countdown::_Destroy(arrowFade_);
     arrowFade_.reset();
-    InGameScreenController* hud = inGameScreen();
+    HudView* hud = HudView::current;
     if (!hud) return;
-    _F::alpha_zero(hud->handTutorial.get());
-    _F::alpha_zero(hud->arrowImage.get());
+    _F::alpha_zero(hud->TutorialHand());
+    _F::alpha_zero(hud->TutorialArrow());
 }
 
 void TutorialController::ArrowHint(float x) {
-    InGameScreenController* hud = inGameScreen();
-    Image* arrow = hud ? hud->arrowImage.get() : nullptr;
+    HudView* hud = HudView::current;
+    Image* arrow = hud ? hud->TutorialArrow() : nullptr;
     if (!arrow) return;
     _Countdown::_Destroy(arrowFade_);
     _F::alpha_zero(arrow);
@@ -322,8 +318,8 @@ void TutorialController::HandHint(int hint) {
 }
 
 void TutorialController::HandCycle(Vector3 start, Vector3 slide, bool destroyGroup) {
-    InGameScreenController* hud = inGameScreen();
-    Image* hand = hud ? hud->handTutorial.get() : nullptr;
+    HudView* hud = HudView::current;
+    Image* hand = hud ? hud->TutorialHand() : nullptr;
     if (!hand || ended_) return;
     Transform* t = hand->transform;
     PlaceAtWorld(t, start);
@@ -359,9 +355,9 @@ void TutorialController::HandCycle(Vector3 start, Vector3 slide, bool destroyGro
 }
 
 void TutorialController::HandFlash() {
-    InGameScreenController* hud = inGameScreen();
-    Image* hand = hud ? hud->handTutorial.get() : nullptr;
-    Transform* bomb = hud ? hud->bombPosition : nullptr;
+    HudView* hud = HudView::current;
+    Image* hand = hud ? hud->TutorialHand() : nullptr;
+    Transform* bomb = hud ? hud->BombPosition() : nullptr;
     if (!hand || ended_) return;
     if (bomb) PlaceAtWorld(hand->transform, bomb->position() - Vector3{0, kHandBelowBomb, 0});
     hand->transform->localScale = {1, 1, 1};
@@ -377,12 +373,12 @@ void TutorialController::HandFlash() {
 }
 
 void TutorialController::SetAimStickShown(bool shown) {
-    InGameScreenController* hud = inGameScreen();
-    Joystick* stick = hud ? hud->gunJoystick.get() : nullptr;
+    HudView* hud = HudView::current;
+    Joystick* stick = hud ? hud->GunJoystick() : nullptr;
     if (!stick) return;
     stick->Reset();
     // The stick belongs to the two-stick scheme: another scheme chosen meanwhile keeps it hidden.
-    PlayerController* p = playerController();
+    PlayerController* p = PlayerController::instance;
     if (shown && p && p->currentControlId != 1) shown = false;
     stick->gameObject->SetActive(shown);
 }
@@ -391,7 +387,7 @@ void TutorialController::SetAimStickShown(bool shown) {
 
 TutorialController* TutorialListSystem::Owner() const {
     if (TutorialController* t = gameObject->GetComponentInParent<TutorialController>()) return t;
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     return gc ? gc->tutorialController.get() : nullptr;
 }
 
@@ -416,6 +412,6 @@ bool TutorialListSystem::TryRemoveList() {
 void EnemyKilledTutorialExecutor::Execute() {
     TutorialController* t = gameObject->GetComponentInParent<TutorialController>();
     if (!t)
-        if (GameController* gc = gameController()) t = gc->tutorialController.get();
+        if (GameController* gc = GameController::Current()) t = gc->tutorialController.get();
     if (t) t->OneEnemyKilled();
 }

@@ -14,9 +14,9 @@
 void WaveController::ManualStart(int id, float dropperTime) {
     waveId = id;
     LevelController* level = gameObject->GetComponentInParent<LevelController>();
-    if (!level) level = levelController();
+    if (!level) level = LevelController::Current();
     level_ = level;
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     if (!level || id < 0 || id >= int(level->levelData.waves.size())) {
         Log::Line("Can't find wave " + std::to_string(id));
         return;
@@ -61,7 +61,7 @@ void WaveController::SpawnEnemy(int i) {
     if (!level || ended_) return;
     size_t g = size_t(i);
     if (enemyPrefabs[g]) level->DoSpawnEnemy(enemyPrefabs[g]);
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     if (gc && gc->debugEndlessWaveLendth) {
         if (Countdown* c = enemySpawnCountdowns[g].get()) c->RestartCountdown();
         return;

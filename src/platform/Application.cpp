@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <chrono>
 #include <cmath>
@@ -333,6 +336,7 @@ void Application::StartRun(Scene& scene, const Options& options) {
     filledScreens_ = 0;
     if (options.bench && options.frames > 0) {
         logicMs_.reserve(size_t(options.frames));
+        drawMs_.reserve(size_t(options.frames));
         wholeMs_.reserve(size_t(options.frames));
         allocations_.reserve(size_t(options.frames));
     }
@@ -373,8 +377,10 @@ bool Application::StepFrame() {
     };
     bool draw = !options.noDraw;
     for (size_t i = 0; i < options.screenshots.size() && !draw; ++i) draw = shotDue(i);
+    Uint64 drawStart = SDL_GetPerformanceCounter(), drawEnd = drawStart;
     if (draw) {
         RenderFrame();
+        drawEnd = SDL_GetPerformanceCounter();
         ++drawnFrames_;
         filledScreens_ += RenderPass::lastFilledScreens(context_);
         for (size_t i = 0; i < options.screenshots.size(); ++i)
@@ -384,6 +390,7 @@ bool Application::StepFrame() {
     if (options.bench) {
         Uint64 end = SDL_GetPerformanceCounter();
         logicMs_.push_back(float(Seconds(logicStart, logicEnd) * 1000.0));
+        drawMs_.push_back(float(Seconds(drawStart, drawEnd) * 1000.0));
         wholeMs_.push_back(float(Seconds(logicStart, end) * 1000.0));
         if (allocationCounter) allocations_.push_back(uint32_t(allocationCounter() - allocationsBefore));
     }
@@ -395,6 +402,9 @@ bool Application::StepFrame() {
                                std::chrono::system_clock::now().time_since_epoch()).count();
         Log::Line("Start-up: the first frame is drawn " + std::to_string(int(startupMs_ + 0.5)) +
                   " ms after the window was asked for, at Unix time " + std::to_string(unixMs) + " ms");
+#ifdef __EMSCRIPTEN__
+        EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame($0); }, startupMs_);
+#endif
     }
 #ifndef __EMSCRIPTEN__
     // In a browser the page's animation frames pace the loop; a desktop sleeps away what is left of this

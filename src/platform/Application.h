@@ -51,9 +51,11 @@ class Application {
     // Milliseconds from the start of Init to the end of the first rendered frame (0 before it).
     double startupMs() const { return startupMs_; }
 
-    // With `options.bench`: milliseconds of each frame's game logic (the scene's frame) and of the whole
-    // frame (logic, drawing, presenting), in order.
+    // With `options.bench`: milliseconds of each frame's game logic (the scene's frame), of handing its
+    // drawing to the renderer, and of the whole frame (logic, drawing, presenting: with the wait for the
+    // drawing to be done), in order.
     const std::vector<float>& logicFrameMs() const { return logicMs_; }
+    const std::vector<float>& drawFrameMs() const { return drawMs_; }
     const std::vector<float>& wholeFrameMs() const { return wholeMs_; }
     // Heap allocations made during each frame, when the executable counts them (allocationCounter set).
     const std::vector<uint32_t>& frameAllocations() const { return allocations_; }
@@ -99,7 +101,7 @@ class Application {
     uint64_t initStart_ = 0;
     double startupMs_ = 0;
     uint64_t rasteriseDue_ = 0;
-    std::vector<float> logicMs_, wholeMs_;
+    std::vector<float> logicMs_, drawMs_, wholeMs_;
     std::vector<uint32_t> allocations_;
     long drawnFrames_ = 0;
     double filledScreens_ = 0;

@@ -44,7 +44,7 @@ void SideSettings(float& maxSide, float& deltaSide) {
 TankSideLimits TankSideLimits::FromPlayZone() {
     float maxSide, deltaSide;
     SideSettings(maxSide, deltaSide);
-    const PlayZone& zone = MyBehaviour::playZone();
+    const PlayZone& zone = BaseGameController::instance->playZone;
     TankSideLimits l;
     l.leftOfLeft = zone.left + maxSide;
     l.rightOfLeft = l.leftOfLeft + deltaSide;
@@ -55,7 +55,7 @@ TankSideLimits TankSideLimits::FromPlayZone() {
 
 void GroundEnemyMargins(float amount, float& left, float& right) {
     left = right = 0;
-    GameController* gc = MyBehaviour::gameController();
+    GameController* gc = GameController::Current();
     if (!gc || !gc->IsInGame()) return;
     LevelController* level = gc->levelController.get();
     NormalEnemyController* ground = level ? level->currentGround.get() : nullptr;
@@ -121,7 +121,7 @@ float CustomJoystick1DirectionGetter::Shape(float h) const {
 void CustomToTouchDirectionGetter::ComputeLimits() {
     float maxSide, deltaSide;
     SideSettings(maxSide, deltaSide);
-    const PlayZone& zone = MyBehaviour::playZone();
+    const PlayZone& zone = BaseGameController::instance->playZone;
     leftX = zone.left + maxSide - 0.4f;
     rightX = zone.right - maxSide + 0.4f;
     maxLeftTouchPosition = {leftX, 0};
@@ -189,7 +189,7 @@ Vector2 AimStickDirectionGetter::Get() {
 bool AutoFireConditionSystem::Result() {
     BaseConditionSystem* a = aim.get();
     bool held = a && a->Result();
-    GameStatsController* stats = gameStatsController();
+    GameStatsController* stats = GameStatsController::Instance();
     PlayerController* tank = PlayerController::instance;
     if (!stats || !stats->config.autoFire || !tank || tank->playerState != PlayerController::PlayerState::ACTION) {
         latched_ = false;

@@ -245,7 +245,7 @@ bool PlayerLaserCondition::Result() {
 
 void PlayerLaserHitEnemyColliderExecutor::Execute(Collider2D* other) {
     PlayerController* p = PlayerController::instance;
-    if (EnemyController* enemy = FindEnemyController(other); enemy && p)
+    if (EnemyController* enemy = EnemyController::Find(other); enemy && p)
         enemy->PlayerBulletHit_FromPlayerBullet(p->laserDamage);
 }
 

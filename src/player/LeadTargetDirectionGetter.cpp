@@ -51,7 +51,7 @@ bool LeadTargetDirectionGetter::Plan(Vector2 position, Vector2 velocity, float& 
     float flight;
     if (!GunLead::InterceptTime(position - pivot, velocity, bulletSpeed, muzzle, flight)) return false;
     const Vector2 meet = position + velocity * flight;
-    if (!InView(meet, MyBehaviour::playZone(), kBeyondEdge)) return false;
+    if (!InView(meet, BaseGameController::instance->playZone, kBeyondEdge)) return false;
     direction = meet - pivot;
     float turn = std::fabs(Mathf::DeltaAngle(gun->rotationZ(), AngleOf(Raised(direction))));
     seconds = flight + (turnSpeed > 0 ? turn / turnSpeed : 0);
@@ -63,8 +63,8 @@ void LeadTargetDirectionGetter::Choose() {
     target_ = nullptr;
     direction_ = {0, 1};
     Transform* gun = objectTransform.get();
-    LevelController* level = MyBehaviour::levelController();
-    GameController* game = MyBehaviour::gameController();
+    LevelController* level = LevelController::Current();
+    GameController* game = GameController::Current();
     // The tutorial has no level: its practice planes are the targets.
     TutorialController* tutorial = !level && game ? game->tutorialController.get() : nullptr;
     motion_.Begin(Time::time());
@@ -72,7 +72,7 @@ void LeadTargetDirectionGetter::Choose() {
         motion_.End();
         return;
     }
-    const PlayZone& zone = MyBehaviour::playZone();
+    const PlayZone& zone = BaseGameController::instance->playZone;
     float best = 1e30f;
     targetVelocity_ = {0, 0};
     auto consider = [&](Transform* t) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/GameController.h"
+#include "level/HudView.h"
 #include "level/LevelController.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -12,10 +13,9 @@
 #include "platform/render/SpriteRenderer.h"
 #include "player/MegaLaserManagerController.h"
 #include "toolkit/_Countdown.h"
-#include "ui/InGameScreenController.h"
 
 void MegaLaserItemController::ManualStart() {
-    if (LevelController* level = levelController()) level->itemControllers.push_back(this);
+    if (LevelController* level = LevelController::Current()) level->itemControllers.push_back(this);
     float a = Random::Range(kMinAngle, kMaxAngle) * Mathf::Deg2Rad;
     Vector2 v{kDriftSpeed * std::cos(a), kDriftSpeed * std::sin(a)};
     // Always drift toward the centre, so a part dropped near an edge stays catchable.
@@ -33,15 +33,15 @@ void MegaLaserItemController::OnContact(Collider2D* other) {
 
 void MegaLaserItemController::Affect() {
     BaseItemController::Affect();
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     if (gc)
         if (MegaLaserManagerController* manager = gc->megaLaserManagerController) manager->Eat();
     SpriteRenderer* picture = sprite.get();
     if (!gc || !picture) return;
     Transform* t = picture->transform;
     t->SetParent(gc->fxParent);
-    InGameScreenController* hud = inGameScreen();
-    Vector3 target = hud && hud->megalaserPosition ? hud->megalaserPosition->position() : t->position();
+    HudView* hud = HudView::current;
+    Vector3 target = hud && hud->MegaLaserPosition() ? hud->MegaLaserPosition()->position() : t->position();
     Ref<GameObject> flying = picture->gameObject;
     _Countdown::_Move(t, target, kFlyTime)->SetCompleteFunction([flying] {
         if (GameObject* g = flying.get()) g->scene()->Destroy(g);

@@ -6,6 +6,7 @@
 #include "enemies/EnemyBulletController.h"
 #include "enemies/EnemyController.h"
 #include "items/ItemManagerController.h"
+#include "level/HudView.h"
 #include "level/LevelController.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -19,7 +20,6 @@
 #include "toolkit/_Countdown.h"
 #include "toolkit/Wiggler.h"
 #include "toolkit/_F.h"
-#include "ui/InGameScreenController.h"
 
 void MegaLaserManagerController::Start() {
     spawnPartCountdown = Countdown::New(gameObject, deltaSpawnTime)->SetCountdownName("MegaLaserPart");
@@ -28,19 +28,19 @@ void MegaLaserManagerController::Start() {
 }
 
 void MegaLaserManagerController::OnDestroy() {
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     if (gc && gc->megaLaserManagerController == this) gc->megaLaserManagerController = nullptr;
 }
 
 LaserController* MegaLaserManagerController::Beam() const {
-    PlayerController* p = playerController();
+    PlayerController* p = PlayerController::instance;
     return p ? p->megaLaserController.get() : nullptr;
 }
 
 bool MegaLaserManagerController::LevelAllowsPart() const {
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     if (!gc || gc->mode != GameController::Mode::NORMAL) return true;
-    LevelController* level = levelController();
+    LevelController* level = LevelController::Current();
     if (!level) return true;
     Countdown* length = level->levelLengthCountdown.get();
     return length && length->countdown > megaLaserTime + kLevelEndMargin;
@@ -56,7 +56,7 @@ void MegaLaserManagerController::TrySpawnMegaLaserPart(Vector3 position) {
         Log::Line("Can't find prefab: megaLaserPartPrefab");
         return;
     }
-    LevelController* level = levelController();
+    LevelController* level = LevelController::Current();
     GameObject* part = Instantiate(megaLaserPartPrefab, position, 0, level ? level->transform : nullptr);
     if (showDebug) Log::Line("Mega laser part dropped at x " + std::to_string(position.x));
     if (auto* item = part ? part->GetComponent<MegaLaserItemController>() : nullptr) item->ManualStart();
@@ -64,9 +64,9 @@ void MegaLaserManagerController::TrySpawnMegaLaserPart(Vector3 position) {
 
 void MegaLaserManagerController::Eat() {
     if (Sound* s = eatSound.get()) s->Play();
-    if (GameController* gc = gameController()) gc->FloatingPlayerText(_F::Localize("MEGA LASER UP"));
-    Progress* progress = tempProgress();
-    GameStatsController* stats = gameStatsController();
+    if (GameController* gc = GameController::Current()) gc->FloatingPlayerText(_F::Localize("MEGA LASER UP"));
+    Progress* progress = GameStatsController::TempProgress();
+    GameStatsController* stats = GameStatsController::Instance();
     if (!progress || !stats) return;
     progress->megaLaserPart += 1;
     PlayerUI::UpdateMegaLaserUI(false);
@@ -89,7 +89,7 @@ void MegaLaserManagerController::Fire() {
                              if (self) self->End();
                          }, megaLaserTime)->SetCountdownName("MegaLaserFiring");
     drainCountdown_ = _Countdown::_Percent(this, [](float percent) {
-                          if (InGameScreenController* hud = inGameScreen()) hud->UpdateMegaLaser(1 - percent, true);
+                          if (HudView* hud = HudView::current) hud->UpdateMegaLaser(1 - percent, true);
                       }, megaLaserTime)->SetEasing(Easing::_0_Linear);
 }
 
@@ -129,9 +129,9 @@ void MegaLaserManagerController::LevelStartReset() {
 bool MegaLaserShootCondition::Result() { return PlayerActivator::CanShootMegaLaser(); }
 
 void MegaLaserHitEnemyColliderExecutor::Execute(Collider2D* other) {
-    EnemyController* victim = FindEnemyController(other);
+    EnemyController* victim = EnemyController::Find(other);
     if (!victim) return;
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     ItemManagerController* items = gc ? gc->itemManagerController : nullptr;
     if (items && items->itemDropperPrefab &&
         victim->gameObject->name.find(items->itemDropperPrefab.name()) != std::string::npos)
@@ -145,7 +145,7 @@ void MegaLaserHitEnemyBulletColliderExecutor::Execute(Collider2D* other) {
 }
 
 void TrySpawnMegaLaserPartExecutor::Execute() {
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     MegaLaserManagerController* manager = gc ? gc->megaLaserManagerController : nullptr;
     if (!manager) return;
     Transform* at = dropPoint.get();
@@ -153,12 +153,12 @@ void TrySpawnMegaLaserPartExecutor::Execute() {
 }
 
 void MegaLaserFireFXExecutor::Execute() {
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     if (!gc) return;
     gc->Flash(flashTime);
     // One long tremor, hardest at ignition and settling as the beam runs out: a single shake rather
     // than one every few frames, so firing adds no timers per frame.
-    PlayerController* p = playerController();
+    PlayerController* p = PlayerController::instance;
     LaserController* beam = p ? p->megaLaserController.get() : nullptr;
     gc->CameraShake(shakeRadius, beam && beam->hasDuration ? beam->duration : gc->shakeTime);
 }

@@ -5,6 +5,7 @@
 #include "components/ConditionSystem.h"
 #include "components/TransformController.h"
 #include "core/GameController.h"
+#include "core/ScreenFlow.h"
 #include "data/GameStatsController.h"
 #include "level/SpawnerController.h"
 #include "platform/GameObject.h"
@@ -16,15 +17,13 @@
 #include "player/LaserController.h"
 #include "player/PlayerController.h"
 #include "player/SwitchOnOff.h"
-#include "ui/OptionScreenControllers.h"
-#include "ui/UIController.h"
 
 void PlayerActivator::ActivateShoot() {
     PlayerController* p = PlayerController::instance;
     if (!p) return;
     p->gunActive = true;
     SwitchOnOff(p->gunSpawner, true);
-    GameController* gc = MyBehaviour::gameController();
+    GameController* gc = GameController::Current();
     GameStatsController* stats = GameStatsController::Instance();
     if ((gc && gc->IsTutorial()) || !stats) return;
     const std::vector<int>& skills = stats->tempProgress.skills;
@@ -74,7 +73,7 @@ bool Aiming(PlayerController* p) {
 
 bool PlayerActivator::CanShoot() {
     PlayerController* p = PlayerController::instance;
-    GameController* gc = MyBehaviour::gameController();
+    GameController* gc = GameController::Current();
     if (!p || !gc || !Aiming(p)) return false;
     if (!gc->IsInGame() && !gc->IsTutorial()) return false;
     LaserController* mega = p->megaLaserController.get();
@@ -83,7 +82,7 @@ bool PlayerActivator::CanShoot() {
 
 bool PlayerActivator::CanShootMegaLaser() {
     PlayerController* p = PlayerController::instance;
-    GameController* gc = MyBehaviour::gameController();
+    GameController* gc = GameController::Current();
     return p && gc && Aiming(p) && gc->IsInGame();
 }
 
@@ -232,8 +231,7 @@ int PlayerActivator::SelectScheme(int id) {
         }
     }
     if (p) p->currentControlId = id;
-    if (UIController* ui = MyBehaviour::uiController())
-        if (OptionScreenController* options = ui->optionScreen) options->ShowControlScheme();
+    if (ScreenFlow* screens = ScreenFlow::current) screens->ShowControlScheme();
     SetActiveControlObject(id, true);
     if (p) {
         if (TransformController* m = p->currentMovementController.get(); m && movementWasActive) m->Activate();

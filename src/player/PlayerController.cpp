@@ -36,17 +36,17 @@ const char* PlayerController::PlayerStateName(PlayerState s) {
 }
 
 bool PlayerController::InPlay() {
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     return gc && gc->IsInGame();
 }
 
 bool PlayerController::InTutorial() {
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     return gc && gc->IsTutorial();
 }
 
 bool PlayerController::Paused() {
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     return gc && gc->IsPaused();
 }
 
@@ -96,7 +96,7 @@ void PlayerController::Show(bool shown) {
 
 void PlayerController::Park() {
     Vector3 p = transform->position();
-    transform->SetPosition({playZone().left - kParkOffset, p.y, p.z});
+    transform->SetPosition({BaseGameController::instance->playZone.left - kParkOffset, p.y, p.z});
 }
 
 void PlayerController::Hide() {
@@ -113,7 +113,7 @@ void PlayerController::Hide() {
 
 void PlayerController::ManualStart() {
     PlayerActivator::SetActiveControlObject(1, false);
-    GameStatsController* stats = gameStatsController();
+    GameStatsController* stats = GameStatsController::Instance();
     int selected = PlayerActivator::SelectScheme(PlayerActivator::SchemeInUse(stats ? stats->config.touchId : 1));
     if (stats && (stats->config.touchId < 1 || stats->config.touchId > PlayerActivator::kSchemeCount))
         stats->config.touchId = selected;
@@ -130,10 +130,10 @@ void PlayerController::OnPlayerInGame() {
     if (TankTrackController* track = tankTrack.get()) track->Reset();
     CancelSchedule();
     Hide();
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     lives = (gc && gc->mode == GameController::Mode::SURVIVAL) ? 1 : baseLives;
     PlayerUI::UpdateTankLiveUI();
-    if (Progress* progress = tempProgress()) {
+    if (Progress* progress = GameStatsController::TempProgress()) {
         if (InTutorial()) {
             PlayerStat::SetShield(0);
             progress->bomb = 1;
@@ -168,7 +168,7 @@ void PlayerController::Prepare() {
     }
     Park();
     SwitchOnOff(currentMovementController, false);
-    shieldOrbsShown = tempProgress() && tempProgress()->skills[0] > 0;
+    shieldOrbsShown = GameStatsController::TempProgress() && GameStatsController::TempProgress()->skills[0] > 0;
     if (SkillShieldOrbController* orbs = skillShieldOrbController.get()) orbs->Activate();
     SetDrag(0);
     if (Rigidbody2D* body = rigidbody.get()) body->SetVelocity({readySpeed, 0});
@@ -183,7 +183,7 @@ void PlayerController::Ready() {
     }
     playerState = PlayerState::READY;
     if (InTutorial()) {
-        if (GameController* gc = gameController())
+        if (GameController* gc = GameController::Current())
             if (TutorialController* t = gc->tutorialController.get()) t->PlayerReady_FromPlayerController();
     } else {
         SwitchOnOff(currentMovementController, true);
@@ -202,12 +202,12 @@ void PlayerController::Action() {
     reactivateBomb = true;
     playerState = PlayerState::ACTION;
     if (InPlay())
-        if (LevelController* level = levelController()) level->PlayerAction_FromPlayerController();
+        if (LevelController* level = LevelController::Current()) level->PlayerAction_FromPlayerController();
 }
 
 void PlayerController::EnemyBulletHit_FromEnemyBullet() {
     if (!InPlay() || !vulnerable || playerState != PlayerState::ACTION) return;
-    Progress* progress = tempProgress();
+    Progress* progress = GameStatsController::TempProgress();
     if (!progress || progress->shield <= 0) {
         Die();
         return;
@@ -234,17 +234,17 @@ void PlayerController::Die() {
     Run(dieFXExecutor);
     CancelSchedule();
     Hide();
-    if (LevelController* level = levelController()) level->PlayerDie_FromPlayerController();
+    if (LevelController* level = LevelController::Current()) level->PlayerDie_FromPlayerController();
 }
 
 void PlayerController::TryNewLive_FromLevelController() {
-    LevelController* level = levelController();
+    LevelController* level = LevelController::Current();
     bool cleared = level && level->state == LevelController::State::WAVE_CLEARED;
     Schedule(cleared ? 0.f : newLiveTime, &PlayerController::DecideNewLife);
 }
 
 void PlayerController::DecideNewLife() {
-    LevelController* level = levelController();
+    LevelController* level = LevelController::Current();
     if (!InPlay() || !level) return;
     if (lives <= 0) {
         playerState = PlayerState::NO_LIVE_LEFT;
@@ -259,7 +259,7 @@ void PlayerController::DecideNewLife() {
 }
 
 void PlayerController::OnClickBomb() {
-    Progress* progress = tempProgress();
+    Progress* progress = GameStatsController::TempProgress();
     if (!progress || progress->bomb <= 0 || !reactivateBomb) return;
     bool tutorial = InTutorial();
     if (playerState != PlayerState::ACTION && !tutorial) return;
@@ -267,9 +267,9 @@ void PlayerController::OnClickBomb() {
     ++bombsUsed;
     PlayerEffect::Bomb();
     if (tutorial) {
-        if (GameController* gc = gameController())
+        if (GameController* gc = GameController::Current())
             if (TutorialController* t = gc->tutorialController.get()) t->PlayerUsedBomb();
-    } else if (LevelController* level = levelController()) {
+    } else if (LevelController* level = LevelController::Current()) {
         level->PlayerUseBomb_FromPlayerController();
     }
     reactivateBomb = false;
@@ -277,7 +277,7 @@ void PlayerController::OnClickBomb() {
 }
 
 void PlayerController::SetBomb(int count) {
-    if (Progress* progress = tempProgress()) progress->bomb = count;
+    if (Progress* progress = GameStatsController::TempProgress()) progress->bomb = count;
     PlayerUI::UpdateBombUI();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "components/BaseExecutor.h"
+#include "core/BaseGameController.h"
 #include "core/MyBehaviour.h"
 #include "platform/Object.h"
 
@@ -172,11 +173,16 @@ public:
     static constexpr float kHideDelay = 0.5f;
     static constexpr float kParkOffset = 3;  // units left of the screen while hidden
 
-    void Awake() override { instance = this; }
+    void Awake() override {
+        instance = this;
+        BaseGameController::tankTransform = transform;
+    }
     // Runs a step held by a pause once the game has resumed.
     void Update() override;
     void OnDestroy() override {
-        if (instance == this) instance = nullptr;
+        if (instance != this) return;
+        instance = nullptr;
+        BaseGameController::tankTransform = nullptr;
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "components/BaseExecutor.h"
 #include "core/GameController.h"
 #include "core/MyBehaviour.h"
+#include "data/GameStatsController.h"
 #include "data/Progress.h"
 #include "player/ForceFieldController.h"
 #include "player/PlayerController.h"
@@ -17,7 +18,7 @@ void Play(const Ref<Sound>& s) {
     if (Sound* x = s.get()) x->Play();
 }
 int Shield() {
-    Progress* p = MyBehaviour::tempProgress();
+    Progress* p = GameStatsController::TempProgress();
     return p ? p->shield : 0;
 }
 }  // namespace
@@ -62,5 +63,5 @@ void PlayerEffect::Bomb() {
 }
 
 void PlayerBombFXExecutor::Execute() {
-    if (GameController* gc = MyBehaviour::gameController()) gc->Flash(flashTime);
+    if (GameController* gc = GameController::Current()) gc->Flash(flashTime);
 }

@@ -10,7 +10,7 @@
 
 namespace {
 void FloatingText(const char* key) {
-    if (GameController* gc = MyBehaviour::gameController()) gc->FloatingPlayerText(_F::Localize(key));
+    if (GameController* gc = GameController::Current()) gc->FloatingPlayerText(_F::Localize(key));
 }
 
 // Raises one upgrade level (below the cap), re-applies its number and shows `key`.

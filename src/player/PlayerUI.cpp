@@ -1,33 +1,33 @@
 #include "player/PlayerUI.h"
 
 #include "data/GameStatsController.h"
+#include "level/HudView.h"
 #include "player/PlayerController.h"
-#include "ui/InGameScreenController.h"
 
 namespace {
-InGameScreenController* Hud() { return MyBehaviour::inGameScreen(); }
+HudView* Hud() { return HudView::current; }
 }  // namespace
 
 void PlayerUI::UpdateTankLiveUI() {
-    InGameScreenController* hud = Hud();
+    HudView* hud = Hud();
     PlayerController* p = PlayerController::instance;
     if (hud && p) hud->UpdateTankUI(p->lives);
 }
 
 void PlayerUI::UpdateBombUI() {
-    InGameScreenController* hud = Hud();
-    Progress* progress = MyBehaviour::tempProgress();
+    HudView* hud = Hud();
+    Progress* progress = GameStatsController::TempProgress();
     if (hud && progress) hud->UpdateBombUI(progress->bomb);
 }
 
 void PlayerUI::UpdateScore() {
-    InGameScreenController* hud = Hud();
-    Progress* progress = MyBehaviour::tempProgress();
+    HudView* hud = Hud();
+    Progress* progress = GameStatsController::TempProgress();
     if (hud && progress) hud->UpdateScore(progress->score, true);
 }
 
 void PlayerUI::UpdateMegaLaserUI(bool instantly) {
-    InGameScreenController* hud = Hud();
+    HudView* hud = Hud();
     GameStatsController* stats = GameStatsController::Instance();
     if (!hud || !stats) return;
     int maxPart = stats->playerStatsData.megaLaserMaxPart;
@@ -36,5 +36,5 @@ void PlayerUI::UpdateMegaLaserUI(bool instantly) {
 }
 
 void PlayerUI::ShowReady() {
-    if (InGameScreenController* hud = Hud()) hud->ShowReady();
+    if (HudView* hud = Hud()) hud->ShowReady();
 }

@@ -15,7 +15,7 @@
 
 namespace {
 LevelUtility* Finder() {
-    LevelController* level = MyBehaviour::levelController();
+    LevelController* level = LevelController::Current();
     return level ? level->levelUtility.get() : nullptr;
 }
 
@@ -25,7 +25,7 @@ float Damage(float PlayerController::*field) {
 }
 
 void HitEnemy(Collider2D* other, float PlayerController::*field) {
-    if (EnemyController* enemy = MyBehaviour::FindEnemyController(other))
+    if (EnemyController* enemy = EnemyController::Find(other))
         enemy->PlayerBulletHit_FromPlayerBullet(Damage(field));
 }
 
@@ -137,7 +137,7 @@ void PlayerExtraMissileHitEnemyBulletColliderExecutor::Execute(Collider2D* other
 
 void PlayerLightningHitEnemyColliderExecutor::Execute(Collider2D* other) {
     PlayerLightningToTargetQuaternionGetter* q = quaternionGetter.get();
-    EnemyController* enemy = other ? MyBehaviour::FindEnemyController(other) : nullptr;
+    EnemyController* enemy = other ? EnemyController::Find(other) : nullptr;
     if (!q || !enemy) return;
     Transform* target = q->currentTarget();
     Transform* strikeAt = nullptr;

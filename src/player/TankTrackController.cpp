@@ -4,7 +4,7 @@
 
 #include "backgrounds/BackgroundsController.h"
 #include "backgrounds/ScrollerController.h"
-#include "core/GameController.h"
+#include "core/BaseGameController.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/physics/Collider2D.h"
@@ -13,7 +13,7 @@
 #include "player/PlayerController.h"
 
 void TankTrackController::Start() {
-    GameController* gc = gameController();
+    BaseGameController* gc = BaseGameController::instance;
     if (gc && gc->groundScrollerController) gc->groundScrollerController->AddTransform(transform);
 }
 
@@ -37,7 +37,7 @@ void TankTrackController::Reset() {
 float WheelSpriteFloatGetter::Get() {
     PlayerController* p = PlayerController::instance;
     Rigidbody2D* body = p ? p->rigidbody.get() : nullptr;
-    GameController* gc = MyBehaviour::gameController();
+    BaseGameController* gc = BaseGameController::instance;
     float vx = body ? body->velocity().x : 0;
     float bg = gc && gc->backgroundController ? gc->backgroundController->speed : 0;
     return Time::timeScale() * (-(vx * velocityFactor) - bg * bgFactor);

@@ -1,6 +1,7 @@
 #include "services/OrvoLeaderboard.h"
 
 #include "core/MyBehaviour.h"
+#include "data/JsonStore.h"
 #include "platform/Log.h"
 #include "platform/StoredJson.h"
 
@@ -104,7 +105,7 @@ void LocalLeaderboard::Load() {
     // The stored file is outside input: entries that hold no valid score are dropped, and the original
     // of a file that needed any mending is kept as leaderboard.json.corrupt.
     File read;
-    bool ok = StoredJson::Load(MyBehaviour::FilePathOf(kFileName), kFileName,
+    bool ok = StoredJson::Load(JsonStore::FilePathOf(kFileName), kFileName,
                                [&](const Json& j, JsonRecord::Notes& notes) { return ReadBoards(j, read, notes); });
     file_ = ok ? std::move(read) : File{};
     for (Board& b : file_.boards) {
@@ -153,7 +154,7 @@ void LocalLeaderboard::ReportScore(const std::string& leaderboardId, int64_t sco
                                [](int64_t s, const Entry& e) { return s > e.score; });
     entries.insert(at, Entry{score, date, timeSurvived});
     if (int(entries.size()) > kMaxEntries) entries.resize(kMaxEntries);
-    MyBehaviour::SaveJson(kFileName, file_);
+    JsonStore::SaveJson(kFileName, file_);
     if (callback) callback();
 }
 

@@ -11,7 +11,7 @@ using Config = BaseGameStatsController::Config;
 
 // Stores `level` (brought into range) in `setting` and writes the settings.
 void Store(int Config::*setting, int level) {
-    GameStatsController* stats = MyBehaviour::gameStatsController();
+    GameStatsController* stats = GameStatsController::Instance();
     if (!stats) return;
     stats->config.*setting = std::clamp(level, Config::kEffectOff, Config::kEffectFull);
     stats->SaveGameConfig();
@@ -20,23 +20,24 @@ void Store(int Config::*setting, int level) {
 
 void AccessibilityScreenController::OnClickShake(int level) {
     Store(&Config::shakeLevel, level);
-    if (GameStatsController* stats = gameStatsController()) shakeGroup.Switch(stats->config.shakeLevel);
+    if (GameStatsController* stats = GameStatsController::Instance()) shakeGroup.Switch(stats->config.shakeLevel);
 }
 
 void AccessibilityScreenController::OnClickFlash(int level) {
     Store(&Config::flashLevel, level);
-    if (GameStatsController* stats = gameStatsController()) flashGroup.Switch(stats->config.flashLevel);
+    if (GameStatsController* stats = GameStatsController::Instance()) flashGroup.Switch(stats->config.flashLevel);
 }
 
-// The index of the stored game speed among the choices.
-static int SpeedChoice(int speed) {
-    for (int i = 0; i < int(std::size(Config::kGameSpeeds)); ++i)
-        if (Config::kGameSpeeds[i] == speed) return i;
+// The index of a stored value among its choices (0 when it is none of them).
+template <size_t N>
+static int ChoiceOf(int value, const int (&choices)[N]) {
+    for (int i = 0; i < int(N); ++i)
+        if (choices[i] == value) return i;
     return 0;
 }
 
 void AccessibilityScreenController::OnClickSpeed(int choice) {
-    GameStatsController* stats = gameStatsController();
+    GameStatsController* stats = GameStatsController::Instance();
     if (!stats || choice < 0 || choice >= int(std::size(Config::kGameSpeeds))) return;
     stats->config.gameSpeed = Config::kGameSpeeds[choice];
     stats->SaveGameConfig();
@@ -44,24 +45,33 @@ void AccessibilityScreenController::OnClickSpeed(int choice) {
 }
 
 void AccessibilityScreenController::OnClickAutoFire(bool on) {
-    GameStatsController* stats = gameStatsController();
+    GameStatsController* stats = GameStatsController::Instance();
     if (!stats) return;
     stats->config.autoFire = on;
     stats->SaveGameConfig();
     autoFireGroup.Switch(on ? 1 : 0);
 }
 
+void AccessibilityScreenController::OnClickUIScale(int choice) {
+    GameStatsController* stats = GameStatsController::Instance();
+    if (!stats || choice < 0 || choice >= int(std::size(Config::kUIScales))) return;
+    stats->config.uiScale = Config::kUIScales[choice];  // the screens follow it in this frame (UIScale)
+    stats->SaveGameConfig();
+    uiScaleGroup.Switch(choice);
+}
+
 void AccessibilityScreenController::OnClickBack() {
-    if (GameController* gc = gameController()) gc->OnClickBack_AccessibilityScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickBack_AccessibilityScreen();
 }
 
 void AccessibilityScreenController::ShowUI_Start_Extra() {
-    GameStatsController* stats = gameStatsController();
+    GameStatsController* stats = GameStatsController::Instance();
     if (!stats) return;
     shakeGroup.Switch(stats->config.shakeLevel);
     flashGroup.Switch(stats->config.flashLevel);
-    speedGroup.Switch(SpeedChoice(stats->config.gameSpeed));
+    speedGroup.Switch(ChoiceOf(stats->config.gameSpeed, Config::kGameSpeeds));
     autoFireGroup.Switch(stats->config.autoFire ? 1 : 0);
+    uiScaleGroup.Switch(ChoiceOf(stats->config.uiScale, Config::kUIScales));
 }
 
 void AccessibilityScreenController::ShowUI_EnableExtraButtons() {
@@ -69,6 +79,7 @@ void AccessibilityScreenController::ShowUI_EnableExtraButtons() {
     flashGroup.Enable();
     speedGroup.Enable();
     autoFireGroup.Enable();
+    uiScaleGroup.Enable();
 }
 
 void AccessibilityScreenController::HideUI_DisableExtraButtons() {
@@ -76,4 +87,5 @@ void AccessibilityScreenController::HideUI_DisableExtraButtons() {
     flashGroup.Disable();
     speedGroup.Disable();
     autoFireGroup.Disable();
+    uiScaleGroup.Disable();
 }

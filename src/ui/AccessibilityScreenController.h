@@ -4,8 +4,8 @@
 #include "ui/UIButtonController.h"
 
 // The accessibility page of the options, a pop-up opened from the options pop-up: how much the camera
-// shakes, how bright the full-screen flashes are, how fast the game runs and whether the gun fires on by itself. Each choice is stored at once and applies to the
-// next shake or flash. Back (and the back key) returns to the options pop-up.
+// shakes, how bright the full-screen flashes are, how fast the game runs, whether the gun fires on by itself and how large the screens and the HUD are. Each choice is
+// stored at once and applies to the next shake or flash; the size at once. Back (and the back key) returns to the options pop-up.
 class AccessibilityScreenController : public BaseScreenController {
   public:
     // Choice i is the level i: off, reduced, full.
@@ -15,11 +15,14 @@ class AccessibilityScreenController : public BaseScreenController {
     RadioButtonGroup speedGroup;
     // Off, on: the auto-fire assist.
     RadioButtonGroup autoFireGroup;
+    // Choice i is the UI scale Config::kUIScales[i].
+    RadioButtonGroup uiScaleGroup;
 
     void OnClickShake(int level);
     void OnClickFlash(int level);
     void OnClickSpeed(int choice);
     void OnClickAutoFire(bool on);
+    void OnClickUIScale(int choice);
     void OnClickBack();
     void UI_BackButton() override { OnClickBack(); }
 

@@ -77,7 +77,7 @@ void BaseScreenController::ShowUI_Complete() {
     // back only when the pop-up has gone.
     if (phase_ != Phase::Showing) return;
     phase_ = Phase::Shown;
-    UIController* ui = uiController();
+    UIController* ui = UIController::Current();
     if (!ui || !ui->IsCovered(this)) EnableButtons();
     ShowUI_Complete_Extra();
 }
@@ -121,7 +121,7 @@ void BaseScreenController::HideUI_Complete() {
 }
 
 void BaseScreenController::HideUI_Send() {
-    if (UIController* ui = uiController()) ui->CurrentScreen_HideUI_Send(this);
+    if (UIController* ui = UIController::Current()) ui->CurrentScreen_HideUI_Send(this);
 }
 
 void BaseScreenController::ShowUI_ChangingSameScreen() {

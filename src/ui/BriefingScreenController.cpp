@@ -36,8 +36,8 @@ void BriefingScreenController::Start() {
 }
 
 const LevelJson* BriefingScreenController::MissionLevel() const {
-    GameController* gc = gameController();
-    Progress* progress = tempProgress();
+    GameController* gc = GameController::Current();
+    Progress* progress = GameStatsController::TempProgress();
     if (!gc || !progress) return nullptr;
     int id = progress->unlockedLevelId;
     if (id < 0 || id >= int(gc->levelsJson.size())) {
@@ -69,8 +69,8 @@ void BriefingScreenController::ShowUI_Start_Extra() {
     enemyData.clear();
     _Countdown::_Destroy(enemyDataCountdown);
     const LevelJson* level = MissionLevel();
-    GameController* gc = gameController();
-    int levelId = tempProgress() ? tempProgress()->unlockedLevelId : 0;
+    GameController* gc = GameController::Current();
+    int levelId = GameStatsController::TempProgress() ? GameStatsController::TempProgress()->unlockedLevelId : 0;
     if (level && gc) {
         std::vector<std::string> ids;
         for (const WaveJson& wave : level->waves)
@@ -147,9 +147,9 @@ void BriefingScreenController::HideUI_Complete_Extra() {
 }
 
 void BriefingScreenController::OnClickGo() {
-    if (GameController* gc = gameController()) gc->OnClickGo_BriefingScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickGo_BriefingScreen();
 }
 
 void BriefingScreenController::OnClickBack() {
-    if (GameController* gc = gameController()) gc->OnClickBack_BriefingScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickBack_BriefingScreen();
 }

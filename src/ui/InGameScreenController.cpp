@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Utf8.h"
 #include "toolkit/Countdown.h"
@@ -20,18 +21,25 @@
 #include "toolkit/_Color.h"
 #include "toolkit/_Countdown.h"
 #include "toolkit/_F.h"
+#include "ui/FadeButtonSmooth.h"
 #include "ui/UIButtonController.h"
 #include "ui/UIController.h"
 
 void InGameScreenController::Awake() {
     BaseScreenController::Awake();
     usesKeyboardFocus = false;  // the arrows drive the tank
+    HudView::current = this;
+}
+
+void InGameScreenController::OnDestroy() {
+    if (HudView::current == this) HudView::current = nullptr;
+    BaseScreenController::OnDestroy();
 }
 
 void InGameScreenController::Update() {
     // A pop-up over play (pause, results, game over) lets go of the sticks, so none is drawn over it
     // or still steers when play resumes.
-    UIController* ui = uiController();
+    UIController* ui = UIController::Current();
     bool covered = ui && ui->IsCovered(this);
     if (covered && !wasCovered_) PlayerActivator::ResetJoysticks();
     wasCovered_ = covered;
@@ -55,7 +63,7 @@ void InGameScreenController::Start() {
 // ---- Screen hooks ----
 
 void InGameScreenController::ShowUI_Start_Extra() {
-    if (UIController* ui = uiController()) ui->HideBlackScreen();
+    if (UIController* ui = UIController::Current()) ui->HideBlackScreen();
     isTutorial = parameter == "Tutorial";
     if (Animator* a = warningAnimator.get()) a->gameObject->SetActive(false);
     ResetElements();
@@ -63,7 +71,7 @@ void InGameScreenController::ShowUI_Start_Extra() {
 
 void InGameScreenController::ShowUI_EnableExtraButtons() {
     Input::SetMultiTouchEnabled(true);
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     if (UIButtonController* b = bombs.bombButton.get(); b && !isTutorial && gc && gc->IsInGame()) b->Enable();
     if (UIButtonController* s = skipButton.get(); s && isTutorial) s->Enable();
     // Back from the pause screen in the tutorial's bomb step.
@@ -71,7 +79,7 @@ void InGameScreenController::ShowUI_EnableExtraButtons() {
 }
 
 void InGameScreenController::HideUI_Start_Extra() {
-    if (UIController* ui = uiController()) ui->ShowBlackScreen();
+    if (UIController* ui = UIController::Current()) ui->ShowBlackScreen();
 }
 
 void InGameScreenController::HideUI_DisableExtraButtons() {
@@ -111,15 +119,15 @@ void InGameScreenController::ResetElements() {
 // ---- Buttons ----
 
 void InGameScreenController::OnClickMenu() {
-    if (GameController* gc = gameController()) gc->OnClickMenu_InGameScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickMenu_InGameScreen();
 }
 
 void InGameScreenController::OnClickBomb() {
-    if (GameController* gc = gameController()) gc->OnClickBomb_InGameScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickBomb_InGameScreen();
 }
 
 void InGameScreenController::OnClickSkip() {
-    if (GameController* gc = gameController()) gc->OnClickSkip_InGameScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickSkip_InGameScreen();
 }
 
 // ---- Display ----
@@ -272,7 +280,7 @@ void InGameScreenController::ShowAnnounce(const std::string& text) {
     }
     // A long announcement ("TUTORIAL COMPLETE") is set smaller so that it fits between the screen's edges
     // with about a letter to spare.
-    float room = 2 * playZone().right - 2.2f;
+    float room = 2 * BaseGameController::instance->playZone.right - 2.2f;
     float fit = length > room ? room / length : 1.f;
     bool gameOver = text == "GAME OVER" || text == _F::Localize("GAME OVER");
     idFont = gameOver ? 1 : 0;
@@ -342,7 +350,42 @@ void InGameScreenController::ShowReady() {
 
 void InGameScreenController::ShowGameOverTextAndDisableButtons() {
     ShowAnnounce(_F::Localize("GAME OVER"));
-    if (MyAudio* tracks = myAudio())
+    if (MyAudio* tracks = MyAudio::instance)
         if (Sound* lose = tracks->lose.get()) lose->Play();
     DisableButtons();
+}
+
+InGameScreenController* InGameScreenController::Current() {
+    UIController* ui = UIController::Current();
+    return ui ? ui->inGameScreen : nullptr;
+}
+
+Text* InGameScreenController::MissionText() { return missionText.get(); }
+
+GameObject* InGameScreenController::MapGroup() { return mapElements.mapElements.get(); }
+
+Text* InGameScreenController::SurvivalModeText() { return mapElements.survivalModeText.get(); }
+
+Image* InGameScreenController::TutorialHand() { return handTutorial.get(); }
+
+Image* InGameScreenController::TutorialArrow() { return arrowImage.get(); }
+
+Text* InGameScreenController::TutorialText() { return tutorialText.get(); }
+
+Joystick* InGameScreenController::GunJoystick() { return gunJoystick.get(); }
+
+void InGameScreenController::ShowBombButton(bool shown) {
+    UIButtonController* bomb = bombs.bombButton.get();
+    if (!bomb) return;
+    if (shown)
+        bomb->EnableAndAlpha();
+    else
+        bomb->Disable();
+}
+
+Countdown* InGameScreenController::FadeInBombButton(float seconds) {
+    UIButtonController* bomb = bombs.bombButton.get();
+    if (!bomb) return nullptr;
+    bomb->SetAlpha(0);
+    return FadeButtonSmooth::Fade(bomb, 1, seconds);
 }

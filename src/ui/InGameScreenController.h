@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "level/HudView.h"
 #include "platform/Object.h"
 #include "platform/Template.h"
 #include "platform/ui/Font.h"
@@ -21,8 +22,10 @@ class UIButtonController;
 // mega-laser charge, the boss's health bar, ground-unit and boss warnings, the big announcements whose
 // letters slam in one after another, and the white flash layer. Almost everything is pushed in by the
 // level, the tank and the bosses; the screen itself only animates.
-class InGameScreenController : public BaseScreenController {
+class InGameScreenController : public BaseScreenController, public HudView {
   public:
+    // The HUD of the running scene's screens, or none.
+    static InGameScreenController* Current();
     // Announcement timing: transformation time and wait time, seconds.
     static constexpr float kAnnounceT = 0.7f;
     static constexpr float kAnnounceW = 1.5f;
@@ -90,23 +93,38 @@ class InGameScreenController : public BaseScreenController {
     void OnClickBomb();
     void OnClickSkip();
 
-    void UpdateScore(int score, bool instantly);
-    void UpdateTankUI(int lives);
-    void UpdateBombUI(int bomb);
-    virtual void UpdateMapPercent(float percent);
-    void UpdateMegaLaser(float percent, bool instantly);
-    virtual void ShowBossHealthBar();
-    virtual void HideBossHealthBar();
-    virtual void UpdateHealthBoss(float percent);
-    virtual void ShowBossWarning();
+    void UpdateScore(int score, bool instantly) override;
+    void UpdateTankUI(int lives) override;
+    void UpdateBombUI(int bomb) override;
+    void UpdateMapPercent(float percent) override;
+    void UpdateMegaLaser(float percent, bool instantly) override;
+    void ShowBossHealthBar() override;
+    void HideBossHealthBar() override;
+    void UpdateHealthBoss(float percent) override;
+    void ShowBossWarning() override;
     void WarningAnimateComplete();
-    virtual void PlayWarningSound();
-    virtual void WarningGroundUnit(bool left);
-    virtual void ShowAnnounce(const std::string& text);
-    void ShowReady();
-    virtual void ShowGameOverTextAndDisableButtons();
+    void PlayWarningSound() override;
+    void WarningGroundUnit(bool left) override;
+    void ShowAnnounce(const std::string& text) override;
+    void ShowReady() override;
+    void ShowGameOverTextAndDisableButtons() override;
+
+    Text* MissionText() override;
+    GameObject* MapGroup() override;
+    Text* SurvivalModeText() override;
+    Image* TutorialHand() override;
+    Image* TutorialArrow() override;
+    Text* TutorialText() override;
+    Joystick* GunJoystick() override;
+    Transform* BombPosition() override { return bombPosition; }
+    Transform* MegaLaserPosition() override { return megalaserPosition; }
+    Image* WhiteFlash() override { return whiteBG; }
+    void AllowTutorialBomb(bool allowed) override { tutorialBombEnabled = allowed; }
+    void ShowBombButton(bool shown) override;
+    Countdown* FadeInBombButton(float seconds) override;
 
     void Awake() override;
+    void OnDestroy() override;
     void Start() override;
     // Enter, Space or a gamepad's A fires the bomb. In the tutorial they fire it only once its bomb step
     // allows it; before that Enter skips the tutorial (Space does not, so a reflex to fire skips nothing).

@@ -36,7 +36,7 @@ UIButtonController* KeyboardFocus::focused() const { return focused_.get(); }
 
 const std::vector<UIButtonController*>& KeyboardFocus::Candidates() {
     candidates_.clear();
-    UIController* ui = uiController();
+    UIController* ui = UIController::Current();
     BaseScreenController* top = ui ? ui->TopScreen() : nullptr;
     if (!top || !top->isButtonsEnabled || !top->usesKeyboardFocus) return candidates_;
     top->gameObject->GetComponentsInChildren(candidates_);
@@ -105,7 +105,7 @@ void KeyboardFocus::Update() {
                   {KeyCode::DownArrow, {0, -1}},
                   {KeyCode::LeftArrow, {-1, 0}},
                   {KeyCode::RightArrow, {1, 0}}};
-    UIController* ui = uiController();
+    UIController* ui = UIController::Current();
     BaseScreenController* top = ui ? ui->TopScreen() : nullptr;
     bool press = top && (top->TakesKeyDown(KeyCode::Return) || top->TakesKeyDown(KeyCode::KeypadEnter) ||
                          top->TakesKeyDown(KeyCode::Space));

@@ -40,7 +40,7 @@ void LeaderboardScreenController::OnDestroy() {
 void LeaderboardScreenController::Open(const LocalLeaderboard& boards) {
     for (int b = 0; b < BoardCount; ++b)
         entries_[b] = boards.Entries(OrvoSDK::GamePlatform::GetLeaderboardId(BoardName(Board(b))));
-    if (UIController* ui = uiController())
+    if (UIController* ui = UIController::Current())
         ui->OnUILeaderboard();
     else
         Log::Line("No UI controller: the best scores can't be shown");
@@ -65,7 +65,7 @@ void LeaderboardScreenController::OnClickBoard(int board) {
 }
 
 void LeaderboardScreenController::OnClickClose() {
-    if (GameController* gc = gameController()) gc->OnClickClose_LeaderboardScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickClose_LeaderboardScreen();
 }
 
 void LeaderboardScreenController::Fill() {

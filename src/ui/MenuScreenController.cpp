@@ -119,7 +119,7 @@ void MenuScreenController::Change_AnimationMiddle() {
 void MenuScreenController::UI_BackButton() {
     if (currentMenu == Menu::Continue) {
         // The cancel button's path, so the game controller's state follows the menu.
-        if (GameController* gc = gameController())
+        if (GameController* gc = GameController::Current())
             gc->OnClickCancel_ContinuePopUpScreen();
         else
             ChangeMenu(Menu::Menu);
@@ -129,29 +129,29 @@ void MenuScreenController::UI_BackButton() {
 }
 
 void MenuScreenController::OnClickMission() {
-    if (GameController* gc = gameController()) gc->OnClickMission_MenuScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickMission_MenuScreen();
 }
 
 void MenuScreenController::OnClickSurvival() {
-    if (GameController* gc = gameController()) gc->OnClickSurvival_MenuScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickSurvival_MenuScreen();
 }
 
 void MenuScreenController::OnClickOption() {
-    if (GameController* gc = gameController()) gc->OnClickOption_MenuScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickOption_MenuScreen();
 }
 
 void MenuScreenController::OnClickLeaderboard() {
-    if (GameController* gc = gameController()) gc->OnClickLeaderboard_MenuScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickLeaderboard_MenuScreen();
 }
 
 void ContinuePopUpScreenController::OnClickContinue() {
-    if (GameController* gc = gameController()) gc->OnClickContinue_ContinuePopUpScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickContinue_ContinuePopUpScreen();
 }
 
 void ContinuePopUpScreenController::OnClickNewGame() {
-    if (GameController* gc = gameController()) gc->OnClickNewGame_ContinuePopUpScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickNewGame_ContinuePopUpScreen();
 }
 
 void ContinuePopUpScreenController::OnClickCancel() {
-    if (GameController* gc = gameController()) gc->OnClickCancel_ContinuePopUpScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickCancel_ContinuePopUpScreen();
 }

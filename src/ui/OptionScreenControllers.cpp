@@ -12,30 +12,30 @@
 #include "ui/UIController.h"
 
 void OptionScreenController::Start() {
-    GameStatsController* stats = gameStatsController();
+    GameStatsController* stats = GameStatsController::Instance();
     if (!stats) return;
     auto save = [] {
-        if (GameStatsController* s = gameStatsController()) s->SaveGameConfig();
+        if (GameStatsController* s = GameStatsController::Instance()) s->SaveGameConfig();
     };
     if (SliderController* m = musicSlider.get())
         m->SetAttributes(
             stats->config.musicVolume,
             [](float v) {
-                if (GameStatsController* s = gameStatsController()) s->config.musicVolume = v;
+                if (GameStatsController* s = GameStatsController::Instance()) s->config.musicVolume = v;
             },
             save);
     if (SliderController* s = soundSlider.get())
         s->SetAttributes(
             stats->config.soundVolume,
             [](float v) {
-                if (GameStatsController* st = gameStatsController()) st->config.soundVolume = v;
+                if (GameStatsController* st = GameStatsController::Instance()) st->config.soundVolume = v;
             },
             save);
 }
 
 void OptionScreenController::ShowControlScheme() {
-    GameStatsController* stats = gameStatsController();
-    PlayerController* p = playerController();
+    GameStatsController* stats = GameStatsController::Instance();
+    PlayerController* p = PlayerController::instance;
     if (!stats) return;
     controlGroup.Switch(stats->config.touchChosen ? stats->config.touchId : 0);
     const char* help = ControlTexts::HelpKey(p ? p->currentControlId : stats->config.touchId, Input::lastDevice());
@@ -48,14 +48,14 @@ void OptionScreenController::ShowControlScheme() {
 
 void OptionScreenController::Update() {
     if (!gameObject->activeInHierarchy()) return;
-    PlayerController* p = playerController();
-    GameStatsController* stats = gameStatsController();
+    PlayerController* p = PlayerController::instance;
+    GameStatsController* stats = GameStatsController::Instance();
     if (p && stats && ControlTexts::HelpKey(p->currentControlId, Input::lastDevice()) != shownHelp_) ShowControlScheme();
 }
 
 void OptionScreenController::ShowUI_Start_Extra() {
     ShowControlScheme();
-    if (GameStatsController* stats = gameStatsController()) languageGroup.Switch(int(stats->config.language));
+    if (GameStatsController* stats = GameStatsController::Instance()) languageGroup.Switch(int(stats->config.language));
     analyticsFileGroup.Switch(AnalysticManager::FileAllowed() ? 1 : 0);
 }
 
@@ -72,44 +72,44 @@ void OptionScreenController::HideUI_DisableExtraButtons() {
 }
 
 void OptionScreenController::OnClickOk() {
-    if (GameController* gc = gameController()) gc->OnClickOk_OptionScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickOk_OptionScreen();
 }
 
 void OptionScreenController::OnClickChangeTouch(int id) {
-    if (GameController* gc = gameController()) gc->OnClickChangeTouch_OptionScreen(id);
+    if (GameController* gc = GameController::Current()) gc->OnClickChangeTouch_OptionScreen(id);
     // The control scheme's owner reports the switch too; showing it here keeps the choice visible
     // whoever answers.
     ShowControlScheme();
 }
 
 void OptionScreenController::OnClickLanguage(int id) {
-    if (GameController* gc = gameController()) gc->OnClickChangeLanguage_OptionScreen(id);
+    if (GameController* gc = GameController::Current()) gc->OnClickChangeLanguage_OptionScreen(id);
     languageGroup.Switch(id);
 }
 
 void OptionScreenController::OnClickRate() {
-    if (GameController* gc = gameController()) gc->OnClickRate_OptionScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickRate_OptionScreen();
 }
 
 void OptionScreenController::OnClickAnalyticsFile(bool allowed) {
-    if (GameController* gc = gameController()) gc->OnClickAnalyticsFile_OptionScreen(allowed ? 1 : 0);
+    if (GameController* gc = GameController::Current()) gc->OnClickAnalyticsFile_OptionScreen(allowed ? 1 : 0);
     analyticsFileGroup.Switch(AnalysticManager::FileAllowed() ? 1 : 0);
 }
 
 void OptionScreenController::OnClickAccessibility() {
-    if (GameController* gc = gameController()) gc->OnClickAccessibility_OptionScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickAccessibility_OptionScreen();
 }
 
 void PauseScreenController::OnClickResume() {
-    if (GameController* gc = gameController()) gc->OnClickResume_PauseScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickResume_PauseScreen();
 }
 
 void PauseScreenController::OnClickOption() {
-    if (GameController* gc = gameController()) gc->OnClickOption_PauseScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickOption_PauseScreen();
 }
 
 void PauseScreenController::OnClickMenu() {
-    if (GameController* gc = gameController()) gc->OnClickMenu_PauseScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickMenu_PauseScreen();
 }
 
 void ConfirmScreenController::Ask(const std::string& questionKey, const std::string& quitKey, std::function<void()> onQuit,
@@ -134,6 +134,6 @@ void ConfirmScreenController::Answer(std::function<void()>& action) {
     std::function<void()> run = std::move(action);
     onQuit_ = nullptr;
     onCancel_ = nullptr;
-    if (UIController* ui = uiController()) ui->ClosePopUp(this);
+    if (UIController* ui = UIController::Current()) ui->ClosePopUp(this);
     if (run) run();
 }

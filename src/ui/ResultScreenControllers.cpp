@@ -19,7 +19,7 @@ int ResultScreenController::KillPercentage(int destroyed, int spawned) {
 void ResultScreenController::ShowUI_Start_Extra() {
     for (Text* t : {scoreValueText.get(), enemiesDestroyedValueText.get(), killPercentageValueText.get(), FourthText()})
         if (t) t->SetText("");
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     const int used = gc ? gc->assistSpeedUsed : 100;
     for (auto& [speed, note] : assistNotes)
         if (Text* t = note.get()) t->gameObject->SetActive(speed == used);
@@ -40,7 +40,7 @@ void ResultScreenController::CountInt(Text* text, float to, float delay, bool gr
 }
 
 void ResultScreenController::ShowUI_Complete_Extra() {
-    GameStatsController* stats = gameStatsController();
+    GameStatsController* stats = GameStatsController::Instance();
     if (!stats) return;
     const auto& last = stats->lastLevelData;
     CountInt(scoreValueText.get(), float(stats->tempProgress.score), 0, true, true, "");
@@ -51,25 +51,25 @@ void ResultScreenController::ShowUI_Complete_Extra() {
 }
 
 void FinishLevelScreenController::CountFourthRow() {
-    PlayerController* player = playerController();
+    PlayerController* player = PlayerController::instance;
     int lives = player ? std::max(0, player->lives) : 0;
     CountInt(survivalBonusValueText.get(), float(lives * kBonusPerLife), 3 * kRowDelay, true, true, "");
 }
 
 void FinishLevelScreenController::OnClickContinue() {
-    if (GameController* gc = gameController()) gc->OnClickContinue_FinishLevelScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickContinue_FinishLevelScreen();
 }
 
 void GameOverScreenController::ShowUI_Start_Extra() {
     ResultScreenController::ShowUI_Start_Extra();
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     bool survival = gc && gc->mode == GameController::Mode::SURVIVAL;
     if (Text* t = mapReachedLabelText.get()) t->SetText(_F::Localize(survival ? "TIME SURVIVED" : "MAP REACHED"));
 }
 
 void GameOverScreenController::CountFourthRow() {
-    GameStatsController* stats = gameStatsController();
-    GameController* gc = gameController();
+    GameStatsController* stats = GameStatsController::Instance();
+    GameController* gc = GameController::Current();
     Text* text = mapReachedValueText.get();
     if (!stats || !gc || !text) return;
     float reached = stats->lastLevelData.mapReached;
@@ -89,52 +89,52 @@ void GameOverScreenController::CountFourthRow() {
 }
 
 void GameOverScreenController::OnClickRetry() {
-    if (GameController* gc = gameController()) gc->OnClickRetry_GameOverScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickRetry_GameOverScreen();
 }
 
 void GameOverScreenController::OnClickQuit() {
-    if (GameController* gc = gameController()) gc->OnGameMenu();
+    if (GameController* gc = GameController::Current()) gc->OnGameMenu();
 }
 
 void RatingScreenController::ShowUI_Complete_Extra() {
-    if (GameStatsController* stats = gameStatsController()) {
+    if (GameStatsController* stats = GameStatsController::Instance()) {
         stats->config.ratingShown = true;
         stats->SaveGameConfig();
     }
 }
 
 void RatingScreenController::OnClickRate() {
-    if (GameController* gc = gameController()) gc->OnClickRate_RatingScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickRate_RatingScreen();
 }
 
 void RatingScreenController::OnClickLater() {
-    if (GameController* gc = gameController()) gc->OnClickLater_RatingScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickLater_RatingScreen();
 }
 
 void EndScreenController::OnClickMain() {
-    if (GameController* gc = gameController()) gc->OnClickMain_EndScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickMain_EndScreen();
 }
 
 void EndScreenController::OnClickReplay(int mission) {
-    if (GameController* gc = gameController()) gc->OnClickReplay_EndScreen(mission);
+    if (GameController* gc = GameController::Current()) gc->OnClickReplay_EndScreen(mission);
 }
 
 void EndScreenController::ShowUI_Start_Extra() {
-    GameStatsController* stats = gameStatsController();
+    GameStatsController* stats = GameStatsController::Instance();
     if (!stats) return;
     const Progress& p = stats->progress;
     if (Text* t = scoreValueText.get()) t->SetText(_F::AddComma(p.score));
     if (Text* t = killsValueText.get()) t->SetText(_F::AddComma(p.totalKills));
     if (Text* t = livesLostValueText.get()) t->SetText(std::to_string(p.totalLivesLost));
     if (Text* t = timeValueText.get()) t->SetText(_F::ToTime(float(p.totalSeconds)));
-    GameController* gc = gameController();
+    GameController* gc = GameController::Current();
     int missions = gc ? int(gc->levelsJson.size()) : 0;
     for (int i = 0; i < int(missionButtons.size()); ++i)
         if (UIButtonController* b = missionButtons[size_t(i)].get()) b->gameObject->SetActive(i < missions);
 }
 
 void EndScreenController::ShowUI_EnableExtraButtons() {
-    bool finished = gameStatsController() && gameStatsController()->progress.campaignFinished;
+    bool finished = GameStatsController::Instance() && GameStatsController::Instance()->progress.campaignFinished;
     for (auto& b : missionButtons)
         if (UIButtonController* button = b.get(); button && finished) button->Enable();
 }

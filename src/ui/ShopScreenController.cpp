@@ -30,7 +30,7 @@ void ShopScreenController::Awake() {
 
 void ShopScreenController::HookStats() {
     // The statistics controller tells the shop of every accepted change.
-    if (GameStatsController* stats = gameStatsController()) {
+    if (GameStatsController* stats = GameStatsController::Instance()) {
         Ref<ShopScreenController> self = this;
         stats->increaseSuccess = [self](int id) {
             if (self) self->IncreaseSuccess(id);
@@ -42,20 +42,20 @@ void ShopScreenController::HookStats() {
 }
 
 int ShopScreenController::Level(int id) const {
-    Progress* p = tempProgress();
+    Progress* p = GameStatsController::TempProgress();
     if (!p || id < 0 || id >= int(p->skills.size())) return 0;
     return p->skills[size_t(id)];
 }
 
 bool ShopScreenController::IsAvailable(int id) const {
-    GameStatsController* stats = gameStatsController();
+    GameStatsController* stats = GameStatsController::Instance();
     return stats && stats->CheckSkillEnable(id);
 }
 
 void ShopScreenController::Update() {
     // The description follows the keyboard focus over a skill's buttons, as it follows a touch.
     if (!isButtonsEnabled) return;
-    UIController* ui = uiController();
+    UIController* ui = UIController::Current();
     KeyboardFocus* focus = ui ? ui->GetComponent<KeyboardFocus>() : nullptr;
     UIButtonController* focused = focus && focus->ringShown() ? focus->focused() : nullptr;
     if (!focused) return;
@@ -101,7 +101,7 @@ void ShopScreenController::HideUI_DisableExtraButtons() {
 }
 
 void ShopScreenController::UpdateSkillButtons() {
-    GameStatsController* stats = gameStatsController();
+    GameStatsController* stats = GameStatsController::Instance();
     bool pointLeft = stats && stats->GetRemainingPoint() > 0;
     auto set = [](std::vector<Ref<UIButtonController>>& list, int i, bool offered, bool pressable) {
         UIButtonController* b = i < int(list.size()) ? list[size_t(i)].get() : nullptr;
@@ -155,7 +155,7 @@ void ShopScreenController::UpdateOrbs() {
 }
 
 void ShopScreenController::UpdatePoints() {
-    GameStatsController* stats = gameStatsController();
+    GameStatsController* stats = GameStatsController::Instance();
     if (Text* t = skillPointsTitle.get())
         t->SetText(_F::Localize("SKILL POINTS:") + " " + std::to_string(stats ? stats->GetRemainingPoint() : 0));
 }
@@ -163,12 +163,12 @@ void ShopScreenController::UpdatePoints() {
 // ---- Buttons ----
 
 void ShopScreenController::OnClickIncrease(int id) {
-    if (GameStatsController* stats = gameStatsController()) stats->OnClickIncrease(id);
+    if (GameStatsController* stats = GameStatsController::Instance()) stats->OnClickIncrease(id);
     SelectDescription(id);
 }
 
 void ShopScreenController::OnClickDecrease(int id) {
-    if (GameStatsController* stats = gameStatsController()) stats->OnClickDecrease(id);
+    if (GameStatsController* stats = GameStatsController::Instance()) stats->OnClickDecrease(id);
     SelectDescription(id);
 }
 
@@ -194,11 +194,11 @@ void ShopScreenController::DecreaseSuccess(int id) {
 }
 
 void ShopScreenController::OnClickGo() {
-    if (GameController* gc = gameController()) gc->OnClickGo_ShopScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickGo_ShopScreen();
 }
 
 void ShopScreenController::OnClickMain() {
-    if (GameController* gc = gameController()) gc->OnClickMain_ShopScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickMain_ShopScreen();
 }
 
 // ---- Description ----
@@ -371,5 +371,5 @@ void ShopScreenController::GlowSkill(int id) {
 }
 
 void ShopWarningScreenController::OnClickOk() {
-    if (GameController* gc = gameController()) gc->OnClickOk_ShopWarningScreen();
+    if (GameController* gc = GameController::Current()) gc->OnClickOk_ShopWarningScreen();
 }

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "backgrounds/BackgroundsController.h"
-#include "core/GameController.h"
+#include "core/BaseGameController.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
@@ -134,7 +134,7 @@ void SetSpriteIdButton::OnClick() {
         Log::Line("Not a picture set number: \"" + s + "\"");
         return;
     }
-    GameController* gc = gameController();
+    BaseGameController* gc = BaseGameController::instance;
     if (gc && gc->backgroundController) gc->backgroundController->SetSpriteId(id);
 }
 

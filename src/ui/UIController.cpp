@@ -185,9 +185,13 @@ void UIController::OnClickCancelConfirm() {
 }
 
 void UIController::PlayMenuMusic() {
-    if (AudioManager* audio = audioManager(); audio && myAudio()) audio->PlayMusic(myAudio()->menu.get());
+    if (AudioManager* audio = AudioManager::instance; audio && MyAudio::instance) audio->PlayMusic(MyAudio::instance->menu.get());
 }
 
 void UIController::PlayInGameMusic() {
-    if (AudioManager* audio = audioManager(); audio && myAudio()) audio->PlayMusic(myAudio()->inGame.get());
+    if (AudioManager* audio = AudioManager::instance; audio && MyAudio::instance) audio->PlayMusic(MyAudio::instance->inGame.get());
+}
+
+void UIController::ShowControlScheme() {
+    if (optionScreen) optionScreen->ShowControlScheme();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/MyBehaviour.h"
+#include "core/ScreenFlow.h"
 #include <functional>
 #include <string>
 
@@ -65,8 +66,10 @@ class BaseUIController : public MyBehaviour {
 
 // The game's screens, one reference each, set in the scene; the game controller asks for them through
 // the OnUI… operations on every change of its state.
-class UIController : public BaseUIController {
+class UIController : public BaseUIController, public ScreenFlow {
   public:
+    // The screens of the running scene, or none.
+    static UIController* Current() { return static_cast<UIController*>(instance); }
     MenuScreenController* menuScreen = nullptr;
     ContinuePopUpScreenController* continuePopUpScreen = nullptr;
     ShopScreenController* shopScreen = nullptr;
@@ -84,32 +87,44 @@ class UIController : public BaseUIController {
     AccessibilityScreenController* accessibilityScreen = nullptr;
 
     // The menu, shop and briefing play the menu music; the tutorial the in-game music.
-    void OnUIMenu();
-    void OnUIContinuePopUp();
-    void OnUITutorial();
-    void OnUIShop();
-    void OnUIShopWarning();
-    void OnUIBriefing();
-    void OnUIInGame();
-    void OnUIPause();
-    void OnUIOption();
+    void OnUIMenu() override;
+    void OnUIContinuePopUp() override;
+    void OnUITutorial() override;
+    void OnUIShop() override;
+    void OnUIShopWarning() override;
+    void OnUIBriefing() override;
+    void OnUIInGame() override;
+    void OnUIPause() override;
+    void OnUIOption() override;
     // The accessibility page, in the place of the options pop-up (and back), whatever state the game is in.
-    void OnUIAccessibility();
-    void OnUIGameOver();
-    void OnUIFinishLevel();
+    void OnUIAccessibility() override;
+    void OnUIGameOver() override;
+    void OnUIFinishLevel() override;
     // The rating pop-up over the shop; closing it gives the shop its buttons back.
-    void OnUIRating();
-    void OnUICloseRating();
-    void OnUIEnd();
+    void OnUIRating() override;
+    void OnUICloseRating() override;
+    void OnUIEnd() override;
     // The best scores, over the menu while it takes input (the main set on show); refused elsewhere.
     void OnUILeaderboard();
-    void OnUICloseLeaderboard();
+    void OnUICloseLeaderboard() override;
     // A yes-or-no question over the screen on show (see ConfirmScreenController::Ask).
     void OnUIConfirm(const std::string& questionKey, const std::string& quitKey, std::function<void()> onQuit,
-                     std::function<void()> onCancel = {});
+                     std::function<void()> onCancel = {}) override;
     // Presses an answer of the confirmation pop-up when it is on show and takes input.
-    void OnClickQuitConfirm();
-    void OnClickCancelConfirm();
+    void OnClickQuitConfirm() override;
+    void OnClickCancelConfirm() override;
+
+    bool CanConfirm() const override { return confirmScreen != nullptr; }
+    void ShowControlScheme() override;
+    void ManualStart() override { BaseUIController::ManualStart(); }
+    void Awake() override {
+        BaseUIController::Awake();
+        ScreenFlow::current = this;
+    }
+    void OnDestroy() override {
+        if (ScreenFlow::current == this) ScreenFlow::current = nullptr;
+        BaseUIController::OnDestroy();
+    }
 
   private:
     void PlayMenuMusic();

@@ -25,15 +25,15 @@ struct VoiceCase {
 
 TEST_F(AudioManagerTest, InstanceSlotsAreSetAtCreationAndReadByTheAccessors) {
     EXPECT_EQ(AudioManager::instance, manager);
-    EXPECT_EQ(MyBehaviour::audioManager(), manager);
+    EXPECT_EQ(AudioManager::instance, manager);
     auto* holder = scene->CreateGameObject("MyAudio")->AddComponent<MyAudio>();
     EXPECT_EQ(MyAudio::instance, holder);
-    EXPECT_EQ(MyBehaviour::myAudio(), holder);
+    EXPECT_EQ(MyAudio::instance, holder);
     scene->Destroy(holder->gameObject);
     scene->Destroy(manager->gameObject);
     Frames(1);
-    EXPECT_EQ(MyBehaviour::audioManager(), nullptr);
-    EXPECT_EQ(MyBehaviour::myAudio(), nullptr);
+    EXPECT_EQ(AudioManager::instance, nullptr);
+    EXPECT_EQ(MyAudio::instance, nullptr);
 }
 
 // Requests a sound every frame at 60 frames per second and records in which frames a voice started.

@@ -67,7 +67,7 @@ TEST_F(CameraShakeTest, ShakeMovesTheWorldOnScreenButNotTheHud) {
 // game's own shake and for the mega laser's long one.
 TEST_F(CameraShakeTest, TheShakeSettingScalesOrStopsTheShake) {
     using Config = BaseGameStatsController::Config;
-    GameStatsController* stats = MyBehaviour::gameStatsController();
+    GameStatsController* stats = GameStatsController::Instance();
     Camera* camera = CameraInstance::camera();
     ASSERT_TRUE(stats && camera);
     const Vector3 rest = camera->transform->position();

@@ -76,9 +76,9 @@ TEST_F(CameraAndBorders, FindEnemyControllerThroughFinderOrLogs) {
     auto* partBox = part->AddComponent<BoxCollider2D>();
     GameObject* rock = scene->CreateGameObject("rock");
     auto* rockBox = rock->AddComponent<CircleCollider2D>();
-    EXPECT_EQ(MyBehaviour::FindEnemyController(bossBox), controller);
-    EXPECT_EQ(MyBehaviour::FindEnemyController(partBox), controller);
-    EXPECT_EQ(MyBehaviour::FindEnemyController(rockBox), nullptr);
+    EXPECT_EQ(EnemyController::Find(bossBox), controller);
+    EXPECT_EQ(EnemyController::Find(partBox), controller);
+    EXPECT_EQ(EnemyController::Find(rockBox), nullptr);
     EXPECT_TRUE(Logged("Can't find enenmy controller finder"));
 }
 

@@ -318,8 +318,8 @@ TEST_F(GameFlow, MenuFromPauseDuringTheTutorialReturnsToTheMenu) {
 
 TEST_F(GameFlow, MenuMusicAtStartInGameMusicInPlay) {
     Start();
-    AudioManager* audio = MyBehaviour::audioManager();
-    MyAudio* tracks = MyBehaviour::myAudio();
+    AudioManager* audio = AudioManager::instance;
+    MyAudio* tracks = MyAudio::instance;
     ASSERT_TRUE(audio && tracks && tracks->menu && tracks->inGame);
     EXPECT_EQ(audio->currentMusic.get(), tracks->menu.get());
     stats->config.hideTutorial = true;

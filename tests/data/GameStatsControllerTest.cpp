@@ -476,6 +476,13 @@ TEST_F(Stats, AHostileConfigFileIsClamped) {
         {R"({"gameSpeed": 5})", {1, 1, 1, 1, Language::EN, false, false, false, 2, 2, 60}},
         {R"({"gameSpeed": 1000})", {1, 1, 1, 1, Language::EN, false, false, false, 2, 2, 100}},
         {R"({"gameSpeed": 60})", {1, 1, 1, 1, Language::EN, false, false, false, 2, 2, 60}},
+        {R"({"gameSpeed": -2147483648})", {1, 1, 1, 1, Language::EN, false, false, false, 2, 2, 60}},
+        // The UI scale likewise, at the ends of an int too.
+        {R"({"uiScale": 140})", {1, 1, 1, 1, Language::EN, false, false, false, 2, 2, 100, false, 150}},
+        {R"({"uiScale": 110})", {1, 1, 1, 1, Language::EN, false, false, false, 2, 2, 100, false, 100}},
+        {R"({"uiScale": 125})", {1, 1, 1, 1, Language::EN, false, false, false, 2, 2, 100, false, 125}},
+        {R"({"uiScale": -2147483648})", {1, 1, 1, 1, Language::EN, false, false, false, 2, 2, 100, false, 100}},
+        {R"({"uiScale": 2147483647})", {1, 1, 1, 1, Language::EN, false, false, false, 2, 2, 100, false, 150}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);

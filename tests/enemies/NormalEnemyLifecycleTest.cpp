@@ -1,3 +1,4 @@
+#include "data/GameStatsController.h"
 #include "enemies/EnemyTestKit.h"
 
 #include "components/DestroyExecutor.h"
@@ -45,7 +46,7 @@ TEST_F(NormalEnemyLifecycle, ScoreComesFromTheDataAndAMissingEntryKeepsTheTempla
     EXPECT_TRUE(Logged(std::string("Can't find ") + EnemyTemplates::kStrafer));
 
     // The kill awards that score to the game and floats it.
-    Progress* progress = MyBehaviour::tempProgress();
+    Progress* progress = GameStatsController::TempProgress();
     ASSERT_NE(progress, nullptr);
     progress->score = 1000;
     f->PlayerBulletHit_FromPlayerBullet(9999);

@@ -1,3 +1,4 @@
+#include "data/GameStatsController.h"
 #include "level/LevelTestKit.h"
 
 #include <set>
@@ -93,7 +94,7 @@ protected:
         scene->Destroy(original);
         Frames(2);
         gc = scene->FindObjectOfType<GameController>();
-        gc->gameStatsController()->config.hideTutorial = true;
+        GameStatsController::Instance()->config.hideTutorial = true;
     }
     LevelController* level() { return gc->levelController.get(); }
     GameController* gc = nullptr;
@@ -104,7 +105,7 @@ TEST_F(RealEnemies, MissionOneSendsTheGamesEnemiesAndEndsWithItsBoss) {
     gc->OnClickMission_MenuScreen();
     gc->OnClickGo_BriefingScreen();
     ASSERT_EQ(gc->state, GState::INGAME);
-    auto& last = gc->gameStatsController()->lastLevelData;
+    auto& last = GameStatsController::Instance()->lastLevelData;
     bool sawReal = false;
     for (int s = 0; s < 200 && gc->state == GState::INGAME; ++s) {
         Frames(60);

@@ -25,11 +25,11 @@ const char* kEnemyNames[] = {"Enemy-Fighter", "Enemy-Helicopter", "Enemy-Strafer
                              "Enemy-Bomber", "Enemy-Jet-Shield", "Enemy-Blimp", "Enemy-Big-Missile"};
 const char* kGroundNames[] = {"Enemy-Tank", "Enemy-Dozer"};
 
-float Top() { return MyBehaviour::gameController() ? MyBehaviour::playZone().top : 10.f; }
-float Right() { return MyBehaviour::gameController() ? MyBehaviour::playZone().right : 5.625f; }
+float Top() { return GameController::Current() ? BaseGameController::instance->playZone.top : 10.f; }
+float Right() { return GameController::Current() ? BaseGameController::instance->playZone.right : 5.625f; }
 
 LevelController* Level() {
-    GameController* gc = MyBehaviour::gameController();
+    GameController* gc = GameController::Current();
     return gc ? gc->levelController.get() : nullptr;
 }
 
@@ -81,7 +81,7 @@ void RegisterGunner(const std::string& name, float rate) {
         auto* pattern = root.AddComponent<InstantiateTypeSingle>();
         auto* instantiator = root.AddComponent<Instantiator>();
         instantiator->prefab = Templates::Find(kBulletName);
-        if (GameController* gc = MyBehaviour::gameController()) instantiator->parentTransform = gc->enemyBulletsParent;
+        if (GameController* gc = GameController::Current()) instantiator->parentTransform = gc->enemyBulletsParent;
         pattern->instantiator = instantiator;
         pattern->_customAngle = true;
         pattern->customAngle._float = -90;
@@ -199,7 +199,7 @@ void Dropper::ManualStart_Attributes() { transform->SetPosition({-Right() - 1, T
 void Dropper::Kill() {
     LevelController* level = Level();
     if (itemPrefab && level && !level->isEnding()) {
-        GameObject* g = Instantiate(itemPrefab, transform->position(), 0, gameController()->fxParent);
+        GameObject* g = Instantiate(itemPrefab, transform->position(), 0, GameController::Current()->fxParent);
         if (auto* i = g ? g->GetComponent<Item>() : nullptr) level->AddItem(i);
     }
     if (listSystem) listSystem->RemoveList();
@@ -258,7 +258,7 @@ void Bullet::Update() {
 }
 
 Bullet* FireBullet(Vector3 position) {
-    GameController* gc = MyBehaviour::gameController();
+    GameController* gc = GameController::Current();
     GameObject* g = PoolManager::PoolInstantiate(Templates::Find(kBulletName), position,
                                                  gc ? gc->enemyBulletsParent : nullptr);
     return g ? g->GetComponent<Bullet>() : nullptr;
@@ -308,7 +308,7 @@ void Tank::TryNewLive_FromLevelController() {
     float wait = level && level->state == LevelController::State::WAVE_CLEARED ? 0.f : kNewLiveTime;
     _Countdown::_Function(this, [this] {
         LevelController* l = Level();
-        if (!l || !gameController()->IsInGame()) return;
+        if (!l || !GameController::Current()->IsInGame()) return;
         if (lives <= 0) {
             playerState = PlayerState::NO_LIVE_LEFT;
             l->PlayerHasNoLive_FromPlayerController();
@@ -325,7 +325,7 @@ void Tank::TryNewLive_FromLevelController() {
 
 void Tank::Update() {
     if (playerState == PlayerState::INGAME_STARTING && seen_ != PlayerState::INGAME_STARTING) {
-        GameController* gc = gameController();
+        GameController* gc = GameController::Current();
         lives = gc && gc->mode == GameController::Mode::SURVIVAL ? 1 : 3;
         _Countdown::_Function(this, [this] {
             if (playerState != PlayerState::INGAME_STARTING) return;

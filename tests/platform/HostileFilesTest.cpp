@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/MyBehaviour.h"
+#include "data/JsonStore.h"
 #include "platform/JsonRecord.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Storage.h"
@@ -108,7 +109,7 @@ TEST_F(Store, ParseTakesOneValueOfModestDepth) {
 TEST_F(Store, DeepNestingInAStoredFileIsRefusedAndKept) {
     std::string deep = "{\"a\": " + Nested(100000) + ", \"touchId\": 2}";
     Put("config.json", deep);
-    EXPECT_FALSE(MyBehaviour::LoadJson<Record>("config.json").has_value());
+    EXPECT_FALSE(JsonStore::LoadJson<Record>("config.json").has_value());
     EXPECT_EQ(Get("config.json.corrupt"), deep);
     EXPECT_FALSE(Exists("config.json"));
     EXPECT_EQ(Logged("config.json (nested deeper than 32 levels): defaults used, the file is kept as"), 1)
@@ -123,14 +124,14 @@ TEST_F(Store, DeepNestingInAStoredFileIsRefusedAndKept) {
 TEST_F(Store, AnOversizedStoredFileIsRefusedUnread) {
     fs::create_directories(dir);
     Put("progress.json", Nested(5'000'000));
-    EXPECT_FALSE(MyBehaviour::LoadJson<Record>("progress.json").has_value());
+    EXPECT_FALSE(JsonStore::LoadJson<Record>("progress.json").has_value());
     EXPECT_EQ(fs::file_size(dir / "progress.json.corrupt"), 10'000'000u);
     EXPECT_FALSE(Exists("progress.json"));
     EXPECT_EQ(Logged("too big: 10000000 bytes, more than the 262144 allowed"), 1) << AllLogs();
 
     // The limit is far above any real file: a stored file just under it still loads.
     Put("progress.json", "{\"unlockedLevelId\": 4}" + std::string(StoredJson::kMaxBytes - 22, ' '));
-    auto r = MyBehaviour::LoadJson<Record>("progress.json");
+    auto r = JsonStore::LoadJson<Record>("progress.json");
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->unlockedLevelId, 4);
 }
@@ -144,14 +145,14 @@ TEST_F(Store, ASaveNeverWritesThroughAPlantedLink) {
 
     Record r;
     r.unlockedLevelId = 9;
-    MyBehaviour::SaveJson("temp.json", r);
-    MyBehaviour::SaveJson("config.json", r);
+    JsonStore::SaveJson("temp.json", r);
+    JsonStore::SaveJson("config.json", r);
     Put("config.json", R"({"unlockedLevelId": 2.5})");  // read with a repair: a copy is written
-    ASSERT_TRUE(MyBehaviour::LoadJson<Record>("config.json").has_value());
+    ASSERT_TRUE(JsonStore::LoadJson<Record>("config.json").has_value());
 
     EXPECT_EQ(Get("../" + victim.filename().string()), "precious");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "temp.json")));
-    EXPECT_EQ(MyBehaviour::LoadJson<Record>("temp.json")->unlockedLevelId, 9);
+    EXPECT_EQ(JsonStore::LoadJson<Record>("temp.json")->unlockedLevelId, 9);
     EXPECT_EQ(Get("config.json.corrupt"), R"({"unlockedLevelId": 2.5})");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "config.json.corrupt")));
     for (const auto& e : fs::directory_iterator(dir))  // no temporary is left behind
@@ -164,8 +165,8 @@ TEST_F(Store, ASaveNeverWritesThroughAPlantedLink) {
 TEST_F(Store, APipeOrDirectoryUnderAStoredNameCountsAsMissing) {
     fs::create_directories(dir / "config.json");
     ASSERT_EQ(mkfifo(Path("progress.json").c_str(), 0644), 0);
-    EXPECT_FALSE(MyBehaviour::LoadJson<Record>("progress.json").has_value());
-    EXPECT_FALSE(MyBehaviour::LoadJson<Record>("config.json").has_value());
+    EXPECT_FALSE(JsonStore::LoadJson<Record>("progress.json").has_value());
+    EXPECT_FALSE(JsonStore::LoadJson<Record>("config.json").has_value());
     EXPECT_TRUE(fs::is_fifo(dir / "progress.json"));
     EXPECT_TRUE(fs::is_directory(dir / "config.json"));
     EXPECT_EQ(Logged(Path("progress.json") + " is not a regular file"), 1) << AllLogs();
@@ -197,10 +198,10 @@ TEST_F(Store, AStoredNameThatIsALinkIsNotReadAndASaveReplacesOnlyTheName) {
             EXPECT_EQ(PlayerPrefs::GetInt("windowWidth", -1), -1);
             PlayerPrefs::SetInt("windowWidth", 9);
         } else {
-            EXPECT_FALSE(MyBehaviour::LoadJson<Record>(c.name).has_value());
+            EXPECT_FALSE(JsonStore::LoadJson<Record>(c.name).has_value());
             Record r;
             r.unlockedLevelId = 9;
-            MyBehaviour::SaveJson(c.name, r);
+            JsonStore::SaveJson(c.name, r);
         }
         EXPECT_EQ(Logged(Path(c.name) + (c.hard ? " has 2 links" : " is a link")), 1) << AllLogs();
         EXPECT_EQ(Get("../" + victim.filename().string()), precious);
@@ -219,7 +220,7 @@ TEST_F(Store, EarlierCorruptCopiesAreKeptNumbered) {
     const int files = Storage::kCorruptCopies + 2;
     for (int i = 1; i <= files; ++i) {
         Put("progress.json", "broken " + std::to_string(i));
-        EXPECT_FALSE(MyBehaviour::LoadJson<Record>("progress.json").has_value());
+        EXPECT_FALSE(JsonStore::LoadJson<Record>("progress.json").has_value());
     }
     EXPECT_EQ(Get("progress.json.corrupt"), "broken " + std::to_string(files));
     for (int k = 1; k < Storage::kCorruptCopies; ++k)
@@ -228,8 +229,8 @@ TEST_F(Store, EarlierCorruptCopiesAreKeptNumbered) {
 
     // A file read with repairs twice in a row is copied once: the newest copy already holds it.
     Put("progress.json", R"({"unlockedLevelId": 1.5})");
-    MyBehaviour::LoadJson<Record>("progress.json");
-    MyBehaviour::LoadJson<Record>("progress.json");
+    JsonStore::LoadJson<Record>("progress.json");
+    JsonStore::LoadJson<Record>("progress.json");
     EXPECT_EQ(Get("progress.json.corrupt"), R"({"unlockedLevelId": 1.5})");
     EXPECT_EQ(Get("progress.json.corrupt.1"), "broken " + std::to_string(files));
     EXPECT_EQ(Logged("the original is already kept as"), 1);
@@ -241,10 +242,10 @@ TEST_F(Store, InAReadOnlyFolderTheLogSaysWhatHappened) {
     Put("config.json", R"({"unlockedLevelId": 2.5, "flag": false})");
     std::vector<std::string> lines = LogsInReadOnlyFolder(dir, [&] {
         Storage::SetDataFolder(dir.string());
-        bool refused = !MyBehaviour::LoadJson<Record>("progress.json").has_value();
-        auto repaired = MyBehaviour::LoadJson<Record>("config.json");
+        bool refused = !JsonStore::LoadJson<Record>("progress.json").has_value();
+        auto repaired = JsonStore::LoadJson<Record>("config.json");
         if (!refused || !repaired || repaired->unlockedLevelId != 3 || repaired->flag) _exit(1);
-        MyBehaviour::SaveJson("config.json", *repaired);
+        JsonStore::SaveJson("config.json", *repaired);
     });
     std::string all;
     for (auto& l : lines) all += l + "\n";
@@ -266,17 +267,17 @@ TEST_F(Store, AFileThatCouldNotBeKeptIsNotSavedOver) {
     fs::create_directories(dir / "record.json.corrupt.4" / "in-the-way");
     Put("record.json.corrupt", "older");
     Put("record.json", R"({"unlockedLevelId": 2.5})");
-    auto r = MyBehaviour::LoadJson<Record>("record.json");
+    auto r = JsonStore::LoadJson<Record>("record.json");
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(Logged("so it is not saved over"), 1) << AllLogs();
 
-    MyBehaviour::SaveJson("record.json", *r);
+    JsonStore::SaveJson("record.json", *r);
     EXPECT_EQ(Get("record.json"), R"({"unlockedLevelId": 2.5})");
     EXPECT_EQ(Logged("Save refused: " + Path("record.json")), 1) << AllLogs();
 
     fs::remove_all(dir / "record.json.corrupt.4");
-    MyBehaviour::SaveJson("record.json", *r);
-    EXPECT_EQ(MyBehaviour::LoadJson<Record>("record.json")->unlockedLevelId, 3);
+    JsonStore::SaveJson("record.json", *r);
+    EXPECT_EQ(JsonStore::LoadJson<Record>("record.json")->unlockedLevelId, 3);
     EXPECT_EQ(Get("record.json.corrupt"), R"({"unlockedLevelId": 2.5})");
     EXPECT_EQ(Get("record.json.corrupt.1"), "older");
 }
@@ -286,26 +287,26 @@ TEST_F(Store, AFailedSaveNeitherStopsLaterSavesNorBlamesTheFolder) {
     r.unlockedLevelId = 1;
     // A stray directory at the name temporaries once had is no obstacle.
     fs::create_directories(dir / "a.json.tmp");
-    MyBehaviour::SaveJson("a.json", r);
-    ASSERT_TRUE(MyBehaviour::LoadJson<Record>("a.json").has_value());
+    JsonStore::SaveJson("a.json", r);
+    ASSERT_TRUE(JsonStore::LoadJson<Record>("a.json").has_value());
 
     // A save that fails (here a directory stands where the file goes) logs its own cause ...
     fs::create_directories(dir / "b.json" / "x");
-    MyBehaviour::SaveJson("b.json", r);
+    JsonStore::SaveJson("b.json", r);
     EXPECT_EQ(Logged("Save failed, old file kept: " + Path("b.json") + ": Is a directory"), 1) << AllLogs();
     // ... and later saves of it and of other files still happen.
     r.unlockedLevelId = 2;
-    MyBehaviour::SaveJson("a.json", r);
-    EXPECT_EQ(MyBehaviour::LoadJson<Record>("a.json")->unlockedLevelId, 2);
+    JsonStore::SaveJson("a.json", r);
+    EXPECT_EQ(JsonStore::LoadJson<Record>("a.json")->unlockedLevelId, 2);
     fs::remove_all(dir / "b.json");
-    MyBehaviour::SaveJson("b.json", r);
-    EXPECT_EQ(MyBehaviour::LoadJson<Record>("b.json")->unlockedLevelId, 2);
+    JsonStore::SaveJson("b.json", r);
+    EXPECT_EQ(JsonStore::LoadJson<Record>("b.json")->unlockedLevelId, 2);
     EXPECT_TRUE(Storage::writable());
     EXPECT_EQ(Logged("not writable"), 0);
 
     // A temporary left by a save cut short is cleared by the next save.
     Storage::SimulateCrashBeforeRenameOnce();
-    MyBehaviour::SaveJson("a.json", r);
+    JsonStore::SaveJson("a.json", r);
     auto temporaries = [&] {
         int n = 0;
         for (const auto& e : fs::directory_iterator(dir))
@@ -313,7 +314,7 @@ TEST_F(Store, AFailedSaveNeitherStopsLaterSavesNorBlamesTheFolder) {
         return n;
     };
     EXPECT_EQ(temporaries(), 1);
-    MyBehaviour::SaveJson("a.json", r);
+    JsonStore::SaveJson("a.json", r);
     EXPECT_EQ(temporaries(), 0);
     EXPECT_TRUE(fs::is_directory(dir / "a.json.tmp"));  // not ours: left alone
 }
@@ -331,7 +332,7 @@ TEST_F(Store, ManyBadMembersLogAFewLinesAndACount) {
         std::string text = "{\"unlockedLevelId\": 7, \"skills\": [";
         for (int i = 0; i < count; ++i) text += (i ? "," : "") + std::string(c.bad);
         Put("progress.json", text + "]}");
-        auto r = MyBehaviour::LoadJson<Record>("progress.json");
+        auto r = JsonStore::LoadJson<Record>("progress.json");
         ASSERT_TRUE(r.has_value());
         EXPECT_EQ(r->unlockedLevelId, 7);
         EXPECT_EQ(Logged("JSON member progress.json.skills["), JsonRecord::Notes::kLogged) << AllLogs();

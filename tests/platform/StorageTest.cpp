@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/MyBehaviour.h"
+#include "data/JsonStore.h"
 #include "platform/JsonRecord.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
@@ -50,29 +51,29 @@ TEST_F(Store, SaveThenLoadGivesAnEqualRecord) {
     r.skills = {1, 2, 3, 0, 0, 5};
     r.flag = false;
     r.list = {Inner{2.5f, "éư Việt"}};
-    MyBehaviour::SaveJson("record.json", r);
-    auto back = MyBehaviour::LoadJson<Record>("record.json");
+    JsonStore::SaveJson("record.json", r);
+    auto back = JsonStore::LoadJson<Record>("record.json");
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, r);
 }
 
 TEST_F(Store, MissingFileGivesDefaultAndCreatesNothing) {
-    EXPECT_FALSE(MyBehaviour::LoadJson<Record>("none.json").has_value());
-    EXPECT_EQ(MyBehaviour::LoadOrNewJson<Record>("none.json"), Record{});
+    EXPECT_FALSE(JsonStore::LoadJson<Record>("none.json").has_value());
+    EXPECT_EQ(JsonStore::LoadOrNewJson<Record>("none.json"), Record{});
     EXPECT_FALSE(std::filesystem::exists(dir / "none.json"));
 }
 
 TEST_F(Store, CorruptFileGivesDefaultsAndIsKept) {
-    std::string path = MyBehaviour::FilePathOf("progress.json");
+    std::string path = JsonStore::FilePathOf("progress.json");
     ASSERT_TRUE(Storage::WriteFile(path, "{\"unlockedLevelId\": 3,,,"));
-    EXPECT_EQ(MyBehaviour::LoadOrNewJson<Record>("progress.json"), Record{});
+    EXPECT_EQ(JsonStore::LoadOrNewJson<Record>("progress.json"), Record{});
     EXPECT_TRUE(std::filesystem::exists(path + ".corrupt"));
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_FALSE(logs.empty());
 }
 
 TEST_F(Store, WriteInterruptedBeforeRenameKeepsOldFile) {
-    std::string path = MyBehaviour::FilePathOf("progress.json");
+    std::string path = JsonStore::FilePathOf("progress.json");
     ASSERT_TRUE(Storage::WriteFile(path, "old"));
     Storage::SimulateCrashBeforeRenameOnce();
     EXPECT_FALSE(Storage::WriteFile(path, "new"));
@@ -88,10 +89,10 @@ TEST_F(Store, UnwritableFolderLogsOnceAndSavesNothing) {
     logs.clear();
     EXPECT_FALSE(Storage::SetDataFolder(blocker + "/sub"));  // a file stands where the folder should be
     Record r;
-    MyBehaviour::SaveJson("a.json", r);
-    MyBehaviour::SaveJson("b.json", r);
+    JsonStore::SaveJson("a.json", r);
+    JsonStore::SaveJson("b.json", r);
     EXPECT_EQ(logs.size(), 1u);
-    EXPECT_FALSE(MyBehaviour::LoadJson<Record>("a.json").has_value());
+    EXPECT_FALSE(JsonStore::LoadJson<Record>("a.json").has_value());
 }
 
 TEST_F(Store, StoredIntegerSettingsPersist) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "TankTestKit.h"
+#include "core/BaseGameController.h"
 #include "core/PlayZone.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyItemDropperController.h"
@@ -89,7 +90,7 @@ TEST_F(AutoAim, ShootsFirstTheTargetItCanHitSoonest) {
 
 // Nothing off the screen is aimed at: the gun neither turns nor fires for a plane still above it.
 TEST_F(AutoAim, LeavesAloneWhatIsNotYetOnTheScreen) {
-    const float above = MyBehaviour::playZone().top - tank->transform->position().y + 1;
+    const float above = BaseGameController::instance->playZone.top - tank->transform->position().y + 1;
     Crosser* e = Launch({2, above}, {0, 0});
     Seconds(0.5f);
     EXPECT_FALSE(PlayerActivator::CanShoot());

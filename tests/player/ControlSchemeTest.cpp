@@ -30,7 +30,7 @@ protected:
     // Into play with the menu out of the way of presses on the play.
     void Playing() {
         PlayToAction();
-        if (UIController* ui = MyBehaviour::uiController(); ui && ui->menuScreen)
+        if (UIController* ui = UIController::Current(); ui && ui->menuScreen)
             ui->menuScreen->gameObject->SetActive(false);
         Input::SetMultiTouchEnabled(true);
     }

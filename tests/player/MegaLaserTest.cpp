@@ -65,7 +65,7 @@ class MegaLaser : public TankGame {
         t->takeDamageSystem = damage;
         return t;
     }
-    float Gauge() { return MyBehaviour::inGameScreen()->megaLaser.valueImage->fillAmount; }
+    float Gauge() { return InGameScreenController::Current()->megaLaser.valueImage->fillAmount; }
     MegaLaserManagerController* manager = nullptr;
 };
 

@@ -58,7 +58,7 @@ protected:
     Joystick* StickOf(TransformController* driver) { return PlayerActivator::JoystickOf(driver); }
     // The fixture puts the tank into play under the menu: out of the way of touches on the sticks.
     void HideMenu() {
-        if (UIController* ui = MyBehaviour::uiController(); ui && ui->menuScreen) ui->menuScreen->gameObject->SetActive(false);
+        if (UIController* ui = UIController::Current(); ui && ui->menuScreen) ui->menuScreen->gameObject->SetActive(false);
     }
 };
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "GameScreensKit.h"
+#include "data/JsonStore.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
@@ -126,7 +127,7 @@ TEST_F(BestScores, OpenFromTheMenuAndCloseWithCloseOrTheBackKeyGivingTheMenuBack
 
 TEST_F(BestScores, TheBoardsListTheStoredScoresBestFirstInTheLanguagesFormat) {
     // A game that scored nothing is no best score: an entry of 0 left by an older version is not listed.
-    ASSERT_TRUE(Storage::WriteFile(MyBehaviour::FilePathOf("leaderboard.json"), R"({"boards": [{"id": "HighScore", "entries": [
+    ASSERT_TRUE(Storage::WriteFile(JsonStore::FilePathOf("leaderboard.json"), R"({"boards": [{"id": "HighScore", "entries": [
         {"score": 1500, "date": "2026-03-01"}, {"score": 1234567, "date": "2026-12-24"}, {"score": 90, "date": "soon"},
         {"score": 0, "date": "2026-03-02"}]}]})"));
     Start();
@@ -194,7 +195,7 @@ TEST(BestScoresDates, ReadOnlyWellFormedDates) {
 
 TEST_F(BestScores, KeepingPlayStatisticsInAFileIsOffByDefaultAppliesAtOnceAndSurvivesARestart) {
     Start();
-    const std::string logPath = MyBehaviour::FilePathOf(AnalysticManager::kFileName);
+    const std::string logPath = JsonStore::FilePathOf(AnalysticManager::kFileName);
     auto openOptions = [&] {
         Seconds(1.2f);
         gc->OnClickOption_MenuScreen();

@@ -196,9 +196,9 @@ TEST_F(Hud, TheBackKeyPausesAndEnterFiresTheBomb) {
     stats->config.hideTutorial = true;
     gc->OnClickSurvival_MenuScreen();
     Seconds(8);  // the tank may bomb once it has driven in and acts
-    int bombs = MyBehaviour::playerController()->bombsUsed;
+    int bombs = PlayerController::instance->bombsUsed;
     Key(KeyCode::Return);
-    EXPECT_EQ(MyBehaviour::playerController()->bombsUsed, bombs + 1);
+    EXPECT_EQ(PlayerController::instance->bombsUsed, bombs + 1);
     Key(KeyCode::Escape);
     EXPECT_EQ(gc->state, GameController::State::PAUSE);
     EXPECT_EQ(Time::timeScale(), 0);

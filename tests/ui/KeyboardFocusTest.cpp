@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "GameScreensKit.h"
+#include "data/JsonStore.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -141,7 +142,7 @@ TEST_F(Focus, PauseOptionsAndTheResultPopUps) {
     Key(Left);
     EXPECT_NEAR(stats->config.musicVolume, before - KeyboardFocus::kSliderStep, 1e-4);
     std::string config;
-    ASSERT_TRUE(Storage::ReadFile(MyBehaviour::FilePathOf("config.json"), config));
+    ASSERT_TRUE(Storage::ReadFile(JsonStore::FilePathOf("config.json"), config));
     EXPECT_NE(config.find("\"musicVolume\": 0.9"), std::string::npos);
     Key(KeyCode::Escape);  // the options' back key: back to the pause pop-up
     EXPECT_EQ(gc->state, State::PAUSE);
@@ -200,14 +201,19 @@ TEST_F(Focus, TheAccessibilityPageAndBack) {
     Key(KeyCode::Return);
     EXPECT_EQ(stats->config.flashLevel, Config::kEffectReduced);
     std::string config;
-    ASSERT_TRUE(Storage::ReadFile(MyBehaviour::FilePathOf("config.json"), config));
+    ASSERT_TRUE(Storage::ReadFile(JsonStore::FilePathOf("config.json"), config));
     EXPECT_NE(config.find("\"shakeLevel\": 0"), std::string::npos) << config;
     EXPECT_NE(config.find("\"flashLevel\": 1"), std::string::npos) << config;
     EXPECT_EQ(Walk({Down, Down, Right}), (Path{"Speed80", "AutoFireOFF", "AutoFireON"}));
     Key(KeyCode::Return);
     EXPECT_TRUE(stats->config.autoFire);
-    ASSERT_TRUE(Storage::ReadFile(MyBehaviour::FilePathOf("config.json"), config));
+    ASSERT_TRUE(Storage::ReadFile(JsonStore::FilePathOf("config.json"), config));
     EXPECT_NE(config.find("\"autoFire\": true"), std::string::npos) << config;
+    EXPECT_EQ(Walk({Down, Left}), (Path{"UIScale150", "UIScale125"}));
+    Key(KeyCode::Return);
+    EXPECT_EQ(stats->config.uiScale, 125);
+    ASSERT_TRUE(Storage::ReadFile(JsonStore::FilePathOf("config.json"), config));
+    EXPECT_NE(config.find("\"uiScale\": 125"), std::string::npos) << config;
     EXPECT_EQ(Walk({Down}), (Path{"BackButton"}));
 
     Key(KeyCode::Escape);  // back to the options

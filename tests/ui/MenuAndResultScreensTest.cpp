@@ -1,4 +1,5 @@
 #include "GameScreensKit.h"
+#include "data/JsonStore.h"
 #include "platform/ui/Button.h"
 #include "components/Group.h"
 #include "platform/Application.h"
@@ -164,7 +165,7 @@ TEST_F(Screens, LevelFinishedCountsScoreKillsAndTheSurvivalBonus) {
     stats->tempProgress.score = 123456;
     stats->lastLevelData.enemiesDestroyed = 37;
     stats->lastLevelData.enemiesSpawned = 40;
-    MyBehaviour::playerController()->lives = 3;
+    PlayerController::instance->lives = 3;
     gc->CurrentLevelFinished();
     FinishLevelScreenController* s = ui->finishLevelScreen;
     Seconds(0.15f);
@@ -220,7 +221,7 @@ TEST_F(Screens, TheRatingIsAskedOnceOverTheShopAfterTheResults) {
     EXPECT_FALSE(ui->shopScreen->isButtonsEnabled);  // covered by the pop-up
     EXPECT_TRUE(stats->config.ratingShown);
     std::string config;
-    ASSERT_TRUE(Storage::ReadFile(MyBehaviour::FilePathOf("config.json"), config));
+    ASSERT_TRUE(Storage::ReadFile(JsonStore::FilePathOf("config.json"), config));
     EXPECT_NE(config.find("\"ratingShown\": true"), std::string::npos);
     ui->ratingScreen->defaultButtons[1]->Press();  // Later
     Seconds(1);

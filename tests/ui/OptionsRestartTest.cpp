@@ -4,6 +4,7 @@
 
 #include "GameScreensKit.h"
 #include "components/TransformController.h"
+#include "data/JsonStore.h"
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/Storage.h"
@@ -49,7 +50,7 @@ class OptionsRestart : public GameScreens {
     static bool Shown(Joystick* j) { return j && j->gameObject->activeSelf(); }
     std::string Config() {
         std::string text;
-        Storage::ReadFile(MyBehaviour::FilePathOf("config.json"), text);
+        Storage::ReadFile(JsonStore::FilePathOf("config.json"), text);
         return text;
     }
 };

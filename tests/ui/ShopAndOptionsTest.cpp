@@ -1,4 +1,5 @@
 #include "GameScreensKit.h"
+#include "data/JsonStore.h"
 #include "platform/GameObject.h"
 #include "platform/Storage.h"
 #include "platform/ui/Canvas.h"
@@ -142,7 +143,7 @@ TEST_F(Shop, GoAsksWhilePointsAreLeftAndTheChoicesAreKept) {
     EXPECT_EQ(stats->tempProgress.skills, (std::vector<int>{1, 0, 1, 0, 0, 0}));
     EXPECT_EQ(stats->progress.skills, (std::vector<int>{1, 0, 1, 0, 0, 0}));
     std::string stored;
-    ASSERT_TRUE(Storage::ReadFile(MyBehaviour::FilePathOf("progress.json"), stored));
+    ASSERT_TRUE(Storage::ReadFile(JsonStore::FilePathOf("progress.json"), stored));
     EXPECT_NE(stored.find("\"skills\": [\n        1,\n        0,\n        1"), std::string::npos) << stored;
 
     // The mission is quit from the pause: the next visit to the shop shows the same choices.
@@ -177,7 +178,7 @@ TEST_F(Shop, MusicVolumeFollowsTheDragAndIsStoredOnRelease) {
     Input::InjectTouch(0, TouchPhase::Moved, left);
     Frames(2);
     EXPECT_FLOAT_EQ(stats->config.musicVolume, 0);
-    std::string path = MyBehaviour::FilePathOf("config.json");
+    std::string path = JsonStore::FilePathOf("config.json");
     EXPECT_FALSE(Storage::ExistsFile(path));  // nothing written while the finger is down
     Input::InjectTouch(0, TouchPhase::Ended, left);
     Frames(3);

@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <regex>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -15,11 +17,14 @@
 #include "ui/LocalizedText.h"
 #include "ui/ResultScreenControllers.h"
 #include "ui/ShopScreenController.h"
+#include "ui/UIButtonController.h"
+#include "ui/UIScaleRule.h"
 #include "toolkit/_F.h"
 
 // Every text the screens show from the translation tables, laid out in its own box at the size the
-// screen gives it, in both languages. A text that wraps out of its box, loses a line or has its accents
-// stick out above or below fails, naming the screen, the text, the key and the language.
+// screen gives it, in both languages and at every UI scale. A text that wraps out of its box, loses a
+// line or has its accents stick out above or below fails, naming the screen, the text, the key and the
+// language; so does a text or a button that leaves the canvas, and two buttons of one panel that overlap.
 namespace {
 class TextFit : public GameScreens {
   protected:
@@ -33,7 +38,7 @@ class TextFit : public GameScreens {
     }
 
     // The screen a text belongs to: its "UIE - " ancestor.
-    static std::string ScreenOf(const Text* t) {
+    static std::string ScreenOf(const Component* t) {
         for (Transform* p = t->transform; p; p = p->parent())
             if (p->gameObject->name.rfind("UIE - ", 0) == 0) return p->gameObject->name.substr(6);
         return "canvas";
@@ -115,17 +120,83 @@ class TextFit : public GameScreens {
 
         for (const char* k : {"MAP REACHED", "TIME SURVIVED"}) CheckKey(ui->gameOverScreen->mapReachedLabelText.get(), k);
     }
+    // A box of an element's own space in the canvas root's space.
+    static Rect CanvasBox(const Component* c, Rect local) {
+        RectTransform* canvas = Canvas::RootOf(c->gameObject)->rectTransform();
+        Transform::Affine m = c->transform->localToWorld();
+        Vector2 a = canvas->WorldToLocal(m.Apply(local.min())), b = canvas->WorldToLocal(m.Apply(local.max()));
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    }
+    static Rect CanvasBox(const Component* c) { return CanvasBox(c, c->GetComponent<RectTransform>()->rect()); }
+    // Whether the object or one above it keeps its size and place at every scale (moved by its own code,
+    // as the briefing's card that slides in from beyond the edge).
+    static bool Fixed(const Component* c) {
+        for (Transform* t = c->transform; t; t = t->parent())
+            if (auto* rule = t->gameObject->GetComponent<UIScaleRule>(); rule && rule->mode == UIScaleRule::Mode::Fixed)
+                return true;
+        return false;
+    }
+    // Every text and button of every screen inside the canvas; buttons of one parent that were apart at
+    // 100 % (the first call) still apart.
+    void CheckPlaces() {
+        Canvas* canvas = scene->FindObjectOfType<Canvas>();
+        ASSERT_NE(canvas, nullptr);
+        const Vector2 size = canvas->canvasSize();
+        const Rect inside{-size.x / 2 - 0.5f, -size.y / 2 - 0.5f, size.x + 1, size.y + 1};
+        auto in = [&](const Rect& r) {
+            return r.xMin() >= inside.xMin() && r.xMax() <= inside.xMax() && r.yMin() >= inside.yMin() &&
+                   r.yMax() <= inside.yMax();
+        };
+        int placed = 0;
+        auto place = [&](const Component* c, Rect r, const char* what) {
+            if (Fixed(c)) return;
+            ++placed;
+            EXPECT_TRUE(in(r)) << ScreenOf(c) << " / " << c->gameObject->name << ": the " << what << " x " << r.xMin()
+                               << ".." << r.xMax() << " y " << r.yMin() << ".." << r.yMax() << " leaves the canvas "
+                               << size.x << " x " << size.y;
+        };
+        // What a text shows is its ink; a button takes presses over its whole box.
+        for (Text* t : canvas->gameObject->GetComponentsInChildren<Text>(true))
+            if (ScreenOf(t) != "canvas" && t->inkBounds().width > 0) place(t, CanvasBox(t, t->inkBounds()), "text's ink");
+        std::vector<UIButtonController*> buttons = canvas->gameObject->GetComponentsInChildren<UIButtonController>(true);
+        for (UIButtonController* b : buttons) place(b, CanvasBox(b), "button");
+        for (size_t i = 0; i < buttons.size(); ++i)
+            for (size_t j = i + 1; j < buttons.size(); ++j) {
+                if (buttons[i]->transform->parent() != buttons[j]->transform->parent()) continue;
+                Rect a = CanvasBox(buttons[i]), b = CanvasBox(buttons[j]);
+                bool apart = a.xMax() <= b.xMin() + 0.5f || b.xMax() <= a.xMin() + 0.5f || a.yMax() <= b.yMin() + 0.5f ||
+                             b.yMax() <= a.yMin() + 0.5f;
+                const std::pair<UIButtonController*, UIButtonController*> pair{buttons[i], buttons[j]};
+                if (!builtPairs) {
+                    if (!apart) overlappingAsBuilt.push_back(pair);
+                    continue;
+                }
+                if (std::find(overlappingAsBuilt.begin(), overlappingAsBuilt.end(), pair) != overlappingAsBuilt.end()) continue;
+                EXPECT_TRUE(apart) << ScreenOf(buttons[i]) << ": " << buttons[i]->gameObject->name << " and "
+                                   << buttons[j]->gameObject->name << " overlap";
+            }
+        EXPECT_GT(placed, 100) << "every screen's texts and buttons were placed";
+        builtPairs = true;
+    }
+    bool builtPairs = false;
+    std::vector<std::pair<UIButtonController*, UIButtonController*>> overlappingAsBuilt;
     int checked = 0;
 };
 }  // namespace
 
 TEST_F(TextFit, EveryTranslatedTextFitsItsBoxInBothLanguages) {
-    for (const char* language : {"English", "Vietnamese"}) {
-        SCOPED_TRACE(language);
-        Localization::SetLanguage(language);
-        checked = 0;
-        CheckLabels();
-        CheckFilledTexts();
-        EXPECT_GT(checked, 100) << "every screen's texts were laid out";
+    for (int percent : BaseGameStatsController::Config::kUIScales) {
+        SCOPED_TRACE(std::to_string(percent) + " %");
+        stats->config.uiScale = percent;
+        Frames(1);
+        CheckPlaces();
+        for (const char* language : {"English", "Vietnamese"}) {
+            SCOPED_TRACE(language);
+            Localization::SetLanguage(language);
+            checked = 0;
+            CheckLabels();
+            CheckFilledTexts();
+            EXPECT_GT(checked, 100) << "every screen's texts were laid out";
+        }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "platform/Assets.h"
 #include "platform/Log.h"
@@ -16,15 +17,16 @@ struct Cached {
     uint64_t lastUse;
 };
 
-std::array<std::vector<std::string>, 2> BuiltInCandidates() {
-    return {std::vector<std::string>{Fonts::SystemFile("opentype/league-spartan/LeagueSpartan-Bold.otf")},
-            std::vector<std::string>{Fonts::SystemFile("truetype/quicksand/Quicksand-Bold.ttf"),
-                                     Fonts::SystemFile("opentype/inter/Inter-Medium.otf"),
-                                     Fonts::SystemFile("opentype/inter/Inter-Regular.otf")}};
+// The faces the game ships, by face. Paths are taken from the asset folder when a face is looked up,
+// so that they follow the folder found at start-up.
+std::vector<std::string> BuiltInCandidates(FontFace face) {
+    if (face == FontFace::Display) return {Fonts::AssetFile("league-spartan/LeagueSpartan-Bold.otf")};
+    return {Fonts::AssetFile("quicksand/Quicksand-Bold.ttf")};
 }
 
 struct FontState {
-    std::array<std::vector<std::string>, 2> candidates = BuiltInCandidates();
+    // Candidates set by a test; unset: the built-in ones.
+    std::array<std::optional<std::vector<std::string>>, 2> candidates;
     std::array<std::string, 2> found;
     std::array<bool, 2> searched{false, false};
     std::vector<Cached> cache;
@@ -62,18 +64,12 @@ bool Opens(const std::string& file) {
 }
 }  // namespace
 
-std::string Fonts::SystemFile(const std::string& relative) {
-#ifdef __EMSCRIPTEN__
-    // A browser has no system fonts to read: the web build packs the same files among the assets.
+std::string Fonts::AssetFile(const std::string& relative) {
     return Assets::PathOf("fonts/" + relative);
-#else
-    return "/usr/share/fonts/" + relative;
-#endif
 }
 
-const std::string& Fonts::FallbackFile() {
-    static const std::string file = SystemFile("truetype/dejavu/DejaVuSans.ttf");
-    return file;
+std::string Fonts::FallbackFile() {
+    return AssetFile("dejavu/DejaVuSans.ttf");
 }
 
 const std::string& Fonts::PathOf(FontFace face) {
@@ -83,8 +79,12 @@ const std::string& Fonts::PathOf(FontFace face) {
     s.searched[size_t(i)] = true;
     if (!EnsureTtf()) return s.found[size_t(i)];
     // Own candidates first, then the other face's, then DejaVu Sans.
-    std::vector<std::string> order = s.candidates[size_t(i)];
-    for (auto& c : s.candidates[size_t(1 - i)]) order.push_back(c);
+    auto candidates = [&s](FontFace f) {
+        const auto& set = s.candidates[size_t(f)];
+        return set ? *set : BuiltInCandidates(f);
+    };
+    std::vector<std::string> order = candidates(face);
+    for (auto& c : candidates(FontFace(1 - i))) order.push_back(c);
     order.push_back(Fonts::FallbackFile());
     for (auto& file : order)
         if (Opens(file)) {
@@ -137,9 +137,8 @@ void Fonts::SetCandidates(FontFace face, std::vector<std::string> files) {
 }
 
 void Fonts::ResetCandidates() {
-    auto builtIn = BuiltInCandidates();
-    SetCandidates(FontFace::Display, builtIn[0]);
-    SetCandidates(FontFace::Body, builtIn[1]);
+    SetCandidates(FontFace::Display, {});
+    State().candidates = {std::nullopt, std::nullopt};
 }
 
 void Fonts::Shutdown() {

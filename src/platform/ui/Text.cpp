@@ -272,7 +272,11 @@ void Text::Draw(UIDrawContext& ctx) {
     if (text.empty() || DrawColor(ctx).a <= 0.001f) return;
     EnsureLayout();
     if (glyphs_.empty() || !ctx.renderer) return;
-    int px = std::clamp(int(std::lround(float(shownSize_) * ctx.canvasScale)), 1, 256);
+    // A text grown by its transform (the UI scale) is rasterised larger, so it stays sharp; the growth is
+    // taken in quarter steps so a tween does not open a font per frame.
+    float grown = ctx.canvasScale > 0 ? std::hypot(ctx.toPixel.a, ctx.toPixel.b) / ctx.canvasScale : 1.f;
+    grown = std::max(1.f, std::round(grown * 4.f) / 4.f);
+    int px = std::clamp(int(std::lround(float(shownSize_) * ctx.canvasScale * grown)), 1, 256);
     FontInstance* render = Font::Get(font, px);
     if (!render->valid()) return;
     float k = float(shownSize_) / float(px);  // canvas units per picture pixel

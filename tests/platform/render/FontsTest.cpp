@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "platform/Assets.h"
 #include "platform/Log.h"
 
 namespace {
@@ -51,10 +52,42 @@ TEST_F(FontsTest, FontsAreCachedBySizeAndOutline) {
     EXPECT_NE(Fonts::Get(FontFace::Body, 20, 2), a);
 }
 
-TEST_F(FontsTest, TheGamesFacesAreFoundOnThisMachine) {
-    const std::string display = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf";
-    if (!fs::exists(display)) GTEST_SKIP() << "League Spartan is not installed";
-    EXPECT_EQ(Fonts::PathOf(FontFace::Display), display);
-    EXPECT_FALSE(Fonts::PathOf(FontFace::Body).empty());
+// The faces come from the game's own asset folder, whatever fonts the system has.
+TEST_F(FontsTest, TheGamesFacesComeFromTheAssetFolder) {
+    const std::string root = Assets::Root();
+    EXPECT_EQ(Fonts::PathOf(FontFace::Display), root + "/fonts/league-spartan/LeagueSpartan-Bold.otf");
+    EXPECT_EQ(Fonts::PathOf(FontFace::Body), root + "/fonts/quicksand/Quicksand-Bold.ttf");
+    EXPECT_EQ(Fonts::FallbackFile(), root + "/fonts/dejavu/DejaVuSans.ttf");
+    EXPECT_NE(Fonts::Get(FontFace::Display, 24), nullptr);
+    EXPECT_NE(Fonts::Get(FontFace::Body, 24), nullptr);
+    // Each shipped family keeps its licence beside it.
+    for (const char* family : {"league-spartan", "quicksand", "dejavu"})
+        EXPECT_TRUE(fs::is_regular_file(fs::path(root) / "fonts" / family / "copyright")) << family;
+}
+
+// An asset folder that lost its fonts: each missing file is logged, the faces fall back to what is left,
+// and with nothing left the game runs on without text.
+TEST_F(FontsTest, MissingShippedFontsAreLoggedAndFallBack) {
+    const std::string saved = Assets::Root();
+    const fs::path root = fs::temp_directory_path() / ("flakstorm-fonts-" + std::to_string(::getpid()));
+    fs::create_directories(root / "fonts" / "dejavu");
+    fs::copy_file(fs::path(saved) / "fonts/dejavu/DejaVuSans.ttf", root / "fonts/dejavu/DejaVuSans.ttf");
+    Assets::SetRoot(root.string());
+    Fonts::ResetCandidates();
+    const std::string dejavu = (root / "fonts/dejavu/DejaVuSans.ttf").string();
+    EXPECT_EQ(Fonts::PathOf(FontFace::Display), dejavu);
+    EXPECT_EQ(Fonts::PathOf(FontFace::Body), dejavu);
+    EXPECT_TRUE(Logged("LeagueSpartan-Bold.otf"));
+    EXPECT_TRUE(Logged("Quicksand-Bold.ttf"));
+    EXPECT_NE(Fonts::Get(FontFace::Display, 24), nullptr);
+
+    fs::remove(root / "fonts/dejavu/DejaVuSans.ttf");
+    Fonts::ResetCandidates();
+    EXPECT_EQ(Fonts::PathOf(FontFace::Display), "");
+    EXPECT_EQ(Fonts::Get(FontFace::Body, 24), nullptr);
+    EXPECT_TRUE(Logged("no usable font for the display face"));
+
+    Assets::SetRoot(saved);
+    fs::remove_all(root);
 }
 }  // namespace

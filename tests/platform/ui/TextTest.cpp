@@ -128,8 +128,7 @@ TEST_F(TextLayoutTest, BestFitShrinksToTheLargestSizeThatFits) {
 class TextRenderTest : public RenderTest {
   protected:
     void TearDown() override {
-        Fonts::SetCandidates(FontFace::Display,
-                             {"/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf"});
+        Fonts::ResetCandidates();
         Font::Reset();
         RenderTest::TearDown();
     }

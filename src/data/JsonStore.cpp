@@ -1,0 +1,3 @@
+#include "data/JsonStore.h"
+
+std::string JsonStore::FilePathOf(const std::string& fileName) { return Storage::DataFolder() + "/" + fileName; }
