@@ -22,6 +22,7 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteLibrary.h"
 #include "player/PlayerController.h"
@@ -104,9 +105,9 @@ struct Wave {
     }
 };
 
-// Counters: the heap allocations of a frame, the enemies and projectiles alive, and the time per object
-// (enemy or projectile) of a frame, which stays flat as the wave grows when nothing costs more than
-// linearly in the objects.
+// Counters: the heap allocations of a frame, the enemies, projectiles and trigger contacts alive, and the
+// time per object (enemy or projectile) of a frame, which stays flat as the wave grows when nothing costs
+// more than linearly in the objects.
 void Measure(benchmark::State& state, Wave& wave) {
     size_t allocs = 0;
     double objects = 0;
@@ -119,6 +120,7 @@ void Measure(benchmark::State& state, Wave& wave) {
     state.counters["heap_allocs_per_frame"] = double(allocs) / double(state.iterations());
     state.counters["enemies"] = double(wave.level->normalEnemyControllers.size());
     state.counters["projectiles"] = double(wave.level->enemyBulletControllers.size());
+    state.counters["trigger_contacts"] = double(wave.scene.physics().contactCount());
     state.counters["time_per_object"] = benchmark::Counter(objects, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
@@ -132,19 +134,23 @@ BENCHMARK(BM_EnemyWaveFrame)->Unit(benchmark::kMicrosecond)->MinTime(3)->DenseRa
 
 // The same wave with every component but the bodies and colliders switched off after the warm-up: the
 // engine's frame and physics for the same objects. BM_EnemyWaveFrame minus this is the enemies' and
-// projectiles' own logic.
+// projectiles' own logic. Argument: the enemies of the wave.
 void BM_EnemyWaveFramePhysicsOnly(benchmark::State& state) {
-    Wave wave(150);
+    Wave wave(int(state.range(0)));
     for (int i = 0; i < 900; ++i) wave.Frame();
     std::vector<Component*> all;
     for (Transform* parent : {wave.game->enemiesParent, wave.game->enemyBulletsParent})
         for (Transform* t : parent->children()) t->gameObject->GetComponentsInChildren(all);
     for (Component* c : all)
         if (!dynamic_cast<Rigidbody2D*>(c) && !dynamic_cast<Collider2D*>(c)) c->SetEnabled(false);
-    size_t enemies = wave.level->normalEnemyControllers.size();
+    const size_t enemies = wave.level->normalEnemyControllers.size();
+    const size_t projectiles = wave.level->enemyBulletControllers.size();
     for (auto _ : state) wave.scene.Frame(Time::headlessFrameTime);
     state.counters["enemies"] = double(enemies);
-    state.counters["projectiles"] = double(wave.level->enemyBulletControllers.size());
+    state.counters["projectiles"] = double(projectiles);
+    state.counters["trigger_contacts"] = double(wave.scene.physics().contactCount());
+    state.counters["time_per_object"] = benchmark::Counter(double(state.iterations()) * double(enemies + projectiles),
+                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_EnemyWaveFramePhysicsOnly)->Unit(benchmark::kMicrosecond)->MinTime(3);
+BENCHMARK(BM_EnemyWaveFramePhysicsOnly)->Unit(benchmark::kMicrosecond)->MinTime(3)->DenseRange(50, 450, 200);
 }  // namespace

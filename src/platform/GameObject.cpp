@@ -34,6 +34,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     raw->gameObject = this;
     raw->transform = transform;
     raw->bornFrame_ = scene_->frameIndex();
+    componentHooks_ |= raw->hooks_;
     components_.push_back(std::move(c));
     scene_->RegisterComponent(raw);
     if (inBuild_ || !activeInHierarchy_) return;
