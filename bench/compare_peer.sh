@@ -12,12 +12,19 @@
 # the mouse button is held to fire while the pointer sweeps). Prints one line per run and the medians.
 #
 #   bench/compare_peer.sh [GAME_BINARY] [RUNS]     (default build-release/flakstorm, 3 runs)
+#   PIN=4-7 bench/compare_peer.sh ...              (both programs kept to those cores, with taskset)
 # Needs: xvfb xdotool chromium-bsu (apt-get install them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 GAME=${1:-build-release/flakstorm}
 RUNS=${2:-3}
 PEER=/usr/games/chromium-bsu
+PIN=${PIN:-}
+pin=()
+if [ -n "$PIN" ]; then
+  command -v taskset >/dev/null || { echo "missing: taskset" >&2; exit 2; }
+  pin=(taskset -c "$PIN")
+fi
 MENU_SECONDS=8
 PLAY_SECONDS=10
 for tool in Xvfb xdotool "$PEER" "$GAME"; do
@@ -63,7 +70,7 @@ launch() {
   local t0; t0=$(now_ms)
   launch_t0=$t0
   GALLIUM_HUD=fps GALLIUM_HUD_VISIBLE=false GALLIUM_HUD_DUMP_DIR="$log.hud" SDL_AUDIODRIVER=dummy \
-    ALSOFT_DRIVERS=null "$@" >"$log" 2>&1 &
+    ALSOFT_DRIVERS=null "${pin[@]}" "$@" >"$log" 2>&1 &
   app_pid=$!
   until xdotool search --onlyvisible --pid "$app_pid" >/dev/null 2>&1; do
     sleep 0.005
@@ -127,12 +134,13 @@ peer_run() {
 }
 
 results="$work/results"
+echo "load average at the start: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores${PIN:+; both kept to cores $PIN}"
 echo "who  window_ms first_frame_ms  menu_cpu menu_fps  play_cpu play_fps  peak_menu_MB peak_MB"
 for run in $(seq 1 "$RUNS"); do
   game_run "$run" | tee -a "$results"
   peer_run "$run" | tee -a "$results"
 done
-echo "medians of $RUNS runs (CPU in CPU-seconds per wall-second of the process):"
+echo "medians of $RUNS runs (CPU in CPU-seconds per wall-second of the process); load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
 for who in game peer; do
   grep "^$who " "$results" | awk -v who="$who" '
     { for (i = 2; i <= NF; i++) v[i, NR] = $i; n = NR; nf = NF }

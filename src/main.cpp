@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "content/BackgroundsBuilder.h"
 #include "content/MotionBench.h"
 #include "content/PageProbe.h"
 #include "content/SceneCatalog.h"
@@ -23,6 +24,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <system_error>
+#include <thread>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -86,26 +89,40 @@ bool AddAutoPlayer(Scene& scene, const Options& options) {
     return true;
 }
 
-void PrintBench(const Application& app) {
+void PrintBench(const Application& app, int fps) {
     auto pct = [](std::vector<float> v, double p) {
         if (v.empty()) return 0.f;
         std::sort(v.begin(), v.end());
         return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
     };
-    // The first two seconds (start-up, pools filling) are left out as warm-up.
+    // The first two seconds (start-up, the menus' first pictures) are left out of the frame times.
     auto tail = [](const auto& v) {
         using V = std::decay_t<decltype(v)>;
         return v.size() > 120 ? V(v.begin() + 120, v.end()) : v;
     };
     std::vector<float> logic = tail(app.logicFrameMs()), draw = tail(app.drawFrameMs()),
                        whole = tail(app.wholeFrameMs());
-    std::vector<uint32_t> allocs = tail(app.frameAllocations());
-    uint64_t allocTotal = 0;
-    size_t framesWithAllocs = 0;
-    for (uint32_t a : allocs) {
-        allocTotal += a;
-        framesWithAllocs += a > 0;
-    }
+    // Allocations are counted in play: from the end of the level's first second (its start fills the pools)
+    // to the frame before its mission ends. Entry i is frame i + 1.
+    const std::vector<uint32_t>& allocs = app.frameAllocations();
+    const size_t perSecond = size_t(fps > 0 ? fps : 60);
+    const size_t first = GameController::levelStartFrame ? size_t(GameController::levelStartFrame) + perSecond : allocs.size();
+    const size_t end = std::min(allocs.size(), GameController::levelEndFrame ? size_t(GameController::levelEndFrame) - 1
+                                                                               : allocs.size());
+    struct Span {
+        uint64_t allocations = 0;
+        size_t frames = 0, framesWithAllocations = 0;
+    };
+    auto count = [&allocs](size_t from, size_t to) {
+        Span s;
+        for (size_t i = from; i < to && i < allocs.size(); ++i) {
+            s.allocations += allocs[i];
+            s.framesWithAllocations += allocs[i] > 0;
+            ++s.frames;
+        }
+        return s;
+    };
+    const Span play = count(first, end), after = count(std::max(first, end), allocs.size());
     std::printf("bench: %zu frames after warm-up on the %s renderer\n", whole.size(), app.rendererName().c_str());
     auto line = [&pct](const char* name, const std::vector<float>& ms) {
         std::printf("bench: %-5s ms   p50 %.3f  p90 %.3f  p99 %.3f  max %.3f\n", name, pct(ms, 0.5), pct(ms, 0.9),
@@ -114,8 +131,10 @@ void PrintBench(const Application& app) {
     line("logic", logic);
     line("draw", draw);  // the drawing handed to the renderer, without waiting for it
     line("frame", whole);
-    std::printf("bench: allocations %llu in %zu of %zu frames\n", (unsigned long long)allocTotal, framesWithAllocs,
-                allocs.size());
+    std::printf("bench: allocations in play (frames %zu to %zu) %llu in %zu of %zu frames\n", first + 1, end,
+                (unsigned long long)play.allocations, play.framesWithAllocations, play.frames);
+    std::printf("bench: allocations from the mission's end (results, saves) %llu in %zu of %zu frames\n",
+                (unsigned long long)after.allocations, after.framesWithAllocations, after.frames);
     std::printf("bench: peak resident memory %.1f MB\n", PeakResidentMb());
 }
 }  // namespace
@@ -220,7 +239,7 @@ class Game {
             if (!ok && !played)
                 std::fprintf(stderr, "flakstorm: the replay %s could not be written\n", options.recordFile.c_str());
         }
-        if (options.bench) PrintBench(app_);
+        if (options.bench) PrintBench(app_, options.fps);
         if (options.autoplay || !options.replayFile.empty()) {
             for (const std::string& line : GameController::missionLog)
                 std::printf("flakstorm: %s%s\n", line.c_str(),
@@ -336,13 +355,36 @@ int main(int argc, char** argv) {
     }
     Random::InitState(options.seed);
 
+    // The game's first frame shows the first background set under the menu's fade: drawn with the rest.
+    if (options.scene == "game")
+        SpriteLibrary::DrawAhead(std::string("backgrounds/") + BackgroundsBuilder::kSetNames[0]);
+    // The sounds are made on another thread while the window opens (nothing else touches sound until
+    // they are done); the device opens after them, and converts nothing (see AudioSystem::Convert).
+    double soundsMs = 0;
+    std::thread soundMaker;
+    try {
+        soundMaker = std::thread([&soundsMs, mainStart, msSince] {
+            AudioLibrary::LoadAll();
+            soundsMs = msSince(mainStart);
+        });
+    } catch (const std::system_error&) {
+        // no thread to be had: made below instead
+    }
     const double beforeInit = msSince(mainStart);
-    if (!app.Init(options)) return 1;
+    const bool opened = app.Init(options);
     const double afterInit = msSince(mainStart);
-    // Sound after the window: without a device (or headless) the silent driver keeps clocks running.
+    if (soundMaker.joinable())
+        soundMaker.join();
+    else
+        AudioLibrary::LoadAll();
+    if (!opened) {
+        AudioLibrary::Clear();
+        return 1;
+    }
+    // Without a device (or headless) the silent driver keeps clocks running.
     AudioSystem::Open(options.headless);
-    AudioLibrary::LoadAll();
     const double afterAudio = msSince(mainStart);
+    soundsMs = std::max(0.0, soundsMs - beforeInit);
     if (Game::RefusedAudio()) {
         game->Finish();
         return 1;
@@ -350,9 +392,9 @@ int main(int argc, char** argv) {
     game->Begin();
     char line[200];
     std::snprintf(line, sizeof line,
-                  "Start-up: %.0f ms to the window and renderer (of which %.0f ms rasterising sprites), "
-                  "%.0f ms sounds, %.0f ms building the scene",
-                  afterInit - beforeInit, SpriteLibrary::lastRasteriseMs(), afterAudio - afterInit,
+                  "Start-up: %.0f ms to the window and renderer (of which %.0f ms on sprites), "
+                  "%.0f ms more for the sounds (made in %.0f ms while the window opened), %.0f ms building the scene",
+                  afterInit - beforeInit, SpriteLibrary::lastRasteriseMs(), afterAudio - afterInit, soundsMs,
                   msSince(mainStart) - afterAudio);
     Log::Line(line);
     Game* playing = game.release();

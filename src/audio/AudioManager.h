@@ -109,6 +109,12 @@ class AudioManager : public MyBehaviour {
     // Voices of a registered sound that are playing now.
     int PlayingVoiceCount(const Sound* sound) const;
 
+    // The slot is taken as soon as the manager is made: the tank and the skills are built with the scene,
+    // before anything in it wakes, and look their sounds up here.
+    AudioManager() { instance = this; }
+    ~AudioManager() override {
+        if (instance == this) instance = nullptr;
+    }
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -123,3 +123,10 @@ void BossJumper_JsonConfig_Executor::Execute() {
     WriteAll(missileHealth, row->missileHealth);
     WriteAll(handHealth, row->handHealth);
 }
+
+void BossFinal_JsonConfig_Executor::Execute() {
+    GameController* game = GameController::Current();
+    if (!game || !LevelController::Current() || game->bossesJson.final.empty()) return;  // as built
+    if (auto* row = TierRow(+[](const BossesJson& b) -> const auto& { return b.final; }, "final"))
+        SetFireRate(*gameObject, row->fireRate);
+}

@@ -64,6 +64,12 @@ public:
     void Execute() override;
 };
 
+// The final boss keeps its template's healths; its row sets only how often its guns fire. No row: as built.
+class BossFinal_JsonConfig_Executor : public BossJsonConfigExecutor {
+public:
+    void Execute() override;
+};
+
 class BossJumper_JsonConfig_Executor : public BossJsonConfigExecutor {
 public:
     Ref<Health> health;

@@ -380,8 +380,8 @@ void AutoPlayer::Play() {
     }
     Progress* progress = GameStatsController::TempProgress();
     if (d.bomb && sinceBomb_ > 2.5f && progress && progress->bomb > 0) {
-        Input::InjectKey(KeyCode::Space, true);
-        Input::InjectKey(KeyCode::Space, false);
+        Input::InjectAction(InputAction::Bomb, true);
+        Input::InjectAction(InputAction::Bomb, false);
         sinceBomb_ = 0;
     }
 }
@@ -435,7 +435,8 @@ void AutoPlayer::HoldKey(KeyCode key, bool down) {
     bool& held = key == KeyCode::LeftArrow ? leftHeld_ : rightHeld_;
     if (held == down) return;
     held = down;
-    Input::InjectKey(key, down);
+    // The steer actions, whatever keys the player bound to them.
+    Input::InjectAction(key == KeyCode::LeftArrow ? InputAction::SteerLeft : InputAction::SteerRight, down);
 }
 
 void AutoPlayer::StopPlaying() {

@@ -3,6 +3,7 @@
 #include "audio/Sound.h"
 #include "bosses/BossFinalController.h"
 #include "bosses/BossGroundBosses.h"
+#include "bosses/BossJsonConfigExecutors.h"
 #include "components/TakeDamageSystem.h"
 #include "components/ValueComponents.h"
 #include "content/BossTemplateParts.h"
@@ -41,6 +42,7 @@ void RegisterFinal() {
         body.sprite->sortingOrder = BossKit::kBodyOrder + 3;  // the core shows through every form
         boss->lightningTarget = root.transform;
         auto* state = root.AddComponent<BossFinal_State>();
+        boss->jsonConfigExecutor = root.AddComponent<BossFinal_JsonConfig_Executor>();
 
         GameObject* form1 = Form(root, "Form1", "bosses/final_form1");
         GameObject* form2 = Form(root, "Form2", "bosses/final_form2");

@@ -19,6 +19,7 @@
 #include "level/Instantiator.h"
 #include "level/SpawnerController.h"
 #include "level/WaveInstantiator.h"
+#include "pool/PoolReuse.h"
 #include "platform/Scene.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -69,6 +70,8 @@ Body MakeBody(GameObject& root, BossController* boss, const char* sprite, Vector
     b.sprite = root.AddComponent<SpriteRenderer>();
     b.sprite->SetSprite(sprite);
     b.sprite->sortingOrder = kBodyOrder;
+    // Parked at the level's start and handed out once when it comes in; destroyed at its end, as before.
+    root.AddComponent<PoolReuse>();
 
     auto* body = root.AddComponent<Rigidbody2D>();
     body->SetBodyType(RigidbodyType2D::Kinematic);

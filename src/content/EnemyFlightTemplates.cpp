@@ -207,8 +207,7 @@ void ItemDropper(GameObject& root) {
         root, {"enemies/dropper", {0, 5, 0}, 0, 3.5f, 0.8f, 1.0f, 2,
                {.health = 60, .score = 250, .x = 1, .collider = {1.8f, 0.7f},
                 .explosion = EffectTemplates::kExplosionMedium, .deathSound = "explosionMedium"}});
-    // Cloned for one crossing, not pooled; listed as the level's one dropper.
-    f.parts.destroySystem->poolDestroy = false;
+    // Pooled like the other enemies (the level's start parks it); listed as the level's one dropper.
     auto* list = root.AddComponent<EnemyItemDropperListSystem>();
     list->enemyItemDropper = static_cast<EnemyItemDropperController*>(f.controller);
     f.controller->listSystem = list;

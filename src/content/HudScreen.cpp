@@ -138,6 +138,10 @@ void BuildInGameScreen(Scene& scene, Transform* canvasRoot, UIController& ui) {
     hud->scoreText = Value(scene, bar->transform, "Score", UILayout::At({0.5f, 1}, {0, -70}, {520, 100}), FontFace::Display,
                            86, Color::white());
     hud->scoreText->SetText("0");
+    hud->speedNote = Label(scene, bar->transform, "SpeedNote", UILayout::At({0.5f, 1}, {300, -70}, {170, 60}), "SPEED 80 %",
+                           FontFace::Body, 32, kFireHighlight);
+    hud->speedNote->bestFit = true;
+    hud->speedNote->gameObject->SetActive(false);
     Image* bombIcons[3];
     for (int i = 0; i < 3; ++i)
         bombIcons[i] = Picture(scene, bar->transform, "Bomb" + std::to_string(i + 1),

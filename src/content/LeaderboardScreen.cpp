@@ -26,6 +26,8 @@ UILayout TimeColumn() {
     return {{Screen::kScoreColumnEnd[Screen::Survival], 0}, {0.66f, 1}, {0, 0}, {-20, 0}, {0.5f, 0.5f}};
 }
 UILayout DateColumn() { return {{0.62f, 0}, {1, 1}, {-30, 0}, {-60, 0}, {0.5f, 0.5f}}; }
+// The lower part of the date column; a row that shows a game speed there lifts its date above it.
+UILayout SpeedColumn() { return {{0.62f, 0}, {1, Screen::kSpeedLine}, {-30, 0}, {-60, 0}, {0.5f, 0.5f}}; }
 
 // Rank colours: gold, silver and bronze for the first three, white after.
 Color RankColor(int index) {
@@ -53,8 +55,11 @@ LeaderboardScreenController::Row ScoreRow(Scene& scene, Transform* panel, int in
                      TextAnchor::MiddleRight);
     row.date = Value(scene, band->transform, "Date", DateColumn(), FontFace::Body, 40, kCreamHighlight,
                      TextAnchor::MiddleRight);
+    row.speed = Label(scene, band->transform, "Speed", SpeedColumn(), "SPEED 80 %", FontFace::Body, 28, kFireHighlight,
+                      TextAnchor::MiddleRight);
     // A long score or a long word grows to the left rather than onto a second line.
     row.score->horizontalOverflow = row.time->horizontalOverflow = HorizontalWrapMode::Overflow;
+    row.date->bestFit = true;  // lifted above a game-speed note, the date has less height
     return row;
 }
 

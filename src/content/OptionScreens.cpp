@@ -14,7 +14,7 @@
 #include "ui/ShopScreenController.h"
 #include "ui/SliderController.h"
 #include "ui/UIButtonController.h"
-#include "ui/LocalizedText.h"
+#include "components/LocalizedText.h"
 #include "ui/UIController.h"
 
 using namespace ArtPalette;
@@ -128,8 +128,10 @@ void BuildOptionScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
                                                            answers[i], true, [s, i] { s->OnClickAnalyticsFile(i == 1); }));
         Label(scene, p, "AnalyticsNote", UILayout::At({0.5f, 1}, {0, -1350}, {900, 80}),
               "Stays on this device. Nothing is ever sent anywhere.", FontFace::Body, 32, kSteelHighlight);
-        s->defaultButtons.push_back(TextButton(scene, p, "AccessibilityButton", UILayout::At({0.5f, 1}, {0, -1465}, {830, 120}),
-                                               kSky, "ACCESSIBILITY", [s] { s->OnClickAccessibility(); }, 54));
+        s->defaultButtons.push_back(TextButton(scene, p, "AccessibilityButton", UILayout::At({0.5f, 1}, {215, -1465}, {400, 120}),
+                                               kSky, "ACCESSIBILITY", [s] { s->OnClickAccessibility(); }, 46));
+        s->defaultButtons.push_back(TextButton(scene, p, "BindingsButton", UILayout::At({0.5f, 1}, {-215, -1465}, {400, 120}),
+                                               kSky, "KEYS AND BUTTONS", [s] { s->OnClickBindings(); }, 46));
         s->defaultButtons.push_back(TextButton(scene, p, "RateButton", UILayout::At({0.5f, 0}, {-215, 150}, {400, 160}), kFire, "RATE",
                                                [s] { s->OnClickRate(); }));
         s->defaultButtons.push_back(TextButton(scene, p, "OkButton", UILayout::At({0.5f, 0}, {215, 150}, {400, 160}), kOlive, "OK",
@@ -146,41 +148,49 @@ void BuildOptionScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
             Label(scene, p, name, UILayout::At({0.5f, 1}, {0, y}, {900, 80}), key, FontFace::Display, 46, kCreamHighlight);
             for (int i = 0; i < 3; ++i)
                 group.buttons.push_back(Choice(scene, p, std::string(name) + levels[i],
-                                               UILayout::At({0.5f, 1}, {-295.f + 295.f * float(i), y - 115}, {285, 120}),
+                                               UILayout::At({0.5f, 1}, {-295.f + 295.f * float(i), y - 100}, {285, 100}),
                                                levels[i], true, [s, i, onClick] { (s->*onClick)(i); }));
         };
-        row("Shake", -200, "SCREEN SHAKE", s->shakeGroup, &AccessibilityScreenController::OnClickShake);
-        row("Flash", -480, "FLASHES", s->flashGroup, &AccessibilityScreenController::OnClickFlash);
-        Text* note = Label(scene, p, "FlashNote", UILayout::At({0.5f, 1}, {0, -760}, {900, 160}),
+        row("Shake", -190, "SCREEN SHAKE", s->shakeGroup, &AccessibilityScreenController::OnClickShake);
+        row("Flash", -405, "FLASHES", s->flashGroup, &AccessibilityScreenController::OnClickFlash);
+        Text* note = Label(scene, p, "FlashNote", UILayout::At({0.5f, 1}, {0, -615}, {900, 120}),
                            "Off: no full-screen flash. Reduced: dimmer, at most three a second.", FontFace::Body, 32,
                            kSteelHighlight);
         note->lineSpacing = 1.05f;
         // The game speed assist; the percentages read the same in every language.
-        Label(scene, p, "SpeedLabel", UILayout::At({0.5f, 1}, {0, -920}, {900, 80}), "GAME SPEED", FontFace::Display, 46,
+        Label(scene, p, "SpeedLabel", UILayout::At({0.5f, 1}, {0, -740}, {900, 80}), "GAME SPEED", FontFace::Display, 46,
               kCreamHighlight);
         for (int i = 0; i < 3; ++i) {
             const std::string percent = std::to_string(BaseGameStatsController::Config::kGameSpeeds[i]) + " %";
             s->speedGroup.buttons.push_back(Choice(scene, p, "Speed" + std::to_string(BaseGameStatsController::Config::kGameSpeeds[i]),
-                                                   UILayout::At({0.5f, 1}, {-295.f + 295.f * float(i), -1035}, {285, 120}),
+                                                   UILayout::At({0.5f, 1}, {-295.f + 295.f * float(i), -840}, {285, 100}),
                                                    percent, false, [s, i] { s->OnClickSpeed(i); }));
         }
         // Auto-fire: the gun goes on firing where it was last aimed.
-        Label(scene, p, "AutoFireLabel", UILayout::At({0.5f, 1}, {0, -1180}, {900, 80}), "AUTO-FIRE", FontFace::Display, 46,
+        Label(scene, p, "AutoFireLabel", UILayout::At({0.5f, 1}, {0, -955}, {900, 80}), "AUTO-FIRE", FontFace::Display, 46,
               kCreamHighlight);
         const char* autoFire[] = {"OFF", "ON"};
         for (int i = 0; i < 2; ++i)
             s->autoFireGroup.buttons.push_back(Choice(scene, p, std::string("AutoFire") + autoFire[i],
-                                                      UILayout::At({0.5f, 1}, {-150.f + 300.f * float(i), -1295}, {285, 120}),
+                                                      UILayout::At({0.5f, 1}, {-150.f + 300.f * float(i), -1055}, {285, 100}),
                                                       autoFire[i], true, [s, i] { s->OnClickAutoFire(i == 1); }));
         // Text and HUD size: the screens grow to this percent at once.
-        Label(scene, p, "UIScaleLabel", UILayout::At({0.5f, 1}, {0, -1400}, {900, 80}), "TEXT SIZE", FontFace::Display, 46,
+        Label(scene, p, "UIScaleLabel", UILayout::At({0.5f, 1}, {0, -1170}, {900, 80}), "TEXT SIZE", FontFace::Display, 46,
               kCreamHighlight);
         for (int i = 0; i < 3; ++i) {
             const int percent = BaseGameStatsController::Config::kUIScales[i];
             s->uiScaleGroup.buttons.push_back(Choice(scene, p, "UIScale" + std::to_string(percent),
-                                                     UILayout::At({0.5f, 1}, {-295.f + 295.f * float(i), -1500}, {285, 110}),
+                                                     UILayout::At({0.5f, 1}, {-295.f + 295.f * float(i), -1270}, {285, 100}),
                                                      std::to_string(percent) + " %", false, [s, i] { s->OnClickUIScale(i); }));
         }
+        // Colour-blind threats: the palette for each deficiency.
+        Label(scene, p, "ColourBlindLabel", UILayout::At({0.5f, 1}, {0, -1385}, {900, 80}), "COLOUR-BLIND THREATS",
+              FontFace::Display, 46, kCreamHighlight);
+        const char* colourModes[] = {"OFF", "PROTAN", "DEUTAN", "TRITAN"};
+        for (int i = 0; i < 4; ++i)
+            s->colourBlindGroup.buttons.push_back(Choice(scene, p, std::string("ColourBlind") + std::to_string(i),
+                                                         UILayout::At({0.5f, 1}, {-336.f + 224.f * float(i), -1485}, {214, 100}),
+                                                         colourModes[i], true, [s, i] { s->OnClickColourBlind(i); }));
         s->defaultButtons.push_back(TextButton(scene, p, "BackButton", UILayout::At({0.5f, 0}, {0, 100}, {500, 140}), kOlive,
                                                "BACK", [s] { s->OnClickBack(); }));
     }

@@ -6,7 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "ui/LocalizedText.h"
+#include "components/LocalizedText.h"
 #include "ui/ResultScreenControllers.h"
 #include "ui/UIButtonController.h"
 #include "ui/UIController.h"

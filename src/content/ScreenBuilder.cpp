@@ -19,6 +19,7 @@ void BuildScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
     BuildShopScreens(scene, canvasRoot, ui);
     BuildResultScreens(scene, canvasRoot, ui);
     BuildOptionScreens(scene, canvasRoot, ui);
+    BuildBindingsScreen(scene, canvasRoot, ui);
     BuildLeaderboardScreen(scene, canvasRoot, ui);
 
     Image* ring = UIFactory::CreateSliced(scene, "FocusRing", canvasRoot, UILayout::At({0.5f, 0.5f}, {0, 0}, {100, 100}),

@@ -15,5 +15,6 @@ void BuildBriefingScreen(Scene& scene, Transform* canvasRoot, UIController& ui);
 void BuildInGameScreen(Scene& scene, Transform* canvasRoot, UIController& ui);
 void BuildResultScreens(Scene& scene, Transform* canvasRoot, UIController& ui);
 void BuildOptionScreens(Scene& scene, Transform* canvasRoot, UIController& ui);
+void BuildBindingsScreen(Scene& scene, Transform* canvasRoot, UIController& ui);
 void BuildLeaderboardScreen(Scene& scene, Transform* canvasRoot, UIController& ui);
 void BuildShopScreens(Scene& scene, Transform* canvasRoot, UIController& ui);

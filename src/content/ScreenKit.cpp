@@ -9,7 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIView.h"
-#include "ui/LocalizedText.h"
+#include "components/LocalizedText.h"
 #include "ui/UIButtonController.h"
 
 namespace ScreenKit {

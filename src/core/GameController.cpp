@@ -150,7 +150,9 @@ float GameController::PlaySpeed() const {
 
 void GameController::ApplyPlaySpeed() {
     Time::SetTimeScale(PlaySpeed());
-    if (GameStatsController* stats = GameStatsController::Instance()) assistSpeedUsed = std::min(assistSpeedUsed, stats->config.gameSpeed);
+    GameStatsController* stats = GameStatsController::Instance();
+    Progress* progress = GameStatsController::TempProgress();
+    if (stats && progress) progress->slowestSpeed = std::min(progress->slowestSpeed, stats->config.gameSpeed);
 }
 
 void GameController::MeasurePlayZone() {
@@ -192,7 +194,6 @@ void GameController::OnGameContinuePopUp() {
 
 void GameController::OnGameTutorial() {
     SetState(State::TUTORIAL);
-    assistSpeedUsed = 100;
     ApplyPlaySpeed();
     if (ScreenFlow::current) ScreenFlow::current->OnUITutorial();
     if (backgroundController) {
@@ -253,10 +254,12 @@ void GameController::OnGameEnd() {
 void GameController::ReportHighScore() {
     if (!OrvoSDK::instance || !GameStatsController::TempProgress()) return;
     if (mode != Mode::SURVIVAL) {
-        OrvoSDK::instance->ReportScore("HighScore", GameStatsController::TempProgress()->score);
+        OrvoSDK::instance->ReportScore("HighScore", GameStatsController::TempProgress()->score, 0,
+                                       GameStatsController::TempProgress()->slowestSpeed);
         return;
     }
     // In survival the last level's mapReached holds the seconds survived.
     GameStatsController* stats = GameStatsController::Instance();
-    OrvoSDK::instance->ReportScore("SurvivalHighScore", GameStatsController::TempProgress()->score, stats ? stats->lastLevelData.mapReached : 0);
+    OrvoSDK::instance->ReportScore("SurvivalHighScore", GameStatsController::TempProgress()->score,
+                                   stats ? stats->lastLevelData.mapReached : 0, GameStatsController::TempProgress()->slowestSpeed);
 }

@@ -128,10 +128,9 @@ public:
     void CameraShake(float radius, float seconds);
     // The time scale of play: the game speed setting (1, 0.8 or 0.6).
     float PlaySpeed() const;
-    // Runs play at PlaySpeed() and remembers the slowest speed the current mission or survival game used.
+    // Runs play at PlaySpeed() and marks the score in play with it when it is the slowest yet
+    // (Progress::slowestSpeed, stored with the score and shown with it).
     void ApplyPlaySpeed();
-    // The slowest game speed (percent) used since the current mission or survival game began; 100 without the assist.
-    int assistSpeedUsed = 100;
     // A pooled floating score at a world position.
     void FloatingScore(Vector3 position, int score);
     // A pooled, flashing text over the tank.
@@ -167,6 +166,9 @@ public:
     void LogMissionEnd(bool won);
     // Every such line of the run, in order.
     static inline std::vector<std::string> missionLog;
+    // Time::frameCount() of the frame the last level started in, and of the frame its mission ended in
+    // (0 while it plays): the bench counts allocations in play between them.
+    static inline uint64_t levelStartFrame = 0, levelEndFrame = 0;
     void CurrentLevelFinished() { OnGameFinishLevel(); }
     // Called by the tutorial at its end: remembers it is done, then starts the chosen mode.
     void TutorialEnded();
@@ -203,6 +205,9 @@ public:
     // The accessibility page takes the options pop-up's place and gives it back; the state stays.
     void OnClickAccessibility_OptionScreen();
     void OnClickBack_AccessibilityScreen();
+    // The keys-and-buttons page does the same.
+    void OnClickBindings_OptionScreen();
+    void OnClickBack_BindingsScreen();
     void OnClickChangeTouch_OptionScreen(int id);
     void OnClickChangeLanguage_OptionScreen(int id);
     // 1 lets the analytics events be kept in a local file, 0 refuses it (stored at once).

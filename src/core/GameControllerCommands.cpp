@@ -37,6 +37,8 @@ const std::unordered_map<std::string_view, Plain>& PlainCommands() {
         {"OnClickRate_OptionScreen", &GameController::OnClickRate_OptionScreen},
         {"OnClickAccessibility_OptionScreen", &GameController::OnClickAccessibility_OptionScreen},
         {"OnClickBack_AccessibilityScreen", &GameController::OnClickBack_AccessibilityScreen},
+        {"OnClickBindings_OptionScreen", &GameController::OnClickBindings_OptionScreen},
+        {"OnClickBack_BindingsScreen", &GameController::OnClickBack_BindingsScreen},
         {"OnClickQuit_GameOverScreen", &GameController::OnClickQuit_GameOverScreen},
         {"OnClickRetry_GameOverScreen", &GameController::OnClickRetry_GameOverScreen},
         {"OnClickContinue_FinishLevelScreen", &GameController::OnClickContinue_FinishLevelScreen},

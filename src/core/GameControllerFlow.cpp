@@ -12,6 +12,7 @@
 #include "platform/Time.h"
 #include "player/PlayerActivator.h"
 #include "player/PlayerController.h"
+#include "pool/PoolManager.h"
 #include "services/AnalysticManager.h"
 #include "services/OrvoSDK.h"
 #include "services/ServiceSettings.h"
@@ -33,7 +34,6 @@ void GameController::NewSurvivalGame() {
     }
     GameStatsController::Instance()->NewTempProgress();
     SetState(State::INGAME);
-    assistSpeedUsed = 100;
     ApplyPlaySpeed();
     if (ScreenFlow::current) ScreenFlow::current->OnUIInGame();
     PlayInGameMusic();
@@ -48,6 +48,8 @@ void GameController::InitLevel(int id) {
     GameObject* level = levelPrefab ? Instantiate(levelPrefab, cloneObjectsParent) : nullptr;
     levelController = level ? level->GetComponent<LevelController>() : nullptr;
     if (levelController) levelController->ManualStart();
+    levelStartFrame = Time::frameCount();
+    levelEndFrame = 0;
 }
 
 void GameController::InitSurvivalLevel() {
@@ -55,6 +57,8 @@ void GameController::InitSurvivalLevel() {
     GameObject* level = survivalLevelPrefab ? Instantiate(survivalLevelPrefab, cloneObjectsParent) : nullptr;
     levelController = level ? level->GetComponent<LevelController>() : nullptr;
     if (levelController) levelController->ManualStart();
+    levelStartFrame = Time::frameCount();
+    levelEndFrame = 0;
 }
 
 void GameController::OnGameBriefing() {
@@ -71,7 +75,6 @@ void GameController::OnGameInGame() {
         return;
     }
     SetState(State::INGAME);
-    assistSpeedUsed = 100;
     ApplyPlaySpeed();
     if (ScreenFlow::current) ScreenFlow::current->OnUIInGame();
     if (PlayerController::instance) PlayerController::instance->OnPlayerInGame();
@@ -92,6 +95,13 @@ void GameController::LogMissionEnd(bool won) {
                   stats ? stats->lastLevelData.enemiesSpawned : 0, livesLost, double(Time::time() - missionStartTime_));
     Log::Line(line);
     missionLog.push_back(line);
+    levelEndFrame = Time::frameCount();
+    // What the level had alive at once, for its pool sizes in the level data (scripts/pool_sizes.py).
+    if (PoolManager* pool = PoolManager::instance) {
+        std::string peaks = "Pools at most in play:";
+        for (const auto& [name, count] : pool->Peaks()) peaks += " " + name + "=" + std::to_string(count);
+        Log::Line(peaks);
+    }
     lastMissionLivesLost_ = livesLost;
     lastMissionSeconds_ = Time::time() - missionStartTime_;
 }
@@ -275,6 +285,13 @@ void GameController::OnClickBack_AccessibilityScreen() {
     if (state != State::OPTION && state != State::OPTION_IN_MENU) return;
     if (ScreenFlow* ui = ScreenFlow::current) ui->OnUIOption();
 }
+
+void GameController::OnClickBindings_OptionScreen() {
+    if (state != State::OPTION && state != State::OPTION_IN_MENU) return;
+    if (ScreenFlow* ui = ScreenFlow::current) ui->OnUIBindings();
+}
+
+void GameController::OnClickBack_BindingsScreen() { OnClickBack_AccessibilityScreen(); }
 
 void GameController::OnClickRate_OptionScreen() {
     if (OrvoSDK::instance) OrvoSDK::instance->Rate();

@@ -23,6 +23,7 @@ public:
     virtual void OnUIPause() = 0;
     virtual void OnUIOption() = 0;
     virtual void OnUIAccessibility() = 0;
+    virtual void OnUIBindings() = 0;
     virtual void OnUIGameOver() = 0;
     virtual void OnUIFinishLevel() = 0;
     virtual void OnUIRating() = 0;

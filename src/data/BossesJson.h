@@ -89,6 +89,17 @@ struct BossJumperEachLevelJson : BossEachLevelJson {
     bool operator==(const BossJumperEachLevelJson&) const = default;
 };
 
+// The final boss's row: its healths are on its template, so it holds only how often its guns fire.
+struct BossFinalEachLevelJson {
+    float fireRate = 1;  // as BossEachLevelJson::fireRate
+
+    template <class V>
+    void Fields(V& v) {
+        v("fireRate", fireRate);
+    }
+    bool operator==(const BossFinalEachLevelJson&) const = default;
+};
+
 // The boss families. Each has one template; the final boss has no health table (its template holds it).
 enum class BossKind { BLIMP, AIRSHIP, WORM, WRECKER, JUMPER, OCTOPUS, GUNTANK, HELICOPTER, SHIP, FINAL };
 
@@ -102,6 +113,8 @@ struct BossesJson {
     std::vector<BossOctopusEachLevelJson> octopus;
     std::vector<BossWormEachLevelJson> worm;
     std::vector<BossJumperEachLevelJson> jumper;
+    // Optional (left out: fires as built); indexed by the level's tier like the others.
+    std::vector<BossFinalEachLevelJson> final;
 
     template <class V>
     void Fields(V& v) {
@@ -114,6 +127,7 @@ struct BossesJson {
         v("octopus", octopus);
         v("worm", worm);
         v("jumper", jumper);
+        v("final", final);
     }
     bool operator==(const BossesJson&) const = default;
 

@@ -128,6 +128,8 @@ std::vector<ConfigData::Fault> ConfigData::Validate() const {
         const LevelJson& level = levelsJson.levels[i];
         std::string where = At("levels", i);
         lv.Positive(level.length, where + ".length");
+        lv.Positive(level.enemyFireRate, where + ".enemyFireRate");
+        lv.Positive(level.enemyBulletSpeed, where + ".enemyBulletSpeed");
         CheckWaves(lv, level, where + ".", enemyJson);
         if (level.map < 0 || level.map >= LevelsJson::kMapCount)
             lv.Add(where + ".map", std::to_string(level.map) + " is not a picture set 0.." +
@@ -146,6 +148,8 @@ std::vector<ConfigData::Fault> ConfigData::Validate() const {
 
     Checker sv{faults, ConfigAssets::kSurvivalFile};
     CheckWaves(sv, survivalJson, "", enemyJson);
+    sv.Positive(survivalJson.enemyFireRate, "enemyFireRate");
+    sv.Positive(survivalJson.enemyBulletSpeed, "enemyBulletSpeed");
     if (survivalJson.waves.size() < size_t(kSurvivalRollBack + 1))
         sv.Add("waves", "has " + std::to_string(survivalJson.waves.size()) + " waves, needs at least " +
                             std::to_string(kSurvivalRollBack + 1));
@@ -173,6 +177,7 @@ std::vector<ConfigData::Fault> ConfigData::Validate() const {
     CheckRows(bo, bossesJson.guntank, "guntank");
     CheckRows(bo, bossesJson.octopus, "octopus");
     CheckRows(bo, bossesJson.worm, "worm");
+    CheckRows(bo, bossesJson.final, "final");
     CheckRows(bo, bossesJson.jumper, "jumper");
 
     Checker pl{faults, ConfigAssets::kPlayerStatsFile};

@@ -51,6 +51,20 @@ struct WaveJson {
     int EnemyCount(bool survival) const;
 };
 
+// How many objects of one pooled template a level can have alive at once, as the bot measured it
+// (scripts/pool_sizes.py): the level's start makes that many, so play takes them without cloning.
+struct PoolSizeJson {
+    std::string id;  // template name, which is also the pool's name
+    int qty = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v("id", id);
+        v("qty", qty);
+    }
+    bool operator==(const PoolSizeJson&) const = default;
+};
+
 // One campaign level (the survival file is one record of this type too).
 struct LevelJson {
     // Seconds of waves before the boss comes. Not read in survival.
@@ -62,6 +76,13 @@ struct LevelJson {
     int tier = 0;
     // Background picture set, 0 .. kMapCount - 1. Survival always uses set 0.
     int map = 0;
+    // How the normal enemies' guns attack in this level, against their templates (1, also when left out:
+    // as built). `enemyFireRate`: each gun fires that many times as often (its waits are divided by it);
+    // `enemyBulletSpeed`: each shot leaves its gun that many times as fast. Bosses have their own rows.
+    float enemyFireRate = 1;
+    float enemyBulletSpeed = 1;
+    // Pools filled at the level's start; missing: none (the pools then grow in play).
+    std::vector<PoolSizeJson> pools;
 
     template <class V>
     void Fields(V& v) {
@@ -70,6 +91,9 @@ struct LevelJson {
         v("boss", boss);
         v("tier", tier);
         v("map", map);
+        v("enemyFireRate", enemyFireRate);
+        v("enemyBulletSpeed", enemyBulletSpeed);
+        v("pools", pools);
     }
     bool operator==(const LevelJson&) const = default;
 };

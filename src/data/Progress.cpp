@@ -21,6 +21,7 @@ void Progress::Reset() {
     megaLaserPart = 0;
     totalKills = totalLivesLost = totalSeconds = 0;
     campaignFinished = false;
+    slowestSpeed = GameSpeed::kFull;
     skills.resize(kSkillCount);
     std::fill(skills.begin(), skills.end(), 0);
 }
@@ -40,6 +41,7 @@ void Progress::Apply(const Progress& other) {
     totalLivesLost = other.totalLivesLost;
     totalSeconds = other.totalSeconds;
     campaignFinished = other.campaignFinished;
+    slowestSpeed = other.slowestSpeed;
 }
 
 void Progress::ApplySkill(const Progress& other) {
@@ -80,5 +82,8 @@ bool Progress::Clamp(const Limits& limits) {
         changed |= ClampInt(*upgrades[i], 0, std::min(kMaxUpgradeLevel, limits.maxUpgrade[size_t(i)]));
     int lastPart = limits.megaLaserMaxPart > 0 ? limits.megaLaserMaxPart - 1 : std::max(megaLaserPart, 0);
     changed |= ClampInt(megaLaserPart, 0, lastPart);
+    const int speed = GameSpeed::Nearest(slowestSpeed);
+    changed |= speed != slowestSpeed;
+    slowestSpeed = speed;
     return changed;
 }

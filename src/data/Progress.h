@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "data/GameSpeed.h"
+
 // Campaign progress: the layout of "progress.json", and the working record of the game in play.
 struct Progress {
     static constexpr int kSkillCount =
@@ -27,6 +29,8 @@ struct Progress {
     int totalLivesLost = 0;
     int totalSeconds = 0;
     bool campaignFinished = false;
+    // The slowest game speed (percent) played while `score` was made; kFull without the assist.
+    int slowestSpeed = GameSpeed::kFull;
 
     template <class V>
     void Fields(V& v) {
@@ -44,6 +48,7 @@ struct Progress {
         v("totalLivesLost", totalLivesLost);
         v("totalSeconds", totalSeconds);
         v("campaignFinished", campaignFinished);
+        v("slowestSpeed", slowestSpeed);
     }
     bool operator==(const Progress&) const = default;
 

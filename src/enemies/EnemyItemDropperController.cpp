@@ -7,6 +7,8 @@
 
 void EnemyItemDropperController::ManualStartAttributes_FlightNormalEnemyController() {
     Ref<EnemyItemDropperController> self(this);
+    // A checker left from the last life (shot down before it crossed) goes, or it would drop a second item.
+    _AutoChecker::_Destroy(itemSpawnChecker);
     itemSpawnChecker = _AutoChecker::_AutoCheck(
         gameObject,
         [self] {

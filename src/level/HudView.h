@@ -29,6 +29,9 @@ public:
     virtual void PlayWarningSound() = 0;
     virtual void WarningGroundUnit(bool left) = 0;
     virtual void ShowAnnounce(const std::string& text) = 0;
+    // The translation of `key` and then `suffix`, announced again in the new language if it changes
+    // while the letters show.
+    virtual void ShowAnnounceLocalized(const std::string& key, const std::string& suffix = "") = 0;
     virtual void ShowReady() = 0;
     virtual void ShowGameOverTextAndDisableButtons() = 0;
 

@@ -39,5 +39,7 @@ GameObject* Instantiator::InstantiatePrefab(Vector3 position, Rotation rotation)
             float speed = sendVelocityMagnitude.value();
             body->SetVelocity(Vector2{std::cos(a), std::sin(a)} * speed);
         }
+    if (speedScale != 1)
+        if (auto* body = shot->GetComponent<Rigidbody2D>()) body->SetVelocity(body->velocity() * speedScale);
     return shot;
 }

@@ -25,6 +25,9 @@ class Instantiator : public MyBehaviour {
     // Give the shot a starting velocity of sendVelocityMagnitude along its rotation (read per shot).
     bool sendVelocity = false;
     MyFloat sendVelocityMagnitude;
+    // The shot's velocity, once launched, is multiplied by this (a shot steered every step keeps its own
+    // speed). Set by the level for normal enemies' guns (the level's enemyBulletSpeed).
+    float speedScale = 1;
     // Take the parent from parentTransformGetter instead of parentTransform.
     bool getByAGetter = false;
     TransformRef parentTransform;

@@ -20,8 +20,10 @@
 #include "platform/Scene.h"
 #include "player/MegaLaserManagerController.h"
 #include "player/PlayerController.h"
+#include "pool/PoolManager.h"
 #include "toolkit/Countdown.h"
 #include "toolkit/_Countdown.h"
+#include "components/LocalizedText.h"
 
 // The level's state machine: start, waves, the tank's deaths, lives and bombs. Spawning, the registries,
 // the boss and the level's end are in LevelControllerSpawn.cpp and LevelControllerEnd.cpp.
@@ -69,6 +71,15 @@ void LevelController::ManualStart() {
         stats->lastLevelData.enemiesSpawned = 0;
     }
     ManualStart_Custom();
+    WarmPools();
+}
+
+void LevelController::WarmPools() {
+    PoolManager* pool = PoolManager::instance;
+    if (!pool) return;
+    for (const PoolSizeJson& size : levelData.pools)
+        if (Prefab prefab = Templates::Find(size.id)) pool->Warm(prefab, size.qty);
+    pool->ResetPeaks();
 }
 
 void LevelController::ManualStart_Custom() {
@@ -83,8 +94,8 @@ void LevelController::ManualStart_Custom() {
     levelLengthCountdown = _Countdown::_Function(this, [this] { LevelLengthReached(); }, levelData.length);
     if (HudView* screen = HudView::current) {
         std::string number = std::to_string(id + 1);
-        screen->ShowAnnounce(_F::Localize("MISSION") + " " + number);
-        if (screen->MissionText()) screen->MissionText()->SetText(_F::Localize("M") + number);
+        screen->ShowAnnounceLocalized("MISSION", " " + number);
+        LocalizedText::Show(screen->MissionText(), "M", "", number);
         if (screen->MapGroup()) screen->MapGroup()->SetActive(true);
         if (Text* t = screen->SurvivalModeText()) t->gameObject->SetActive(false);
     }

@@ -4,6 +4,7 @@
 
 #include "core/MyBehaviour.h"
 #include "data/LevelsJson.h"
+#include "level/EnemyAttackTuning.h"
 #include "platform/Object.h"
 #include "platform/Template.h"
 
@@ -152,6 +153,9 @@ protected:
 
 private:
     void SetState(State s) { state = s; }
+    // Fills the pools to the sizes in the level data, so that play clones nothing, and starts measuring
+    // what the level has alive at once.
+    void WarmPools();
     void OutOfControl() const;
     void DestroyCurrentWave();
     void RunAwayAll();
@@ -170,4 +174,6 @@ private:
     // ...and the answer was that no life is left: the game over follows once the boss is in place.
     bool noLiveDuringBossEntry_ = false;
     Ref<Countdown> pending_;
+    // Gives each normal enemy sent the level's fire rate and bullet speed.
+    EnemyAttackTuning attackTuning_;
 };

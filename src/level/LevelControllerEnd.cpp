@@ -55,7 +55,7 @@ void LevelController::GoToFinishThisLevel() {
         _Countdown::_Function(this, [this] { GameOverSequence(); }, gc ? gc->gameOverStopMusicTime : 0);
         return;
     }
-    if (HudView* screen = HudView::current) screen->ShowAnnounce(_F::Localize("MISSION COMPLETED"));
+    if (HudView* screen = HudView::current) screen->ShowAnnounceLocalized("MISSION COMPLETED");
     if (MyAudio* audio = MyAudio::instance; audio && audio->win) audio->win->Play();
     _Countdown::_Function(this, [this] { FinishThisLevel(); }, gc ? gc->missionCompleteTime : 0);
 }

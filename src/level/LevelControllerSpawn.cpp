@@ -56,8 +56,9 @@ int Live(std::vector<Ref<T>>& list) {
     return int(list.size());
 }
 
-void StartEnemy(GameObject* g) {
+void StartEnemy(GameObject* g, EnemyAttackTuning& tuning, const LevelJson& level) {
     if (!g) return;
+    tuning.Apply(*g, level);  // before its start, which may wind up its guns' first waits
     if (EnemyController* enemy = g->GetComponent<EnemyController>())
         enemy->ManualStart();
     else
@@ -103,17 +104,20 @@ void LevelController::DoSpawnEnemy(const Prefab& enemyTemplate) {
         float margin = model ? model->x : 0;
         float spacing = std::clamp((BaseGameController::instance->playZone.right - margin) / 2, 0.f, kBigMissileSpacing);
         for (float step : kBigMissileSteps)
-            StartEnemy(PoolManager::PoolInstantiate(enemyTemplate, Vector3{step * spacing, at.y, at.z}, enemyParent()));
+            StartEnemy(PoolManager::PoolInstantiate(enemyTemplate, Vector3{step * spacing, at.y, at.z}, enemyParent()),
+                       attackTuning_, levelData);
         // All five count, as their kills do, so the kill percentage stays within 100.
         if (stats) stats->lastLevelData.enemiesSpawned += int(std::size(kBigMissileSteps));
         return;
     }
-    StartEnemy(PoolManager::PoolInstantiate(enemyTemplate, at, enemyParent()));
+    StartEnemy(PoolManager::PoolInstantiate(enemyTemplate, at, enemyParent()), attackTuning_, levelData);
     if (stats) stats->lastLevelData.enemiesSpawned += 1;
 }
 
 void LevelController::DoSpawnBoss(const Prefab& bossTemplate) {
-    GameObject* g = bossTemplate ? Instantiate(bossTemplate, enemyParent()) : nullptr;
+    // The level's start parked the boss in its pool (the level data's pool sizes), so it comes in without
+    // being built in play.
+    GameObject* g = bossTemplate ? PoolManager::PoolInstantiate(bossTemplate, enemyParent()) : nullptr;
     if (!g) return;
     EnemyController* enemy = g->GetComponent<EnemyController>();
     if (!enemy)
@@ -127,7 +131,7 @@ void LevelController::DoSpawnBoss(const Prefab& bossTemplate) {
 
 void LevelController::DoSpawnDropper(const Prefab& dropperTemplate, const Prefab& itemTemplate) {
     if (ending_) return;
-    GameObject* g = dropperTemplate ? Instantiate(dropperTemplate, enemyParent()) : nullptr;
+    GameObject* g = dropperTemplate ? PoolManager::PoolInstantiate(dropperTemplate, enemyParent()) : nullptr;
     if (!g) {
         Log::Line("Can't find prefab: (empty dropper template)");
         return;

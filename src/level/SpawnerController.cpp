@@ -49,7 +49,7 @@ bool SpawnerController::ExtraShootingCondition() {
 float SpawnerController::FullPeriod() {
     float jitter = randomInterval != 0 ? Random::Range(-randomInterval, randomInterval) : 0.f;
     WaveInstantiator* wave = waveInstantiator.get();
-    return spawningRate + jitter + (wave ? wave->GetDuration() : 0.f);
+    return (spawningRate + jitter) * periodScale + (wave ? wave->GetDuration() : 0.f);
 }
 
 void SpawnerController::SetCountdown() {
@@ -63,9 +63,9 @@ void SpawnerController::ResetInitialCountdown() {
     } else if (initialHalfAsRate) {
         countdown = FullPeriod() * 0.5f;
     } else if (randomInitial) {
-        countdown = Random::Range(minInitialCountdownTime, maxInitialCountdownTime);
+        countdown = Random::Range(minInitialCountdownTime, maxInitialCountdownTime) * periodScale;
     } else {
-        countdown = minInitialCountdownTime;
+        countdown = minInitialCountdownTime * periodScale;
     }
 }
 

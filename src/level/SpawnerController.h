@@ -33,6 +33,9 @@ class SpawnerController : public MyBehaviour {
     float maxInitialCountdownTime = 0;
     // Switches itself off after one burst (or when its condition fails at the end of the countdown).
     bool autoDeactivate = false;
+    // Every wait (period, jitter, first wait; not the burst itself) is multiplied by this: below 1 the
+    // gun fires more often. Set by the level for normal enemies' guns (1 / the level's enemyFireRate).
+    float periodScale = 1;
     // Seconds left until the next burst.
     float countdown = 0;
     // The spawner is on.

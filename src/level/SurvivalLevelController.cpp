@@ -9,15 +9,16 @@
 #include "platform/ui/Text.h"
 #include "toolkit/Timer.h"
 #include "toolkit/_Countdown.h"
+#include "components/LocalizedText.h"
 
 void SurvivalLevelController::ManualStart_Custom() {
     timer = _Timer::NewTimer(gameObject);
     if (GameController* gc = GameController::Current()) levelData = gc->survivalJson;
     levelLengthCountdown = _Countdown::_Function(this, [this] { LevelLengthReached(); }, kEndlessLength);
     if (HudView* screen = HudView::current) {
-        screen->ShowAnnounce(_F::Localize("SURVIVAL"));
+        screen->ShowAnnounceLocalized("SURVIVAL");
         if (Text* t = screen->SurvivalModeText()) {
-            t->SetText(_F::Localize("SURVIVAL MODE"));
+            LocalizedText::Show(t, "SURVIVAL MODE");
             t->gameObject->SetActive(true);
         }
         if (screen->MapGroup()) screen->MapGroup()->SetActive(false);

@@ -6,6 +6,7 @@
 #include "audio/MyAudio.h"
 #include "audio/Sound.h"
 #include "components/AutoChecker.h"
+#include "components/LocalizedText.h"
 #include "core/GameController.h"
 #include "enemies/EnemyController.h"
 #include "level/HudView.h"
@@ -51,7 +52,7 @@ void PlaceAtWorld(Transform* t, Vector3 world) {
 // ---- Life ----
 
 void TutorialController::Start() {
-    if (HudView* hud = HudView::current) hud->ShowAnnounce(_F::Localize("TUTORIAL"));
+    if (HudView* hud = HudView::current) hud->ShowAnnounceLocalized("TUTORIAL");
     enemyKilled = 0;
     SetAimStickShown(false);
 }
@@ -204,7 +205,7 @@ void TutorialController::TutorialPhase(int id) {
             // The bomb kills each enemy, and each death takes it off the list being walked: walk a copy.
             for (Ref<NormalEnemyController> e : std::vector<Ref<NormalEnemyController>>(normalEnemyControllers))
                 if (NormalEnemyController* enemy = e.get()) enemy->PlayerUseBomb_FromLevelController();
-            if (hud) hud->ShowAnnounce(_F::Localize("TUTORIAL COMPLETE"));
+            if (hud) hud->ShowAnnounceLocalized("TUTORIAL COMPLETE");
             if (MyAudio* tracks = MyAudio::instance)
                 if (Sound* win = tracks->win.get()) win->Play();
             Track(_Countdown::_Function(this, [this] { TutorialEnd(); }, kEndDelay));
@@ -275,7 +276,10 @@ void TutorialController::ShowText(const char* task) {
     Text* text = hud ? hud->TutorialText() : nullptr;
     if (!text) return;
     text->gameObject->SetActive(true);
-    text->SetText(task ? _F::Localize(shownKey_) : std::string());
+    if (task)
+        LocalizedText::Follow(text, [key = shownKey_] { return ControlTexts::TutorialText(key); });
+    else
+        text->SetText("");
 }
 
 void TutorialController::HideHints() {

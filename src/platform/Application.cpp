@@ -8,10 +8,13 @@
 #include <emscripten.h>
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -88,6 +91,7 @@ bool Application::Init(const Options& options) {
     }
     IMG_Init(IMG_INIT_PNG);
     if (!(headless_ ? OpenHeadless() : OpenWindow(options.fullscreen))) {
+        SpriteLibrary::ReleaseTextures();  // waits for the pictures begun for the window
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
         renderer_ = nullptr;
@@ -103,12 +107,33 @@ bool Application::Init(const Options& options) {
     context_.software = rendererName_ == "software";
     UpdateView();
     Graphics::SetContext(&context_);
-    SpriteLibrary::EnsureLoaded();
-    SpriteLibrary::Rasterise(renderer_, context_.pixelsPerUnit);
+    SpriteLibrary::FinishRasterise(renderer_, context_.pixelsPerUnit);
     return true;
 }
 
+int Application::SoftwareRasterThreads(int w, int h) {
+    const long pixels = long(std::max(w, 1)) * long(std::max(h, 1));
+    return int(std::clamp((pixels + kPixelsPerRasterThread - 1) / kPixelsPerRasterThread, 2L, 16L));
+}
+
+void Application::ChooseSoftwareRasterThreads(int w, int h) {
+#if !defined(__EMSCRIPTEN__) && !defined(_WIN32)
+    setenv("LP_NUM_THREADS", std::to_string(SoftwareRasterThreads(w, h)).c_str(), 0);  // 0: the user's wins
+#else
+    (void)w;
+    (void)h;
+#endif
+}
+
+void Application::BeginPictures(int outputW, int outputH) {
+    RenderContext planned;
+    Graphics::FitView(planned, outputW, outputH);
+    SpriteLibrary::BeginRasterise(planned.pixelsPerUnit);
+}
+
 bool Application::OpenHeadless() {
+    BeginPictures(kDefaultWidth, kDefaultHeight);
+    ChooseSoftwareRasterThreads(kDefaultWidth, kDefaultHeight);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");  // SDL_RENDER_DRIVER in the environment still wins
     window_ = SDL_CreateWindow("Flakstorm", 0, 0, kDefaultWidth, kDefaultHeight,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -162,6 +187,10 @@ bool Application::OpenWindow(int fullscreen) {
             y = saved.y;
         }
     }
+    // The pictures are drawn for the planned size while the window and its renderer are made (a window
+    // manager or a high-density display that changes the size has them drawn again).
+    BeginPictures(w, h);
+    ChooseSoftwareRasterThreads(w, h);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     // Full screen is entered once the window is up, the same way as F11 does it.
     bool startFullscreen = fullscreen == 1 || (fullscreen < 0 && saved.fullscreen);

@@ -74,7 +74,18 @@ class Application {
     // Every SDL event of a frame is passed to these, in order (input registers here).
     static std::vector<std::function<void(const SDL_Event&)>>& eventHandlers();
 
+    // Mesa's software rasteriser (llvmpipe) starts a thread per core by default. For a window of a
+    // phone's size most of them only wait on each other, which costs more processor time than it saves:
+    // one thread per kPixelsPerRasterThread pixels of the window (2 to 16; 4 for the default window).
+    static constexpr long kPixelsPerRasterThread = 130000;
+    static int SoftwareRasterThreads(int width, int height);
+    // Sets LP_NUM_THREADS for a window of that size before the driver starts, unless it is set already
+    // (other drivers do not read it).
+    static void ChooseSoftwareRasterThreads(int width, int height);
+
   private:
+    // Starts drawing the sprites for an output of `outputW` x `outputH` pixels (see SpriteLibrary).
+    void BeginPictures(int outputW, int outputH);
     bool OpenHeadless();
     bool OpenWindow(int fullscreen);
     void RememberWindowedPlacement();

@@ -206,15 +206,15 @@ bool AimStickConditionSystem::Result() {
 }
 
 bool KeyAim::Held() {
-    using K = KeyCode;
-    for (K k : {K::J, K::K, K::Z, K::X, K::UpArrow, K::W})
-        if (Input::GetKey(k)) return true;
+    // The aim and fire actions' own keys, whatever keys the player bound to them.
+    for (InputAction a : {InputAction::AimLeft, InputAction::AimRight, InputAction::Fire})
+        if (Input::GetKey(InputBindings::ActionKey(a))) return true;
     return false;
 }
 
 int KeyAim::Turn() {
-    bool left = Input::GetKey(KeyCode::J) || Input::GetKey(KeyCode::Z);
-    bool right = Input::GetKey(KeyCode::K) || Input::GetKey(KeyCode::X);
+    bool left = Input::GetKey(InputBindings::ActionKey(InputAction::AimLeft));
+    bool right = Input::GetKey(InputBindings::ActionKey(InputAction::AimRight));
     return int(right) - int(left);
 }
 

@@ -154,9 +154,9 @@ public:
     bool Result() override;
 };
 
-// Aiming by keys, for a keyboard alone: J or Z turns the gun left, K or X right (both at
-// kTurnSpeed, never below the horizontal), Up or W holds it where it points; the gun fires while any
-// of them is held.
+// Aiming by keys, for a keyboard alone: the aim-left action (J or Z by default) turns the gun left,
+// aim-right (K or X) right (both at kTurnSpeed, never below the horizontal), fire (Up or W) holds it
+// where it points; the gun fires while any of them is held.
 struct KeyAim {
     static constexpr float kTurnSpeed = 120;  // degrees per second
     // Whether an aiming key is held.

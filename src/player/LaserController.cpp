@@ -131,11 +131,16 @@ void LaserController::Update() {
     isFiring = isActivating && (!fire || fire->Result());
     if (isFiring && !firingState) StartFiring();
     if (!isFiring && firingState) StopFiring();
+    // While play is paused the beam is neither drawn nor heard, and hits nothing. The firing state is
+    // kept, so a beam still firing on resume comes back without a second start sound.
+    bool paused = Time::timeScale() == 0;
+    bool shown = isFiring && !paused;
+    if (LineRenderer* line = lineRenderer.get(); line && firingState && line->enabled() != shown) line->SetEnabled(shown);
     if (LoopingSound* loop = loopingSound.get()) {
-        if (isFiring && !loop->IsPlaying()) loop->Play();
-        if (!isFiring && loop->IsPlaying()) loop->Stop();
+        if (shown && !loop->IsPlaying()) loop->Play();
+        if (!shown && loop->IsPlaying()) loop->Stop();
     }
-    if (!isFiring) return;
+    if (!shown) return;
     Targeting();
     Texture();
     Points();

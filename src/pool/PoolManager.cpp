@@ -1,5 +1,6 @@
 #include "pool/PoolManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/BaseGameController.h"
@@ -174,19 +175,26 @@ GameObject* PoolManager::Take(const Prefab& prefab, Vector3 position, Vector3 eu
             g->transform->SetPosition(position);
             g->transform->SetEulerAngles(euler);
             g->transform->SetParent(parent, true);
+            CountOut(*q);
             SendReuse(g);
             return g;
         }
-    } else {
-        QueueOf(name);
     }
     GameObject* g = Instantiate(prefab, position, euler.z, parent);
     if (!g) return nullptr;
     g->transform->SetEulerAngles(euler);
+    PoolQueue& q = QueueOf(name);  // looked up after the clone: its build may have added pools
+    q.cloned += 1;
+    CountOut(q);
     SendFirstInstantiateInit(g);
     NewLifeOf(g);
     SendReuse(g);
     return g;
+}
+
+void PoolManager::CountOut(PoolQueue& queue) {
+    queue.out += 1;
+    queue.peakOut = std::max(queue.peakOut, queue.out);
 }
 
 void PoolManager::Return(GameObject* object) {
@@ -199,6 +207,44 @@ void PoolManager::Return(GameObject* object) {
     NewLifeOf(object);
     q.queue.Enqueue(object);
     MarkParked(object, true);
+    if (q.out > 0) q.out -= 1;
+}
+
+// ---- Warming and peaks ----
+
+bool PoolManager::MakeParked(const Prefab& prefab, PoolQueue& queue) {
+    const std::string& name = prefab.name();
+    GameObject* g = Instantiate(prefab, HolderOf(queue, name));
+    if (!g) return false;
+    g->transform->SetPosition(kParkPosition);
+    SendFirstInstantiateInit(g);
+    g->SetActive(false);
+    // Looked up again: a first-creation notice may have added pools and moved this one.
+    PoolQueue& q = QueueOf(name);
+    q.queue.Enqueue(g);
+    MarkParked(g, true);
+    return true;
+}
+
+void PoolManager::Warm(const Prefab& prefab, int count) {
+    if (!prefab) return;
+    const std::string& name = prefab.name();
+    for (;;) {
+        PoolQueue& q = QueueOf(name);
+        if (q.queue.Count() + q.out >= count || !MakeParked(prefab, q)) return;
+    }
+}
+
+void PoolManager::ResetPeaks() {
+    for (auto& [name, q] : poolDictionary) q.peakOut = q.out;
+}
+
+std::vector<std::pair<std::string, int>> PoolManager::Peaks() const {
+    std::vector<std::pair<std::string, int>> peaks;
+    for (const auto& [name, q] : poolDictionary)
+        if (q.peakOut > 0) peaks.emplace_back(name, q.peakOut);
+    std::sort(peaks.begin(), peaks.end());
+    return peaks;
 }
 
 // ---- Creation in advance ----
@@ -240,14 +286,8 @@ void PoolManager::CreateInAdvance() {
         for (int n = 0; n < kClonesPerFrame; ++n) {
             PoolQueue& q = QueueOf(name);  // looked up again: a notice may have added pools
             if (q.created >= info.initSize) break;
-            GameObject* g = Instantiate(info.gameObject, HolderOf(q, name));
-            if (!g) break;
-            g->transform->SetPosition(kParkPosition);
-            SendFirstInstantiateInit(g);
-            g->SetActive(false);
-            q.queue.Enqueue(g);
-            MarkParked(g, true);
-            ++q.created;
+            if (!MakeParked(info.gameObject, q)) break;
+            ++QueueOf(name).created;
             ++made;
         }
         if (made > 0) return;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/MyBehaviour.h"
@@ -71,6 +72,15 @@ public:
     // The pool name of an object: its name up to the first "(Clone)", or the whole name.
     static std::string_view PoolNameOf(std::string_view objectName);
 
+    // Makes parked clones of `prefab` until its pool holds `count` objects, parked and handed out together,
+    // so that play takes them without cloning. Clones now, in one go: for a level's start.
+    void Warm(const Prefab& prefab, int count);
+    // Starts measuring, for every pool, the most objects handed out at once (from the number out now).
+    void ResetPeaks();
+    // Per pool name, the most objects handed out at once since ResetPeaks, in name order; pools that
+    // handed nothing out are left out.
+    std::vector<std::pair<std::string, int>> Peaks() const;
+
     // The queue of a pool name, or none.
     PoolQueue* FindQueue(std::string_view name);
     // Objects parked in a pool (0 for an unknown pool).
@@ -84,6 +94,9 @@ private:
     PoolQueue& QueueOf(std::string_view name);
     Transform* HolderOf(PoolQueue& queue, std::string_view name);
     GameObject* Take(const Prefab& prefab, Vector3 position, Vector3 euler, Transform* parent);
+    // Clones `prefab` under its queue's holder and parks it, as made in advance.
+    bool MakeParked(const Prefab& prefab, PoolQueue& queue);
+    static void CountOut(PoolQueue& queue);
     void Return(GameObject* object);
     // Validates and creates the queues of init entries added since the last call.
     void PrepareInitInfos();

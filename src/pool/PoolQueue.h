@@ -40,4 +40,7 @@ struct PoolQueue {
     TransformRef transform;  // empty object named as the pool, child of the pool manager
     ParkedQueue queue;
     int32_t created = 0;  // clones made in advance for this pool (on-demand clones not counted)
+    int32_t cloned = 0;   // clones made on demand, when a take found nothing parked
+    int32_t out = 0;      // objects handed out and not yet returned (alive in play)
+    int32_t peakOut = 0;  // the most handed out at once since the peaks were last reset
 };

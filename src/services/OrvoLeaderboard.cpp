@@ -65,6 +65,14 @@ bool ReadEntry(const Json& j, const std::string& where, LocalLeaderboard::Entry&
         else
             notes.Add(where + ".timeSurvived", "is not a time, left out");
     }
+    if (auto speed = j.find("gameSpeed"); speed != j.end()) {
+        // Only a speed the game offers: anything else would mark a score wrongly, so it reads as full speed.
+        const int64_t v = speed->is_number_integer() ? speed->get<int64_t>() : -1;
+        if (v > 0 && v <= GameSpeed::kFull && GameSpeed::Nearest(int(v)) == v)
+            e.gameSpeed = int(v);
+        else
+            notes.Add(where + ".gameSpeed", "is not a game speed, read as full speed");
+    }
     return true;
 }
 
@@ -128,7 +136,7 @@ void LocalLeaderboard::SignIn(Callback callback, bool silence) {
     if (callback) callback();
 }
 
-void LocalLeaderboard::ReportScore(const std::string& leaderboardId, int64_t score, float timeSurvived,
+void LocalLeaderboard::ReportScore(const std::string& leaderboardId, int64_t score, float timeSurvived, int gameSpeed,
                                    Callback callback) {
     Log::Line("ReportScore " + leaderboardId + " " + std::to_string(score));
     lastLeaderboardId = leaderboardId;
@@ -152,7 +160,7 @@ void LocalLeaderboard::ReportScore(const std::string& leaderboardId, int64_t sco
     // Equal scores keep the earlier one first.
     auto at = std::upper_bound(entries.begin(), entries.end(), score,
                                [](int64_t s, const Entry& e) { return s > e.score; });
-    entries.insert(at, Entry{score, date, timeSurvived});
+    entries.insert(at, Entry{score, date, timeSurvived, GameSpeed::Nearest(gameSpeed)});
     if (int(entries.size()) > kMaxEntries) entries.resize(kMaxEntries);
     JsonStore::SaveJson(kFileName, file_);
     if (callback) callback();

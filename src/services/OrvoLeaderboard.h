@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "data/GameSpeed.h"
+
 // A leaderboard service as the SDK implementation sees it. The base does nothing (it logs its Init).
 class OrvoLeaderboard {
 public:
@@ -12,9 +14,11 @@ public:
     virtual ~OrvoLeaderboard() = default;
     virtual bool IsInited() { return false; }
     virtual void Init(Callback callback);
-    // `timeSurvived`: seconds the game lasted, for a board that shows it; 0 otherwise.
-    virtual void ReportScore(const std::string& leaderboardId, int64_t score, float timeSurvived, Callback callback) {
-        (void)leaderboardId, (void)score, (void)timeSurvived, (void)callback;
+    // `timeSurvived`: seconds the game lasted, for a board that shows it; 0 otherwise. `gameSpeed`:
+    // the slowest game speed (percent) the score was made at.
+    virtual void ReportScore(const std::string& leaderboardId, int64_t score, float timeSurvived, int gameSpeed,
+                             Callback callback) {
+        (void)leaderboardId, (void)score, (void)timeSurvived, (void)gameSpeed, (void)callback;
     }
     virtual void ShowLeaderboard() {}
     virtual bool IsSignIn() { return false; }
@@ -32,11 +36,13 @@ public:
         int64_t score = 0;
         std::string date;        // "YYYY-MM-DD", local time of the report
         float timeSurvived = 0;  // seconds the survival game lasted; 0 when not known (campaign boards)
+        int gameSpeed = GameSpeed::kFull;  // the slowest game speed (percent) the score was made at
         template <class V>
         void Fields(V& v) {
             v("score", score);
             v("date", date);
             v("timeSurvived", timeSurvived);
+            v("gameSpeed", gameSpeed);
         }
     };
     struct Board {
@@ -60,9 +66,10 @@ public:
     void Init(Callback callback) override;
     bool IsSignIn() override { return inited_; }
     void SignIn(Callback callback, bool silence) override;
-    // Keeps `score` (with the time survived, when given) when it is among the board's best, and saves.
-    // Scores of 0 or less are refused.
-    void ReportScore(const std::string& leaderboardId, int64_t score, float timeSurvived, Callback callback) override;
+    // Keeps `score` (with the time survived, when given, and the game speed, brought to the nearest one
+    // offered) when it is among the board's best, and saves. Scores of 0 or less are refused.
+    void ReportScore(const std::string& leaderboardId, int64_t score, float timeSurvived, int gameSpeed,
+                     Callback callback) override;
     // Asks the menu's leaderboard screen to open with these boards (set by the screen; logs when there
     // is none).
     void ShowLeaderboard() override;

@@ -43,9 +43,9 @@ void OrvoSDK::Init() {
     if (orvoObj_) orvoObj_->Init();
 }
 
-void OrvoSDK::ReportScore(const std::string& leaderboardId, int64_t score, float timeSurvived) {
+void OrvoSDK::ReportScore(const std::string& leaderboardId, int64_t score, float timeSurvived, int gameSpeed) {
     Log::Line("OrvoSDK: ReportScore");
-    if (orvoObj_) orvoObj_->ReportScore(GamePlatform::GetLeaderboardId(leaderboardId), score, timeSurvived);
+    if (orvoObj_) orvoObj_->ReportScore(GamePlatform::GetLeaderboardId(leaderboardId), score, timeSurvived, gameSpeed);
 }
 
 void OrvoSDK::ShowLeaderboard() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/MyBehaviour.h"
+#include "data/GameSpeed.h"
 #include "platform/Template.h"
 #include "services/IOrvoSDK.h"
 
@@ -25,7 +26,9 @@ public:
 
     void Init();
     // `timeSurvived`: seconds the game lasted, for the survival board; 0 for a board without times.
-    void ReportScore(const std::string& leaderboardId, int64_t score, float timeSurvived = 0);
+    // `gameSpeed`: the slowest game speed (percent) the score was made at.
+    void ReportScore(const std::string& leaderboardId, int64_t score, float timeSurvived = 0,
+                     int gameSpeed = GameSpeed::kFull);
     void ShowLeaderboard();
     void OnGameStart();
     void OnGameOver(const std::string& overValue);

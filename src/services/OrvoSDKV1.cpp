@@ -12,9 +12,9 @@ void OrvoSDKV1::Init() {
     Log::Line("OrvoSDKV1:Init");
 }
 
-void OrvoSDKV1::ReportScore(const std::string& leaderboardId, int64_t score, float timeSurvived) {
+void OrvoSDKV1::ReportScore(const std::string& leaderboardId, int64_t score, float timeSurvived, int gameSpeed) {
     if (leaderboard && leaderboard->IsInited() && leaderboard->IsSignIn())
-        leaderboard->ReportScore(leaderboardId, score, timeSurvived, nullptr);
+        leaderboard->ReportScore(leaderboardId, score, timeSurvived, gameSpeed, nullptr);
 }
 
 void OrvoSDKV1::ShowLeaderboard() {

@@ -5,6 +5,7 @@
 
 #include "core/GameController.h"
 #include "data/GameStatsController.h"
+#include "fx/ThreatPalette.h"
 
 namespace {
 using Config = BaseGameStatsController::Config;
@@ -60,6 +61,15 @@ void AccessibilityScreenController::OnClickUIScale(int choice) {
     uiScaleGroup.Switch(choice);
 }
 
+void AccessibilityScreenController::OnClickColourBlind(int mode) {
+    GameStatsController* stats = GameStatsController::Instance();
+    if (!stats || mode < ThreatPalette::kOff || mode >= ThreatPalette::kModeCount) return;
+    stats->config.colourBlind = mode;
+    stats->SaveGameConfig();
+    ThreatPalette::Apply(mode);
+    colourBlindGroup.Switch(mode);
+}
+
 void AccessibilityScreenController::OnClickBack() {
     if (GameController* gc = GameController::Current()) gc->OnClickBack_AccessibilityScreen();
 }
@@ -72,6 +82,7 @@ void AccessibilityScreenController::ShowUI_Start_Extra() {
     speedGroup.Switch(ChoiceOf(stats->config.gameSpeed, Config::kGameSpeeds));
     autoFireGroup.Switch(stats->config.autoFire ? 1 : 0);
     uiScaleGroup.Switch(ChoiceOf(stats->config.uiScale, Config::kUIScales));
+    colourBlindGroup.Switch(stats->config.colourBlind);
 }
 
 void AccessibilityScreenController::ShowUI_EnableExtraButtons() {
@@ -80,6 +91,7 @@ void AccessibilityScreenController::ShowUI_EnableExtraButtons() {
     speedGroup.Enable();
     autoFireGroup.Enable();
     uiScaleGroup.Enable();
+    colourBlindGroup.Enable();
 }
 
 void AccessibilityScreenController::HideUI_DisableExtraButtons() {
@@ -88,4 +100,5 @@ void AccessibilityScreenController::HideUI_DisableExtraButtons() {
     speedGroup.Disable();
     autoFireGroup.Disable();
     uiScaleGroup.Disable();
+    colourBlindGroup.Disable();
 }

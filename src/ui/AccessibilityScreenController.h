@@ -17,12 +17,16 @@ class AccessibilityScreenController : public BaseScreenController {
     RadioButtonGroup autoFireGroup;
     // Choice i is the UI scale Config::kUIScales[i].
     RadioButtonGroup uiScaleGroup;
+    // Choice i is the colour-blind mode i (ThreatPalette::Mode).
+    RadioButtonGroup colourBlindGroup;
 
     void OnClickShake(int level);
     void OnClickFlash(int level);
     void OnClickSpeed(int choice);
     void OnClickAutoFire(bool on);
     void OnClickUIScale(int choice);
+    // Stores the mode and redraws the threats in its palette at once.
+    void OnClickColourBlind(int mode);
     void OnClickBack();
     void UI_BackButton() override { OnClickBack(); }
 

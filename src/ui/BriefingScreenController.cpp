@@ -14,6 +14,7 @@
 #include "toolkit/Countdown.h"
 #include "toolkit/_Countdown.h"
 #include "toolkit/_F.h"
+#include "components/LocalizedText.h"
 
 namespace {
 // Shows the group's picture of that name; a name the group has no picture for leaves it empty, after a
@@ -97,8 +98,13 @@ void BriefingScreenController::ShowUI_Start_Extra() {
         frame->localScale = {0, 0, 1};
         if (Image* logo = currentLogo.get()) frame->SetPosition(logo->transform->position());
     }
-    if (Text* t = missionTitleText.get()) t->SetText(_F::Localize("MISSION") + " " + std::to_string(levelId + 1));
-    if (Text* t = bossNameText.get()) t->SetText(level ? _F::Localize(BossNameKey(level->boss)) : std::string());
+    LocalizedText::Show(missionTitleText.get(), "MISSION", "", " " + std::to_string(levelId + 1));
+    if (Text* t = bossNameText.get()) {
+        if (level)
+            LocalizedText::Show(t, BossNameKey(level->boss));
+        else
+            t->SetText("");
+    }
 }
 
 void BriefingScreenController::ShowNextEnemy() {
@@ -106,10 +112,11 @@ void BriefingScreenController::ShowNextEnemy() {
     currentEnemyId = _F::NextIndex(currentEnemyId, int(enemyData.size()));
     const EnemyDescriptionJson& e = enemyData[size_t(currentEnemyId)];
     ShowPicture(enemyImages.get(), e.name);
-    if (Text* t = enemyTitleText.get()) t->SetText(_F::Localize(e.longName));
-    if (Text* t = enemyDescriptionText.get())
-        t->SetText(_F::Localize("WEAPON") + ": " + _F::Localize(e.weapon) + "\n" + _F::Localize("ARMOR") + ": " +
-                   _F::Localize(e.armor) + "\n" + _F::Localize("SCORE") + ": " + std::to_string(e.score));
+    LocalizedText::Show(enemyTitleText.get(), e.longName);
+    LocalizedText::Follow(enemyDescriptionText.get(), [weapon = e.weapon, armor = e.armor, score = e.score] {
+        return _F::Localize("WEAPON") + ": " + _F::Localize(weapon) + "\n" + _F::Localize("ARMOR") + ": " +
+               _F::Localize(armor) + "\n" + _F::Localize("SCORE") + ": " + std::to_string(score);
+    });
     _Countdown::_Destroy(enemyDataCountdown);
     enemyDataCountdown = _Countdown::_Function(this, [this] { ShowNextEnemy(); }, kCardTime)
                              ->SetOverrideTimeScale(true)

@@ -5,8 +5,11 @@
 #include "audio/Sound.h"
 #include "audio/MyAudio.h"
 #include "core/GameController.h"
+#include "data/GameStatsController.h"
+#include "data/Progress.h"
 #include "player/PlayerActivator.h"
 #include "platform/GameObject.h"
+#include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/input/Input.h"
@@ -22,6 +25,7 @@
 #include "toolkit/_Countdown.h"
 #include "toolkit/_F.h"
 #include "ui/FadeButtonSmooth.h"
+#include "components/LocalizedText.h"
 #include "ui/UIButtonController.h"
 #include "ui/UIController.h"
 
@@ -37,18 +41,32 @@ void InGameScreenController::OnDestroy() {
 }
 
 void InGameScreenController::Update() {
+    FollowLanguage();
     // A pop-up over play (pause, results, game over) lets go of the sticks, so none is drawn over it
     // or still steers when play resumes.
     UIController* ui = UIController::Current();
     bool covered = ui && ui->IsCovered(this);
     if (covered && !wasCovered_) PlayerActivator::ResetJoysticks();
     wasCovered_ = covered;
+    NoteSpeed();
     if (!isButtonsEnabled) return;
     bool enter = TakesKeyDown(KeyCode::Return) || TakesKeyDown(KeyCode::KeypadEnter);
     if (!enter && !TakesKeyDown(KeyCode::Space)) return;
     UIButtonController* b = bombs.bombButton.get();
     if (isTutorial && !tutorialBombEnabled) b = enter ? skipButton.get() : nullptr;
     if (b) b->Press();
+}
+
+void InGameScreenController::NoteSpeed() {
+    Text* note = speedNote.get();
+    const int speed = GameStatsController::TempProgress() ? GameStatsController::TempProgress()->slowestSpeed : GameSpeed::kFull;
+    if (!note || speed == speedNoted_) return;
+    speedNoted_ = speed;
+    note->gameObject->SetActive(speed < GameSpeed::kFull);
+    if (auto* text = note->GetComponent<LocalizedText>(); text && speed < GameSpeed::kFull) {
+        text->key = "SPEED " + std::to_string(speed) + " %";
+        text->Refresh();
+    }
 }
 
 void InGameScreenController::Start() {
@@ -261,6 +279,7 @@ void InGameScreenController::CompleteAnnounce() {
 
 void InGameScreenController::ShowAnnounce(const std::string& text) {
     CompleteAnnounce();
+    announceKey_.clear();
     Transform* parent = parentFloatCharacter;
     if (!parent || !characterPrefab) {
         Log::Line("Can't find prefab: announcement letter");
@@ -344,12 +363,32 @@ void InGameScreenController::ShowAnnounce(const std::string& text) {
                                   ->SetCountdownName("Announce");
 }
 
+void InGameScreenController::ShowAnnounceLocalized(const std::string& key, const std::string& suffix) {
+    ShowAnnounce(_F::Localize(key) + suffix);
+    announceKey_ = key;
+    announceSuffix_ = suffix;
+}
+
+void InGameScreenController::FollowLanguage() {
+    const std::string& language = Localization::CurrentLanguage();
+    if (language == language_) return;
+    bool first = language_.empty();
+    language_ = language;
+    if (first) return;
+    // The digit grouping is the language's.
+    if (Text* t = scoreText.get()) t->SetText(_F::AddComma(scoreAttributes.score));
+    // Letters cannot be swapped one for one (the new text has other letters and another length), so the
+    // announcement starts again; while play is paused it waits for the resume, as its letters run on
+    // game time.
+    if (!announceKey_.empty() && !characters.empty()) ShowAnnounceLocalized(announceKey_, announceSuffix_);
+}
+
 void InGameScreenController::ShowReady() {
-    ShowAnnounce(_F::Localize("READY"));
+    ShowAnnounceLocalized("READY");
 }
 
 void InGameScreenController::ShowGameOverTextAndDisableButtons() {
-    ShowAnnounce(_F::Localize("GAME OVER"));
+    ShowAnnounceLocalized("GAME OVER");
     if (MyAudio* tracks = MyAudio::instance)
         if (Sound* lose = tracks->lose.get()) lose->Play();
     DisableButtons();

@@ -81,6 +81,8 @@ class InGameScreenController : public BaseScreenController, public HudView {
     // Colour of the letters of the game-over announcement (the others keep the template's).
     Color gameOverColor{1, 0.31f, 0.23f, 1};
     Ref<Text> scoreText;
+    // Beside the score: the slowest game speed the score was made at, hidden at full speed.
+    Ref<Text> speedNote;
     TankElements tanks;
     Ref<Text> missionText;
     MapElements mapElements;
@@ -106,6 +108,9 @@ class InGameScreenController : public BaseScreenController, public HudView {
     void PlayWarningSound() override;
     void WarningGroundUnit(bool left) override;
     void ShowAnnounce(const std::string& text) override;
+    // Announces the translation of `key` followed by `suffix`; when the language changes while its
+    // letters are on screen, it is announced again in the new one.
+    void ShowAnnounceLocalized(const std::string& key, const std::string& suffix = "") override;
     void ShowReady() override;
     void ShowGameOverTextAndDisableButtons() override;
 
@@ -128,6 +133,7 @@ class InGameScreenController : public BaseScreenController, public HudView {
     void Start() override;
     // Enter, Space or a gamepad's A fires the bomb. In the tutorial they fire it only once its bomb step
     // allows it; before that Enter skips the tutorial (Space does not, so a reflex to fire skips nothing).
+    // Also renews the score and the announcement after a language switch, buttons on or off.
     void Update() override;
     void UI_BackButton() override { OnClickMenu(); }
     void ShowUI_ChangingSameScreen() override;
@@ -141,11 +147,17 @@ class InGameScreenController : public BaseScreenController, public HudView {
 
   private:
     void CompleteAnnounce();
+    // Shows the score's slowest game speed beside it (the text changes only when the speed does).
+    void NoteSpeed();
+    // The score and the announcement on screen follow a language switch (the other texts follow through
+    // their LocalizedText).
+    void FollowLanguage();
     Ref<Countdown> megaLaserCountdown_;
-
-  private:
+    std::string language_;
+    std::string announceKey_, announceSuffix_;  // of the announcement on screen; no key: a plain text
     bool wasCovered_ = false;
     bool mapHiddenForBoss_ = false;
+    int speedNoted_ = -1;  // the speed the note shows; -1 before the first frame
 };
 
 // Sits on the boss-warning animation; its end calls WarningComplete.

@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "services/OrvoSDK.h"
 #include "toolkit/_F.h"
+#include "components/LocalizedText.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -95,9 +96,20 @@ void LeaderboardScreenController::Fill() {
             // Scores kept before times were recorded have none to show.
             t->SetText(entries[i].timeSurvived > 0 ? _F::ToTime(entries[i].timeSurvived) : "-");
         }
+        const bool assisted = entries[i].gameSpeed < GameSpeed::kFull;
         std::string date = FormatDate(entries[i].date);
         if (date.empty()) Log::Line("Leaderboard entry " + std::to_string(i + 1) + " has no readable date: \"" + entries[i].date.substr(0, 40) + "\"");
-        if (Text* t = row.date.get()) t->SetText(date);
+        if (Text* t = row.date.get()) {
+            t->SetText(date);
+            t->rectTransform()->SetAnchorMin({t->rectTransform()->anchorMin().x, assisted ? kSpeedLine : 0.f});
+        }
+        if (Text* t = row.speed.get()) {
+            t->gameObject->SetActive(assisted);
+            if (auto* text = t->GetComponent<LocalizedText>(); text && assisted) {
+                text->key = "SPEED " + std::to_string(entries[i].gameSpeed) + " %";
+                text->Refresh();
+            }
+        }
     }
     if (Text* t = emptyText.get()) t->gameObject->SetActive(entries.empty());
 }

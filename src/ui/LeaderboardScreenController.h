@@ -21,10 +21,13 @@ class LeaderboardScreenController : public BaseScreenController {
     // Where the score column ends, as a fraction of a row's width: the survival board gives the time
     // column room between the score and the date.
     static constexpr float kScoreColumnEnd[BoardCount] = {0.62f, 0.47f};
+    // Where a row's game-speed note ends and its date begins, as a fraction of the row's height.
+    static constexpr float kSpeedLine = 0.4f;
 
     struct Row {
         Ref<Image> band;
         Ref<Text> rank, score, time, date;  // `time` (the time survived) shows on the survival board only
+        Ref<Text> speed;  // under the date: the slowest game speed the score was made at, when below full
     };
     std::vector<Row> rows;
     Ref<Text> scoreHeader;

@@ -7,7 +7,7 @@
 #include "player/ControlTexts.h"
 #include "player/PlayerController.h"
 #include "services/AnalysticManager.h"
-#include "ui/LocalizedText.h"
+#include "components/LocalizedText.h"
 #include "ui/SliderController.h"
 #include "ui/UIController.h"
 
@@ -94,6 +94,10 @@ void OptionScreenController::OnClickRate() {
 void OptionScreenController::OnClickAnalyticsFile(bool allowed) {
     if (GameController* gc = GameController::Current()) gc->OnClickAnalyticsFile_OptionScreen(allowed ? 1 : 0);
     analyticsFileGroup.Switch(AnalysticManager::FileAllowed() ? 1 : 0);
+}
+
+void OptionScreenController::OnClickBindings() {
+    if (GameController* gc = GameController::Current()) gc->OnClickBindings_OptionScreen();
 }
 
 void OptionScreenController::OnClickAccessibility() {

@@ -30,6 +30,8 @@ class OptionScreenController : public BaseScreenController {
     void OnClickAnalyticsFile(bool allowed);
     // Opens the accessibility page in the place of this pop-up.
     void OnClickAccessibility();
+    // Opens the keys-and-buttons page in the place of this pop-up.
+    void OnClickBindings();
     // Marks the player's scheme (or the automatic choice) and names the controls in use.
     void ShowControlScheme();
     void SwitchLanguageGroup(int id) { languageGroup.Switch(id); }

@@ -10,6 +10,7 @@
 #include "toolkit/Countdown.h"
 #include "toolkit/_Countdown.h"
 #include "toolkit/_F.h"
+#include "components/LocalizedText.h"
 
 int ResultScreenController::KillPercentage(int destroyed, int spawned) {
     if (spawned <= 0) return 0;
@@ -19,8 +20,8 @@ int ResultScreenController::KillPercentage(int destroyed, int spawned) {
 void ResultScreenController::ShowUI_Start_Extra() {
     for (Text* t : {scoreValueText.get(), enemiesDestroyedValueText.get(), killPercentageValueText.get(), FourthText()})
         if (t) t->SetText("");
-    GameController* gc = GameController::Current();
-    const int used = gc ? gc->assistSpeedUsed : 100;
+    const Progress* progress = GameStatsController::TempProgress();
+    const int used = progress ? progress->slowestSpeed : GameSpeed::kFull;
     for (auto& [speed, note] : assistNotes)
         if (Text* t = note.get()) t->gameObject->SetActive(speed == used);
 }
@@ -64,7 +65,7 @@ void GameOverScreenController::ShowUI_Start_Extra() {
     ResultScreenController::ShowUI_Start_Extra();
     GameController* gc = GameController::Current();
     bool survival = gc && gc->mode == GameController::Mode::SURVIVAL;
-    if (Text* t = mapReachedLabelText.get()) t->SetText(_F::Localize(survival ? "TIME SURVIVED" : "MAP REACHED"));
+    LocalizedText::Show(mapReachedLabelText.get(), survival ? "TIME SURVIVED" : "MAP REACHED");
 }
 
 void GameOverScreenController::CountFourthRow() {

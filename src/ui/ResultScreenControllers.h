@@ -18,8 +18,8 @@ class ResultScreenController : public BaseScreenController {
     static constexpr float kRowDelay = 0.5f;
 
     Ref<Text> scoreValueText, enemiesDestroyedValueText, killPercentageValueText;
-    // One note per slower game speed (80 %, 60 %): the one of the slowest speed used in the game just
-    // played is shown, none without the assist.
+    // One note per slower game speed (80 %, 60 %): the one of the slowest speed the score shown was
+    // made at is shown, none without the assist.
     std::vector<std::pair<int, Ref<Text>>> assistNotes;
 
     // Kill percentage, rounded down; 0 when nothing was spawned.

@@ -4,6 +4,7 @@
 #include "core/GameController.h"
 #include "data/GameStatsController.h"
 #include "platform/GameObject.h"
+#include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
@@ -14,6 +15,7 @@
 #include "toolkit/_Countdown.h"
 #include "toolkit/_F.h"
 #include "ui/KeyboardFocus.h"
+#include "components/LocalizedText.h"
 #include "ui/UIButtonController.h"
 #include "ui/UIController.h"
 
@@ -53,6 +55,7 @@ bool ShopScreenController::IsAvailable(int id) const {
 }
 
 void ShopScreenController::Update() {
+    FollowLanguage();
     // The description follows the keyboard focus over a skill's buttons, as it follows a touch.
     if (!isButtonsEnabled) return;
     UIController* ui = UIController::Current();
@@ -156,8 +159,7 @@ void ShopScreenController::UpdateOrbs() {
 
 void ShopScreenController::UpdatePoints() {
     GameStatsController* stats = GameStatsController::Instance();
-    if (Text* t = skillPointsTitle.get())
-        t->SetText(_F::Localize("SKILL POINTS:") + " " + std::to_string(stats ? stats->GetRemainingPoint() : 0));
+    LocalizedText::Show(skillPointsTitle.get(), "SKILL POINTS:", "", " " + std::to_string(stats ? stats->GetRemainingPoint() : 0));
 }
 
 // ---- Buttons ----
@@ -213,8 +215,17 @@ void ShopScreenController::RunDescriptionText(int id) {
     _Countdown::_Destroy(descriptionCountdown);
     Text* t = skillDescriptionText.get();
     if (!t) return;
+    descriptionLanguage_ = Localization::CurrentLanguage();
     descriptionCountdown = _Countdown::_Text(t, _F::Localize("SKILL DESCRIPTION " + std::to_string(id)), kDescriptionTime)
                                ->SetEasing(Easing::_0_Linear);
+}
+
+void ShopScreenController::FollowLanguage() {
+    Text* t = skillDescriptionText.get();
+    if (!t || descriptionLanguage_.empty() || descriptionLanguage_ == Localization::CurrentLanguage()) return;
+    _Countdown::_Destroy(descriptionCountdown);
+    descriptionLanguage_ = Localization::CurrentLanguage();
+    t->SetText(_F::Localize("SKILL DESCRIPTION " + std::to_string(currentDescriptionId)));
 }
 
 // ---- Level pictures ----

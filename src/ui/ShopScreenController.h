@@ -85,6 +85,9 @@ class ShopScreenController : public BaseScreenController {
     void UpdatePoints();
     void SelectDescription(int id);
     void RunDescriptionText(int id);
+    // A language switch shows the description in the new language at once, untyped.
+    void FollowLanguage();
+    std::string descriptionLanguage_;  // the language the description was typed in
     void SetPicturesWithoutEffect();
     void ClearAllEffects();
     void CheckEffect(int id);

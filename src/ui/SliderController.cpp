@@ -5,8 +5,10 @@
 #include "platform/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/UIButtonController.h"
 
 void SliderController::SetAttributes(float percent, std::function<void(float)> valueCallback,
                                      _F::Void stopDragCallback) {
@@ -44,8 +46,23 @@ bool SliderController::InTouchArea(Vector2 screen) const {
     return area.Contains(local);
 }
 
+bool SliderController::TakesInput() const {
+    if (!gameObject->activeInHierarchy()) return false;
+    if (auto* focus = GetComponent<UIButtonController>()) return focus->IsPressable();
+    CanvasGroup::Effect g = CanvasGroup::Of(gameObject);
+    return g.interactable && g.blocksRaycasts && g.alpha > 0.01f;
+}
+
 void SliderController::Update() {
     if (!button || !left || !right) return;
+    if (!TakesInput()) {
+        // Its screen went away under the finger: the drag ends as a release would, so what it set is kept.
+        if (draging) {
+            draging = false;
+            if (stopDragFunction) stopDragFunction();
+        }
+        return;
+    }
     if (Input::touchCount() == 0) {
         if (draging) {
             draging = false;

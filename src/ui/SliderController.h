@@ -14,7 +14,7 @@ class RectTransform;
 // A horizontal drag slider reporting 0..1. A press that begins inside the slider's rectangle enlarged
 // by outSizeTouch (canvas units, in width and in height) grabs it; while held, the knob follows the
 // first touch between the two track ends and the value goes to the executor every frame; the release
-// calls stopDragFunction once.
+// calls stopDragFunction once. Only a slider whose screen takes input answers touches.
 class SliderController : public MyBehaviour {
   public:
     Transform* button = nullptr;  // the knob
@@ -35,6 +35,9 @@ class SliderController : public MyBehaviour {
     void Step(float delta);
     // Whether a view point lies in the enlarged touch area.
     bool InTouchArea(Vector2 screen) const;
+    // Touches reach the slider only while its screen is shown with its buttons on: the slider's own
+    // button (its keyboard focus) pressable, or without one, its view visible and not fading.
+    bool TakesInput() const;
     void Update() override;
 
   private:

@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/input/Input.h"
 #include "ui/AccessibilityScreenController.h"
+#include "ui/BindingsScreenController.h"
 #include "ui/BaseScreenController.h"
 #include "ui/BriefingScreenController.h"
 #include "ui/InGameScreenController.h"
@@ -46,6 +47,9 @@ void BaseUIController::PopUpScreen(BaseScreenController* nextPopUp) {
     if (currentPopUpScreen) {
         nextPopupScreen = nextPopUp;
         currentPopUpScreen->HideUI_Start();
+        // The screen below may have got its buttons back while the present pop-up hides (a resume);
+        // the pop-up that follows covers it again.
+        if (currentScreen) currentScreen->DisableButtons();
         return;
     }
     currentPopUpScreen = nextPopUp;
@@ -150,6 +154,7 @@ void UIController::OnUIInGame() { ChangeScreen(Screen(inGameScreen, "in-game"));
 void UIController::OnUIPause() { PopUpScreen(Screen(pauseScreen, "pause")); }
 void UIController::OnUIOption() { PopUpScreen(Screen(optionScreen, "options")); }
 void UIController::OnUIAccessibility() { PopUpScreen(Screen(accessibilityScreen, "accessibility")); }
+void UIController::OnUIBindings() { PopUpScreen(Screen(bindingsScreen, "keys and buttons")); }
 void UIController::OnUIGameOver() { PopUpScreen(Screen(gameOverScreen, "game over")); }
 void UIController::OnUIFinishLevel() { PopUpScreen(Screen(finishLevelScreen, "level finished")); }
 void UIController::OnUIRating() { PopUpScreen(Screen(ratingScreen, "rating")); }

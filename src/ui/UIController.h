@@ -23,6 +23,7 @@ class EndScreenController;
 class LeaderboardScreenController;
 class ConfirmScreenController;
 class AccessibilityScreenController;
+class BindingsScreenController;
 
 // Keeps one full screen and at most one pop-up above it, and changes them in a fixed order: the
 // outgoing screen hides first (its buttons off at once), and the incoming one starts showing only when
@@ -85,6 +86,7 @@ class UIController : public BaseUIController, public ScreenFlow {
     LeaderboardScreenController* leaderboardScreen = nullptr;
     ConfirmScreenController* confirmScreen = nullptr;
     AccessibilityScreenController* accessibilityScreen = nullptr;
+    BindingsScreenController* bindingsScreen = nullptr;
 
     // The menu, shop and briefing play the menu music; the tutorial the in-game music.
     void OnUIMenu() override;
@@ -98,6 +100,8 @@ class UIController : public BaseUIController, public ScreenFlow {
     void OnUIOption() override;
     // The accessibility page, in the place of the options pop-up (and back), whatever state the game is in.
     void OnUIAccessibility() override;
+    // The keys-and-buttons page, in the place of the options pop-up (and back), as the accessibility page.
+    void OnUIBindings() override;
     void OnUIGameOver() override;
     void OnUIFinishLevel() override;
     // The rating pop-up over the shop; closing it gives the shop its buttons back.

@@ -14,7 +14,7 @@
 #include "platform/ui/Text.h"
 #include "platform/Localization.h"
 #include "toolkit/_F.h"
-#include "ui/LocalizedText.h"
+#include "components/LocalizedText.h"
 
 namespace {
 constexpr std::string_view kScreenPrefix = "UIE - ";

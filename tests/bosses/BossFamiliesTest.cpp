@@ -93,6 +93,17 @@ TEST_F(BossFamilies, ATiersRowSetsHowOftenTheGunsFireAndHowTheWormAttacks) {
         ASSERT_EQ(pressed.size(), built.size());
         for (size_t i = 0; i < built.size(); ++i) EXPECT_FLOAT_EQ(pressed[i], built[i] / 2) << "gun " << i;
     }
+    // The final boss keeps its healths on its template; its row, when there is one, sets only its fire.
+    {
+        SCOPED_TRACE("Boss-Final");
+        gc->bossesJson.final.clear();
+        std::vector<float> built = periods("Boss-Final");
+        gc->bossesJson.final = {BossFinalEachLevelJson{2}};
+        std::vector<float> pressed = periods("Boss-Final");
+        ASSERT_GE(built.size(), 4u) << "the guns of all three forms";
+        ASSERT_EQ(pressed.size(), built.size());
+        for (size_t i = 0; i < built.size(); ++i) EXPECT_FLOAT_EQ(pressed[i], built[i] / 2) << "gun " << i;
+    }
 
     BossWormEachLevelJson& worm = gc->bossesJson.worm[0];
     worm.warningTime = 1.9f;

@@ -8,6 +8,7 @@
 #include "content/BossTemplates.h"
 #include "content/EffectTemplates.h"
 #include "content/EnemyTemplates.h"
+#include "fx/ThreatPalette.h"
 #include "platform/Assets.h"
 #include "platform/GameObject.h"
 #include "platform/Template.h"
@@ -101,4 +102,35 @@ TEST_F(ThreatLook, EnemyShotsAreRimmedInWhiteAndTheTanksShotsAndWarningsInInk) {
         EXPECT_GT(e.pixels, 20) << own;
         EXPECT_LE(e.luminance, 0.4f) << own << " must end in ink, not in the threat rim";
     }
+}
+
+// The colour-blind palettes recolour every enemy and boss projectile (none keeps the violet, each wears
+// its mode's colour inside the same white rim) and nothing the tank fires or is warned by.
+TEST_F(ThreatLook, EachColourBlindPaletteRecoloursEveryThreatAndNothingElse) {
+    std::vector<std::string> threats;
+    for (const char* name : EnemyTemplates::kProjectiles) threats.push_back(SpriteOf(name));
+    for (const char* boss : {BossTemplates::kBullet, BossTemplates::kCannonShell, BossTemplates::kLobShell,
+                             BossTemplates::kMissile, BossTemplates::kBomb, "Boss-Blimp-Bullet", "Boss-Meteor",
+                             "Boss-Octopus-Bolt"})
+        threats.push_back(SpriteOf(boss));
+    const char* own[] = {"player/bullet", "player/missile", "player/extra_missile", "player/lightning",
+                         "bosses/meteor_warning", "bosses/worm_warning"};
+    for (int mode = ThreatPalette::kProtanopia; mode < ThreatPalette::kModeCount; ++mode) {
+        SCOPED_TRACE(mode);
+        ThreatPalette::Apply(mode);
+        for (const std::string& sprite : threats) {
+            std::string_view drawn = SpriteLibrary::SourceOf(sprite);
+            EXPECT_EQ(drawn.find("#B84DF0"), std::string_view::npos) << sprite << " keeps the violet";
+            EXPECT_NE(drawn.find(ThreatPalette::MainColour(mode)), std::string_view::npos) << sprite;
+            EXPECT_NE(drawn.find("#FFFFFF"), std::string_view::npos) << sprite << " lost its rim";
+        }
+        for (const char* sprite : own) {
+            std::string file;
+            ASSERT_TRUE(Assets::ReadText(std::string("sprites/") + sprite + ".svg", file));
+            EXPECT_EQ(SpriteLibrary::SourceOf(sprite), file) << sprite;
+        }
+    }
+    ThreatPalette::Apply(ThreatPalette::kOff);
+    for (const std::string& sprite : threats)
+        EXPECT_NE(SpriteLibrary::SourceOf(sprite).find("#B84DF0"), std::string_view::npos) << sprite;
 }

@@ -80,6 +80,11 @@ TEST_F(PackedData, TheSmallFixtureIsValid) {
     EXPECT_TRUE(logs.empty()) << logs.front();
     EXPECT_EQ(data.levelsJson.levels.size(), 1u);
     EXPECT_EQ(data.bossesJson.blimp[0].health, 1000);
+    // Left out, the attack knobs leave every gun as built.
+    EXPECT_EQ(data.levelsJson.levels[0].enemyFireRate, 1);
+    EXPECT_EQ(data.levelsJson.levels[0].enemyBulletSpeed, 1);
+    EXPECT_EQ(data.bossesJson.blimp[0].fireRate, 1);
+    EXPECT_TRUE(data.bossesJson.final.empty());
 }
 
 // Each broken file is refused with a message naming the file and the field.
@@ -140,6 +145,14 @@ TEST_F(PackedData, BrokenFilesAreRefusedNamingFileAndField) {
          "config/survival.json, waves[7].aircrafts[0].id"},
         {"a boss of no health", [](Fixture& f) { f.bosses["blimp"][0]["health"] = 0; },
          "config/bosses.json, blimp[0].health"},
+        {"normal enemies that never fire", [](Fixture& f) { f.levels["levels"][0]["enemyFireRate"] = 0; },
+         "config/levels.json, levels[0].enemyFireRate"},
+        {"bullets flying backwards", [](Fixture& f) { f.levels["levels"][0]["enemyBulletSpeed"] = -1; },
+         "config/levels.json, levels[0].enemyBulletSpeed"},
+        {"survival enemies that never fire", [](Fixture& f) { f.survival["enemyFireRate"] = 0; },
+         "config/survival.json, enemyFireRate"},
+        {"a final boss that never fires",
+         [](Fixture& f) { f.bosses["final"] = Json::array({{{"fireRate", 0}}}); }, "config/bosses.json, final[0].fireRate"},
         {"a part of no health",
          [](Fixture& f) {
              f.bosses["ship"] = Json::array({{{"health", 5}, {"gunHealth", 0}, {"missileHealth", 1}}});

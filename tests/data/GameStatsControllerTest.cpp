@@ -13,6 +13,8 @@
 #include "platform/Localization.h"
 #include "platform/SceneFixture.h"
 #include "platform/Storage.h"
+#include <nlohmann/json.hpp>
+#include "platform/input/Input.h"
 #include "player/PlayerController.h"
 
 namespace {
@@ -490,6 +492,52 @@ TEST_F(Stats, AHostileConfigFileIsClamped) {
         stats->LoadGameConfig();
         EXPECT_EQ(stats->config, c.expected);
     }
+}
+
+// The keys and buttons of each action are stored with the settings and apply to the input when they
+// are loaded, so a restart keeps them. A stored name that is no key takes that action's defaults; keys
+// shared between actions, or a bound Escape or Start, take the defaults for all; each with a log line.
+TEST_F(Stats, BindingsAreStoredReadBackAndAppliedAndBadOnesFallBackToTheDefaults) {
+    InputBindings bound = InputBindings::Defaults();
+    ASSERT_EQ(bound.BindKey(InputAction::Bomb, KeyCode::B), InputBindings::Bind::Done);
+    ASSERT_EQ(bound.BindPad(InputAction::AimLeft, PadButton::LeftShoulder), InputBindings::Bind::Done);
+    stats->config.SetBindings(bound);
+    stats->SaveGameConfig();
+    stats->config = {};
+    Input::SetBindings(InputBindings::Defaults());
+    stats->LoadGameConfig();
+    EXPECT_EQ(stats->config.Bindings(), bound);
+    EXPECT_EQ(Input::bindings(), bound);
+    const nlohmann::json stored = nlohmann::json::parse(Read("config.json"), nullptr, false);
+    EXPECT_EQ(stored["keys"]["bomb"], nlohmann::json::array({"B"})) << Read("config.json");
+
+    const InputBindings d = InputBindings::Defaults();
+    struct Case {
+        const char* json;
+        std::vector<KeyCode> bomb;
+        std::vector<PadButton> aimLeft;
+        const char* logged;
+    } cases[] = {
+        {R"({"keys": {"bomb": ["Banana"]}, "pads": {"aimLeft": ["LeftShoulder"]}})", d.keys[int(InputAction::Bomb)],
+         {PadButton::LeftShoulder}, "keys.bomb names \"Banana\""},
+        {R"({"keys": {"bomb": ["B"]}, "pads": {"aimLeft": ["Trigger"]}})", {KeyCode::B}, {}, "pads.aimLeft names"},
+        {R"({"keys": {"bomb": ["Z"]}})", d.keys[int(InputAction::Bomb)], {}, "share one or bind Escape or Start"},
+        {R"({"keys": {"bomb": ["Escape"]}})", d.keys[int(InputAction::Bomb)], {}, "share one or bind Escape or Start"},
+        {R"({"pads": {"bomb": ["Start"]}})", d.keys[int(InputAction::Bomb)], {}, "share one or bind Escape or Start"},
+        {R"({"keys": {"bomb": []}})", d.keys[int(InputAction::Bomb)], {}, "share one or bind Escape or Start"},
+        {R"({"keys": {"bomb": "B"}})", d.keys[int(InputAction::Bomb)], {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        logs.clear();
+        Write("config.json", c.json);
+        stats->LoadGameConfig();
+        EXPECT_EQ(Input::bindings().keys[int(InputAction::Bomb)], c.bomb);
+        EXPECT_EQ(Input::bindings().pads[int(InputAction::AimLeft)], c.aimLeft);
+        EXPECT_TRUE(Input::bindings().Valid());
+        if (c.logged) EXPECT_TRUE(Logged(c.logged));
+    }
+    Input::SetBindings(InputBindings::Defaults());
 }
 
 // Stored files written by other JSON writers, or damaged: values are kept wherever they can be read,

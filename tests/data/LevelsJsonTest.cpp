@@ -66,8 +66,8 @@ TEST(WaveCounting, ASingleEnemyGroupHasNoInterval) {
 
 TEST(WaveCounting, TheWaveExportListsEveryWaveOfEveryLevelInOrder) {
     LevelsJson levels;
-    levels.levels.push_back(LevelJson{30, {Wave(1, {{"A", 1}}), Wave(2, {{"B", 2}})}, "Boss-Blimp", 1, 2});
-    levels.levels.push_back(LevelJson{40, {Wave(3, {{"C", 3}})}, "Boss-Worm", 0, 1});
+    levels.levels.push_back(LevelJson{30, {Wave(1, {{"A", 1}}), Wave(2, {{"B", 2}})}, "Boss-Blimp", 1, 2, {}});
+    levels.levels.push_back(LevelJson{40, {Wave(3, {{"C", 3}})}, "Boss-Worm", 0, 1, {}});
     LevelJson all = levels.AllWaves();
     ASSERT_EQ(all.waves.size(), 3u);
     EXPECT_EQ(all.waves[0].aircrafts[0].id, "A");

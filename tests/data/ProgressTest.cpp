@@ -111,3 +111,34 @@ TEST(Progress, ClampBringsAHostileRecordIntoRange) {
                   }()));
     }
 }
+
+// The game speed a score was made at travels with the score: a new campaign starts at full speed, a
+// copy keeps it, and a stored value is read as the offered speed nearest to it.
+TEST(Progress, TheScoresGameSpeedIsResetCopiedAndClampedToAnOfferedSpeed) {
+    Progress p;
+    p.slowestSpeed = 60;
+    Progress copy;
+    copy.Apply(p);
+    EXPECT_EQ(copy.slowestSpeed, 60);
+    p.Reset();
+    EXPECT_EQ(p.slowestSpeed, 100);
+    struct Case {
+        const char* json;
+        int expected;
+    };
+    const Case cases[] = {{R"({})", 100},
+                          {R"({"slowestSpeed": 80})", 80},
+                          {R"({"slowestSpeed": 60})", 60},
+                          {R"({"slowestSpeed": 65})", 60},
+                          {R"({"slowestSpeed": 72})", 80},
+                          {R"({"slowestSpeed": 0})", 60},
+                          {R"({"slowestSpeed": -2147483648})", 60},
+                          {R"({"slowestSpeed": 2147483647})", 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        Progress stored;
+        ASSERT_TRUE(JsonRecord::Read(c.json, stored));
+        stored.Clamp({});
+        EXPECT_EQ(stored.slowestSpeed, c.expected);
+    }
+}

@@ -130,8 +130,8 @@ TEST_F(Shipped, DifficultyRisesThroughTheCampaign) {
     }
 }
 
-// A boss met again attacks at least as hard as before: its guns fire no less often, the worm's warning is
-// no longer and its head chases no slower. And the campaign's first waves teach: mission 1 opens with
+// A boss met again attacks harder than before: its guns fire more often, the worm's warning is no longer
+// and its head chases no slower. And the campaign's first waves teach: mission 1 opens with
 // fewer planes (fewer aimed shots at once) than it ends its round of waves with.
 TEST_F(Shipped, LaterAppearancesPressTheirAttacksAndMissionOneStartsGently) {
     ASSERT_TRUE(loadOk);
@@ -141,7 +141,7 @@ TEST_F(Shipped, LaterAppearancesPressTheirAttacksAndMissionOneStartsGently) {
             const BossEachLevelJson *a = Row(data, levels[i]), *b = Row(data, levels[j]);
             if (!a || !b || levels[i].boss != levels[j].boss) continue;
             SCOPED_TRACE(levels[i].boss + " in missions " + std::to_string(i + 1) + " and " + std::to_string(j + 1));
-            EXPECT_LE(a->fireRate, b->fireRate);
+            EXPECT_LT(a->fireRate, b->fireRate);
         }
     const auto& worm = data.bossesJson.worm;
     for (size_t t = 1; t < worm.size(); ++t) {
@@ -151,6 +151,28 @@ TEST_F(Shipped, LaterAppearancesPressTheirAttacksAndMissionOneStartsGently) {
     const auto& first = levels.front().waves;
     ASSERT_GE(first.size(), 2u);
     EXPECT_LT(first.front().EnemyCount(false), first.back().EnemyCount(false));
+}
+
+// The waves press harder mission by mission through what their guns do: mission 1's planes fire as built
+// (it teaches), and from there neither how often the normal enemies fire nor how fast their bullets fly
+// ever falls, up to clearly more in the last missions; a bullet stays slow enough to read and dodge (at
+// most half as fast again as built). The final fight fires more often than its template.
+TEST_F(Shipped, TheWavesAttackHarderMissionByMissionThroughTheirGuns) {
+    ASSERT_TRUE(loadOk);
+    const auto& levels = data.levelsJson.levels;
+    EXPECT_EQ(levels.front().enemyFireRate, 1);
+    EXPECT_EQ(levels.front().enemyBulletSpeed, 1);
+    for (size_t i = 1; i < levels.size(); ++i) {
+        SCOPED_TRACE("mission " + std::to_string(i + 1));
+        EXPECT_GE(levels[i].enemyFireRate, levels[i - 1].enemyFireRate);
+        EXPECT_GE(levels[i].enemyBulletSpeed, levels[i - 1].enemyBulletSpeed);
+        EXPECT_LE(levels[i].enemyBulletSpeed, 1.5f);
+    }
+    EXPECT_GE(levels.back().enemyFireRate, 1.5f);
+    EXPECT_GE(levels.back().enemyBulletSpeed, 1.25f);
+    EXPECT_EQ(data.survivalJson.enemyFireRate, 1) << "survival grows through its waves";
+    ASSERT_EQ(data.bossesJson.final.size(), 1u);
+    EXPECT_GT(data.bossesJson.final[0].fireRate, 1);
 }
 
 TEST_F(Shipped, TwoAppearancesOfOneBossGetDifferentHealth) {

@@ -82,6 +82,18 @@ TEST_F(Instantiating, StartingVelocityFollowsTheShotsRotation) {
     EXPECT_FLOAT_EQ(still->GetComponent<Rigidbody2D>()->velocity().y, 0);
 }
 
+// A mission whose enemies' bullets fly faster: the launched velocity grows, its direction stays.
+TEST_F(Instantiating, SpeedScaleMultipliesTheLaunchedVelocity) {
+    gun.instantiator->sendVelocity = true;
+    gun.instantiator->sendVelocityMagnitude._float = 4;
+    gun.instantiator->speedScale = 1.5f;
+    GameObject* shot = gun.instantiator->InstantiatePrefab({}, Rotation::AboutZ(90));
+    ASSERT_NE(shot, nullptr);
+    Vector2 v = shot->GetComponent<Rigidbody2D>()->velocity();
+    EXPECT_NEAR(v.x, 0, 1e-4f);
+    EXPECT_NEAR(v.y, 6, 1e-4f);
+}
+
 TEST_F(Instantiating, ParentFromTheFieldOrTheGetter) {
     Transform* bullets = scene->CreateGameObject("Bullets")->transform;
     Transform* other = scene->CreateGameObject("Other")->transform;

@@ -32,6 +32,30 @@ struct PeriodCase {
     float firstBurst, period;
 };
 
+// A gun of a mission that presses harder: its waits (period and a fixed first wait) shrink by periodScale,
+// the burst's own length does not.
+TEST_F(Spawner, PeriodScaleShortensTheWaitsButNotTheBurst) {
+    struct Case {
+        const char* name;
+        bool sameAsRate;
+        float firstBurst;
+    } cases[] = {{"full period first", true, 0.5f + 0.4f}, {"fixed first wait", false, 0.3f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Gun<> gun = Armed(1.f, 3, 0.2f);
+        gun.spawner->initialSameAsRate = c.sameAsRate;
+        gun.spawner->minInitialCountdownTime = 0.6f;
+        gun.spawner->periodScale = 0.5f;
+        Run(4.f);
+        std::vector<float> t = ShotTimes();
+        ASSERT_GE(t.size(), 6u);
+        EXPECT_NEAR(t[0], c.firstBurst, 2 * kFrame);
+        EXPECT_NEAR(t[1] - t[0], 0.2f, kFrame + 1e-4f);
+        EXPECT_NEAR(t[3] - t[0], 0.5f + 0.4f, kFrame + 1e-4f);
+    }
+}
+
 TEST_F(Spawner, FirstWaitModesAndPeriodsIncludeTheBurstLength) {
     const PeriodCase cases[] = {
         {"full period first", 1.f, 3, 0.2f, true, false, 0, 1.4f, 1.4f},

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Storage.h"
@@ -163,4 +164,29 @@ TEST(WindowPlacementTest, AStoredPlacementIsFittedIntoTheUsableAreaOfADisplay) {
             EXPECT_EQ(p.y, c.fy);
         }
     }
+}
+
+// The software rasteriser gets a thread per slice of the window's pixels, at least 2 and at most 16, and
+// a thread count the user set is left as it is.
+TEST(SoftwareRasterThreadsTest, FollowTheWindowsPixelsAndKeepTheUsersChoice) {
+    struct Case {
+        int w, h, threads;
+    };
+    const Case cases[] = {{540, 944, 4}, {540, 960, 4}, {180, 320, 2}, {1080, 1920, 16}, {3840, 2160, 16}, {0, 0, 2}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Application::SoftwareRasterThreads(c.w, c.h), c.threads) << c.w << " x " << c.h;
+
+    const char* before = std::getenv("LP_NUM_THREADS");
+    const std::string saved = before ? before : "";
+    unsetenv("LP_NUM_THREADS");
+    Application::ChooseSoftwareRasterThreads(540, 944);
+    ASSERT_NE(std::getenv("LP_NUM_THREADS"), nullptr);
+    EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "4");
+    setenv("LP_NUM_THREADS", "7", 1);
+    Application::ChooseSoftwareRasterThreads(1080, 1920);
+    EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "7");
+    if (before)
+        setenv("LP_NUM_THREADS", saved.c_str(), 1);
+    else
+        unsetenv("LP_NUM_THREADS");
 }

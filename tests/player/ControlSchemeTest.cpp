@@ -12,7 +12,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/Localization.h"
 #include "player/ControlTexts.h"
+#include "toolkit/_F.h"
 #include "player/CustomInputGetters.h"
 #include "player/PlayerActivator.h"
 #include "ui/MenuScreenController.h"
@@ -167,4 +169,50 @@ TEST(ControlTextsTest, EachSchemeAndDeviceHasItsOwnWords) {
         EXPECT_EQ(ControlTexts::TutorialKey("TUTORIAL2", c.scheme, c.device), c.aim);
         EXPECT_EQ(ControlTexts::TutorialKey("TUTORIAL3", c.scheme, c.device), c.bomb);
     }
+    // Keys the player bound are not the ones the summary names: it points to the page instead.
+    InputBindings b = InputBindings::Defaults();
+    b.BindKey(InputAction::Bomb, KeyCode::B);
+    Input::SetBindings(b);
+    EXPECT_STREQ(ControlTexts::HelpKey(4, D::Keyboard), "CONTROLS KEYS BOUND");
+    EXPECT_STREQ(ControlTexts::HelpKey(3, D::Keyboard), "CONTROLS KEYS BOUND");
+    EXPECT_STREQ(ControlTexts::HelpKey(1, D::Gamepad), "CONTROLS PAD");
+    b.BindPad(InputAction::Fire, PadButton::LeftShoulder);
+    Input::SetBindings(b);
+    EXPECT_STREQ(ControlTexts::HelpKey(1, D::Gamepad), "CONTROLS PAD BOUND");
+    Input::SetBindings(InputBindings::Defaults());
+    EXPECT_STREQ(ControlTexts::HelpKey(4, D::Keyboard), "CONTROLS KEYS");
+}
+
+// The tutorial names the keys and buttons the player bound, in either language, and the game's own
+// words while nothing is rebound.
+TEST(ControlTextsTest, TheTutorialNamesTheBoundKeysAndButtons) {
+    Input::SetBindings(InputBindings::Defaults());
+    for (const char* key : {"TUTORIAL0 KEYS", "TUTORIAL2 KEYS", "TUTORIAL0 MOUSE", "TUTORIAL3 PAD"})
+        EXPECT_EQ(ControlTexts::TutorialText(key), _F::Localize(key)) << key;
+
+    InputBindings b = InputBindings::Defaults();
+    ASSERT_EQ(b.BindKey(InputAction::SteerRight, KeyCode::L), InputBindings::Bind::Done);
+    ASSERT_EQ(b.BindKey(InputAction::AimLeft, KeyCode::Q), InputBindings::Bind::Done);
+    ASSERT_EQ(b.BindPad(InputAction::Bomb, PadButton::LeftShoulder), InputBindings::Bind::Done);
+    Input::SetBindings(b);
+    const std::string right = ControlTexts::KeysLabel(b.keys[int(InputAction::SteerRight)]);
+    ASSERT_NE(right.find('L'), std::string::npos) << right;
+    for (const char* language : {"English", "Vietnamese"}) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        const std::string drive = ControlTexts::TutorialText("TUTORIAL0 KEYS");
+        EXPECT_NE(drive.find(right), std::string::npos) << drive;
+        EXPECT_EQ(drive.find('{'), std::string::npos) << drive;
+        EXPECT_NE(drive, _F::Localize("TUTORIAL0 KEYS"));
+        const std::string aim = ControlTexts::TutorialText("TUTORIAL2 KEYS");
+        EXPECT_NE(aim.find(ControlTexts::KeysLabel(b.keys[int(InputAction::AimLeft)])), std::string::npos) << aim;
+        EXPECT_NE(ControlTexts::TutorialText("TUTORIAL0 MOUSE").find(right), std::string::npos);
+        const std::string bomb = ControlTexts::TutorialText("TUTORIAL3 PAD");
+        EXPECT_NE(bomb.find("LB"), std::string::npos) << bomb;
+        EXPECT_EQ(bomb.find("RB"), std::string::npos) << bomb;
+        // A line that names no key stays as it is.
+        EXPECT_EQ(ControlTexts::TutorialText("TUTORIAL2 MOUSE"), _F::Localize("TUTORIAL2 MOUSE"));
+    }
+    Localization::SetLanguage("English");
+    Input::SetBindings(InputBindings::Defaults());
 }

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "TankTestKit.h"
+#include "audio/LoopingSound.h"
+#include "audio/AudioManager.h"
+#include "audio/Sound.h"
 #include "components/TakeDamageSystem.h"
 #include "components/ValueComponents.h"
 #include "content/GameLayers.h"
@@ -13,6 +16,8 @@
 #include "enemies/EnemyController.h"
 #include "level/InstantiateTypes.h"
 #include "platform/Random.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -303,4 +308,55 @@ TEST_F(TankWeapons, ThePlayerLaserPulsesHalfOfEachCycleWhileAiming) {
     }
     const float pulse = 1.2f;  // the tank's laser cycle
     EXPECT_NEAR(firing / 60.f, pulse / 2, 0.05f);
+}
+
+namespace {
+// The tank's weapons with the silent audio driver open, so that players keep their clocks.
+class HeardWeapons : public TankWeapons {
+protected:
+    void SetUp() override {
+        AudioSystem::Open(true);
+        TankWeapons::SetUp();
+    }
+    void TearDown() override {
+        scene.reset();
+        hum.reset();
+        AudioSystem::Close();
+        TankWeapons::TearDown();
+    }
+    std::unique_ptr<AudioClip> hum = std::make_unique<AudioClip>("hum", std::vector<int16_t>(44100, 100));
+};
+}  // namespace
+
+TEST_F(HeardWeapons, ThePlayerLaserIsHiddenAndSilentWhilePausedAndComesBackOnResume) {
+    stats->tempProgress.skills[2] = 1;
+    Seconds(7.6f);
+    LaserController* laser = tank->laserController.get();
+    ASSERT_TRUE(laser && laser->loopingSound);
+    // The game's hum is made in the background; a clip of its own is there at once.
+    laser->loopingSound = AudioManager::instance->AddLoopingSound("testHum", hum.get());
+    Input::InjectRightStick({0, 1});  // aiming throughout
+    for (int i = 0; i < 120 && !laser->isFiring; ++i) Frames(1);
+    ASSERT_TRUE(laser->isFiring);
+    ASSERT_TRUE(laser->lineRenderer->enabled());
+    ASSERT_TRUE(laser->loopingSound->IsPlaying());
+    gc->OnGamePause();
+    Frames(1);
+    EXPECT_FALSE(laser->lineRenderer->enabled());
+    EXPECT_FALSE(laser->loopingSound->IsPlaying());
+    Seconds(1);  // stays so however long the pause
+    EXPECT_FALSE(laser->lineRenderer->enabled());
+    EXPECT_FALSE(laser->loopingSound->IsPlaying());
+    gc->OnGameResume();
+    Frames(1);  // the pulse the pause froze goes on
+    EXPECT_TRUE(laser->lineRenderer->enabled());
+    EXPECT_TRUE(laser->loopingSound->IsPlaying());
+    // Paused with the aim let go: the laser stays off after the resume once its pulse has run out.
+    Input::InjectRightStick({0, 0});
+    gc->OnGamePause();
+    Frames(2);
+    gc->OnGameResume();
+    Seconds(1.2f);
+    EXPECT_FALSE(laser->lineRenderer->enabled());
+    EXPECT_FALSE(laser->loopingSound->IsPlaying());
 }

@@ -266,6 +266,33 @@ TEST_F(PoolTest, ReturnedObjectOfUnknownNameMakesItsPool) {
     EXPECT_EQ(g->transform->parent()->gameObject->name, "Stray");
 }
 
+// A level's start fills a pool to the count it can have alive at once, the objects already handed out
+// included, and the pool measures that count in play: the most out at once since its last reset.
+TEST_F(PoolTest, WarmsToACountAndMeasuresTheMostHandedOutAtOnce) {
+    Prefab a = ProbeTemplate("PoolT_Warm"), b = ProbeTemplate("PoolT_Idle");
+    GameObject* out = PoolManager::PoolInstantiate(a, {}, nullptr);  // cloned: nothing was parked
+    pool->Warm(a, 4);
+    EXPECT_EQ(Parked(a), 3);  // with the one out, four
+    pool->Warm(a, 2);         // already there: nothing more is made
+    EXPECT_EQ(Parked(a), 3);
+    pool->Warm(b, 0);
+    EXPECT_EQ(Parked(b), 0);
+
+    pool->ResetPeaks();
+    EXPECT_EQ(pool->Peaks(), (std::vector<std::pair<std::string, int>>{{"PoolT_Warm", 1}}));
+    std::vector<GameObject*> taken;
+    for (int i = 0; i < 4; ++i) taken.push_back(PoolManager::PoolInstantiate(a, {}, nullptr));
+    EXPECT_EQ(Parked(a), 0);  // the fifth came from a clone
+    for (GameObject* g : taken) PoolManager::PoolDestroy(g);
+    PoolManager::PoolDestroy(taken[0]);  // returned twice: counted once
+    EXPECT_EQ(PoolManager::PoolInstantiate(a, {}, nullptr), taken[0]);  // the oldest parked
+    EXPECT_EQ(pool->Peaks(), (std::vector<std::pair<std::string, int>>{{"PoolT_Warm", 5}}));
+    // A new measure starts from what is out now: the first object and the one just taken.
+    pool->ResetPeaks();
+    EXPECT_EQ(pool->Peaks(), (std::vector<std::pair<std::string, int>>{{"PoolT_Warm", 2}}));
+    PoolManager::PoolDestroy(out);
+}
+
 namespace {
 // Takes its probe in its first Start only, as a part that finds a sibling once would.
 struct SiblingKeeper : MyBehaviour {

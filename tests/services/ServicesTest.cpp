@@ -144,8 +144,8 @@ TEST_F(Services, TheLocalLeaderboardKeepsTheBestScoresInOrderAcrossRuns) {
         LocalLeaderboard board;
         board.Init(nullptr);
         for (int64_t s : {int64_t(500), int64_t(9000), int64_t(120), int64_t(0), int64_t(9000), int64_t(7000000000LL), int64_t(-5)})
-            board.ReportScore("HighScore", s, 0, nullptr);
-        for (int i = 0; i < 20; ++i) board.ReportScore("SurvivalHighScore", i * 10, float(i) * 6.5f, nullptr);
+            board.ReportScore("HighScore", s, 0, GameSpeed::kFull, nullptr);
+        for (int i = 0; i < 20; ++i) board.ReportScore("SurvivalHighScore", i * 10, float(i) * 6.5f, GameSpeed::kFull, nullptr);
     }
     LocalLeaderboard again;
     again.Init(nullptr);
@@ -200,12 +200,41 @@ TEST_F(Services, StoredEntriesThatAreNotValidScoresAreDroppedAndTheOriginalKept)
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), original);
 
     // The next report saves the mended boards.
-    board.ReportScore("HighScore", 60, 0, nullptr);
+    board.ReportScore("HighScore", 60, 0, GameSpeed::kFull, nullptr);
     LocalLeaderboard again;
     again.Init(nullptr);
     kept.clear();
     for (auto& e : again.Entries("HighScore")) kept.push_back(e.score);
     EXPECT_EQ(kept, (std::vector<int64_t>{INT64_MAX, 4000, 60, 50}));
+}
+
+// A score made with the game speed assist keeps its speed on the board; a stored speed the game does
+// not offer marks no score (it reads as full speed, noted).
+TEST_F(Services, ABestScoreKeepsTheGameSpeedItWasMadeAt) {
+    {
+        LocalLeaderboard board;
+        board.Init(nullptr);
+        board.ReportScore("HighScore", 300, 0, 60, nullptr);
+        board.ReportScore("HighScore", 200, 0, 100, nullptr);
+        board.ReportScore("HighScore", 100, 0, 80, nullptr);
+    }
+    LocalLeaderboard again;
+    again.Init(nullptr);
+    std::vector<int> speeds;
+    for (auto& e : again.Entries("HighScore")) speeds.push_back(e.gameSpeed);
+    EXPECT_EQ(speeds, (std::vector<int>{60, 100, 80}));
+
+    {
+        std::ofstream(Data(LocalLeaderboard::kFileName)) << R"({"boards": [{"id": "HighScore", "entries": [
+            {"score": 60, "gameSpeed": 60}, {"score": 50, "gameSpeed": 55}, {"score": 40, "gameSpeed": "80"},
+            {"score": 30, "gameSpeed": 1e3}, {"score": 20, "gameSpeed": 80.5}, {"score": 10}]}]})";
+    }
+    LocalLeaderboard hostile;
+    hostile.Init(nullptr);
+    speeds.clear();
+    for (auto& e : hostile.Entries("HighScore")) speeds.push_back(e.gameSpeed);
+    EXPECT_EQ(speeds, (std::vector<int>{60, 100, 100, 100, 100, 100}));
+    EXPECT_TRUE(Logged("HighScore.entries[1].gameSpeed is not a game speed"));
 }
 
 TEST_F(Services, ACorruptLeaderboardFileIsKeptAsideAndAHandEditedOneIsPutInOrder) {

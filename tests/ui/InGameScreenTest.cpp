@@ -9,12 +9,16 @@
 #include "platform/ui/Image.h"
 #include "platform/render/Animator.h"
 #include "components/TransformController.h"
+#include "core/BaseGameController.h"
+#include "core/ScreenFlow.h"
+#include "level/HudView.h"
 #include "player/PlayerActivator.h"
 #include "player/MegaLaserManagerController.h"
 #include "player/PlayerController.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Joystick.h"
 #include "ui/InGameScreenController.h"
+#include "ui/OptionScreenControllers.h"
 #include "ui/UIButtonController.h"
 
 namespace {
@@ -36,6 +40,19 @@ class Hud : public GameScreens {
     InGameScreenController* hud = nullptr;
 };
 }  // namespace
+
+// Gameplay reaches the HUD, the screens and the tank through slots that their owners fill when created:
+// they name this scene's objects while it lives and none once it is gone (never a destroyed object).
+TEST_F(Hud, GameplayReachesTheSceneHudScreensAndTankUntilTheSceneIsGone) {
+    ASSERT_NE(PlayerController::instance, nullptr);
+    EXPECT_EQ(HudView::current, static_cast<HudView*>(hud));
+    EXPECT_EQ(ScreenFlow::current, static_cast<ScreenFlow*>(ui));
+    EXPECT_EQ(BaseGameController::tankTransform, PlayerController::instance->transform);
+    scene.reset();
+    EXPECT_EQ(HudView::current, nullptr);
+    EXPECT_EQ(ScreenFlow::current, nullptr);
+    EXPECT_EQ(BaseGameController::tankTransform, nullptr);
+}
 
 TEST_F(Hud, ScoreCountsUpOverOneSecondRoundingUpWithGrouping) {
     hud->UpdateScore(1000, true);
@@ -202,6 +219,30 @@ TEST_F(Hud, TheBackKeyPausesAndEnterFiresTheBomb) {
     Key(KeyCode::Escape);
     EXPECT_EQ(gc->state, GameController::State::PAUSE);
     EXPECT_EQ(Time::timeScale(), 0);
+}
+
+TEST_F(Hud, PausingAgainWhileThePausePopUpFadesKeepsTheHudOff) {
+    stats->config.hideTutorial = true;
+    gc->OnClickSurvival_MenuScreen();
+    Seconds(8);
+    Key(KeyCode::Escape);
+    Seconds(0.5f);
+    Key(KeyCode::Escape);  // resume; the pause pop-up fades out
+    ASSERT_EQ(gc->state, GameController::State::INGAME);
+    ASSERT_TRUE(hud->pauseButton->Press());  // the HUD's pause, within the fade
+    int bombs = PlayerController::instance->bombsUsed;
+    for (int i = 0; i < 60; ++i) {
+        ASSERT_FALSE(hud->isButtonsEnabled) << "frame " << i;
+        ASSERT_FALSE(hud->bombs.bombButton->isEnabled) << "frame " << i;
+        ASSERT_FALSE(hud->pauseButton->isEnabled) << "frame " << i;
+        Input::InjectKey(KeyCode::Space, i == 5);  // a bomb asked for while the pause is on its way
+        Frames(1);
+    }
+    EXPECT_EQ(PlayerController::instance->bombsUsed, bombs);
+    EXPECT_EQ(gc->state, GameController::State::PAUSE);
+    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(ui->pauseScreen));
+    EXPECT_TRUE(ui->pauseScreen->isButtonsEnabled);
 }
 
 TEST_F(Hud, GroundWarningsFlashForThreeSecondsAndTheBossWarningEnds) {

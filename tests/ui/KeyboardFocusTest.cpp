@@ -2,11 +2,19 @@
 
 #include "GameScreensKit.h"
 #include "data/JsonStore.h"
+#include "fx/ThreatPalette.h"
 #include "platform/GameObject.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "ui/AccessibilityScreenController.h"
+#include "ui/BindingsScreenController.h"
+#include "components/LocalizedText.h"
+#include "services/OrvoLeaderboard.h"
+#include "services/OrvoSDK.h"
 #include "ui/KeyboardFocus.h"
+#include "ui/LeaderboardScreenController.h"
 #include "ui/ResultScreenControllers.h"
 #include "ui/OptionScreenControllers.h"
 #include "ui/ShopScreenController.h"
@@ -133,7 +141,7 @@ TEST_F(Focus, PauseOptionsAndTheResultPopUps) {
     // The ring stays up from screen to screen: the first key already moves.
     ASSERT_EQ(Focused(), "MusicSlider");
     EXPECT_EQ(Walk({Down, Down, Down, Down, Down, Down, Down}),
-              (Path{"SoundSlider", "Control4", "Control3", "Language1", "AnalyticsOn", "AccessibilityButton", "RateButton"}));
+              (Path{"SoundSlider", "Control4", "Control3", "Language1", "AnalyticsOn", "AccessibilityButton", "OkButton"}));
     EXPECT_EQ(Walk({Right, Left, Right}), (Path{"OkButton", "RateButton", "OkButton"}));
     // Left and right on a slider move it and store the volume.
     Walk({Up, Up, Up, Up, Up, Up, Up});
@@ -214,6 +222,18 @@ TEST_F(Focus, TheAccessibilityPageAndBack) {
     EXPECT_EQ(stats->config.uiScale, 125);
     ASSERT_TRUE(Storage::ReadFile(JsonStore::FilePathOf("config.json"), config));
     EXPECT_NE(config.find("\"uiScale\": 125"), std::string::npos) << config;
+    // The colour-blind palette: stored, and the threats are drawn in it at once.
+    EXPECT_EQ(Walk({Down, Right}), (Path{"ColourBlind1", "ColourBlind2"}));
+    Key(KeyCode::Return);
+    EXPECT_EQ(stats->config.colourBlind, ThreatPalette::kDeuteranopia);
+    EXPECT_NE(SpriteLibrary::SourceOf("enemies/bullets/round").find(ThreatPalette::MainColour(ThreatPalette::kDeuteranopia)),
+              std::string::npos);
+    ASSERT_TRUE(Storage::ReadFile(JsonStore::FilePathOf("config.json"), config));
+    EXPECT_NE(config.find("\"colourBlind\": 2"), std::string::npos) << config;
+    EXPECT_EQ(Walk({Left, Left, Left}), (Path{"ColourBlind1", "ColourBlind0", "ColourBlind0"}));
+    Key(KeyCode::Return);
+    EXPECT_NE(SpriteLibrary::SourceOf("enemies/bullets/round").find(ThreatPalette::MainColour(ThreatPalette::kOff)),
+              std::string::npos);
     EXPECT_EQ(Walk({Down}), (Path{"BackButton"}));
 
     Key(KeyCode::Escape);  // back to the options
@@ -297,6 +317,11 @@ TEST_F(Focus, TheGameSpeedAssistRunsPlaySlowerAndShowsOnTheResults) {
     gc->OnClickSurvival_MenuScreen();
     Seconds(1);
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.8f);
+    // The score in play shows the speed it is made at.
+    Text* hudNote = ui->inGameScreen->speedNote.get();
+    ASSERT_NE(hudNote, nullptr);
+    EXPECT_TRUE(hudNote->gameObject->activeSelf());
+    EXPECT_EQ(hudNote->text, "SPEED 80 %");
     gc->OnClickMenu_InGameScreen();
     Seconds(1);
     EXPECT_EQ(Time::timeScale(), 0);
@@ -326,14 +351,142 @@ TEST_F(Focus, TheGameSpeedAssistRunsPlaySlowerAndShowsOnTheResults) {
     };
     EXPECT_TRUE(shown(60));
     EXPECT_FALSE(shown(80));
+    EXPECT_EQ(hudNote->text, "SPEED 60 %");
 
     // A game played at full speed shows no note.
     stats->config.gameSpeed = 100;
     gc->OnClickRetry_GameOverScreen();
     Seconds(1);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    EXPECT_FALSE(hudNote->gameObject->activeSelf());
     gc->OnGameOver();
     Seconds(1);
     EXPECT_FALSE(shown(60));
     EXPECT_FALSE(shown(80));
+}
+
+// In the campaign the score runs on over the missions, and so does the mark of the slowest speed it
+// was made at: a mission at full speed after one at 60 % still shows 60 %, through a restart of the
+// game, on the results and in the best scores.
+TEST_F(Focus, ACampaignScoreMadePartlyAtASlowerSpeedKeepsItsMarkOnTheBestScores) {
+    stats->config.hideTutorial = true;
+    stats->config.gameSpeed = 60;
+    gc->OnClickMission_MenuScreen();
+    Seconds(1);
+    gc->OnClickGo_BriefingScreen();
+    Seconds(1);
+    ASSERT_EQ(gc->state, State::INGAME);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.6f);
+    stats->tempProgress.score = 1500;
+    stats->SaveGameProgress();
+    stats->LoadGameProgress();
+    EXPECT_EQ(stats->progress.slowestSpeed, 60);
+    stats->config.gameSpeed = 100;
+    gc->OnClickMenu_InGameScreen();
+    Seconds(1);
+    gc->OnClickResume_PauseScreen();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(ui->inGameScreen->speedNote->text, "SPEED 60 %");
+    gc->OnGameOver();
+    Seconds(1);
+    for (auto& [speed, note] : ui->gameOverScreen->assistNotes) EXPECT_EQ(note->gameObject->activeInHierarchy(), speed == 60);
+
+    LocalLeaderboard board;
+    board.Init(nullptr);
+    ASSERT_FALSE(board.Entries(OrvoSDK::GamePlatform::GetLeaderboardId("HighScore")).empty());
+    EXPECT_EQ(board.Entries(OrvoSDK::GamePlatform::GetLeaderboardId("HighScore"))[0].gameSpeed, 60);
+    board.ReportScore(OrvoSDK::GamePlatform::GetLeaderboardId("HighScore"), 9000, 0, 100, nullptr);
+    gc->OnClickQuit_GameOverScreen();
+    Seconds(1);
+    ui->leaderboardScreen->Open(board);
+    Seconds(1);
+    const auto& rows = ui->leaderboardScreen->rows;
+    EXPECT_FALSE(rows[0].speed->gameObject->activeInHierarchy());  // 9000, at full speed
+    EXPECT_TRUE(rows[1].speed->gameObject->activeInHierarchy());   // 1500, partly at 60 %
+    EXPECT_EQ(rows[1].speed->text, "SPEED 60 %");
+    EXPECT_GT(rows[1].date->rectTransform()->anchorMin().y, rows[0].date->rectTransform()->anchorMin().y);
+}
+
+// The keys-and-buttons page opens from the options by keys; choosing a row's keys waits for a key and
+// binds it (stored, and at once in play), a key another action uses is refused with a message, Escape
+// cancels a wait without leaving the page, and a gamepad button binds the same way.
+TEST_F(Focus, TheKeysAndButtonsPageBindsAKeyRefusesAConflictAndAppliesInPlay) {
+    stats->config.hideTutorial = true;
+    gc->OnClickOption_MenuScreen();
+    Seconds(1);
+    Walk({Down});
+    while (Focused() != "BindingsButton") {
+        std::string before = Focused();
+        Key(Focused() == "AccessibilityButton" ? Left : Down);
+        ASSERT_NE(Focused(), before) << "the keys-and-buttons button can't be reached";
+    }
+    Key(KeyCode::Return);
+    Seconds(1);
+    BindingsScreenController* page = ui->bindingsScreen;
+    ASSERT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(page));
+    Walk({Up});
+    while (Focused() != "Keys0") {
+        std::string before = Focused();
+        Key(Up);
+        ASSERT_NE(Focused(), before) << "the first row can't be reached";
+    }
+    auto text = [](const Ref<UIButtonController>& b) { return b->text->text; };
+    EXPECT_EQ(text(page->rows[int(InputAction::SteerLeft)].key), "LEFT / A");
+    Key(KeyCode::Return);  // steer left: waits for a key
+    EXPECT_EQ(Input::capturing(), Input::Capture::Key);
+    EXPECT_EQ(page->message->key, "PRESS A KEY");
+    Key(KeyCode::Q);
+    EXPECT_EQ(text(page->rows[int(InputAction::SteerLeft)].key), "Q");
+    EXPECT_EQ(stats->config.keys.lists[int(InputAction::SteerLeft)], std::vector<std::string>{"Q"});
+    std::string config;
+    ASSERT_TRUE(Storage::ReadFile(JsonStore::FilePathOf("config.json"), config));
+    EXPECT_NE(config.find("\"Q\""), std::string::npos);
+
+    page->rows[int(InputAction::Bomb)].key->Press();
+    Key(KeyCode::J);  // aims left already
+    EXPECT_EQ(page->message->key, "ALREADY USED BY");
+    EXPECT_EQ(page->message->suffix, ": AIM LEFT");
+    EXPECT_EQ(Input::bindings().keys[int(InputAction::Bomb)], std::vector<KeyCode>{KeyCode::Space});
+
+    page->rows[int(InputAction::Bomb)].key->Press();
+    Key(KeyCode::Escape);  // cancels the wait, stays on the page
+    EXPECT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(page));
+    EXPECT_EQ(page->message->key, "NOTHING CHANGED. ESCAPE AND START ALWAYS PAUSE.");
+
+    page->rows[int(InputAction::AimLeft)].pad->Press();
+    Input::InjectPadButton(PadButton::LeftShoulder, true);
+    Frames(1);
+    Input::InjectPadButton(PadButton::LeftShoulder, false);
+    Frames(1);
+    EXPECT_EQ(text(page->rows[int(InputAction::AimLeft)].pad), "LB");
+    EXPECT_EQ(stats->config.pads.lists[int(InputAction::AimLeft)], std::vector<std::string>{"LeftShoulder"});
+
+    Key(KeyCode::Escape);  // back to the options, then to the menu
+    Seconds(1);
+    EXPECT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(ui->optionScreen));
+    Key(KeyCode::Escape);
+    Seconds(1);
+
+    // In play at once: Q steers left, the arrow it left does nothing, Start pauses.
+    gc->OnClickSurvival_MenuScreen();
+    Seconds(1.5f);
+    ASSERT_EQ(gc->state, State::INGAME);
+    Input::InjectKey(KeyCode::Q, true);
+    Frames(2);
+    EXPECT_LT(Input::GetAxisRaw("Horizontal"), 0);
+    Input::InjectKey(KeyCode::Q, false);
+    Input::InjectKey(KeyCode::LeftArrow, true);
+    Frames(2);
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 0);
+    Input::InjectKey(KeyCode::LeftArrow, false);
+    Input::InjectPadButton(PadButton::Start, true);
+    Frames(1);
+    Input::InjectPadButton(PadButton::Start, false);
+    Frames(1);
+    EXPECT_EQ(gc->state, State::PAUSE);
+
+    // A restart reads the bindings back.
+    stats->LoadGameConfig();
+    EXPECT_EQ(Input::bindings().keys[int(InputAction::SteerLeft)], std::vector<KeyCode>{KeyCode::Q});
+    Input::SetBindings(InputBindings::Defaults());
 }

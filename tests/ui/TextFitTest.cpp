@@ -12,9 +12,12 @@
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/ui/Canvas.h"
+#include "ui/BindingsScreenController.h"
 #include "ui/BriefingScreenController.h"
 #include "ui/InGameScreenController.h"
-#include "ui/LocalizedText.h"
+#include "ui/LeaderboardScreenController.h"
+#include "components/LocalizedText.h"
+#include "ui/OptionScreenControllers.h"
 #include "ui/ResultScreenControllers.h"
 #include "ui/ShopScreenController.h"
 #include "ui/UIButtonController.h"
@@ -119,6 +122,21 @@ class TextFit : public GameScreens {
         for (const std::string& k : skills) CheckKey(shop->skillDescriptionText.get(), k);
 
         for (const char* k : {"MAP REACHED", "TIME SURVIVED"}) CheckKey(ui->gameOverScreen->mapReachedLabelText.get(), k);
+        // The options' controls line once the player has bound keys or buttons of their own.
+        for (const char* k : {"CONTROLS KEYS BOUND", "CONTROLS PAD BOUND"})
+            CheckKey(ui->optionScreen->controlsHelp->GetComponent<Text>(), k);
+        // What the keys-and-buttons page says, the refusal with every action it can name.
+        Text* message = ui->bindingsScreen->message->GetComponent<Text>();
+        for (const char* k : {"PRESS A KEY", "PRESS A BUTTON", "NOTHING CHANGED. ESCAPE AND START ALWAYS PAUSE."}) CheckKey(message, k);
+        for (int a = 0; a < kInputActionCount; ++a)
+            Check(message, "ALREADY USED BY",
+                  _F::Localize("ALREADY USED BY") + ": " + _F::Localize(BindingsScreenController::ActionKey(InputAction(a))));
+        // The game speed a score was made at, beside the score in play and under a best score's date.
+        ASSERT_FALSE(ui->leaderboardScreen->rows.empty());
+        for (const char* k : {"SPEED 80 %", "SPEED 60 %"}) {
+            CheckKey(hud->speedNote.get(), k);
+            CheckKey(ui->leaderboardScreen->rows[0].speed.get(), k);
+        }
     }
     // A box of an element's own space in the canvas root's space.
     static Rect CanvasBox(const Component* c, Rect local) {

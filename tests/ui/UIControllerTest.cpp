@@ -128,6 +128,22 @@ TEST_F(Choreography, APopUpOverAPopUpWaitsAndTheScreenBelowStaysOff) {
     EXPECT_FALSE(Live(p));
 }
 
+TEST_F(Choreography, APopUpReplacingAHidingOneTurnsTheScreenBelowOffAgain) {
+    ShowA();
+    ui->PopUpScreen(p);
+    Frames(20);
+    ui->ChangeScreen(a);  // resume: the screen is live while the pop-up fades
+    ASSERT_TRUE(Live(a));
+    ui->PopUpScreen(p);  // paused again before the fade has ended
+    for (int i = 0; i < 60; ++i) {
+        ASSERT_FALSE(Live(a)) << "frame " << i;
+        Frames(1);
+    }
+    EXPECT_EQ(ui->currentPopUpScreen, p);
+    EXPECT_TRUE(Live(p));
+    EXPECT_FALSE(Live(a));
+}
+
 TEST_F(Choreography, APopUpHiddenWithinItsShowTimeNeverGetsItsButtonsBack) {
     ShowA();
     ui->PopUpScreen(p);

@@ -5,7 +5,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
-#include "ui/LocalizedText.h"
+#include "components/LocalizedText.h"
 #include "data/JsonStore.h"
 #include "platform/Storage.h"
 #include "platform/ui/Canvas.h"

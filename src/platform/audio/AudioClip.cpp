@@ -30,8 +30,12 @@ std::vector<int16_t> AudioClip::Quantise(const std::vector<float>& samples) {
 
 std::unique_ptr<AudioClip> AudioClip::FromFloat(std::string name, const std::vector<float>& samples,
                                                 int loopStart, float peak, int frequency) {
-    auto clip = std::make_unique<AudioClip>(std::move(name), Quantise(samples), frequency,
-                                            std::max(loopStart, 0));
+    return FromPcm(std::move(name), Quantise(samples), loopStart, peak, frequency);
+}
+
+std::unique_ptr<AudioClip> AudioClip::FromPcm(std::string name, std::vector<int16_t> pcm, int loopStart, float peak,
+                                              int frequency) {
+    auto clip = std::make_unique<AudioClip>(std::move(name), std::move(pcm), frequency, std::max(loopStart, 0));
     clip->peak_ = peak;
     clip->loops_ = loopStart >= 0;
     return clip;

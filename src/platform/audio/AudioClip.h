@@ -23,6 +23,9 @@ class AudioClip {
     // `loopStart` of 0 or more marks the clip as made to loop from there; -1 is a one-shot.
     static std::unique_ptr<AudioClip> FromFloat(std::string name, const std::vector<float>& samples,
                                                 int loopStart, float peak, int frequency = 44100);
+    // The same from samples quantised already (Quantise), with the float samples' `peak`.
+    static std::unique_ptr<AudioClip> FromPcm(std::string name, std::vector<int16_t> pcm, int loopStart, float peak,
+                                              int frequency = 44100);
     // `seconds` of silence (the stand-in for a missing or broken definition).
     static std::unique_ptr<AudioClip> Silence(std::string name, float seconds = 1.f);
     // Float samples (full scale at +-1) as 16-bit PCM, louder values clamped. Safe on any thread.

@@ -37,7 +37,8 @@ struct Job {
     bool read = false;
     bool ok = false;
     std::string error;
-    Synth::Rendered rendered;
+    Synth::Rendered rendered;  // its float samples are dropped once quantised
+    std::vector<int16_t> pcm;
 };
 
 bool IsTrackDefinition(const Synth::Definition& def) {
@@ -182,6 +183,12 @@ void Run(Job& job) {
         return;
     }
     job.ok = RenderDefinition(job.text, job.rendered, job.error);
+    // Made 16-bit here, on the job's own thread, so the sounds rendered at once never hold their floats
+    // (twice the size) until the last of them is done.
+    if (job.ok) {
+        job.pcm = AudioClip::Quantise(job.rendered.samples);
+        std::vector<float>().swap(job.rendered.samples);
+    }
 }
 
 void StoreSilence(const std::string& name, const std::string& path, const std::string& error) {
@@ -196,7 +203,7 @@ void Store(Job& job) {
         return;
     }
     g_library[job.name] =
-        AudioClip::FromFloat(job.name, job.rendered.samples, job.rendered.loopStart, job.rendered.peak);
+        AudioClip::FromPcm(job.name, std::move(job.pcm), job.rendered.loopStart, job.rendered.peak);
     LogClipped(job.path, job.rendered.peak);
 }
 

@@ -129,7 +129,9 @@ AudioSystem::Driver AudioSystem::Open(bool silent) {
         Log::Line(std::string("Audio: no audio device (") + SDL_GetError() + "); playing silently");
         return driver_;
     }
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, 1024) != 0) {
+    // Every clip is mono and nothing is panned: a mono device plays the clips' own samples, with no copy
+    // (the system's mixer sends them to every speaker). A device that wants two channels gets copies.
+    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 1, 1024) != 0) {
         std::string why = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         driver_ = Driver::Silent;
@@ -149,7 +151,8 @@ AudioSystem::Driver AudioSystem::Open(bool silent) {
     for (AudioClip* clip : Clips()) Prepare(*clip);
     const char* name = SDL_GetCurrentAudioDriver();
     Log::Line("Audio: device open (" + std::to_string(g_deviceFrequency) + " Hz, " +
-              std::to_string(g_deviceChannels) + " channels, " + (name ? name : "?") + ")");
+              std::to_string(g_deviceChannels) + (g_deviceChannels == 1 ? " channel, " : " channels, ") +
+              (name ? name : "?") + ")");
     return driver_;
 }
 
@@ -256,7 +259,7 @@ void AudioSystem::StartDevice(int ch, int startSample) {
     } else {
         // Play the rest of the clip once, then (looping) the callback chains the loop on the same channel.
         c.intro = d.whole;
-        c.intro.abuf = const_cast<Uint8*>(d.data.data()) + frame * d.frameBytes;
+        c.intro.abuf = const_cast<Uint8*>(d.bytes) + frame * d.frameBytes;
         c.intro.alen = Uint32((d.frames - frame) * d.frameBytes);
         if (c.loop) g_next[ch].store(const_cast<Mix_Chunk*>(d.loopStartFrame > 0 ? &d.body : &d.whole));
         result = Mix_PlayChannel(ch, &c.intro, 0);
@@ -357,7 +360,13 @@ std::unique_ptr<AudioClipDevice> AudioSystem::Convert(const AudioDeviceFormat& f
     auto d = std::make_unique<AudioClipDevice>();
     const int n = int(pcm.size());
     const bool s16 = f.format == AUDIO_S16SYS;
-    if (s16 && f.frequency == frequency && (f.channels == 1 || f.channels == 2)) {
+    if (s16 && f.frequency == frequency && f.channels == 1) {
+        // Played as they are: the chunks point into the clip's samples, which the clip never changes
+        // without dropping this first (AudioClip::Fill and Unload leave the audio system).
+        d->frameBytes = 2;
+        d->bytes = reinterpret_cast<const uint8_t*>(pcm.data());
+        d->frames = n;
+    } else if (s16 && f.frequency == frequency && f.channels == 2) {
         // The usual case: only the mono samples need copying to each output channel.
         d->frameBytes = 2 * f.channels;
         d->data.resize(size_t(n) * size_t(d->frameBytes));
@@ -365,6 +374,7 @@ std::unique_ptr<AudioClipDevice> AudioSystem::Convert(const AudioDeviceFormat& f
         for (int i = 0; i < n; ++i)
             for (int k = 0; k < f.channels; ++k) *out++ = pcm[size_t(i)];
         d->frames = n;
+        d->bytes = d->data.data();
     } else {
         SDL_AudioCVT cvt;
         if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, frequency, f.format, Uint8(f.channels), f.frequency) < 0) {
@@ -383,11 +393,13 @@ std::unique_ptr<AudioClipDevice> AudioSystem::Convert(const AudioDeviceFormat& f
         d->frameBytes = (SDL_AUDIO_BITSIZE(f.format) / 8) * f.channels;
         d->frames = int(d->data.size() / size_t(d->frameBytes));
         d->data.resize(size_t(d->frames) * size_t(d->frameBytes));
+        d->bytes = d->data.data();
     }
     if (d->frames == 0) return nullptr;
     d->loopStartFrame = int(int64_t(loopStartSample) * d->frames / n);
-    d->whole = Mix_Chunk{0, d->data.data(), Uint32(d->frames * d->frameBytes), MIX_MAX_VOLUME};
-    d->body = Mix_Chunk{0, d->data.data() + size_t(d->loopStartFrame) * size_t(d->frameBytes),
+    Uint8* bytes = const_cast<Uint8*>(d->bytes);  // the mixer only reads them
+    d->whole = Mix_Chunk{0, bytes, Uint32(d->frames * d->frameBytes), MIX_MAX_VOLUME};
+    d->body = Mix_Chunk{0, bytes + size_t(d->loopStartFrame) * size_t(d->frameBytes),
                         Uint32((d->frames - d->loopStartFrame) * d->frameBytes), MIX_MAX_VOLUME};
     return d;
 }

@@ -68,8 +68,9 @@ class AudioSystem {
     static void SetLoop(const AudioHandle& handle, bool loop);
     static AudioDeviceFormat DeviceFormat();
     // Samples converted for a device of format `f` (any thread: a track rendered in the background
-    // arrives ready to play, see AudioClip::Fill). Null with `error` set when they can't be converted, or
-    // without a device (serial 0).
+    // arrives ready to play, see AudioClip::Fill). For a mono 16-bit device at `frequency` the answer
+    // points into `pcm` itself: it is valid while those samples are (moving the vector keeps them). Null
+    // with `error` set when they can't be converted, or without a device (serial 0).
     static std::unique_ptr<AudioClipDevice> Convert(const AudioDeviceFormat& f, const std::vector<int16_t>& pcm,
                                                     int frequency, int loopStartSample, std::string& error);
     static int PlayingCount();

@@ -22,6 +22,9 @@ struct Gamepad {
     SDL_GameController* controller;
 };
 std::vector<Gamepad> g_pads;
+// The press an open capture took, until TakeCaptured hands it over.
+Input::Captured g_captured;
+bool g_captureTaken = false;
 bool g_handlerRegistered = false;
 
 bool Ends(TouchPhase p) {
@@ -48,6 +51,8 @@ std::vector<std::function<void()>>& Input::stepListeners() {
 
 void Input::Install(Scene& scene) {
     Reset();
+    // A new scene starts with the default bindings, until its settings set theirs.
+    bindings_ = InputBindings::Defaults();
     if (!g_handlerRegistered) {
         g_handlerRegistered = true;
         Application::eventHandlers().push_back([](const SDL_Event& e) { HandleEvent(e); });
@@ -92,6 +97,8 @@ void Input::Reset() {
     unknownAxisLogged_ = false;
     lastDevice_ = InputDevice::None;
     sticksPushed_ = 0;
+    capture_ = Capture::None;
+    g_captureTaken = false;
 }
 
 // ---- queues -------------------------------------------------------------------------------------------
@@ -118,8 +125,57 @@ void Input::InjectTap(int fingerId, Vector2 viewPosition) {
     InjectTouch(fingerId, TouchPhase::Ended, viewPosition);
 }
 
-void Input::InjectKey(KeyCode key, bool down) {
-    QueueButton(int(key), down, InputDevice::Keyboard);
+void Input::PressKey(KeyCode key, bool down) {
+    if (key == KeyCode::None || (down && OfferCapture(key, PadButton::None))) return;
+    const KeyCode k = bindings_.Translate(key);
+    if (k != KeyCode::None) QueueButton(int(k), down, InputDevice::Keyboard);
+}
+
+void Input::PressPad(PadButton button, bool down) {
+    if (button == PadButton::None || (down && OfferCapture(KeyCode::None, button))) return;
+    const KeyCode k = bindings_.Translate(button);
+    if (k != KeyCode::None) QueueButton(int(k), down, InputDevice::Gamepad);
+}
+
+void Input::InjectKey(KeyCode key, bool down) { PressKey(key, down); }
+void Input::InjectPadButton(PadButton button, bool down) { PressPad(button, down); }
+
+void Input::InjectAction(InputAction action, bool down) {
+    QueueButton(int(InputBindings::ActionKey(action)), down, InputDevice::Keyboard);
+}
+
+void Input::SetBindings(const InputBindings& bindings) {
+    ReleaseAll();
+    bindings_ = bindings;
+}
+
+void Input::BeginCapture(Capture kind) {
+    capture_ = kind;
+    g_captureTaken = false;
+    g_captured = {};
+}
+
+bool Input::TakeCaptured(Captured& out) {
+    if (!g_captureTaken) return false;
+    out = g_captured;
+    g_captureTaken = false;
+    return true;
+}
+
+bool Input::OfferCapture(KeyCode key, PadButton pad) {
+    if (capture_ == Capture::None || (key == KeyCode::None && pad == PadButton::None)) return false;
+    g_captured = {};
+    const bool cancel = key == KeyCode::Escape || pad == PadButton::Start ||
+                        (capture_ == Capture::Key ? pad != PadButton::None : key != KeyCode::None);
+    if (cancel)
+        g_captured.cancelled = true;
+    else if (capture_ == Capture::Key)
+        g_captured.key = key;
+    else
+        g_captured.pad = pad;
+    capture_ = Capture::None;
+    g_captureTaken = true;
+    return true;
 }
 
 void Input::InjectMouse(MouseAction action, Vector2 viewPosition) {
@@ -187,7 +243,7 @@ void Input::HandleEvent(const SDL_Event& e) {
             if (e.key.repeat) break;
             KeyCode k = FromSdlKey(e.key.keysym.sym);
             if (k == KeyCode::None && e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) k = KeyCode::Escape;
-            if (k != KeyCode::None) QueueButton(int(k), e.type == SDL_KEYDOWN, InputDevice::Keyboard);
+            PressKey(k, e.type == SDL_KEYDOWN);
             break;
         }
         case SDL_MOUSEMOTION: {
@@ -265,41 +321,35 @@ void Input::HandleEvent(const SDL_Event& e) {
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
-            KeyCode k = KeyCode::None;
-            switch (e.cbutton.button) {
-                case SDL_CONTROLLER_BUTTON_B:
-                case SDL_CONTROLLER_BUTTON_BACK:
-                    k = KeyCode::Escape;
-                    break;
-                case SDL_CONTROLLER_BUTTON_A:
-                    k = KeyCode::Return;
-                    break;
-                // The face buttons X and Y and the right shoulder fire the bomb, as the space bar does.
-                case SDL_CONTROLLER_BUTTON_X:
-                case SDL_CONTROLLER_BUTTON_Y:
-                case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-                    k = KeyCode::Space;
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_UP:
-                    k = KeyCode::UpArrow;
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-                    k = KeyCode::DownArrow;
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-                    k = KeyCode::LeftArrow;
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-                    k = KeyCode::RightArrow;
-                    break;
-                default:
-                    break;
-            }
-            if (k != KeyCode::None) QueueButton(int(k), e.type == SDL_CONTROLLERBUTTONDOWN, InputDevice::Gamepad);
+            // What each button does follows the bindings: by default the d-pad steers (and moves
+            // through the screens), A confirms, B and Back go back, X, Y and the right shoulder fire
+            // the bomb, Start pauses.
+            PressPad(FromSdlPadButton(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         }
         default:
             break;
+    }
+}
+
+PadButton Input::FromSdlPadButton(int b) {
+    switch (b) {
+        case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
+        case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
+        case SDL_CONTROLLER_BUTTON_X: return PadButton::X;
+        case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
+        case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
+        case SDL_CONTROLLER_BUTTON_GUIDE: return PadButton::Guide;
+        case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return PadButton::LeftStick;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return PadButton::RightStick;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PadButton::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::DPadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DPadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::DPadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::DPadRight;
+        default: return PadButton::None;
     }
 }
 
@@ -446,11 +496,10 @@ void Input::ApplyButtonEvents() {
 }
 
 float Input::KeyAxisRaw(int axis) {
+    // Steering comes as the steer actions' keys, whatever keys the player bound to them.
     auto k = [](KeyCode c) { return held_[int(c)]; };
-    bool pos =
-        axis == kHorizontal ? k(KeyCode::RightArrow) || k(KeyCode::D) : k(KeyCode::UpArrow) || k(KeyCode::W);
-    bool neg =
-        axis == kHorizontal ? k(KeyCode::LeftArrow) || k(KeyCode::A) : k(KeyCode::DownArrow) || k(KeyCode::S);
+    bool pos = axis == kHorizontal ? k(KeyCode::RightArrow) : k(KeyCode::UpArrow) || k(KeyCode::W);
+    bool neg = axis == kHorizontal ? k(KeyCode::LeftArrow) : k(KeyCode::DownArrow) || k(KeyCode::S);
     return float(pos) - float(neg);
 }
 

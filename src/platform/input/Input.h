@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/input/InputBindings.h"
 #include "platform/input/KeyCode.h"
 
 class Scene;
@@ -43,7 +44,7 @@ class Input {
     static void Step();
     // Feeds one SDL event (the application's event handler).
     static void HandleEvent(const SDL_Event& event);
-    // Forgets every touch, key, axis and queued event; multi-touch back on.
+    // Forgets every touch, key, axis and queued event and closes a capture; multi-touch back on.
     static void Reset();
 
     // Touches of this frame in the order they began. With multi-touch off only the first one is reported.
@@ -97,13 +98,40 @@ class Input {
     static void InjectTouch(int fingerId, TouchPhase phase, Vector2 viewPosition);
     // A press now and the release one frame later.
     static void InjectTap(int fingerId, Vector2 viewPosition);
+    // A key as the player presses it: it arrives as the bindings make it (InputBindings::Translate).
     static void InjectKey(KeyCode key, bool down);
+    // A gamepad button as the player presses it, through the bindings as a key is.
+    static void InjectPadButton(PadButton button, bool down);
+    // An action's own key, whatever key is bound to it (the bot plays by actions).
+    static void InjectAction(InputAction action, bool down);
     // Gamepad left stick, -1..1 each, y up.
     static void InjectStick(Vector2 value);
     static void InjectRightStick(Vector2 value);
     // The mouse: the left button goes down or up at `viewPosition`, or (with neither) it moves there.
     enum class MouseAction : uint8_t { Move, Down, Up };
     static void InjectMouse(MouseAction action, Vector2 viewPosition);
+
+    // The keys and gamepad buttons of each action. Setting them lets go of every key held, so that none
+    // stays down under its old meaning. Reset keeps them; Install starts from the defaults.
+    static void SetBindings(const InputBindings& bindings);
+    static const InputBindings& bindings() { return bindings_; }
+
+    // "Press a key": while a capture is open, the next key (Key) or gamepad button (Pad) pressed is kept
+    // for TakeCaptured instead of arriving as input. Escape, Start or a press on the other device
+    // cancels it. Opening a capture drops one not yet taken.
+    enum class Capture : uint8_t { None, Key, Pad };
+    struct Captured {
+        KeyCode key = KeyCode::None;
+        PadButton pad = PadButton::None;
+        bool cancelled = false;
+    };
+    static void BeginCapture(Capture kind);
+    static void EndCapture() { capture_ = Capture::None; }
+    static Capture capturing() { return capture_; }
+    // The press a capture took (closing it), or false while it waits.
+    static bool TakeCaptured(Captured& out);
+    // Maps an SDL game-controller button (SDL_GameControllerButton) onto PadButton; None when unknown.
+    static PadButton FromSdlPadButton(int sdlButton);
 
     // Run after each Step (the UI event system hooks in here). Registration is for the whole process.
     static std::vector<std::function<void()>>& stepListeners();
@@ -178,4 +206,11 @@ class Input {
     static inline bool unknownAxisLogged_ = false;
     static inline InputDevice lastDevice_ = InputDevice::None;
     static inline uint8_t sticksPushed_ = 0;  // a bit per stick (left, injected left, right, injected right)
+    static inline InputBindings bindings_ = InputBindings::Defaults();
+    static inline Capture capture_ = Capture::None;
+    // A key or button pressed or let go: to an open capture, or through the bindings into the queue.
+    static void PressKey(KeyCode key, bool down);
+    static void PressPad(PadButton button, bool down);
+    // Offers a press to an open capture; true when the capture takes it (it then does nothing else).
+    static bool OfferCapture(KeyCode key, PadButton pad);
 };

@@ -3,7 +3,8 @@
 #include <cstdint>
 
 // Keys the game can ask for. Dense values (an index into the key state table); Input maps SDL keycodes
-// onto them. The phone's back button and the gamepad's B and Back buttons arrive as Escape.
+// onto them. The phone's back button and the gamepad's Start arrive as Escape, as its B and Back do by
+// default (InputBindings).
 // clang-format off
 enum class KeyCode : uint8_t {
     None = 0,

@@ -1,5 +1,7 @@
 #include "platform/render/RenderBatch.h"
 
+#include "platform/render/SpriteLibrary.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -117,6 +119,11 @@ void RenderBatch::Triangle(int a, int b, int c) {
 }
 
 void RenderBatch::Picture(const Sprite& s, const Vector2 corners[4], Color color, BlendMode blend) {
+    if (!s.texture && s.onDemand) {
+        // Its picture set is drawn now; nothing queued may still use the pages of the set it frees.
+        Flush();
+        SpriteLibrary::Realise(s);
+    }
     if (software_ && s.texture) {
         CopyPicture(s.texture, s.x, s.y, s.w, s.h, corners, color, blend);
         return;

@@ -17,4 +17,5 @@ struct Sprite {
     Vector2 pivot{0.5f, 0.5f};             // 0..1 from the bottom-left of the picture
     Vector2 sizeUnits{1, 1};               // world size when drawn at scale 1
     bool placeholder = false;              // the magenta stand-in for a missing or broken picture
+    bool onDemand = false;                 // rasterised when first drawn (SpriteLibrary::Realise)
 };

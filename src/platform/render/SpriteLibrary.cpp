@@ -1,7 +1,6 @@
 #include "platform/render/SpriteLibrary.h"
 
 #include "platform/Memory.h"
-#include "platform/Parallel.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -13,18 +12,23 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <system_error>
+#include <thread>
 
 #include "platform/Assets.h"
 #include "platform/CharConv.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
+#include "platform/render/AtlasPages.h"
 #include "platform/render/Sprite.h"
 
 namespace {
 struct Entry {
     std::unique_ptr<Sprite> sprite;
     std::string file;  // full path; empty for names that were asked for but never existed
-    std::string svg;
+    std::string svg;       // what is drawn: the file, recoloured when a recolouring names it
+    std::string original;  // the file as read
+    std::string set;  // the picture set it is drawn with on demand ("backgrounds/desert"); "" when at start
     bool broken = false;
     bool missingLogged = false;  // "no sprite named" said once
 };
@@ -34,6 +38,8 @@ struct Entry {
 void Forget(Entry& e) {
     e.file.clear();
     e.svg.clear();
+    e.set.clear();
+    e.original.clear();
     e.broken = false;
     e.missingLogged = false;
     *e.sprite = Sprite{e.sprite->name};
@@ -43,12 +49,47 @@ void Forget(Entry& e) {
 struct Library {
     std::map<std::string, Entry, std::less<>> entries;
     Sprite white, placeholder;
-    std::vector<SDL_Texture*> pages;
+    std::vector<SDL_Texture*> pages;  // the pictures drawn at start
+    // Pages of the picture sets drawn on demand, by set; at most one set is held.
+    std::map<std::string, std::vector<SDL_Texture*>, std::less<>> sets;
+    std::vector<std::string> failedSets;  // sets whose page texture could not be made: not tried again
     SDL_Renderer* renderer = nullptr;
     float ppu = 0;
+    int pageSize = 2048;
+    bool software = false;
     double rasteriseMs = 0;
     bool loaded = false;
+    // The start-up pictures drawn on another thread (BeginRasterise) until FinishRasterise takes them.
+    AtlasPages pending;
+    std::vector<AtlasPages::Picture> pendingPictures;
+    std::string aheadSet;  // the picture set drawn beside them (the one the first frame shows)
+    AtlasPages pendingSet;
+    std::vector<AtlasPages::Picture> pendingSetPictures;
+    std::thread worker;
+    float pendingPpu = 0;  // 0: nothing pending
+    Uint64 pendingStart = 0;
+    double pendingDrawMs = 0;
+    // The recolouring in force (SetRecolour), applied to each load.
+    std::vector<std::string> recolourNames;
+    std::vector<std::pair<std::string, std::string>> recolourSwaps;
 };
+
+// `text` with each colour of `swaps` replaced by its pair (whole "#RRGGBB" tokens, as the files write them).
+std::string Recoloured(const std::string& text, const std::vector<std::pair<std::string, std::string>>& swaps) {
+    std::string out = text;
+    for (const auto& [from, to] : swaps)
+        for (size_t at = out.find(from); at != std::string::npos; at = out.find(from, at + to.size()))
+            out.replace(at, from.size(), to);
+    return out;
+}
+
+void ApplyRecolour(Library& lib) {
+    for (auto& [name, e] : lib.entries) {
+        if (e.original.empty()) continue;
+        const bool named = std::find(lib.recolourNames.begin(), lib.recolourNames.end(), name) != lib.recolourNames.end();
+        e.svg = named ? Recoloured(e.original, lib.recolourSwaps) : e.original;
+    }
+}
 
 Library& Lib() {
     static Library lib;
@@ -56,7 +97,6 @@ Library& Lib() {
 }
 
 constexpr int kPageSize = 2048;
-constexpr int kPadding = 2;
 constexpr int kMaxSpritePixels = 2048;
 constexpr int kWhiteSize = 8;
 constexpr int kPlaceholderSize = 32;
@@ -118,21 +158,6 @@ SDL_Surface* NewSurface(int w, int h) {
     return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
 }
 
-bool HasVisiblePixel(SDL_Surface* s) {
-    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-    bool any = false;
-    for (int y = 0; y < s->h && !any; ++y) {
-        const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < s->w; ++x)
-            if (row[x * 4 + 3] != 0) {  // RGBA32: alpha is the fourth byte
-                any = true;
-                break;
-            }
-    }
-    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    return any;
-}
-
 SDL_Surface* MakeWhite() {
     SDL_Surface* s = NewSurface(kWhiteSize, kWhiteSize);
     if (s) SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
@@ -171,7 +196,29 @@ void CopyPicture(Sprite& to, const Sprite& from) {
     to.v1 = from.v1;
 }
 
+// The picture set `name` is drawn with when it is drawn only on demand, else "". A mission shows one
+// set of background pictures, so each set is rasterised when it is first drawn and frees the one before.
+std::string OnDemandSet(std::string_view name) {
+    constexpr std::string_view kFolder = "backgrounds/";
+    if (name.substr(0, kFolder.size()) != kFolder) return {};
+    const size_t slash = name.find('/', kFolder.size());
+    return slash == std::string_view::npos ? std::string() : std::string(name.substr(0, slash));
+}
+
+void JoinPending(Library& lib) {
+    if (lib.worker.joinable()) lib.worker.join();
+}
+
+void ReleaseSets(Library& lib) {
+    for (auto& [set, pages] : lib.sets)
+        for (SDL_Texture* t : pages) SDL_DestroyTexture(t);
+    lib.sets.clear();
+    for (auto& [name, e] : lib.entries)
+        if (!e.set.empty() && !e.broken) e.sprite->texture = nullptr;
+}
+
 void DestroyPages(Library& lib) {
+    ReleaseSets(lib);
     for (SDL_Texture* t : lib.pages)
         if (t) SDL_DestroyTexture(t);
     lib.pages.clear();
@@ -179,42 +226,87 @@ void DestroyPages(Library& lib) {
     for (auto& [name, e] : lib.entries) e.sprite->texture = nullptr;
 }
 
-struct Item {
-    SDL_Surface* surface;
-    Sprite* sprite;
-    int page = 0, x = 0, y = 0;
-};
-
-// Shelf packing, tallest first; `first` (the white block) ahead of all, so it keeps its place at the
-// first page's corner whatever sprites are added. Answers the used height of each page.
-std::vector<int> Pack(std::vector<Item>& items, int pageSize, const Sprite* first) {
-    std::sort(items.begin(), items.end(), [first](const Item& a, const Item& b) {
-        if ((a.sprite == first) != (b.sprite == first)) return a.sprite == first;
-        return a.surface->h != b.surface->h ? a.surface->h > b.surface->h : a.sprite->name < b.sprite->name;
-    });
-    std::vector<int> heights{0};
-    int page = 0, x = kPadding, y = kPadding, shelf = 0;
-    for (Item& it : items) {
-        int w = it.surface->w, h = it.surface->h;
-        if (x + w + kPadding > pageSize) {
-            x = kPadding;
-            y += shelf + kPadding;
-            shelf = 0;
-        }
-        if (y + h + kPadding > pageSize) {
-            ++page;
-            heights.push_back(0);
-            x = y = kPadding;
-            shelf = 0;
-        }
-        it.page = page;
-        it.x = x;
-        it.y = y;
-        x += w + kPadding;
-        shelf = std::max(shelf, h);
-        heights[size_t(page)] = std::max(heights[size_t(page)], y + h + kPadding);
+void ReadRenderer(Library& lib, SDL_Renderer* renderer) {
+    lib.pageSize = kPageSize;
+    lib.software = false;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        if (info.max_texture_width > 0)
+            lib.pageSize = std::min({kPageSize, info.max_texture_width, info.max_texture_height});
+        lib.software = info.name && std::strcmp(info.name, "software") == 0;
     }
-    return heights;
+}
+
+// The pictures of `set` ("": those drawn at start) at `ppu`, sized for pages of `pageSize`.
+std::vector<AtlasPages::Picture> PicturesOf(Library& lib, std::string_view set, float ppu, int pageSize) {
+    const int most = std::min(kMaxSpritePixels, pageSize - 2 * AtlasPages::kPadding);
+    std::vector<AtlasPages::Picture> out;
+    if (set.empty()) {
+        using Make = SDL_Surface* (*)();
+        for (auto [sprite, make] : {std::pair<Sprite*, Make>{&lib.white, MakeWhite},
+                                    std::pair<Sprite*, Make>{&lib.placeholder, MakePlaceholder}})
+            if (SDL_Surface* surface = make()) {
+                out.emplace_back();
+                out.back().sprite = sprite;
+                out.back().ready = surface;
+            }
+    }
+    for (auto& [name, e] : lib.entries) {
+        if (e.broken || e.file.empty() || e.set != set) continue;
+        AtlasPages::Picture p;
+        p.sprite = e.sprite.get();
+        p.svg = &e.svg;
+        p.w = PixelSize(e.sprite->sizeUnits.x, ppu, most);
+        p.h = PixelSize(e.sprite->sizeUnits.y, ppu, most);
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+// Logs what `atlas` could not draw (in name order) and makes those sprites placeholders for good.
+void TakeFailures(Library& lib, const AtlasPages& atlas) {
+    std::vector<const AtlasPages::Picture*> failed;
+    for (const AtlasPages::Picture& p : atlas.pictures())
+        if (!p.why.empty() && p.svg) failed.push_back(&p);
+    std::sort(failed.begin(), failed.end(), [](auto* a, auto* b) { return a->sprite->name < b->sprite->name; });
+    for (const AtlasPages::Picture* p : failed) {
+        auto it = lib.entries.find(p->sprite->name);
+        if (it == lib.entries.end()) continue;
+        Entry& e = it->second;
+        Log::Line("Sprite library: cannot draw " + e.file + " (" + p->why + "); using the placeholder");
+        e.broken = true;
+        e.sprite->placeholder = true;
+    }
+}
+
+double MsSince(Uint64 start) {
+    return double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
+}
+
+// Turns the start-up pictures drawn in `lib.pending` into page textures. `drawnAside` tells the log line
+// how long another thread spent drawing them, when one did.
+bool UploadStartPictures(Library& lib, Uint64 t0, double drawnAside) {
+    TakeFailures(lib, lib.pending);
+    const long long texels = lib.pending.texels();
+    size_t drawn = 0;
+    for (const AtlasPages::Picture& p : lib.pending.pictures()) drawn += p.why.empty();
+    const bool ok = lib.pending.Upload(lib.renderer, lib.software, lib.pages);
+    // The pages and pictures were freed on several threads' arenas: give that memory back.
+    Memory::TrimHeap();
+    for (auto& [name, e] : lib.entries)
+        if (e.broken || e.file.empty()) CopyPicture(*e.sprite, lib.placeholder);
+    lib.rasteriseMs = MsSince(t0);
+    size_t later = 0;
+    for (auto& [name, e] : lib.entries) later += !e.set.empty() && !e.broken;
+    char line[240];
+    int n = std::snprintf(line, sizeof line, "Sprite library: %zu pictures on %zu atlas pages (%.1f MB of texels) in %.0f ms",
+                          drawn, lib.pages.size(), double(texels) * 4 / (1024.0 * 1024.0), lib.rasteriseMs);
+    if (drawnAside > 0 && n > 0 && size_t(n) < sizeof line)
+        n += std::snprintf(line + n, sizeof line - size_t(n), " (drawn in %.0f ms while the window opened)", drawnAside);
+    if (n > 0 && size_t(n) < sizeof line)
+        std::snprintf(line + n, sizeof line - size_t(n), "; %zu pictures are drawn when first shown", later);
+    Log::Line(line);
+    return ok;
 }
 }  // namespace
 
@@ -281,7 +373,12 @@ bool SpriteLibrary::ParseSvgHeader(std::string_view text, SvgHeader& out, std::s
 void SpriteLibrary::Load(const std::string& folder) {
     namespace fs = std::filesystem;
     Library& lib = Lib();
+    JoinPending(lib);
+    lib.pending.Clear();
+    lib.pendingSet.Clear();
+    lib.pendingPpu = 0;
     DestroyPages(lib);
+    lib.failedSets.clear();
     for (auto& [name, e] : lib.entries) Forget(e);
     lib.loaded = true;
     lib.white.name = "(white)";
@@ -301,6 +398,8 @@ void SpriteLibrary::Load(const std::string& folder) {
         if (!e.sprite) e.sprite = std::make_unique<Sprite>();
         *e.sprite = Sprite{name};
         e.file = it->path().string();
+        e.set = OnDemandSet(name);
+        e.sprite->onDemand = !e.set.empty();
         std::string why;
         SvgHeader header;
         if (!Storage::ReadFile(e.file, e.svg)) {
@@ -316,159 +415,140 @@ void SpriteLibrary::Load(const std::string& folder) {
             e.sprite->placeholder = true;
             e.svg.clear();
         }
+        e.original = e.svg;
     }
+    ApplyRecolour(lib);
 }
 
 void SpriteLibrary::EnsureLoaded() {
     if (!Lib().loaded) Load(Assets::PathOf("sprites"));
 }
 
+namespace {
+// Makes the page textures of picture set `set` from `atlas` (drawn since `t0`).
+void UploadSet(Library& lib, const std::string& set, AtlasPages& atlas, Uint64 t0) {
+    TakeFailures(lib, atlas);
+    const long long texels = atlas.texels();
+    std::vector<SDL_Texture*>& pages = lib.sets[set];
+    if (!atlas.Upload(lib.renderer, lib.software, pages)) lib.failedSets.push_back(set);
+    Memory::TrimHeap();
+    for (auto& [name, e] : lib.entries)
+        if (e.set == set && e.broken) CopyPicture(*e.sprite, lib.placeholder);
+    char line[200];
+    std::snprintf(line, sizeof line, "Sprite library: the pictures of %s drawn on %zu atlas pages (%.1f MB of texels) in %.0f ms",
+                  set.c_str(), pages.size(), double(texels) * 4 / (1024.0 * 1024.0), MsSince(t0));
+    Log::Line(line);
+}
+}  // namespace
+
 bool SpriteLibrary::Rasterise(SDL_Renderer* renderer, float ppu) {
     EnsureLoaded();
     Library& lib = Lib();
-    Uint64 t0 = SDL_GetPerformanceCounter();
+    JoinPending(lib);
+    lib.pending.Clear();
+    lib.pendingSet.Clear();
+    lib.pendingPpu = 0;
+    const Uint64 t0 = SDL_GetPerformanceCounter();
     DestroyPages(lib);
     lib.renderer = renderer;
     lib.ppu = ppu;
     if (!renderer) return true;
+    ReadRenderer(lib, renderer);
+    lib.pending.Draw(PicturesOf(lib, "", ppu, lib.pageSize), lib.pageSize, &lib.white);
+    return UploadStartPictures(lib, t0, 0);
+}
 
-    int pageSize = kPageSize;
-    bool software = false;
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0) {
-        if (info.max_texture_width > 0)
-            pageSize = std::min({pageSize, info.max_texture_width, info.max_texture_height});
-        software = info.name && std::strcmp(info.name, "software") == 0;
-    }
-
-    std::vector<Item> items;
-    items.reserve(lib.entries.size() + 2);
-    if (SDL_Surface* s = MakeWhite()) items.push_back({s, &lib.white});
-    if (SDL_Surface* s = MakePlaceholder()) items.push_back({s, &lib.placeholder});
-    // Every picture rasterises on its own (the SVG rasteriser keeps no shared state), so they are drawn
-    // in parallel; what failed is logged afterwards, in name order.
-    struct Raster {
-        Entry* entry;
-        SDL_Surface* rgba = nullptr;
-        std::string why;
+void SpriteLibrary::BeginRasterise(float ppu) {
+    EnsureLoaded();
+    Library& lib = Lib();
+    JoinPending(lib);
+    lib.pendingPpu = ppu;
+    lib.pendingStart = SDL_GetPerformanceCounter();
+    lib.pendingPictures = PicturesOf(lib, "", ppu, kPageSize);
+    lib.pendingSetPictures.clear();
+    if (!lib.aheadSet.empty()) lib.pendingSetPictures = PicturesOf(lib, lib.aheadSet, ppu, kPageSize);
+    auto draw = [&lib] {
+        lib.pending.Draw(std::move(lib.pendingPictures), kPageSize, &lib.white);
+        if (!lib.pendingSetPictures.empty()) lib.pendingSet.Draw(std::move(lib.pendingSetPictures), kPageSize, nullptr);
+        lib.pendingDrawMs = MsSince(lib.pendingStart);
     };
-    std::vector<Raster> rasters;
-    rasters.reserve(lib.entries.size());
-    for (auto& [name, e] : lib.entries)
-        if (!e.broken && !e.file.empty()) rasters.push_back({&e, nullptr, {}});
-    const int most = std::min(kMaxSpritePixels, pageSize - 2 * kPadding);
-    Parallel::For(rasters.size(), [&](size_t i) {
-        Raster& r = rasters[i];
-        const Entry& e = *r.entry;
-        const Sprite& sp = *e.sprite;
-        const int w = PixelSize(sp.sizeUnits.x, ppu, most), h = PixelSize(sp.sizeUnits.y, ppu, most);
-        SDL_RWops* rw = SDL_RWFromConstMem(e.svg.data(), int(e.svg.size()));
-        SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-        if (rw) SDL_RWclose(rw);
-        // The rasteriser writes RGBA bytes already; a copy is made only for another layout.
-        SDL_Surface* rgba = s;
-        if (s && s->format->format != SDL_PIXELFORMAT_RGBA32) {
-            rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(s);
-        }
-        r.why = !rgba                          ? std::string(IMG_GetError())
-                : rgba->w <= 0 || rgba->h <= 0 ? "empty picture"
-                : !HasVisiblePixel(rgba)       ? "nothing visible"
-                : rgba->w > pageSize - 2 * kPadding || rgba->h > pageSize - 2 * kPadding ? "too large"
-                                                                                         : "";
-        if (!r.why.empty()) {
-            if (rgba) SDL_FreeSurface(rgba);
-            return;
-        }
-        if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
-        SpriteLibrary::BleedEdgeColours(static_cast<uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch);
-        if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
-        r.rgba = rgba;
-    });
-    for (Raster& r : rasters) {
-        Entry& e = *r.entry;
-        if (!r.rgba) {
-            Log::Line("Sprite library: cannot draw " + e.file + " (" + r.why + "); using the placeholder");
-            e.broken = true;
-            e.sprite->placeholder = true;
-            continue;
-        }
-        items.push_back({r.rgba, e.sprite.get()});
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    draw();  // a browser page without threads draws them now
+#else
+    try {
+        lib.worker = std::thread(draw);
+    } catch (const std::system_error&) {
+        draw();  // no thread to be had: drawn here instead
     }
+#endif
+}
 
-    std::vector<int> heights = Pack(items, pageSize, &lib.white);
-    bool ok = true;
-    // One page at a time, and each picture freed once it is on its page: the pictures and one page are
-    // held at once, never every page beside every picture (at a phone's pixel density the atlas is large,
-    // and a browser's heap never gives back what it grew to).
-    for (size_t p = 0; p < heights.size(); ++p) {
-        SDL_Surface* page = NewSurface(pageSize, std::max(heights[p], 1));
-        for (Item& it : items) {
-            if (size_t(it.page) != p || !it.surface) continue;
-            Sprite& sp = *it.sprite;
-            sp.x = it.x;
-            sp.y = it.y;
-            sp.w = it.surface->w;
-            sp.h = it.surface->h;
-            if (page) {
-                SDL_SetSurfaceBlendMode(it.surface, SDL_BLENDMODE_NONE);
-                SDL_Rect dst{it.x, it.y, it.surface->w, it.surface->h};
-                SDL_BlitSurface(it.surface, nullptr, page, &dst);
-            }
-            // Half a texel inside the rectangle, so filtering never reads the neighbours.
-            float pw = page ? float(page->w) : 1.f, ph = page ? float(page->h) : 1.f;
-            sp.u0 = (float(sp.x) + 0.5f) / pw;
-            sp.v0 = (float(sp.y) + 0.5f) / ph;
-            sp.u1 = (float(sp.x + sp.w) - 0.5f) / pw;
-            sp.v1 = (float(sp.y + sp.h) - 0.5f) / ph;
-            SDL_FreeSurface(it.surface);
-            it.surface = nullptr;
+bool SpriteLibrary::FinishRasterise(SDL_Renderer* renderer, float ppu) {
+    Library& lib = Lib();
+    const Uint64 t0 = SDL_GetPerformanceCounter();
+    JoinPending(lib);
+    const float drawnFor = lib.pendingPpu;
+    lib.pendingPpu = 0;
+    if (renderer && drawnFor > 0 && drawnFor == ppu) {
+        DestroyPages(lib);
+        lib.renderer = renderer;
+        lib.ppu = ppu;
+        ReadRenderer(lib, renderer);
+        if (lib.pageSize == kPageSize) {
+            const bool ok = UploadStartPictures(lib, t0, lib.pendingDrawMs);
+            if (!lib.pendingSet.pictures().empty()) UploadSet(lib, lib.aheadSet, lib.pendingSet, t0);
+            return ok;
         }
-        SDL_Texture* tex = page ? SDL_CreateTextureFromSurface(renderer, page) : nullptr;
-        if (!tex) {
-            Log::Line(std::string("Sprite library: cannot make an atlas page texture: ") + SDL_GetError());
-            ok = false;
-        } else {
-            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-            // Sprites are rasterised at their drawn size; the software renderer rotates two to three times
-            // faster without filtering, so it samples the nearest texel.
-            SDL_SetTextureScaleMode(tex, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        }
-        lib.pages.push_back(tex);
-        if (page) SDL_FreeSurface(page);
     }
-    for (Item& it : items) {
-        it.sprite->texture = size_t(it.page) < lib.pages.size() ? lib.pages[size_t(it.page)] : nullptr;
-        if (it.surface) SDL_FreeSurface(it.surface);  // on no page (cannot happen after Pack)
-    }
-    // The pictures and pages were freed on several threads' arenas: give that memory back.
-    Memory::TrimHeap();
-    for (auto& [name, e] : lib.entries)
-        if (e.broken || e.file.empty()) CopyPicture(*e.sprite, lib.placeholder);
-    lib.rasteriseMs =
-        double(SDL_GetPerformanceCounter() - t0) * 1000.0 / double(SDL_GetPerformanceFrequency());
-    long long texels = 0;
-    for (int h : heights) texels += (long long)pageSize * std::max(h, 1);
-    char line[160];
-    std::snprintf(line, sizeof line, "Sprite library: %zu pictures on %zu atlas pages (%.1f MB of texels) in %.0f ms",
-                  items.size(), heights.size(), double(texels) * 4 / (1024.0 * 1024.0), lib.rasteriseMs);
-    Log::Line(line);
-    return ok;
+    lib.pendingSet.Clear();
+    // Drawn for another scale (or pages this renderer cannot hold): drawn again, here.
+    return Rasterise(renderer, ppu);
+}
+
+void SpriteLibrary::Realise(const Sprite& sprite) {
+    Library& lib = Lib();
+    if (!lib.renderer || sprite.texture || !sprite.onDemand) return;
+    auto it = lib.entries.find(sprite.name);
+    if (it == lib.entries.end() || it->second.set.empty()) return;
+    const std::string set = it->second.set;
+    if (std::find(lib.failedSets.begin(), lib.failedSets.end(), set) != lib.failedSets.end()) return;
+    const Uint64 t0 = SDL_GetPerformanceCounter();
+    ReleaseSets(lib);
+    AtlasPages atlas;
+    atlas.Draw(PicturesOf(lib, set, lib.ppu, lib.pageSize), lib.pageSize, nullptr);
+    UploadSet(lib, set, atlas, t0);
+}
+
+void SpriteLibrary::DrawAhead(std::string set) {
+    Lib().aheadSet = std::move(set);
 }
 
 void SpriteLibrary::ReleaseTextures() {
     Library& lib = Lib();
+    JoinPending(lib);
+    lib.pending.Clear();
+    lib.pendingSet.Clear();
+    lib.pendingPpu = 0;
     DestroyPages(lib);
+    lib.failedSets.clear();
     lib.renderer = nullptr;
 }
 
 void SpriteLibrary::Reset() {
     Library& lib = Lib();
+    JoinPending(lib);
+    lib.pending.Clear();
+    lib.pendingSet.Clear();
+    lib.pendingPpu = 0;
     DestroyPages(lib);
+    lib.failedSets.clear();
+    lib.aheadSet.clear();
     for (auto& [name, e] : lib.entries) Forget(e);
     lib.loaded = false;
     lib.renderer = nullptr;
     lib.ppu = 0;
+    lib.recolourNames.clear();
+    lib.recolourSwaps.clear();
 }
 
 Sprite* SpriteLibrary::Find(std::string_view name) {
@@ -516,6 +596,27 @@ Sprite* SpriteLibrary::Get(std::string_view name) {
                   std::string(name) + ".svg); using the placeholder");
     }
     return e.sprite.get();
+}
+
+void SpriteLibrary::SetRecolour(std::vector<std::string> names, std::vector<std::pair<std::string, std::string>> swaps) {
+    Library& lib = Lib();  // not loaded yet: the load applies it
+    if (names == lib.recolourNames && swaps == lib.recolourSwaps) return;
+    // Pictures being drawn on the worker read the old text: they are dropped, and drawn again below
+    // (or by FinishRasterise, which draws anew what was not drawn for it).
+    JoinPending(lib);
+    lib.pending.Clear();
+    lib.pendingSet.Clear();
+    lib.pendingPpu = 0;
+    lib.recolourNames = std::move(names);
+    lib.recolourSwaps = std::move(swaps);
+    ApplyRecolour(lib);
+    if (lib.renderer) Rasterise(lib.renderer, lib.ppu);
+}
+
+std::string_view SpriteLibrary::SourceOf(std::string_view name) {
+    EnsureLoaded();
+    auto it = Lib().entries.find(name);
+    return it == Lib().entries.end() ? std::string_view{} : std::string_view(it->second.svg);
 }
 
 Sprite* SpriteLibrary::white() {

@@ -18,10 +18,19 @@ struct AtlasState {
     int x = 0, y = 0, shelf = 0;
 };
 
+// A font file opened once and set to whatever pixel size the instance using it asks for.
+struct FontFace_ {
+    TTF_Font* font = nullptr;
+    int size = 0;  // the size it is set to now
+    bool tried = false;
+};
+
 struct State {
     bool ttfTried = false, ttfReady = false;
     // Open sizes per face; the last slot is the fallback face for missing glyphs.
     std::unordered_map<int, std::unique_ptr<FontInstance>> sizes[kFaces + 1];
+    // The one open font of each slot, shared by all its sizes (none: not opened yet, or it can't be).
+    FontFace_ faces[kFaces + 1];
     bool fallbackLogged = false;
     AtlasState atlas;
     std::unique_ptr<FontInstance> none;
@@ -68,11 +77,18 @@ FontInstance* GetSlot(int slot, int px) {
     if (!EnsureTtf()) return NoFont();
     const bool isFallback = slot == kFaces;
     std::string path = isFallback ? Fonts::FallbackFile() : Fonts::PathOf(FontFace(slot));
-    TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), px);
-    if (!font && !path.empty() && (!isFallback || !s.fallbackLogged)) {
-        Log::Line("Font: cannot open " + path + " at size " + std::to_string(px) + ": " + TTF_GetError());
-        if (isFallback) s.fallbackLogged = true;
+    FontFace_& face = s.faces[slot];
+    if (!face.tried) {
+        face.tried = true;
+        face.font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), px);
+        face.size = px;
+        if (face.font) TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
+        if (!face.font && !path.empty() && (!isFallback || !s.fallbackLogged)) {
+            Log::Line("Font: cannot open " + path + " at size " + std::to_string(px) + ": " + TTF_GetError());
+            if (isFallback) s.fallbackLogged = true;
+        }
     }
+    TTF_Font* font = face.font;
     FontInstance* fallback = nullptr;
     if (!isFallback && path != Fonts::FallbackFile()) {
         fallback = GetSlot(kFaces, px);
@@ -80,7 +96,7 @@ FontInstance* GetSlot(int slot, int px) {
     }
     if (!font && fallback) return fallback;
     if (!font) return NoFont();
-    auto inst = std::make_unique<FontInstance>(font, px, fallback);
+    auto inst = std::make_unique<FontInstance>(font, px, fallback, &face.size);
     FontInstance* raw = inst.get();
     s.sizes[slot].emplace(px, std::move(inst));
     return raw;
@@ -94,20 +110,27 @@ void ForEachInstance(void (*fn)(FontInstance&)) {
 
 // ---- FontInstance -------------------------------------------------------------------------------------
 
-FontInstance::FontInstance(TTF_Font* font, int pixelSize, FontInstance* fallback)
-    : font_(font), pixelSize_(pixelSize), fallback_(fallback) {
-    if (!font_) return;
-    TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
+FontInstance::FontInstance(TTF_Font* font, int pixelSize, FontInstance* fallback, int* faceSize)
+    : font_(font), pixelSize_(pixelSize), fallback_(fallback), faceSize_(faceSize) {
+    if (!Sized()) return;
     ascent_ = float(TTF_FontAscent(font_));
     descent_ = float(-TTF_FontDescent(font_));
     lineSkip_ = float(TTF_FontLineSkip(font_));
+}
+
+TTF_Font* FontInstance::Sized() {
+    if (font_ && faceSize_ && *faceSize_ != pixelSize_) {
+        TTF_SetFontSize(font_, pixelSize_);
+        *faceSize_ = pixelSize_;
+    }
+    return font_;
 }
 
 GlyphInfo& FontInstance::Entry(uint32_t cp) {
     auto it = glyphs_.find(cp);
     if (it != glyphs_.end()) return it->second;
     GlyphInfo g;
-    if (font_ && TTF_GlyphIsProvided32(font_, cp)) {
+    if (Sized() && TTF_GlyphIsProvided32(font_, cp)) {
         int minx, maxx, miny, maxy, adv;
         if (TTF_GlyphMetrics32(font_, cp, &minx, &maxx, &miny, &maxy, &adv) == 0) {
             g.provided = true;
@@ -135,7 +158,7 @@ const GlyphInfo& FontInstance::Glyph(uint32_t cp) {
 
 float FontInstance::Kerning(uint32_t previous, uint32_t cp) {
     if (!font_ || Entry(previous).fromFallback || Entry(cp).fromFallback) return 0;
-    return float(TTF_GetFontKerningSizeGlyphs32(font_, previous, cp));
+    return float(TTF_GetFontKerningSizeGlyphs32(Sized(), previous, cp));
 }
 
 const GlyphInfo& FontInstance::RenderedGlyph(uint32_t cp, SDL_Renderer* renderer) {
@@ -164,7 +187,7 @@ const GlyphInfo& FontInstance::RenderedGlyph(uint32_t cp, SDL_Renderer* renderer
 void FontInstance::Rasterise(uint32_t cp, GlyphInfo& g, SDL_Renderer* renderer) {
     g.picture = Sprite{};
     g.left = g.top = 0;
-    if (!font_) return;
+    if (!Sized()) return;
     SDL_Surface* surf = TTF_RenderGlyph32_Blended(font_, cp, SDL_Color{255, 255, 255, 255});
     if (!surf) return;
     if (surf->format->format != SDL_PIXELFORMAT_ARGB8888) {
@@ -287,12 +310,18 @@ void Font::Reset() {
     ReleaseTextures();
     State& s = S();
     ++s.generation;
-    for (auto& slot : s.sizes) {
-        for (auto& [px, inst] : slot)
-            if (inst->font_) TTF_CloseFont(inst->font_);
-        slot.clear();
+    for (auto& slot : s.sizes) slot.clear();
+    for (FontFace_& face : s.faces) {
+        if (face.font) TTF_CloseFont(face.font);
+        face = FontFace_{};
     }
     s.fallbackLogged = false;
+}
+
+int Font::openFaceCount() {
+    int n = 0;
+    for (const FontFace_& face : S().faces) n += face.font != nullptr;
+    return n;
 }
 
 int Font::atlasPageCount() {

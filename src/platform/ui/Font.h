@@ -23,10 +23,12 @@ struct GlyphInfo {
     float left = 0, top = 0;  // picture's top-left corner from the pen on the baseline, pixels, y up
 };
 
-// A face opened at one pixel size, with its glyph cache. Made and owned by Font; lives until Font::Reset.
+// A face at one pixel size, with its glyph cache. Made and owned by Font; lives until Font::Reset. The
+// sizes of a face share its one open font, which each sets to its own size before asking it anything.
 class FontInstance {
   public:
-    FontInstance(TTF_Font* font, int pixelSize, FontInstance* fallback);
+    // `faceSize`: the size the shared `font` is set to now (none: `font` is this instance's alone).
+    FontInstance(TTF_Font* font, int pixelSize, FontInstance* fallback, int* faceSize = nullptr);
     FontInstance(const FontInstance&) = delete;
     FontInstance& operator=(const FontInstance&) = delete;
 
@@ -46,11 +48,14 @@ class FontInstance {
   private:
     friend class Font;
     GlyphInfo& Entry(uint32_t codepoint);
+    // The shared font set to this instance's size (none without a font).
+    TTF_Font* Sized();
     void Rasterise(uint32_t codepoint, GlyphInfo& g, SDL_Renderer* renderer);
 
     TTF_Font* font_;
     int pixelSize_;
     FontInstance* fallback_;
+    int* faceSize_;
     float ascent_ = 0, descent_ = 0, lineSkip_ = 0;
     std::unordered_map<uint32_t, GlyphInfo> glyphs_;  // node-based: entries keep their address
 };
@@ -69,6 +74,8 @@ class Font {
     // Closes every face (tests; after Fonts::SetCandidates, the faces are looked up again).
     static void Reset();
     static int atlasPageCount();
+    // Faces open now (each is opened once and serves every pixel size).
+    static int openFaceCount();
     // Changes whenever Reset closes the open faces: holders of FontInstance pointers fetch them again.
     static uint32_t generation();
 

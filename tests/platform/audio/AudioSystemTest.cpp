@@ -13,6 +13,7 @@
 
 #include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioClipDevice.h"
 #include "TestFolder.h"
 
 namespace fs = std::filesystem;
@@ -135,7 +136,7 @@ TEST_F(AudioSystemTest, DevicePlaysSeeksLoopsAndEndsGaplessly) {
     env.Set("SDL_DISKAUDIODELAY", "1");
     ASSERT_EQ(AudioSystem::Open(false), AudioSystem::Driver::Device) << (logs.empty() ? "" : logs[0]);
     ASSERT_EQ(logs.size(), 1u);
-    EXPECT_EQ(logs[0].rfind("Audio: device open (44100 Hz, 2 channels, disk)", 0), 0u) << logs[0];
+    EXPECT_EQ(logs[0].rfind("Audio: device open (44100 Hz, 1 channel, disk)", 0), 0u) << logs[0];
 
     // Looping from a start offset, with a loop start inside the clip: 1501..2000, then 1001..2000 again and
     // again.
@@ -162,9 +163,9 @@ TEST_F(AudioSystemTest, DevicePlaysSeeksLoopsAndEndsGaplessly) {
         std::ifstream f(out, std::ios::binary);
         bytes.assign((std::istreambuf_iterator<char>(f)), {});
     }
-    std::vector<int16_t> left(bytes.size() / 4);
+    std::vector<int16_t> left(bytes.size() / 2);  // mono: one sample a frame
     for (size_t i = 0; i < left.size(); ++i)
-        left[i] = int16_t(uint8_t(bytes[i * 4]) | uint8_t(bytes[i * 4 + 1]) << 8);
+        left[i] = int16_t(uint8_t(bytes[i * 2]) | uint8_t(bytes[i * 2 + 1]) << 8);
     fs::remove(out);
 
     size_t i = 0;
@@ -182,4 +183,41 @@ TEST_F(AudioSystemTest, DevicePlaysSeeksLoopsAndEndsGaplessly) {
     ASSERT_LT(j + 3000, left.size());
     for (int k = 0; k < 3000; ++k) ASSERT_EQ(left[j + size_t(k)], 1 + k) << "one-shot sample " << k;
     EXPECT_EQ(left[j + 3000], 0);
+}
+
+// A mono 16-bit device at the clip's rate plays the clip's own samples without a copy; a stereo device
+// gets each sample on both channels; another rate is converted. Loop chunks start at the loop start.
+TEST(AudioDeviceCopy, MonoDevicePlaysTheSamplesInPlaceOthersGetCopies) {
+    const std::vector<int16_t> pcm{1, 2, 3, 4, 5, 6, 7, 8};
+    struct Case {
+        int channels, frequency;
+        bool shared;
+        int frameBytes, frames;
+    };
+    const Case cases[] = {{1, 44100, true, 2, 8}, {2, 44100, false, 4, 8}, {1, 22050, false, 2, 4}};
+    for (const Case& c : cases) {
+        AudioDeviceFormat f;
+        f.serial = 1;
+        f.frequency = c.frequency;
+        f.channels = c.channels;
+        f.format = AUDIO_S16SYS;
+        std::string error;
+        auto d = AudioSystem::Convert(f, pcm, 44100, 4, error);
+        ASSERT_NE(d, nullptr) << error;
+        SCOPED_TRACE(std::to_string(c.channels) + " channels at " + std::to_string(c.frequency));
+        EXPECT_EQ(d->bytes == reinterpret_cast<const uint8_t*>(pcm.data()), c.shared);
+        EXPECT_EQ(d->data.empty(), c.shared);
+        EXPECT_EQ(d->frameBytes, c.frameBytes);
+        EXPECT_EQ(d->frames, c.frames);
+        EXPECT_EQ(d->whole.abuf, d->bytes);
+        EXPECT_EQ(d->body.abuf, d->bytes + size_t(d->loopStartFrame) * size_t(d->frameBytes));
+        EXPECT_EQ(d->loopStartFrame, 4 * c.frames / 8);
+        if (c.channels == 2 && c.frequency == 44100) {
+            const int16_t* s = reinterpret_cast<const int16_t*>(d->bytes);
+            for (int i = 0; i < 8; ++i) {
+                EXPECT_EQ(s[2 * i], pcm[size_t(i)]);
+                EXPECT_EQ(s[2 * i + 1], pcm[size_t(i)]);
+            }
+        }
+    }
 }

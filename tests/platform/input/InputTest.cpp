@@ -183,15 +183,16 @@ TEST_F(InputTest, KeysGoDownAndUpOnce) {
     Frames(1);
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Space));
     EXPECT_FALSE(Input::GetKey(KeyCode::Space));
-    // Pressed and released between two frames: down in one frame, up in the next.
-    Input::InjectKey(KeyCode::P, true);
-    Input::InjectKey(KeyCode::P, false);
+    // Pressed and released between two frames: down in one frame, up in the next (G, a key bound to
+    // no action, arrives as itself).
+    Input::InjectKey(KeyCode::G, true);
+    Input::InjectKey(KeyCode::G, false);
     Frames(1);
-    EXPECT_TRUE(Input::GetKeyDown(KeyCode::P));
-    EXPECT_FALSE(Input::GetKeyUp(KeyCode::P));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::G));
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::G));
     Frames(1);
-    EXPECT_TRUE(Input::GetKeyUp(KeyCode::P));
-    EXPECT_FALSE(Input::GetKey(KeyCode::P));
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::G));
+    EXPECT_FALSE(Input::GetKey(KeyCode::G));
 }
 
 TEST_F(InputTest, EscapeThePhoneBackButtonAndTheGamepadAreTheBackKey) {

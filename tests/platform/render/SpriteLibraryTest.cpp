@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/Log.h"
+#include "platform/render/RenderBatch.h"
 #include "platform/render/Sprite.h"
 
 namespace {
@@ -143,6 +144,108 @@ TEST_F(SpriteLibraryTest, FarOutOfRangeSizeIsClampedAndEndsAsAPlaceholder) {
     SpriteLibrary::ReleaseTextures();
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(surface);
+}
+
+// A software renderer drawing into a surface of its own, for the rasterising tests.
+struct SoftwareTarget {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    ~SoftwareTarget() {
+        SpriteLibrary::ReleaseTextures();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
+
+int TextureWidth(const Sprite* s) {
+    int w = 0, h = 0;
+    return s->texture && SDL_QueryTexture(s->texture, nullptr, nullptr, &w, &h) == 0 ? w : -1;
+}
+
+// Background sets are left out of the start-up pages; the first picture of a set to be drawn brings its
+// whole set onto a page of its own, and drawing another set frees the one before. Pages are only as wide
+// as their content needs.
+TEST_F(SpriteLibraryTest, BackgroundSetsAreDrawnWhenFirstShownAndOneAtATime) {
+    fs::create_directories(folder / "backgrounds" / "a");
+    fs::create_directories(folder / "backgrounds" / "b");
+    Write("backgrounds/a/sky.svg", kGood);
+    Write("backgrounds/a/far.svg", kGood);
+    Write("backgrounds/b/sky.svg", kGood);
+    SpriteLibrary::Load(folder.string());
+    SoftwareTarget target;
+    ASSERT_NE(target.renderer, nullptr);
+    ASSERT_TRUE(SpriteLibrary::Rasterise(target.renderer, 48));
+    Sprite* good = SpriteLibrary::Get("good");
+    Sprite* aSky = SpriteLibrary::Get("backgrounds/a/sky");
+    Sprite* aFar = SpriteLibrary::Get("backgrounds/a/far");
+    Sprite* bSky = SpriteLibrary::Get("backgrounds/b/sky");
+    ASSERT_NE(good->texture, nullptr);
+    EXPECT_FALSE(good->onDemand);
+    EXPECT_GT(TextureWidth(good), good->w);
+    EXPECT_LT(TextureWidth(good), 2048);
+    for (Sprite* s : {aSky, aFar, bSky}) {
+        EXPECT_TRUE(s->onDemand) << s->name;
+        EXPECT_EQ(s->texture, nullptr) << s->name;
+        EXPECT_FALSE(s->placeholder) << s->name;
+    }
+
+    // Drawn through a batch, as a renderer draws it: its set comes in whole, on its own page.
+    RenderBatch batch;
+    batch.Begin(target.renderer, false);
+    const Vector2 corners[4] = {{0, 20}, {20, 20}, {20, 0}, {0, 0}};
+    batch.Picture(*aSky, corners, Color{1, 1, 1, 1}, BlendMode::Alpha);
+    batch.Flush();
+    ASSERT_NE(aSky->texture, nullptr);
+    EXPECT_EQ(aFar->texture, aSky->texture);
+    EXPECT_NE(aSky->texture, good->texture);
+    EXPECT_EQ(aSky->w, good->w);
+    EXPECT_EQ(bSky->texture, nullptr);
+    EXPECT_EQ(LinesWith("backgrounds/a", "drawn on 1 atlas pages"), 1);
+
+    SpriteLibrary::Realise(*bSky);
+    ASSERT_NE(bSky->texture, nullptr);
+    EXPECT_EQ(aSky->texture, nullptr);
+    EXPECT_EQ(aFar->texture, nullptr);
+    EXPECT_NE(good->texture, nullptr);  // the start-up pages stay
+    SpriteLibrary::Realise(*bSky);      // already drawn: nothing to do
+    EXPECT_EQ(LinesWith("backgrounds/b", "drawn on"), 1);
+
+    // A set named ahead is drawn with the start-up pictures, beside the window's opening.
+    SpriteLibrary::DrawAhead("backgrounds/a");
+    SpriteLibrary::BeginRasterise(48);
+    ASSERT_TRUE(SpriteLibrary::FinishRasterise(target.renderer, 48));
+    ASSERT_NE(aSky->texture, nullptr);
+    EXPECT_EQ(aFar->texture, aSky->texture);
+    EXPECT_NE(aSky->texture, good->texture);
+    EXPECT_EQ(bSky->texture, nullptr);
+    SpriteLibrary::DrawAhead("");
+
+    // Without a renderer nothing is drawn.
+    SpriteLibrary::ReleaseTextures();
+    SpriteLibrary::Realise(*aSky);
+    EXPECT_EQ(aSky->texture, nullptr);
+}
+
+// The pictures drawn on another thread for the planned scale are the ones the renderer gets when the
+// scale turns out the same; another scale has them drawn again at that scale.
+TEST_F(SpriteLibraryTest, PicturesBegunAheadAreKeptOnlyForTheScaleTheyWereDrawnFor) {
+    SoftwareTarget target;
+    ASSERT_NE(target.renderer, nullptr);
+    Sprite* good = SpriteLibrary::Get("good");
+    for (float drawn : {48.f, 96.f}) {
+        SpriteLibrary::BeginRasterise(48);
+        ASSERT_TRUE(SpriteLibrary::FinishRasterise(target.renderer, drawn));
+        ASSERT_NE(good->texture, nullptr);
+        EXPECT_EQ(good->w, int(std::ceil(1.6f * drawn)));
+        EXPECT_EQ(SpriteLibrary::rasterPixelsPerUnit(), drawn);
+        EXPECT_TRUE(SpriteLibrary::Get("invisible")->placeholder);
+    }
+    EXPECT_EQ(LinesWith("while the window opened"), 1);
+    EXPECT_EQ(LinesWith("invisible.svg", "placeholder"), 1);
+    // Begun and never finished (the window could not be opened): releasing waits for the drawing.
+    SpriteLibrary::BeginRasterise(48);
+    SpriteLibrary::ReleaseTextures();
+    EXPECT_EQ(good->texture, nullptr);
 }
 
 TEST_F(SpriteLibraryTest, MissingFolderIsLoggedAndLeavesOnlyPlaceholders) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/render/Fonts.h"
@@ -122,6 +123,39 @@ TEST_F(TextLayoutTest, BestFitShrinksToTheLargestSizeThatFits) {
     t->bestFitMinSize = 60;
     EXPECT_EQ(t->shownFontSize(), 60);
     EXPECT_FALSE(t->FitsRect());
+}
+
+// A best-fit text tries many pixel sizes while it lays out, and a survival game's changing texts keep
+// asking for new ones: each face is opened once and set to the size an instance needs, so that sizes
+// cost no open face each (over 100 KB apiece), and every size still measures as a face opened at it.
+TEST_F(TextLayoutTest, PixelSizesShareOneOpenFaceAndMeasureAsTheirOwn) {
+    struct Measure {
+        float advance, kerning, ascent, lineSkip;
+    };
+    auto measure = [](int px) {
+        FontInstance* f = Font::Get(FontFace::Display, px);
+        return Measure{f->Glyph('W').advance, f->Kerning('A', 'V'), f->ascent(), f->lineSkip()};
+    };
+    const int sizes[] = {12, 80, 33, 57, 120};
+    std::vector<Measure> alone;
+    for (int px : sizes) {
+        Font::Reset();
+        alone.push_back(measure(px));
+    }
+    Font::Reset();
+    for (int px = 10; px <= 130; px += 3) {
+        Font::Get(FontFace::Display, px)->Glyph('e');
+        Font::Get(FontFace::Body, px)->Glyph('e');
+    }
+    EXPECT_LE(Font::openFaceCount(), 3);  // the two faces and the fallback, however many sizes
+    for (size_t i = 0; i < std::size(sizes); ++i) {
+        Measure shared = measure(sizes[i]);
+        EXPECT_EQ(shared.advance, alone[i].advance) << sizes[i];
+        EXPECT_EQ(shared.kerning, alone[i].kerning) << sizes[i];
+        EXPECT_EQ(shared.ascent, alone[i].ascent) << sizes[i];
+        EXPECT_EQ(shared.lineSkip, alone[i].lineSkip) << sizes[i];
+    }
+    EXPECT_GT(alone[4].advance, alone[0].advance * 5);  // the sizes do differ
 }
 
 // Drawn through the overlay pass with SDL's software renderer.
