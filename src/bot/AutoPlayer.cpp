@@ -196,6 +196,8 @@ BotBrain::Threat BoxThreat(const Bounds2D& box, Vector2 velocity, Vector2 accele
 }  // namespace
 
 void AutoPlayer::Look(float tankY) {
+    // Room for a busy screen's threats, so that looking at one does not allocate.
+    if (threats_.capacity() == 0) threats_.reserve(256);
     threats_.clear();
     targets_.clear();
     motion_.Begin(Time::time());

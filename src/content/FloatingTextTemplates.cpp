@@ -47,6 +47,7 @@ void PlayerFloatingText(GameObject& root) {
     c->translateDistance = {0, 2.2f, 0};
     c->a = kEnergyHighlight;
     c->b = kFireHighlight;
+    c->keepInView = true;  // the tank drives to within a unit of either side
 }
 }  // namespace
 

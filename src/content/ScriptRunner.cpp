@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/Camera.h"
 #include "platform/input/Input.h"
+#include "platform/input/VirtualGamepad.h"
 #include "player/PlayerController.h"
 
 namespace {
@@ -78,6 +79,24 @@ bool RunMouse(const std::string& line) {
     Input::InjectMouse(a, {screen.x, screen.y});
     return true;
 }
+
+// "pad attach|detach", "pad axis NAME VALUE" (-1..1, y up), "pad button NAME down|up", with SDL's names
+// of axes and buttons: false when malformed or refused.
+bool RunPad(const std::string& line) {
+    std::istringstream in(line.substr(4));
+    std::string what, name, state;
+    in >> what;
+    if (what == "attach") return VirtualGamepad::Attach();
+    if (what == "detach") {
+        VirtualGamepad::Detach();
+        return true;
+    }
+    float value = 0;
+    if (what == "axis" && in >> name >> value) return VirtualGamepad::SetAxis(name, value);
+    if (what == "button" && in >> name >> state && (state == "down" || state == "up"))
+        return VirtualGamepad::SetButton(name, state == "down");
+    return false;
+}
 }  // namespace
 
 bool ScriptRunner::Load(const std::string& path) {
@@ -138,6 +157,10 @@ void ScriptRunner::Update() {
     }
     if (line.rfind("mouse ", 0) == 0) {
         if (!RunMouse(line)) return fail("bad mouse: " + line);
+        return;
+    }
+    if (line.rfind("pad ", 0) == 0) {
+        if (!RunPad(line)) return fail("bad pad: " + line);
         return;
     }
     if (line.rfind("touch ", 0) == 0) {

@@ -15,6 +15,9 @@
 //   touch 1 began -4.5 -6            finger 1 lands (or "moved", "ended") at a world point
 //   mouse down 2 3                   the left button goes down (or "up"; "move": the pointer moves)
 //                                    at a world point
+//   pad attach                       a gamepad is plugged in (SDL's virtual one; "detach" unplugs it)
+//   pad axis leftx 1                 a stick axis, -1..1 with y up (leftx, lefty, rightx, righty)
+//   pad button a down                a button goes down (or "up"): a, b, x, y, back, start, dpup, ...
 //   # a comment                      blank lines and comments are skipped
 // At the end of the script (or at the first failure) the game quits. The script is only read.
 class ScriptRunner : public MyBehaviour {

@@ -1,8 +1,10 @@
 #include "fx/TextMeshFloatingController.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/render/TextMesh.h"
@@ -35,6 +37,20 @@ void TextMeshFloatingController::CaptureTemplate() {
 
 void TextMeshFloatingController::Start() {
     if (!pool) Reuse();
+}
+
+void TextMeshFloatingController::LateUpdate() {
+    // After the drift has placed the text this frame and before it is drawn; its width is the one it
+    // was last drawn at (unknown until its first drawing).
+    TextMesh* t = keepInView ? textMeshText.get() : nullptr;
+    Camera* camera = t ? Camera::main() : nullptr;
+    if (!camera || t->worldSize().x <= 0) return;
+    constexpr float kMargin = 0.15f;  // world units kept clear of the screen's edge
+    float half = t->worldSize().x / 2 + kMargin;
+    float left = camera->ViewportToWorldPoint({0, 0, 0}).x, right = camera->ViewportToWorldPoint({1, 0, 0}).x;
+    Vector3 p = transform->position();
+    float x = 2 * half >= right - left ? (left + right) / 2 : std::clamp(p.x, left + half, right - half);
+    if (x != p.x) transform->SetPosition({x, p.y, p.z});
 }
 
 TextMeshFloatingController* TextMeshFloatingController::SetText(const std::string& text) {

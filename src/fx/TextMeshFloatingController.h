@@ -32,6 +32,9 @@ class TextMeshFloatingController : public MyBehaviour {
     Color a{1, 1, 1, 1}, b{1, 1, 1, 1};
     bool translate = false;
     Vector3 translateDistance;
+    // Keeps the whole text (centred across on its position) inside the camera's view across, moved in
+    // no further than needed: a text over the tank at a side of the field would run off the screen.
+    bool keepInView = false;
     Ref<Countdown> fadeOutCountdown, colorFlashingCountdown, translateCountdown, destroyCountdown;
 
     TextMeshFloatingController* SetText(const std::string& text);
@@ -51,6 +54,7 @@ class TextMeshFloatingController : public MyBehaviour {
     void Reuse();
 
     void Start() override;
+    void LateUpdate() override;
 
   private:
     static std::string FloatText(double value);

@@ -28,6 +28,14 @@ void TrailRendererController::Detach() {
     }
 }
 
+void TrailRendererController::Awake() {
+    if (fadeCountdown_) return;
+    Countdown* c = _Countdown::_Function(
+        this, [this] { Faded(); }, FadeTime());
+    c->SetDestroyOnComplete(false)->Deactivate();
+    fadeCountdown_ = c;
+}
+
 void TrailRendererController::MoveToTrailFXParentAndSendPoolDestroy(DestroySystem* system) {
     // The trail is a part of its projectile: what it keeps of the projectile is the projectile's own,
     // whoever ended the projectile's flight (see Object::RunningAs).

@@ -22,6 +22,9 @@ class TrailRendererController : public MyBehaviour {
     void MoveToTrailFXParentAndSendPoolDestroy(DestroySystem* destroySystem);
     void MoveToTrailFXParentAndDestroy();
     void ReEnable();
+    // Makes the fade timer, stopped, with the object (for a pooled projectile, when the pool fills), so
+    // that its first fade in play builds nothing.
+    void Awake() override;
 
   private:
     float FadeTime() const;

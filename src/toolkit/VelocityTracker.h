@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/Math.h"
@@ -19,7 +20,13 @@
 class VelocityTracker {
 public:
     static constexpr float kSpan = 0.1f;
+    // Objects tracked at once before the lists grow (a busy screen of the bot's has about 60).
+    static constexpr size_t kReserved = 128;
 
+    VelocityTracker() {
+        entries_.reserve(kReserved);
+        next_.reserve(kReserved);
+    }
     void Begin(float now);
     // Farthest a change of velocity is believed, world units per second squared (gravity, a swinging
     // chain); and how much of the last estimate each new span keeps, against noise.

@@ -96,6 +96,17 @@ void KeyboardFocus::FocusOn(UIButtonController* button) {
     if (std::find(candidates_.begin(), candidates_.end(), button) != candidates_.end()) focused_ = button;
 }
 
+void KeyboardFocus::Step(Vector2 direction) {
+    // The first step only brings the ring up where the focus already is; left and right on a slider
+    // move its knob.
+    SliderController* slider = focused_ ? focused_->GetComponent<SliderController>() : nullptr;
+    if (shown_ && slider && direction.y == 0)
+        slider->Step(kSliderStep * direction.x);
+    else if (shown_)
+        Move(direction);
+    shown_ = true;
+}
+
 void KeyboardFocus::Update() {
     if (Input::touchCount() > 0) shown_ = false;
     const struct {
@@ -109,17 +120,25 @@ void KeyboardFocus::Update() {
     BaseScreenController* top = ui ? ui->TopScreen() : nullptr;
     bool press = top && (top->TakesKeyDown(KeyCode::Return) || top->TakesKeyDown(KeyCode::KeypadEnter) ||
                          top->TakesKeyDown(KeyCode::Space));
-    for (const auto& a : arrows)
-        if (Input::GetKeyDown(a.key)) {
-            // The first key only brings the ring up where the focus already is; left and right on a
-            // slider move its knob.
-            SliderController* slider = focused_ ? focused_->GetComponent<SliderController>() : nullptr;
-            if (shown_ && slider && a.dir.y == 0)
-                slider->Step(kSliderStep * a.dir.x);
-            else if (shown_)
-                Move(a.dir);
-            shown_ = true;
-        }
+    bool arrowHeld = false;
+    for (const auto& a : arrows) {
+        if (Input::GetKeyDown(a.key)) Step(a.dir);
+        arrowHeld |= Input::GetKey(a.key);
+    }
+    // A gamepad's left stick steps as the d-pad does: once a push passes half way, again after it has
+    // come back near the centre. The d-pad arrives as the arrows, which took it above.
+    Vector2 stick{0, 0};
+    if (Input::lastDevice() == InputDevice::Gamepad)
+        stick = {Input::GetAxisRaw("Horizontal"), Input::GetAxisRaw("Vertical")};
+    float push = std::max(std::fabs(stick.x), std::fabs(stick.y));
+    if (push < kStickRelease) {
+        stickPushed_ = false;
+    } else if (push >= kStickPush && !stickPushed_) {
+        stickPushed_ = true;
+        if (!arrowHeld)
+            Step(std::fabs(stick.x) > std::fabs(stick.y) ? Vector2{std::copysign(1.f, stick.x), 0}
+                                                          : Vector2{0, std::copysign(1.f, stick.y)});
+    }
     Candidates();
     EnsureFocus();
     if (press) {

@@ -19,15 +19,29 @@ game_pid=$!
 window=
 for _ in $(seq 100); do window=$(xdotool search --name '^Flakstorm$' 2>/dev/null | head -1); [ -n "$window" ] && break; sleep 0.1; done
 [ -n "$window" ] || { echo "the window never opened"; cat "$work/game.log"; exit 1; }
-sleep 1
 geometry() { xdotool getwindowgeometry --shell "$window" | tr '\n' ' '; }
+size() { echo "$1" | grep -o 'WIDTH=[0-9]* HEIGHT=[0-9]*'; }
+# Waits (up to 20 s: a loaded machine starts and answers slowly) until the window's size is or is not $2.
+wait_size() {
+  for _ in $(seq 200); do
+    local now; now=$(size "$(geometry)")
+    if [ "$1" = is ] && [ "$now" = "$2" ]; then return 0; fi
+    if [ "$1" = not ] && [ -n "$now" ] && [ "$now" != "$2" ]; then return 0; fi
+    sleep 0.1
+  done
+}
+# The game takes keys once it draws: wait for its first frame.
+for _ in $(seq 200); do grep -q "first frame is drawn" "$work/game.log" && break; sleep 0.1; done
+sleep 0.5
 before=$(geometry)
-xdotool key --window "$window" F11; sleep 1.5
+xdotool key --window "$window" F11
+wait_size is "WIDTH=1280 HEIGHT=1024"
 full=$(geometry)
-xdotool key --window "$window" F11; sleep 1.5
+xdotool key --window "$window" F11
+wait_size not "WIDTH=1280 HEIGHT=1024"
+sleep 0.5
 after=$(geometry)
 echo "windowed: $before"; echo "full screen: $full"; echo "back: $after"
 case "$full" in *"WIDTH=1280 HEIGHT=1024"*) ;; *) echo "F11 did not cover the display"; exit 1 ;; esac
-size() { echo "$1" | grep -o 'WIDTH=[0-9]* HEIGHT=[0-9]*'; }
 [ "$(size "$before")" = "$(size "$after")" ] || { echo "the window did not get its size back"; exit 1; }
 echo "full screen and back: ok"

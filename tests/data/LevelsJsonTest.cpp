@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -65,9 +66,18 @@ TEST(WaveCounting, ASingleEnemyGroupHasNoInterval) {
 }
 
 TEST(WaveCounting, TheWaveExportListsEveryWaveOfEveryLevelInOrder) {
+    auto level = [](float length, std::vector<WaveJson> waves, const char* boss, int tier, int map) {
+        LevelJson l;
+        l.length = length;
+        l.waves = std::move(waves);
+        l.boss = boss;
+        l.tier = tier;
+        l.map = map;
+        return l;
+    };
     LevelsJson levels;
-    levels.levels.push_back(LevelJson{30, {Wave(1, {{"A", 1}}), Wave(2, {{"B", 2}})}, "Boss-Blimp", 1, 2, {}});
-    levels.levels.push_back(LevelJson{40, {Wave(3, {{"C", 3}})}, "Boss-Worm", 0, 1, {}});
+    levels.levels.push_back(level(30, {Wave(1, {{"A", 1}}), Wave(2, {{"B", 2}})}, "Boss-Blimp", 1, 2));
+    levels.levels.push_back(level(40, {Wave(3, {{"C", 3}})}, "Boss-Worm", 0, 1));
     LevelJson all = levels.AllWaves();
     ASSERT_EQ(all.waves.size(), 3u);
     EXPECT_EQ(all.waves[0].aircrafts[0].id, "A");
