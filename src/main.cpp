@@ -367,6 +367,8 @@ int main(int argc, char** argv) {
     // they are done); the device opens after them, and converts nothing (see AudioSystem::Convert).
     double soundsMs = 0;
     std::thread soundMaker;
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+    // (A browser page without threads has none to start: starting one stops the page.)
     try {
         soundMaker = std::thread([&soundsMs, mainStart, msSince] {
             AudioLibrary::LoadAll();
@@ -375,6 +377,7 @@ int main(int argc, char** argv) {
     } catch (const std::system_error&) {
         // no thread to be had: made below instead
     }
+#endif
     const double beforeInit = msSince(mainStart);
     const bool opened = app.Init(options);
     const double afterInit = msSince(mainStart);
