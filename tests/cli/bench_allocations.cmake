@@ -1,0 +1,25 @@
+# The bench's mission allocates on the heap in play (from the end of the level's first second to the frame
+# before the mission ends) no more than BUDGET times (0: not at all). What still allocates there, by
+# source, is in docs/performance.md; lower the budget as sources go, to 0 once none is left.
+# Call: cmake -DGAME=<flakstorm> -DBUDGET=<N> -P bench_allocations.cmake
+execute_process(COMMAND "${GAME}" --bench RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code STREQUAL "0")
+  message(FATAL_ERROR "--bench: exit ${code}\n${out}${err}")
+endif()
+string(REGEX MATCH "bench: allocations in play \\(frames [0-9]+ to [0-9]+\\) ([0-9]+) in ([0-9]+) of ([0-9]+) frames" line "${out}")
+if(NOT line)
+  message(FATAL_ERROR "--bench printed no count of the allocations in play:\n${out}")
+endif()
+if(NOT CMAKE_MATCH_3 GREATER 3000)
+  message(FATAL_ERROR "--bench counted only ${CMAKE_MATCH_3} frames of play:\n${out}")
+endif()
+if(NOT DEFINED BUDGET)
+  set(BUDGET 0)
+endif()
+if(CMAKE_MATCH_1 GREATER BUDGET)
+  message(FATAL_ERROR "${CMAKE_MATCH_1} heap allocations in ${CMAKE_MATCH_2} frames of play, over the budget of ${BUDGET}:\n${out}")
+endif()
+string(FIND "${out}" "mission 1: won" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the bench's mission did not end in a win:\n${out}")
+endif()
