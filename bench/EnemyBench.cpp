@@ -22,6 +22,7 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteLibrary.h"
 #include "player/PlayerController.h"
@@ -35,16 +36,18 @@ struct BordersOnlyGame : GameController {
     }
 };
 
-// A wave of 150 enemies of the airborne kinds (20 of them hovering helicopters), each firing fast, with about 2,000 projectiles alive:
-// flights that leave are replaced at once, as a dense wave would. Simulation only, no drawing.
+// A wave of `enemies` enemies of the airborne kinds (one in 7.5 of them hovering helicopters), each firing
+// fast, with about 13 projectiles alive per enemy (2,000 at 150 enemies): flights that leave are replaced at
+// once, as a dense wave would. Simulation only, no drawing.
 struct Wave {
     Scene scene;
+    size_t enemies;
     BordersOnlyGame* game = nullptr;
     LevelController* level = nullptr;
     std::vector<Prefab> kinds;
     int next = 0;
 
-    Wave() {
+    explicit Wave(int enemyCount) : enemies(size_t(enemyCount)) {
         Log::SetQuiet(true);
         Time::Reset();
         Time::SetHeadless(true);
@@ -78,11 +81,11 @@ struct Wave {
             kinds.push_back(Templates::Find(k));
         scene.Frame(Time::headlessFrameTime);
         // Helicopters hover until shot, so a fixed squadron of them; the crossing kinds come and go.
-        for (int i = 0; i < 20; ++i) Send(Templates::Find(EnemyTemplates::kHelicopter));
+        for (int i = 0; i < enemyCount * 2 / 15; ++i) Send(Templates::Find(EnemyTemplates::kHelicopter));
     }
 
     void Refill() {
-        while (level->normalEnemyControllers.size() < 150) Send(kinds[next++ % kinds.size()]);
+        while (level->normalEnemyControllers.size() < enemies) Send(kinds[next++ % kinds.size()]);
     }
     void Send(const Prefab& p) {
         GameObject* g = PoolManager::PoolInstantiate(p, p.prototype()->transform->localPosition, game->enemiesParent);
@@ -102,40 +105,52 @@ struct Wave {
     }
 };
 
+// Counters: the heap allocations of a frame, the enemies, projectiles and trigger contacts alive, and the
+// time per object (enemy or projectile) of a frame, which stays flat as the wave grows when nothing costs
+// more than linearly in the objects.
 void Measure(benchmark::State& state, Wave& wave) {
     size_t allocs = 0;
+    double objects = 0;
     for (auto _ : state) {
         size_t before = AllocCounter::count();
         wave.Frame();
         allocs += AllocCounter::count() - before;
+        objects += double(wave.level->normalEnemyControllers.size() + wave.level->enemyBulletControllers.size());
     }
     state.counters["heap_allocs_per_frame"] = double(allocs) / double(state.iterations());
     state.counters["enemies"] = double(wave.level->normalEnemyControllers.size());
     state.counters["projectiles"] = double(wave.level->enemyBulletControllers.size());
+    state.counters["trigger_contacts"] = double(wave.scene.physics().contactCount());
+    state.counters["time_per_object"] = benchmark::Counter(objects, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// Argument: the enemies of the wave.
 void BM_EnemyWaveFrame(benchmark::State& state) {
-    Wave wave;
+    Wave wave(int(state.range(0)));
     for (int i = 0; i < 3600; ++i) wave.Frame();  // warm-up: pools and lists at their working size
     Measure(state, wave);
 }
-BENCHMARK(BM_EnemyWaveFrame)->Unit(benchmark::kMicrosecond)->MinTime(3);
+BENCHMARK(BM_EnemyWaveFrame)->Unit(benchmark::kMicrosecond)->MinTime(3)->DenseRange(50, 450, 100);
 
 // The same wave with every component but the bodies and colliders switched off after the warm-up: the
 // engine's frame and physics for the same objects. BM_EnemyWaveFrame minus this is the enemies' and
-// projectiles' own logic.
+// projectiles' own logic. Argument: the enemies of the wave.
 void BM_EnemyWaveFramePhysicsOnly(benchmark::State& state) {
-    Wave wave;
+    Wave wave(int(state.range(0)));
     for (int i = 0; i < 900; ++i) wave.Frame();
     std::vector<Component*> all;
     for (Transform* parent : {wave.game->enemiesParent, wave.game->enemyBulletsParent})
         for (Transform* t : parent->children()) t->gameObject->GetComponentsInChildren(all);
     for (Component* c : all)
         if (!dynamic_cast<Rigidbody2D*>(c) && !dynamic_cast<Collider2D*>(c)) c->SetEnabled(false);
-    size_t enemies = wave.level->normalEnemyControllers.size();
+    const size_t enemies = wave.level->normalEnemyControllers.size();
+    const size_t projectiles = wave.level->enemyBulletControllers.size();
     for (auto _ : state) wave.scene.Frame(Time::headlessFrameTime);
     state.counters["enemies"] = double(enemies);
-    state.counters["projectiles"] = double(wave.level->enemyBulletControllers.size());
+    state.counters["projectiles"] = double(projectiles);
+    state.counters["trigger_contacts"] = double(wave.scene.physics().contactCount());
+    state.counters["time_per_object"] = benchmark::Counter(double(state.iterations()) * double(enemies + projectiles),
+                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_EnemyWaveFramePhysicsOnly)->Unit(benchmark::kMicrosecond)->MinTime(3);
+BENCHMARK(BM_EnemyWaveFramePhysicsOnly)->Unit(benchmark::kMicrosecond)->MinTime(3)->DenseRange(50, 450, 200);
 }  // namespace

@@ -174,6 +174,9 @@ class Game {
         scene_.reset();  // the last scene is gone before the next is built
         scene_ = std::make_unique<Scene>();
         Scene& scene = *scene_;
+        // Saves made while the scene is built and on its first frame are written once it has been drawn
+        // (Application::StepFrame), each file once.
+        Storage::HoldSaves();
         SceneCatalog::Build(scene, options.scene, options.debug);
         if (!options.script.empty()) {
             GameObject* player = scene.CreateGameObject("ScriptRunner");
@@ -205,12 +208,14 @@ class Game {
         if (app_.StepFrame()) return true;
         running_ = false;
         code_ = app_.FinishRun();
+        Storage::LetGoSaves();
         return EndScene() && Begin();
     }
 
     // Closes the sound and the shell; the exit code.
     int Finish() {
         scene_.reset();
+        Storage::LetGoSaves();
         AudioSystem::Close();
         AudioLibrary::Clear();
         app_.Shutdown();
@@ -362,6 +367,8 @@ int main(int argc, char** argv) {
     // they are done); the device opens after them, and converts nothing (see AudioSystem::Convert).
     double soundsMs = 0;
     std::thread soundMaker;
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+    // (A browser page without threads has none to start: starting one stops the page.)
     try {
         soundMaker = std::thread([&soundsMs, mainStart, msSince] {
             AudioLibrary::LoadAll();
@@ -370,6 +377,7 @@ int main(int argc, char** argv) {
     } catch (const std::system_error&) {
         // no thread to be had: made below instead
     }
+#endif
     const double beforeInit = msSince(mainStart);
     const bool opened = app.Init(options);
     const double afterInit = msSince(mainStart);

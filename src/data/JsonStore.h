@@ -18,7 +18,7 @@ struct JsonStore {
     template <class T>
     static void SaveJson(const std::string& fileName, const T& obj) {
         if (!Storage::writable()) return;
-        Storage::WriteFile(FilePathOf(fileName), JsonRecord::Write(obj));
+        Storage::Save(FilePathOf(fileName), JsonRecord::Write(obj));
     }
     // The stored record, or none when the file is missing or refused (see StoredJson: a file that can't
     // be used is logged and kept beside as NAME.corrupt, and so is the original of one read with

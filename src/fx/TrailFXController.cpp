@@ -30,6 +30,9 @@ void TrailFXController::Detach() {
 }
 
 void TrailFXController::MoveToTrailFXParentAndSendPoolDestroy(DestroySystem* system) {
+    // The trail is a part of its projectile: what it keeps of the projectile is the projectile's own,
+    // whoever ended the projectile's flight (see Object::RunningAs).
+    Object::RunningAs running(gameObject);
     destroySystem = system;
     parent = transform->parent();
     pose_.Remember(*transform);

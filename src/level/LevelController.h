@@ -169,8 +169,6 @@ private:
     }
 
     bool ending_ = false;
-    // Ground units registered so far (tells a warning whether its unit is still the latest).
-    int groundUnitsSpawned_ = 0;
     // The tank died while the boss was coming in; its life is being requested.
     bool deathDuringBossEntry_ = false;
     // ...and the answer was that no life is left: the game over follows once the boss is in place.

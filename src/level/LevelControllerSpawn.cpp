@@ -152,14 +152,12 @@ void LevelController::EnemyKilled() {
 }
 
 void LevelController::GroundUnitSpawned() {
-    // The unit is taken now: half a second later another one may be current, or none. A newer
-    // registration means this unit is gone (perhaps reused from the pool as the newer one, which warns
-    // for itself).
+    // The unit is taken now: half a second later it may be gone, and then its reference reads as none,
+    // also when the pool has handed its object out again as a newer unit (which warns for itself).
     Ref<NormalEnemyController> unit = currentGround;
-    int serial = ++groundUnitsSpawned_;
-    _Countdown::_Function(this, [this, unit, serial] {
+    _Countdown::_Function(this, [unit] {
         NormalEnemyController* u = unit.get();
-        if (!u || !u->gameObject->activeInHierarchy() || serial != groundUnitsSpawned_) return;
+        if (!u || !u->gameObject->activeInHierarchy()) return;
         if (HudView* screen = HudView::current) screen->WarningGroundUnit(u->transform->position().x <= 0);
     }, kGroundWarningDelay);
 }

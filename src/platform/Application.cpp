@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/Storage.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/WindowManagerCheck.h"
@@ -435,6 +436,9 @@ bool Application::StepFrame() {
         EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame($0); }, startupMs_);
 #endif
     }
+    // The saves made while the run's scene was built and on its first frame (settings, counters) wait
+    // until that frame is shown.
+    if (number_ == 1) Storage::LetGoSaves();
 #ifndef __EMSCRIPTEN__
     // In a browser the page's animation frames pace the loop; a desktop sleeps away what is left of this
     // frame's share of a second.

@@ -18,6 +18,7 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::Refresh() {
     bool want = enabled_ && gameObject->activeInHierarchy() && !destroyQueued_;
+    Object::RunningAs self(gameObject);
     if (want && !live_) {
         live_ = true;
         if (!started_) gameObject->scene_->QueueStart(this);
@@ -33,11 +34,15 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     raw->gameObject = this;
     raw->transform = transform;
     raw->bornFrame_ = scene_->frameIndex();
+    componentHooks_ |= raw->hooks_;
     components_.push_back(std::move(c));
     scene_->RegisterComponent(raw);
     if (inBuild_ || !activeInHierarchy_) return;
     raw->awoken_ = true;
-    raw->Awake();
+    {
+        Object::RunningAs self(this);
+        raw->Awake();
+    }
     if (raw->gameObject && !raw->destroyQueued_) raw->Refresh();
 }
 
@@ -67,6 +72,7 @@ void GameObject::RefreshComponents() {
             Component* c = components_[i].get();
             if (!c->awoken_ && !c->destroyQueued_) {
                 c->awoken_ = true;
+                Object::RunningAs self(this);
                 c->Awake();
             }
             if (!activeInHierarchy_) return;  // Awake deactivated us

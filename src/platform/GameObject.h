@@ -94,6 +94,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Every Component::Hook bit that one of its components has had (never narrowed when one goes), so
+    // that a notice no component takes skips the object without visiting each.
+    uint8_t componentHooks() const { return componentHooks_; }
 
 private:
     friend class Scene;
@@ -111,6 +114,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyQueued_ = false;
     bool inBuild_ = false;
+    uint8_t componentHooks_ = 0;
     size_t ownerIndex_ = 0;
 };
 

@@ -16,6 +16,13 @@ Object::Object() {
     }
     slots[slot_].object = this;
     generation_ = slots[slot_].generation;
+    slots[slot_].life = 0;
+}
+
+void Object::NewLife(const Object& root) {
+    if (++life_ == 0) life_ = 1;  // life 0 is before the first, never started again
+    (*slots_)[slot_].life = life_;
+    lifeRoot_ = root.slot_;
 }
 
 Object::~Object() {

@@ -33,7 +33,7 @@ void Save() {
     if (!Storage::writable()) return;
     JsonRecord::Json j = JsonRecord::Json::object();
     for (auto& [k, v] : g_values) j[k] = v;
-    Storage::WriteFile(PathOf(), j.dump(4));
+    Storage::Save(PathOf(), j.dump(4));
 }
 }  // namespace
 

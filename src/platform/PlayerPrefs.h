@@ -2,7 +2,8 @@
 
 #include <string>
 
-// Stored integer settings by key, kept in "prefs.json" in the data folder and written on each change.
+// Stored integer settings by key, kept in "prefs.json" in the data folder and saved on each change
+// (Storage::Save: held back while a run starts, until its first frame is shown).
 namespace PlayerPrefs {
 int GetInt(const std::string& key, int defaultValue = 0);
 void SetInt(const std::string& key, int value);

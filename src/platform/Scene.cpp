@@ -142,6 +142,7 @@ void Scene::ForEachLive(std::vector<Component*>& list, Fn fn) {
     for (size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
         if (!c || !c->live_ || !c->started_ || c->bornFrame_ >= frameIndex_) continue;
+        Object::RunningAs self(c->gameObject);
         fn(c);
     }
 }
@@ -172,6 +173,7 @@ void Scene::RunStarts() {
         c->startPending_ = false;
         if (c->started_ || !c->live_) continue;  // went dark before starting: queued again when live
         c->started_ = true;
+        Object::RunningAs self(c->gameObject);
         c->Start();
     }
     pendingStarts_.resize(kept);

@@ -16,6 +16,8 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/Log.h"
 
@@ -33,6 +35,9 @@ struct Held {
     std::string original;
 };
 std::map<std::string, Held> g_held;
+// Saves held back: each file's last content, in the order the files were first saved.
+bool g_holdingSaves = false;
+std::vector<std::pair<std::string, std::string>> g_waiting;
 
 void LogUnwritableOnce(const std::string& why) {
     if (g_loggedUnwritable) return;
@@ -197,7 +202,48 @@ bool ReleaseHeld(const std::string& path) {
     g_held.erase(it);
     return true;
 }
+// Writes `data` unless the file holds it already (and is not waiting to be kept aside as bad).
+void SaveNow(const std::string& path, std::string_view data) {
+    if (!g_held.count(path)) {
+        std::string old, ignored;
+        if (Storage::ReadFileUpTo(path, old, data.size(), ignored) == Storage::ReadResult::Ok && old == data) return;
+    }
+    Storage::WriteFile(path, data);
+}
+
+// A read, or a check, of `path` sees what was saved: a save of it waiting is written first.
+void WriteWaiting(const std::string& path) {
+    for (auto it = g_waiting.begin(); it != g_waiting.end(); ++it) {
+        if (it->first != path) continue;
+        std::pair<std::string, std::string> save = std::move(*it);
+        g_waiting.erase(it);
+        SaveNow(save.first, save.second);
+        return;
+    }
+}
 }  // namespace
+
+void Storage::Save(const std::string& path, std::string_view data) {
+    if (!g_holdingSaves) {
+        SaveNow(path, data);
+        return;
+    }
+    for (auto& [waiting, content] : g_waiting)
+        if (waiting == path) {
+            content.assign(data);
+            return;
+        }
+    g_waiting.emplace_back(path, std::string(data));
+}
+
+void Storage::HoldSaves() { g_holdingSaves = true; }
+
+void Storage::LetGoSaves() {
+    g_holdingSaves = false;
+    std::vector<std::pair<std::string, std::string>> waiting;
+    waiting.swap(g_waiting);
+    for (auto& [path, content] : waiting) SaveNow(path, content);
+}
 
 bool Storage::SetDataFolder(std::string folder) {
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
@@ -236,6 +282,7 @@ bool Storage::writable() {
 }
 
 bool Storage::ReadFile(const std::string& path, std::string& out) {
+    if (!g_waiting.empty()) WriteWaiting(path);
     out.clear();
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
@@ -248,6 +295,7 @@ bool Storage::ReadFile(const std::string& path, std::string& out) {
 }
 
 Storage::OpenResult Storage::OpenRegular(const std::string& path, int flags, int& fd, std::string& error) {
+    if (!g_waiting.empty()) WriteWaiting(path);
     fd = open(path.c_str(), flags | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         switch (errno) {
@@ -346,11 +394,13 @@ bool Storage::WriteFile(const std::string& path, std::string_view data) {
 }
 
 bool Storage::ExistsFile(const std::string& path) {
+    if (!g_waiting.empty()) WriteWaiting(path);
     struct stat st;
     return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool Storage::KeepCorrupt(const std::string& path, std::string& error) {
+    if (!g_waiting.empty()) WriteWaiting(path);
     error.clear();
     if (MoveAside(path, error)) {
         g_held.erase(path);
@@ -361,6 +411,7 @@ bool Storage::KeepCorrupt(const std::string& path, std::string& error) {
 }
 
 bool Storage::KeepCopy(const std::string& path, std::string_view original, std::string& error, bool* alreadyKept) {
+    if (!g_waiting.empty()) WriteWaiting(path);
     error.clear();
     if (alreadyKept) *alreadyKept = false;
     if (CopyAside(path, original, error, alreadyKept)) {

@@ -41,6 +41,14 @@ ReadResult ReadFileUpTo(const std::string& path, std::string& out, size_t limit,
 // Writes atomically. On failure logs the cause for this file and keeps the old file. Temporaries left
 // beside `path` by an earlier interrupted save are removed first.
 bool WriteFile(const std::string& path, std::string_view data);
+// Saves a stored file (settings, progress): written as WriteFile does, but only when the file does not
+// hold `data` already, and while saves are held only remembered (the last content of each file), to be
+// written when they are let go. A read of a file with a save waiting writes it first.
+void Save(const std::string& path, std::string_view data);
+// Holds saves back (start-up: nothing is written on the way to the first frame) until LetGoSaves, which
+// writes each waiting file once, in the order they were first saved.
+void HoldSaves();
+void LetGoSaves();
 bool ExistsFile(const std::string& path);
 
 // Moves a bad stored file aside as `path + ".corrupt"` (earlier copies numbered, the oldest beyond

@@ -79,7 +79,7 @@ void LeadTargetDirectionGetter::Choose() {
         Vector3 p3 = t->position();
         const Vector2 p{p3.x, p3.y};
         if (!InView(p, zone, 0)) return;
-        const Vector2 v = motion_.Track(t, p, {0, 0});
+        const Vector2 v = motion_.Track(t->gameObject, p, {0, 0});
         float seconds;
         Vector2 direction;
         if (!Plan(p, v, seconds, direction)) return;

@@ -22,13 +22,28 @@ PoolReuse* ReuseOf(GameObject* object) {
     return reuse;
 }
 
+// The notices are the object's own code, whoever took it from the pool (see Object::RunningAs).
 void SendFirstInstantiateInit(GameObject* object) {
+    Object::RunningAs self(object);
     if (PoolReuse* reuse = ReuseOf(object)) reuse->FirstInstantiateInit();
 }
 
 void SendReuse(GameObject* object) {
+    Object::RunningAs self(object);
     if (PoolReuse* reuse = ReuseOf(object)) reuse->Reuse();
 }
+
+// Starts a new life (see Object) for `object` and the rest of its make-up: its components, its children
+// and theirs. A pooled object parented below it (a root with a PoolReuse of its own, such as an effect
+// riding on an enemy) lives its own lives.
+void NewLifeOf(GameObject* object, const GameObject& root) {
+    object->NewLife(root);
+    for (const auto& c : object->components()) c->NewLife(root);
+    for (Transform* child : object->transform->children())
+        if (!child->gameObject->GetComponent<PoolReuse>()) NewLifeOf(child->gameObject, root);
+}
+
+void NewLifeOf(GameObject* object) { NewLifeOf(object, *object); }
 
 bool NoManager() {
     if (PoolManager::instance) return false;
@@ -87,8 +102,9 @@ void PoolManager::PoolDestroy(Ref<GameObject> object, float time, Ref<Countdown>
                     : std::string("Can't find object to pool destroy"));
         return;
     }
+    // The timer is a component of `g`, so `g` outlives every call of it; a Ref would end with this life.
     Countdown* c = _Countdown::_Function(
-        g, [object] { PoolDestroy(object); }, time);
+        g, [g] { PoolDestroy(g); }, time);
     c->SetDestroyOnComplete(false);
     countdown = c;
 }
@@ -154,6 +170,7 @@ GameObject* PoolManager::Take(const Prefab& prefab, Vector3 position, Vector3 eu
             // Something destroyed it while it was parked: drop it and look at the next one.
             if (!g || g->isDestroying()) continue;
             MarkParked(g, false);
+            NewLifeOf(g);
             g->SetActive(true);
             g->transform->SetPosition(position);
             g->transform->SetEulerAngles(euler);
@@ -170,6 +187,7 @@ GameObject* PoolManager::Take(const Prefab& prefab, Vector3 position, Vector3 eu
     q.cloned += 1;
     CountOut(q);
     SendFirstInstantiateInit(g);
+    NewLifeOf(g);
     SendReuse(g);
     return g;
 }
@@ -186,6 +204,7 @@ void PoolManager::Return(GameObject* object) {
     PoolQueue& q = QueueOf(name);
     object->transform->SetParent(HolderOf(q, name), true);
     if (IsParked(object)) return;
+    NewLifeOf(object);
     q.queue.Enqueue(object);
     MarkParked(object, true);
     if (q.out > 0) q.out -= 1;

@@ -147,6 +147,8 @@ Countdown* Countdown::SetCompleteFunction(_F::Void callback) {
 }
 
 Countdown* Countdown::SetOwner(Object* owner) {
+    // An owner on the countdown's own object is held as the object's own (see Object::RunningAs).
+    Object::RunningAs running(gameObject);
     owner_ = owner;
     hasOwner_ = owner != nullptr;
     return this;

@@ -1,6 +1,10 @@
 #pragma once
 
 // Building blocks of the _Countdown factory, shared by its source files. Not for game code.
+//
+// Every factory operation builds its smooth running as the countdown's host (Object::RunningAs): what the
+// smooth moves or colours is a part of the host, held by the host's own countdown, so a countdown kept on
+// a pooled object goes on reaching it in every life of that object, whoever first asked for it.
 
 #include <memory>
 #include <string>
@@ -51,6 +55,7 @@ FlashCountdown* Flash(GameObject* host, const std::vector<T>& values, bool fixed
         if (f->gameObject->scene()) f->gameObject->scene()->Destroy(f);
         return f;
     }
+    Object::RunningAs running(host);
     std::vector<std::unique_ptr<Smooth>> phases;
     phases.reserve(values.size());
     for (size_t i = 0; i < values.size(); ++i)

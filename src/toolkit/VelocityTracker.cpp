@@ -12,13 +12,13 @@ void VelocityTracker::Begin(float now) {
     next_.clear();
 }
 
-Vector2 VelocityTracker::Track(const void* object, Vector2 position, Vector2 fallback, Vector2* acceleration,
+Vector2 VelocityTracker::Track(const Object* object, Vector2 position, Vector2 fallback, Vector2* acceleration,
                                float* watched) {
-    Entry seen{object, position, now_, position, fallback};
+    Entry seen{Ref<const Object>(object), position, now_, position, fallback};
     seen.firstSeen = now_;
     for (const Entry& e : entries_) {
-        if (e.object != object) continue;
-        if ((position - e.last).magnitude() <= kMaxJump) seen = e;
+        if (!e.object.SameTarget(seen.object)) continue;
+        seen = e;
         break;
     }
     const float elapsed = now_ - seen.spanStartTime;

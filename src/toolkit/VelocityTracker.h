@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/Object.h"
 
 // An eye for motion: the velocity of each object looked at, from where it was seen before (the bot's
 // view of the screen and the tank's auto-aim).
@@ -13,13 +14,12 @@
 // bounce) and keeps the bot's aim steady. The estimate is renewed once per span and kept in between.
 //
 // Each look: Begin(now), then Track() for every object seen, then End(). An object not tracked in a look
-// is forgotten, and so is everything after a look that came more than a span late; one that jumps
-// further than a mover could in a frame (a pooled object handed out again elsewhere) is tracked afresh.
+// is forgotten, and so is everything after a look that came more than a span late. Objects are told
+// apart by reference, not address: a pooled object handed out again is another life (see Object), so it
+// is tracked afresh wherever it comes back.
 class VelocityTracker {
 public:
     static constexpr float kSpan = 0.1f;
-    // Farther than this between two looks is a different object, whatever its address.
-    static constexpr float kMaxJump = 2.f;
     // Objects tracked at once before the lists grow (a busy screen of the bot's has about 60).
     static constexpr size_t kReserved = 128;
 
@@ -36,13 +36,13 @@ public:
     // The velocity of `object` seen at `position`; `fallback` until a whole span has been watched. With
     // `acceleration`, also how its velocity changes, from two whole spans on (zero before). With
     // `watched`, the seconds it has been watched without a break (0 on the look it is first seen).
-    Vector2 Track(const void* object, Vector2 position, Vector2 fallback, Vector2* acceleration = nullptr,
+    Vector2 Track(const Object* object, Vector2 position, Vector2 fallback, Vector2* acceleration = nullptr,
                   float* watched = nullptr);
     void End();
 
 private:
     struct Entry {
-        const void* object;
+        Ref<const Object> object;
         Vector2 spanStart;  // where the current span began
         float spanStartTime;
         Vector2 last;  // where it was at the previous look

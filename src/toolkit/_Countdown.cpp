@@ -24,6 +24,7 @@ GameObject* HostOf(Component* c) {
 
 Countdown* IntCountdown(Component* component, IntSmooth::VoidInt callback, float start, float destination,
                         float t, IntSmooth::VoidRound round, const char* op) {
+    Object::RunningAs running(HostOf(component));
     auto s = std::make_unique<IntSmooth>();
     s->SetAttributes(std::move(callback), start, destination, round);
     Countdown* c = WithSmooth<Countdown>(HostOf(component), std::move(s), t, false, op);
@@ -86,6 +87,7 @@ Countdown* _Countdown::_Move(Transform* transform, Vector3 destination, float t)
 }
 
 Countdown* _Countdown::_Move(Transform* transform, Vector3 start, Vector3 destination, float t) {
+    Object::RunningAs running(HostOf(transform));
     auto s = std::make_unique<::MoveSmooth>();
     s->SetAttributes(transform, start, destination);
     return WithSmooth<Countdown>(HostOf(transform), std::move(s), t, true, "_Move");
@@ -93,12 +95,14 @@ Countdown* _Countdown::_Move(Transform* transform, Vector3 start, Vector3 destin
 
 Countdown* _Countdown::_MoveAroundTransform(Transform* transform, Transform* targetTransform,
                                             Vector3 destinationInTargetTransform, float t) {
+    Object::RunningAs running(HostOf(transform));
     auto s = std::make_unique<MoveAroundTransformSmooth>();
     s->SetAttributes(transform, targetTransform, destinationInTargetTransform);
     return WithSmooth<Countdown>(HostOf(transform), std::move(s), t, true, "_MoveAroundTransform");
 }
 
 Countdown* _Countdown::_Transform(Transform* transform, Transform* destination, float t) {
+    Object::RunningAs running(HostOf(transform));
     auto s = std::make_unique<TransformSmooth>();
     s->SetAttributes(transform, destination);
     return WithSmooth<Countdown>(HostOf(transform), std::move(s), t, true, "_Transform");
@@ -106,6 +110,7 @@ Countdown* _Countdown::_Transform(Transform* transform, Transform* destination, 
 
 Countdown* _Countdown::_Transform(Transform* transform, Transform* startTransform, Transform* destination,
                                   float t) {
+    Object::RunningAs running(HostOf(transform));
     auto s = std::make_unique<TransformSmooth2>();
     s->SetAttributes(transform, startTransform, destination);
     return WithSmooth<Countdown>(HostOf(transform), std::move(s), t, true, "_Transform");
@@ -117,6 +122,7 @@ TranslateXCountdown* _Countdown::_TranslateX(Transform* transform, float start, 
 }
 
 TranslateXCountdown* _Countdown::_TranslateX(Transform* transform, float translateDistance, float t) {
+    Object::RunningAs running(HostOf(transform));
     auto s = std::make_unique<TranslateXSmooth>();
     s->SetAttributes(transform, translateDistance);
     return WithSmooth<TranslateXCountdown>(HostOf(transform), std::move(s), t, true, "_TranslateX");
@@ -128,6 +134,7 @@ TranslateYCountdown* _Countdown::_TranslateY(Transform* transform, float start, 
 }
 
 TranslateYCountdown* _Countdown::_TranslateY(Transform* transform, float translateDistance, float t) {
+    Object::RunningAs running(HostOf(transform));
     auto s = std::make_unique<TranslateYSmooth>();
     s->SetAttributes(transform, translateDistance);
     return WithSmooth<TranslateYCountdown>(HostOf(transform), std::move(s), t, true, "_TranslateY");
@@ -139,12 +146,14 @@ TranslateCountdown* _Countdown::_Translate(Transform* transform, Vector3 start, 
 }
 
 TranslateCountdown* _Countdown::_Translate(Transform* transform, Vector3 translateDestination, float t) {
+    Object::RunningAs running(HostOf(transform));
     auto s = std::make_unique<TranslateSmooth>();
     s->SetAttributes(transform, translateDestination);
     return WithSmooth<TranslateCountdown>(HostOf(transform), std::move(s), t, true, "_Translate");
 }
 
 Countdown* _Countdown::_Scale(Transform* transform, Vector3 destinationScale, float t) {
+    Object::RunningAs running(HostOf(transform));
     auto s = std::make_unique<ScaleSmooth>();
     s->SetAttributes(transform, transform ? transform->localScale : Vector3{1, 1, 1}, destinationScale);
     return WithSmooth<Countdown>(HostOf(transform), std::move(s), t, true, "_Scale");
@@ -155,6 +164,7 @@ Countdown* _Countdown::_Scale(Transform* transform, float destinationScale, floa
 }
 
 Countdown* _Countdown::_Rotate180(Transform* transform, float destinationAngle, float t) {
+    Object::RunningAs running(HostOf(transform));
     float a = transform ? _F::CalculateAngle(Rotation::Of(*transform)) : 0.f;
     if (std::fabs(destinationAngle - a) > 180.f) a = a <= destinationAngle ? a + 360.f : a - 360.f;
     auto s = std::make_unique<RotateSmooth>();
@@ -175,6 +185,7 @@ Countdown* _Countdown::_DestinationVelocity(Rigidbody2D* body, Vector3 startPosi
 }
 
 Countdown* _Countdown::_Velocity(Rigidbody2D* body, Vector3 translate, float t) {
+    Object::RunningAs running(HostOf(body));
     auto s = std::make_unique<VelocitySmooth>();
     s->SetAttributes(body, translate);
     return WithSmooth<Countdown>(HostOf(body), std::move(s), t, true, "_Velocity");
@@ -183,6 +194,7 @@ Countdown* _Countdown::_Velocity(Rigidbody2D* body, Vector3 translate, float t) 
 // ---- Values ----
 
 Countdown* _Countdown::_Lerp(Component* component, LerpSmooth::VoidFloat callback, float t) {
+    Object::RunningAs running(HostOf(component));
     auto s = std::make_unique<LerpSmooth>();
     s->SetAttributes(std::move(callback));
     Countdown* c = WithSmooth<Countdown>(HostOf(component), std::move(s), t, false, "_Lerp");
@@ -199,12 +211,14 @@ Countdown* _Countdown::_Float(Component* component, FloatSmooth::VoidFloat callb
 
 Countdown* _Countdown::_Float(GameObject* sceneObject, FloatSmooth::VoidFloat callback, float start,
                               float destination, float t) {
+    Object::RunningAs running(sceneObject);
     auto s = std::make_unique<FloatSmooth>();
     s->SetAttributes(std::move(callback), start, destination);
     return WithSmooth<Countdown>(sceneObject, std::move(s), t, false, "_Float");
 }
 
 Countdown* _Countdown::_Percent(Component* component, PercentSmooth::VoidFloat callback, float t) {
+    Object::RunningAs running(HostOf(component));
     auto s = std::make_unique<PercentSmooth>();
     s->SetAttributes(std::move(callback));
     Countdown* c = WithSmooth<Countdown>(HostOf(component), std::move(s), t, false, "_Percent");

@@ -23,18 +23,21 @@ FadeSpriteRendererCountdown* _Countdown::_Fade(SpriteRenderer* renderer, float d
 
 FadeSpriteRendererCountdown* _Countdown::_Fade(SpriteRenderer* renderer, float startAlpha,
                                                float destinationAlpha, float t) {
+    Object::RunningAs running(HostOf(renderer));
     auto s = std::make_unique<FadeSpriteRendererSmooth>();
     s->SetAttributes(renderer, startAlpha, destinationAlpha);
     return WithSmooth<FadeSpriteRendererCountdown>(HostOf(renderer), std::move(s), t, false, "_Fade");
 }
 
 Countdown* _Countdown::_Color(SpriteRenderer* renderer, Color destinationColor, float t) {
+    Object::RunningAs running(HostOf(renderer));
     auto s = std::make_unique<ColorSpriteRendererSmooth>();
     s->SetAttributes(renderer, renderer ? renderer->color : Color{}, destinationColor);
     return WithSmooth<Countdown>(HostOf(renderer), std::move(s), t, false, "_Color");
 }
 
 Countdown* _Countdown::_Fade(LineRenderer* line, float startAlpha, float destinationAlpha, float t) {
+    Object::RunningAs running(HostOf(line));
     auto s = std::make_unique<FadeLineRendererSmooth>();
     s->SetAttributes(line, startAlpha, destinationAlpha);
     return WithSmooth<Countdown>(HostOf(line), std::move(s), t, false, "_Fade");
@@ -45,12 +48,14 @@ Countdown* _Countdown::_Fade(LineRenderer* line, float destinationAlpha, float t
 }
 
 Countdown* _Countdown::_Fade(TextMesh* text, float destinationAlpha, float t) {
+    Object::RunningAs running(HostOf(text));
     auto s = std::make_unique<FadeTextMeshSmooth>();
     s->SetAttributes(text, text ? text->color.a : 0.f, destinationAlpha);
     return WithSmooth<Countdown>(HostOf(text), std::move(s), t, false, "_Fade");
 }
 
 Countdown* _Countdown::_Color(TextMesh* text, Color destinationColor, float t) {
+    Object::RunningAs running(HostOf(text));
     auto s = std::make_unique<ColorTextMeshSmooth>();
     s->SetAttributes(text, text ? text->color : Color{}, destinationColor);
     return WithSmooth<Countdown>(HostOf(text), std::move(s), t, false, "_Color");

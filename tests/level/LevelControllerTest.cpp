@@ -243,9 +243,11 @@ TEST_F(LevelFlow, TheGroundWarningNamesTheSideOfTheUnitThatCame) {
     level()->DoSpawnEnemy(dozer);
     ASSERT_TRUE(level()->currentGround);
     Ref<NormalEnemyController> reused = level()->currentGround;
-    static_cast<standin::Enemy*>(reused.get())->Kill();
+    NormalEnemyController* first = reused.get();
+    static_cast<standin::Enemy*>(first)->Kill();
     level()->DoSpawnEnemy(dozer);
-    EXPECT_EQ(level()->currentGround.get(), reused.get());  // the same pooled object
+    EXPECT_EQ(level()->currentGround.get(), first);  // the same pooled object
+    EXPECT_FALSE(reused);                            // but a reference to its last life reads as none
     Seconds(0.6f);
     EXPECT_EQ(hud->groundWarnings.size(), 1u);
 }

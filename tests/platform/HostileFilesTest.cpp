@@ -304,7 +304,9 @@ TEST_F(Store, AFailedSaveNeitherStopsLaterSavesNorBlamesTheFolder) {
     EXPECT_TRUE(Storage::writable());
     EXPECT_EQ(Logged("not writable"), 0);
 
-    // A temporary left by a save cut short is cleared by the next save.
+    // A temporary left by a save cut short is cleared by the next save (each a change: a save of what
+    // the file holds already writes nothing).
+    r.unlockedLevelId = 3;
     Storage::SimulateCrashBeforeRenameOnce();
     JsonStore::SaveJson("a.json", r);
     auto temporaries = [&] {
@@ -314,6 +316,7 @@ TEST_F(Store, AFailedSaveNeitherStopsLaterSavesNorBlamesTheFolder) {
         return n;
     };
     EXPECT_EQ(temporaries(), 1);
+    r.unlockedLevelId = 4;
     JsonStore::SaveJson("a.json", r);
     EXPECT_EQ(temporaries(), 0);
     EXPECT_TRUE(fs::is_directory(dir / "a.json.tmp"));  // not ours: left alone

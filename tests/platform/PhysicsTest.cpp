@@ -237,3 +237,57 @@ TEST_F(Physics, RaycastOrderMaskTriggersAndDistance) {
     EXPECT_EQ(scene->physics().RaycastAll({0, 0}, {1, 0}, 3.6f, ~0, hits), 2);
     EXPECT_FALSE(scene->physics().Raycast({0, 0}, {0, 1}, 100, ~0));
 }
+
+// Queries answer with shapes and layers as they are now, though the physics keeps its colliders by layer
+// and place: one moved by code since the step is found where it went, one moved to another layer is found
+// on that layer only, and its contacts follow the new layer's matrix at the next step.
+TEST_F(Physics, QueriesAndContactsFollowMovesAndLayersChangedByCode) {
+    Layers::SetLayerName(8, "Player");
+    Layers::SetLayerName(9, "PlayerBullet");
+    Layers::IgnoreLayerCollision(0, 9);
+    GameObject* a = Make("a", {0, 0}, Body::Kinematic, true);
+    GameObject* b = Make("b", {50, 0}, Body::Kinematic, true);
+    b->layer = 8;
+    Steps(2);
+    b->transform->localPosition = {0.3f, 0, 0};
+    std::vector<Collider2D*> found;
+    ASSERT_EQ(scene->physics().OverlapPoint({0.6f, 0}, 1 << 8, found), 1);
+    EXPECT_EQ(found[0]->gameObject, b);
+    RaycastHit2D hit = scene->physics().Raycast({0.3f, 5}, {0, -1}, 10, 1 << 8);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3);
+    Steps(1);
+    EXPECT_EQ(LogOf(a)->enters, 1);
+
+    b->layer = 9;
+    EXPECT_EQ(scene->physics().OverlapPoint({0.6f, 0}, 1 << 8, found), 0);
+    EXPECT_EQ(scene->physics().OverlapPoint({0.6f, 0}, 1 << 9, found), 1);
+    Steps(1);
+    EXPECT_EQ(LogOf(a)->exits, 1);  // layer 9 does not meet layer 0
+    b->layer = 8;
+    Steps(1);
+    EXPECT_EQ(LogOf(a)->enters, 2);
+}
+
+// Hits at one distance and contacts that begin in one step come in the order the colliders were made,
+// whichever layers they are on.
+TEST_F(Physics, EqualHitsAndNewContactsComeInColliderOrderWhateverTheirLayers) {
+    GameObject* probe = Make("probe", {0, -5}, Body::Kinematic, true, 0.2f);
+    const int layers[] = {6, 1, 3, 1};
+    std::vector<std::string> made;
+    for (int i = 0; i < 4; ++i) {
+        GameObject* g = Make(("c" + std::to_string(i)).c_str(), {3, 0}, Body::None, true);
+        g->layer = layers[i];
+        made.push_back(g->name);
+    }
+    std::vector<RaycastHit2D> hits;
+    ASSERT_EQ(scene->physics().RaycastAll({0, 0}, {1, 0}, 10, ~0, hits), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(hits[size_t(i)].collider->gameObject->name, made[size_t(i)]);
+    std::vector<Collider2D*> found;
+    ASSERT_EQ(scene->physics().OverlapPoint({3, 0}, ~0, found), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(found[size_t(i)]->gameObject->name, made[size_t(i)]);
+
+    probe->transform->localPosition = {3, 0, 0};
+    Steps(1);
+    EXPECT_EQ(LogOf(probe)->others, made);
+}

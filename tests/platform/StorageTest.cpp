@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -80,6 +84,79 @@ TEST_F(Store, WriteInterruptedBeforeRenameKeepsOldFile) {
     std::string text;
     ASSERT_TRUE(Storage::ReadFile(path, text));
     EXPECT_EQ(text, "old");
+}
+
+namespace {
+std::string Contents(const std::string& path) {
+    std::string text;
+    return Storage::ReadFile(path, text) ? text : std::string("(unreadable)");
+}
+}  // namespace
+
+// A save of what the file holds already leaves the file alone (no new copy renamed over it); any change,
+// longer or shorter, replaces it.
+TEST_F(Store, SavesWriteOnlyWhatChanged) {
+    const std::string path = JsonStore::FilePathOf("prefs.json");
+    auto inode = [&] {
+        struct stat st {};
+        return lstat(path.c_str(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    Storage::Save(path, "{\"openApp\": 1}");
+    const ino_t first = inode();
+    ASSERT_NE(first, ino_t(0));
+    Storage::Save(path, "{\"openApp\": 1}");
+    EXPECT_EQ(inode(), first);
+    Storage::Save(path, "{\"openApp\": 2}");
+    EXPECT_NE(inode(), first);
+    for (const char* next : {"{\"openApp\": 2}  ", "{\"open", ""}) {
+        Storage::Save(path, next);
+        EXPECT_EQ(Contents(path), next);
+    }
+}
+
+// While saves are held (a start before its first frame) nothing is written; letting go writes each file
+// once with its last content, and later saves are written at once again.
+TEST_F(Store, HeldSavesAreWrittenOnceEachWhenLetGo) {
+    const std::string prefs = JsonStore::FilePathOf("prefs.json");
+    Storage::HoldSaves();
+    PlayerPrefs::SetInt("openApp", 1);
+    PlayerPrefs::SetInt("openCount", 1);
+    Record r;
+    r.unlockedLevelId = 2;
+    JsonStore::SaveJson("temp.json", r);
+    EXPECT_FALSE(std::filesystem::exists(prefs));
+    EXPECT_FALSE(std::filesystem::exists(dir / "temp.json"));
+    Storage::LetGoSaves();
+    std::vector<std::string> names;
+    for (auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"prefs.json", "temp.json"}));  // no temporaries left
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("openApp"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("openCount"), 1);
+    EXPECT_EQ(JsonStore::LoadOrNewJson<Record>("temp.json"), r);
+    PlayerPrefs::SetInt("openApp", 2);
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("openApp"), 2);
+}
+
+// Whatever reads or checks a file with a save held back sees the saved content.
+TEST_F(Store, AHeldSaveIsWhatAReadSees) {
+    const std::string path = JsonStore::FilePathOf("config.json");
+    std::string text, error;
+    const std::vector<std::function<bool()>> reads = {
+        [&] { return Storage::ReadFile(path, text) && text == "held"; },
+        [&] { return Storage::ReadFileUpTo(path, text, 100, error) == Storage::ReadResult::Ok && text == "held"; },
+        [&] { return Storage::ExistsFile(path); },
+    };
+    for (size_t i = 0; i < reads.size(); ++i) {
+        std::filesystem::remove(path);
+        Storage::HoldSaves();
+        Storage::Save(path, "held");
+        EXPECT_TRUE(reads[i]()) << "read " << i;
+        Storage::LetGoSaves();
+        EXPECT_EQ(Contents(path), "held");
+    }
 }
 
 TEST_F(Store, UnwritableFolderLogsOnceAndSavesNothing) {

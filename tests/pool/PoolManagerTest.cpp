@@ -170,12 +170,12 @@ TEST_F(PoolTest, TakeSkipsObjectsDestroyedWhileParked) {
     GameObject* g[3];
     for (auto& x : g) x = PoolManager::PoolInstantiate(a, {}, nullptr);
     for (auto* x : g) PoolManager::PoolDestroy(x);
-    Ref<GameObject> third = g[2];
+    GameObject* third = g[2];  // the next one handed out
     scene->Destroy(g[0]);
     Frames(1);             // g[0] is freed
     scene->Destroy(g[1]);  // g[1] is queued for destruction this frame
     GameObject* taken = PoolManager::PoolInstantiate(a, {}, nullptr);
-    EXPECT_EQ(taken, third.get());
+    EXPECT_EQ(taken, third);
     EXPECT_TRUE(taken->activeInHierarchy());
     EXPECT_EQ(Parked(a), 0);
 }
@@ -291,4 +291,52 @@ TEST_F(PoolTest, WarmsToACountAndMeasuresTheMostHandedOutAtOnce) {
     pool->ResetPeaks();
     EXPECT_EQ(pool->Peaks(), (std::vector<std::pair<std::string, int>>{{"PoolT_Warm", 2}}));
     PoolManager::PoolDestroy(out);
+}
+
+namespace {
+// Takes its probe in its first Start only, as a part that finds a sibling once would.
+struct SiblingKeeper : MyBehaviour {
+    Ref<Probe> sibling;
+    void Start() override { sibling = GetComponent<Probe>(); }
+};
+}  // namespace
+
+// References taken from outside to a handed-out object (its root, a component, a child) read as none
+// once it is returned, and stay none when the same object is handed out again; what the object holds of
+// itself (its notice lists, a sibling found in its own Start) reaches the same parts in every life. A
+// pooled object riding on it lives its own lives.
+TEST_F(PoolTest, ReferencesToAPastLifeReadAsNone) {
+    Prefab a = Templates::Register("PoolT_Lives", [](GameObject& root) {
+        auto* reuse = root.AddComponent<ProbeReuse>();
+        auto* probe = root.AddComponent<Probe>();
+        reuse->customReuseScripts = {probe};
+        root.AddComponent<SiblingKeeper>();
+        root.scene()->CreateGameObject("Child", root.transform);
+    });
+    Prefab rider = ProbeTemplate("PoolT_Rider");
+    GameObject* g = PoolManager::PoolInstantiate(a, {}, nullptr);
+    Frames(1);
+    Probe* probe = ProbeOf(g);
+    GameObject* child = g->transform->Find("Child")->gameObject;
+    GameObject* r = PoolManager::PoolInstantiate(rider, {}, g->transform);
+    Ref<GameObject> root = g, childRef = child, riderRef = r;
+    Ref<Probe> part = probe;
+    ASSERT_TRUE(root && part && childRef && riderRef);
+    EXPECT_TRUE(root.SameTarget(Ref<GameObject>(g)));
+
+    PoolManager::PoolDestroy(g);
+    EXPECT_FALSE(root);
+    EXPECT_FALSE(part);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(riderRef.get(), r);  // parked with its carrier, still in its own life
+
+    ASSERT_EQ(PoolManager::PoolInstantiate(a, {}, nullptr), g);
+    EXPECT_FALSE(root);
+    EXPECT_FALSE(part);
+    EXPECT_FALSE(root.SameTarget(Ref<GameObject>(g)));
+    EXPECT_EQ(probe->reuses, 2);  // the notice list reached the probe in both lives
+    Frames(1);
+    EXPECT_EQ(g->GetComponent<SiblingKeeper>()->sibling.get(), probe);
+    Ref<GameObject> now = g;
+    EXPECT_EQ(now.get(), g);
 }

@@ -56,12 +56,12 @@ TEST_F(SceneTest, TheBotReadsTrueSpeedsOnThePhysicsClockAndOnTheFrameClock) {
     EXPECT_EQ(frames, 112);
 }
 
-// A pooled bullet handed out again keeps its address but starts somewhere else, and after the tank was
-// down for a while nothing seen before tells how things move now: both read as newly seen, their
-// watching time starting again from nothing.
-TEST(VelocityTracker, ForgetsWhatJumpedAwayOrWasSeenTooLongAgo) {
+// A pooled bullet handed out again keeps its address and may come back close to where it was (the same
+// muzzle), and after the tank was down for a while nothing seen before tells how things move now: both
+// read as newly seen, their watching time starting again from nothing.
+TEST(VelocityTracker, ForgetsWhatWasHandedOutAgainOrSeenTooLongAgo) {
     VelocityTracker t;
-    int bullet = 0, plane = 0;
+    Object bullet, plane;
     const Vector2 none{0, -5};
     float now = 0;
     float wb = -1, wp = -1;  // seconds each has been watched
@@ -72,6 +72,7 @@ TEST(VelocityTracker, ForgetsWhatJumpedAwayOrWasSeenTooLongAgo) {
         t.End();
     };
     Vector2 vb, vp;
+    bullet.NewLife(bullet);  // handed out by its pool
     look({0, 0}, {0, 5}, &vb, &vp);
     EXPECT_EQ(wb, 0);
     for (int i = 1; i <= 12; ++i) {
@@ -84,17 +85,24 @@ TEST(VelocityTracker, ForgetsWhatJumpedAwayOrWasSeenTooLongAgo) {
     EXPECT_NEAR(wp, 0.2f, 1e-4f);
     now += 1.f / 60;
 
-    // The bullet is back at the muzzle, the plane flew on.
-    look({2, -8}, {0.05f * 13, 5}, &vb, &vp);
+    // The bullet went back to its pool and was fired again half a unit from where it was last seen.
+    bullet.NewLife(bullet);
+    bullet.NewLife(bullet);
+    look({0.5f, -1.2f}, {0.05f * 13, 5}, &vb, &vp);
     EXPECT_EQ(vb.x, none.x);
     EXPECT_EQ(vb.y, none.y);
     EXPECT_EQ(wb, 0);
     EXPECT_NEAR(vp.x, 3, 0.01f);
     EXPECT_NEAR(wp, 13.f / 60, 1e-4f);
 
+    // What moves fast in one life is still the same object: a jump is motion, not a new object.
+    now += 1.f / 60;
+    look({0.5f, -4.f}, {0.05f * 14, 5}, &vb, &vp);
+    EXPECT_NEAR(wb, 1.f / 60, 1e-4f);
+
     // Half a second without a look: the plane, though close to where it was, is seen anew.
     now += 0.5f;
-    look({2, -8.5f}, {0.05f * 14, 5}, &vb, &vp);
+    look({0.5f, -4.5f}, {0.05f * 15, 5}, &vb, &vp);
     EXPECT_EQ(vp.y, none.y);
     EXPECT_EQ(vb.y, none.y);
     EXPECT_EQ(wp, 0);
@@ -106,7 +114,7 @@ TEST(VelocityTracker, ForgetsWhatJumpedAwayOrWasSeenTooLongAgo) {
 TEST(VelocityTracker, ReadsTheAccelerationOfAFallOnlyFromWholeSpans) {
     VelocityTracker eye;
     const float g = -15.7f;
-    int falling = 0, steady = 0;
+    Object falling, steady;
     Vector2 a{1, 1}, b{1, 1};
     for (int frame = 0; frame <= 60; ++frame) {
         float t = frame / 60.f;

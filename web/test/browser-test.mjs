@@ -377,8 +377,10 @@ async function main() {
     const native = path.join(root, 'build', 'flakstorm');
     let nativeP99 = NaN;
     if (fs.existsSync(native)) {
-      const run = spawnSync(native, ['--bench', '--frames', String(benchFrames), '--data-dir', fs.mkdtempSync(path.join(os.tmpdir(), 'flakstorm-bench-'))],
+      const data = fs.mkdtempSync(path.join(os.tmpdir(), 'flakstorm-bench-'));
+      const run = spawnSync(native, ['--bench', '--frames', String(benchFrames), '--data-dir', data],
         { encoding: 'utf8', env: { ...process.env, SDL_AUDIODRIVER: 'dummy' } });
+      fs.rmSync(data, { recursive: true, force: true });
       nativeP99 = percentile(run.stdout, 'frame');
       console.log(run.stdout.split('\n').filter((l) => l.startsWith('bench:')).map((l) => 'native ' + l).join('\n'));
     }

@@ -51,10 +51,20 @@ protected:
 
 private:
     friend class Physics2D;
+    friend class TriggerBroadphase;
     int listIndex_ = -1;
     uint32_t serial_ = 0;
     int contacts_ = 0;  // trigger contacts it is part of (entries of Physics2D::pairs_)
     WorldShape world_;
+    // Its leaf in the broadphase (-1: none): the tree (layer * 2 + trigger), the leaf, its place among
+    // the tree's members, and the tight box it was last placed with.
+    int proxyTree_ = -1;
+    int proxy_ = -1;
+    int memberIndex_ = -1;
+    Vector2 boxMin_, boxMax_;
+    // What the contact rule needs, read once per step: whether it takes part, and its body.
+    bool stepLive_ = false;
+    Rigidbody2D* stepBody_ = nullptr;
     // Box2D side of a solid collider.
     b2Fixture* fixture_ = nullptr;
     b2Body* fixtureBody_ = nullptr;

@@ -86,7 +86,8 @@ Physics2D::Physics2D(Scene* scene)
     pairs_.reserve(4096);
     newPairs_.reserve(4096);
     events_.reserve(4096);
-    sweep_.reserve(4096);
+    candidates_.reserve(4096);
+    found_.reserve(256);
 }
 
 Physics2D::~Physics2D() = default;
@@ -120,11 +121,13 @@ void Physics2D::AddCollider(Collider2D* c) {
     c->listIndex_ = int(colliders_.size());
     colliders_.push_back(c);
     c->world_ = c->ComputeWorldShape();
+    broadphase_.Place(c, AabbOf(c->world_));
 }
 
 void Physics2D::RemoveCollider(Collider2D* c) {
     if (shutdown_ || c->listIndex_ < 0) return;
     DestroyFixture(c);
+    broadphase_.Remove(c);
     int idx = c->listIndex_;
     colliders_[size_t(idx)] = colliders_.back();
     colliders_[size_t(idx)]->listIndex_ = idx;
@@ -296,42 +299,38 @@ void Physics2D::SyncBodiesAfterStep() {
 }
 
 void Physics2D::FindPairs() {
-    // Sort and sweep: after sorting by the low edge along one axis, each box only meets the boxes that
-    // start before its high edge. The axis is the one along which the boxes are spread widest (the tall
-    // one on a portrait screen), so that few boxes share a stretch of it. Each box carries what the
-    // contact rule needs, read once per step rather than once per candidate pair.
+    // Each collider's leaf follows its shape; the trees then name the boxes that meet on interacting
+    // layers (at least one a trigger), and each candidate gets the rest of the contact rule, as CanTouch
+    // has it, with what it needs read once per collider per step.
     newPairs_.clear();
-    sweep_.clear();
-    float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
+    candidates_.clear();
     for (Collider2D* c : colliders_) {
         c->world_ = c->ComputeWorldShape();
-        if (!Participates(c)) continue;
-        b2AABB box = AabbOf(c->world_);
-        minX = std::min(minX, box.lowerBound.x), maxX = std::max(maxX, box.lowerBound.x);
-        minY = std::min(minY, box.lowerBound.y), maxY = std::max(maxY, box.lowerBound.y);
-        sweep_.push_back({box.lowerBound.x, box.upperBound.x, box.lowerBound.y, box.upperBound.y, c,
-                          c->attachedRigidbody(), c->gameObject->layer, c->isTrigger});
+        c->stepLive_ = Participates(c);
+        c->stepBody_ = c->stepLive_ ? c->attachedRigidbody() : nullptr;
+        broadphase_.Place(c, AabbOf(c->world_));
     }
-    if (maxY - minY > maxX - minX)
-        for (SweepBox& b : sweep_) std::swap(b.lo, b.crossLo), std::swap(b.hi, b.crossHi);
-    std::sort(sweep_.begin(), sweep_.end(), [](const SweepBox& a, const SweepBox& b) { return a.lo < b.lo; });
-    const SweepBox* boxes = sweep_.data();
-    const size_t n = sweep_.size();
-    for (size_t i = 0; i < n; ++i) {
-        const SweepBox& a = boxes[i];
-        for (size_t j = i + 1; j < n && boxes[j].lo <= a.hi; ++j) {
-            const SweepBox& b = boxes[j];
-            if (b.crossLo > a.crossHi || b.crossHi < a.crossLo) continue;
-            // The contact rule, as CanTouch has it.
-            if (!a.trigger && !b.trigger) continue;
-            if (!a.body && !b.body) continue;
-            if (a.body && a.body == b.body) continue;
-            if (!Layers::Interact(a.layer, b.layer) || !Overlap(a.c->world_, b.c->world_)) continue;
-            bool aFirst = a.c->serial_ < b.c->serial_;
-            newPairs_.push_back({KeyOf(a.c->serial_, b.c->serial_), aFirst ? a.c : b.c, aFirst ? b.c : a.c});
-        }
+    broadphase_.PairCandidates(candidates_);
+    for (const auto& [a, b] : candidates_) {
+        if (!a->stepLive_ || !b->stepLive_) continue;
+        if (!a->stepBody_ && !b->stepBody_) continue;
+        if (a->stepBody_ && a->stepBody_ == b->stepBody_) continue;
+        if (!Overlap(a->world_, b->world_)) continue;
+        bool aFirst = a->serial_ < b->serial_;
+        newPairs_.push_back({KeyOf(a->serial_, b->serial_), aFirst ? a : b, aFirst ? b : a});
     }
+    // Delivered in key order, whatever order the trees found them in.
     std::sort(newPairs_.begin(), newPairs_.end());
+}
+
+void Physics2D::RefreshLayers(uint32_t layerMask) {
+    found_.clear();
+    broadphase_.Members(layerMask, found_);
+    for (Collider2D* c : found_) {
+        c->world_ = c->ComputeWorldShape();
+        broadphase_.Place(c, AabbOf(c->world_));
+    }
+    found_.clear();
 }
 
 void Physics2D::Step(float dt) {
@@ -394,7 +393,8 @@ void Physics2D::Deliver(Collider2D* self, Collider2D* other, Phase phase) {
                    : phase == Phase::Stay ? Component::kTriggerStay
                                           : Component::kTriggerExit;
     for (GameObject* g : targets) {
-        if (!g) continue;
+        if (!g || !(g->componentHooks() & hook)) continue;
+        Object::RunningAs running(g);
         auto& comps = g->components();
         for (size_t i = 0; i < comps.size(); ++i) {
             Component* c = comps[i].get();
@@ -419,24 +419,17 @@ int Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int
     out.clear();
     Vector2 dir = direction.normalized();
     if (dir.sqrMagnitude() == 0 || distance <= 0) return 0;
-    // Shapes as of now: code may have moved objects since the last step.
+    RefreshLayers(uint32_t(layerMask));
     b2RayCastInput input;
     input.p1 = B2(origin);
     input.p2 = B2(origin + dir * distance);
     input.maxFraction = 1;
     b2Transform id;
     id.SetIdentity();
-    Vector2 end = origin + dir * distance;
-    Vector2 lo{std::min(origin.x, end.x), std::min(origin.y, end.y)};
-    Vector2 hi{std::max(origin.x, end.x), std::max(origin.y, end.y)};
-    for (Collider2D* c : colliders_) {
-        if (!Participates(c) || !((uint32_t(layerMask) >> c->gameObject->layer) & 1u)) continue;
-        // Shapes as of now: code may have moved objects since the last step.
-        Collider2D::WorldShape ws = c->ComputeWorldShape();
-        b2AABB box = AabbOf(ws);
-        if (box.lowerBound.x > hi.x || box.upperBound.x < lo.x || box.lowerBound.y > hi.y || box.upperBound.y < lo.y)
-            continue;
-        ShapeHolder sh(ws);
+    broadphase_.RayCast(uint32_t(layerMask), input, found_);
+    for (Collider2D* c : found_) {
+        if (!Participates(c)) continue;
+        ShapeHolder sh(c->world_);
         b2RayCastOutput o;
         if (sh.shape->TestPoint(id, input.p1)) {
             out.push_back({c, origin, {0, 0}, 0, 0});
@@ -445,13 +438,17 @@ int Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int
             out.push_back({c, p, {o.normal.x, o.normal.y}, o.fraction * distance, o.fraction});
         }
     }
-    // Nearest first, equal distances in collider order. An insertion sort: stable like std::stable_sort
-    // but without its temporary buffer, so a beam casting every frame allocates nothing; a ray meets few
-    // colliders.
+    found_.clear();
+    // Nearest first, equal distances in collider order (as a scan of every collider would give them). An
+    // insertion sort: no temporary buffer, so a beam casting every frame allocates nothing; a ray meets
+    // few colliders.
+    auto before = [](const RaycastHit2D& a, const RaycastHit2D& b) {
+        return a.fraction < b.fraction || (a.fraction == b.fraction && a.collider->listIndex_ < b.collider->listIndex_);
+    };
     for (size_t i = 1; i < out.size(); ++i) {
         RaycastHit2D hit = out[i];
         size_t j = i;
-        for (; j > 0 && hit.fraction < out[j - 1].fraction; --j) out[j] = out[j - 1];
+        for (; j > 0 && before(hit, out[j - 1]); --j) out[j] = out[j - 1];
         out[j] = hit;
     }
     return int(out.size());
@@ -459,8 +456,14 @@ int Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int
 
 int Physics2D::OverlapPoint(Vector2 point, int layerMask, std::vector<Collider2D*>& out) {
     out.clear();
-    for (Collider2D* c : colliders_)
-        if (Participates(c) && ((uint32_t(layerMask) >> c->gameObject->layer) & 1u) && c->OverlapPoint(point))
-            out.push_back(c);
+    RefreshLayers(uint32_t(layerMask));
+    b2AABB box;
+    box.lowerBound = box.upperBound = B2(point);
+    broadphase_.Query(uint32_t(layerMask), box, found_);
+    for (Collider2D* c : found_)
+        if (Participates(c) && c->OverlapPoint(point)) out.push_back(c);
+    found_.clear();
+    // In collider order, as a scan of every collider would give them.
+    std::sort(out.begin(), out.end(), [](const Collider2D* a, const Collider2D* b) { return a->listIndex_ < b->listIndex_; });
     return int(out.size());
 }

@@ -6,6 +6,7 @@
 
 #include "platform/Math.h"
 #include "platform/Object.h"
+#include "platform/physics/TriggerBroadphase.h"
 
 class Scene;
 class Collider2D;
@@ -25,8 +26,8 @@ struct RaycastHit2D {
     Transform* transform() const;
 };
 
-// The scene's 2D physics: Box2D for bodies and solid collisions, and our own broad phase for trigger
-// contacts, which follow one rule: a contact exists between two enabled colliders on interacting layers
+// The scene's 2D physics: Box2D for bodies and solid collisions, and per-layer trees (TriggerBroadphase)
+// for trigger contacts and queries. Trigger contacts follow one rule: a contact exists between two enabled colliders on interacting layers
 // when at least one is a trigger and at least one of the two has a Rigidbody2D (any body type).
 // Enter, stay (every step) and exit are delivered after the step. A collider that is disabled,
 // deactivated or destroyed while touching sends exit at once; re-enabling gives a fresh enter.
@@ -91,15 +92,12 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<Pair> pairs_, newPairs_;
     std::vector<Event> events_;
-    struct SweepBox {
-        float lo, hi;            // along the sweep axis
-        float crossLo, crossHi;  // along the other axis
-        Collider2D* c;
-        Rigidbody2D* body;
-        int layer;
-        bool trigger;
-    };
-    std::vector<SweepBox> sweep_;
+    // Brings the leaves of the colliders on layers of `layerMask` up to their shapes as of now (code may
+    // have moved objects since the last step), before a query.
+    void RefreshLayers(uint32_t layerMask);
+    TriggerBroadphase broadphase_;
+    std::vector<std::pair<Collider2D*, Collider2D*>> candidates_;
+    std::vector<Collider2D*> found_;
     uint32_t nextSerial_ = 1;
     uint64_t bodyEpoch_ = 1;
     bool dispatching_ = false;

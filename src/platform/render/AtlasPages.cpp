@@ -12,13 +12,45 @@
 #include "platform/render/SpriteLibrary.h"
 
 namespace {
-bool HasVisiblePixel(const SDL_Surface* s) {
-    for (int y = 0; y < s->h; ++y) {
-        const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+// Measures the box of the picture's pixels that are not clear (RGBA32 rows from the top), widened by a
+// margin of clear texels so that bilinear filtering outside it reads only clear texels, into `p` as
+// fractions from the bottom-left; false when no pixel is visible. Each row is read only up to what the
+// box already holds.
+bool MeasureVisiblePart(const SDL_Surface* s, AtlasPages::Picture& p) {
+    constexpr int kMargin = 2;
+    auto alpha = [s](int x, int y) { return static_cast<const Uint8*>(s->pixels)[y * s->pitch + x * 4 + 3]; };
+    auto rowVisible = [&](int y) {
         for (int x = 0; x < s->w; ++x)
-            if (row[x * 4 + 3] != 0) return true;  // RGBA32: alpha is the fourth byte
+            if (alpha(x, y) != 0) return true;
+        return false;
+    };
+    int minY = 0, maxY = s->h - 1;
+    while (minY < s->h && !rowVisible(minY)) ++minY;
+    if (minY == s->h) return false;
+    while (maxY > minY && !rowVisible(maxY)) --maxY;
+    int minX = s->w, maxX = -1;
+    for (int y = minY; y <= maxY; ++y) {
+        for (int x = 0; x < minX; ++x)
+            if (alpha(x, y) != 0) {
+                minX = x;
+                break;
+            }
+        for (int x = s->w - 1; x > maxX; --x)
+            if (alpha(x, y) != 0) {
+                maxX = x;
+                break;
+            }
     }
-    return false;
+    minX = std::max(0, minX - kMargin);
+    minY = std::max(0, minY - kMargin);
+    maxX = std::min(s->w - 1, maxX + kMargin);
+    maxY = std::min(s->h - 1, maxY + kMargin);
+    const float w = float(s->w), h = float(s->h);
+    p.visibleX0 = float(minX) / w;
+    p.visibleX1 = float(maxX + 1) / w;
+    p.visibleY0 = float(s->h - 1 - maxY) / h;
+    p.visibleY1 = float(s->h - minY) / h;
+    return true;
 }
 
 // The rasteriser rounds each side up from its own scale, so a side may come out one pixel longer than
@@ -50,7 +82,7 @@ void DrawInto(AtlasPages::Picture& p, SDL_Surface* page) {
     if (s && SDL_MUSTLOCK(s)) SDL_LockSurface(s);
     p.why = !s                                      ? std::string(IMG_GetError())
             : s->w <= 0 || s->h <= 0                ? "empty picture"
-            : svg && !HasVisiblePixel(s)            ? "nothing visible"
+            : svg && !MeasureVisiblePart(s, p)      ? "nothing visible"
             : s->w > placeW || s->h > placeH        ? "too large"
             : !page                                 ? "no memory for its atlas page"
                                                     : "";
@@ -183,6 +215,10 @@ bool AtlasPages::Upload(SDL_Renderer* renderer, bool nearest, std::vector<SDL_Te
         sp.u1 = (float(sp.x + sp.w) - 0.5f) / pw;
         sp.v1 = (float(sp.y + sp.h) - 0.5f) / ph;
         sp.texture = made[size_t(p.page)];
+        sp.visibleX0 = p.visibleX0;
+        sp.visibleY0 = p.visibleY0;
+        sp.visibleX1 = p.visibleX1;
+        sp.visibleY1 = p.visibleY1;
     }
     Clear();
     return ok;

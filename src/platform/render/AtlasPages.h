@@ -25,6 +25,9 @@ class AtlasPages {
         int w = 0, h = 0;                  // pixels asked of the rasteriser; `ready` gives its own size
         int page = 0, x = 0, y = 0;        // its place, set by Draw
         int drawnW = 0, drawnH = 0;        // what the rasteriser made, set by Draw
+        // The part holding visible pixels, as fractions from the bottom-left (Sprite::visibleX0...), set
+        // by Draw for a rasterised picture; a picture made in code counts as visible all over.
+        float visibleX0 = 0, visibleY0 = 0, visibleX1 = 1, visibleY1 = 1;
         std::string why;                   // why it could not be drawn ("" when it was)
     };
 

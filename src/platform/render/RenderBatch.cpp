@@ -118,12 +118,16 @@ void RenderBatch::Triangle(int a, int b, int c) {
     indices_.push_back(c);
 }
 
-void RenderBatch::Picture(const Sprite& s, const Vector2 corners[4], Color color, BlendMode blend) {
+void RenderBatch::Realise(const Sprite& s) {
     if (!s.texture && s.onDemand) {
         // Its picture set is drawn now; nothing queued may still use the pages of the set it frees.
         Flush();
         SpriteLibrary::Realise(s);
     }
+}
+
+void RenderBatch::Picture(const Sprite& s, const Vector2 corners[4], Color color, BlendMode blend) {
+    Realise(s);
     if (software_ && s.texture) {
         CopyPicture(s.texture, s.x, s.y, s.w, s.h, corners, color, blend);
         return;
@@ -134,6 +138,20 @@ void RenderBatch::Picture(const Sprite& s, const Vector2 corners[4], Color color
     int b = Vertex(corners[1], color, s.u1, s.v1);
     int c = Vertex(corners[2], color, s.u1, s.v0);
     int d = Vertex(corners[3], color, s.u0, s.v0);
+    Quad(a, b, c, d);
+}
+
+void RenderBatch::PicturePart(const Sprite& s, const Vector2 corners[4], Color color, BlendMode blend, float x0,
+                              float y0, float x1, float y1) {
+    Realise(s);
+    Use(s.texture, blend);
+    // The same texture coordinates as the whole picture has at these fractions (v0 is its top).
+    const float u0 = s.u0 + (s.u1 - s.u0) * x0, u1 = s.u0 + (s.u1 - s.u0) * x1;
+    const float vBottom = s.v1 + (s.v0 - s.v1) * y0, vTop = s.v1 + (s.v0 - s.v1) * y1;
+    int a = Vertex(corners[0], color, u0, vBottom);
+    int b = Vertex(corners[1], color, u1, vBottom);
+    int c = Vertex(corners[2], color, u1, vTop);
+    int d = Vertex(corners[3], color, u0, vTop);
     Quad(a, b, c, d);
 }
 

@@ -37,8 +37,15 @@ class RenderBatch {
         Triangle(a, c, d);
     }
 
+    // Draws the picture set of a sprite drawn on demand that has no texture yet (Picture does this too):
+    // before reading what the drawing of its picture measured.
+    void Realise(const Sprite& sprite);
     // A picture whose corners (pixels) are bottom-left, bottom-right, top-right, top-left of the sprite.
     void Picture(const Sprite& sprite, const Vector2 corners[4], Color color, BlendMode blend);
+    // The part of a sprite's picture between the fractions x0..x1 and y0..y1 (from its bottom-left), at
+    // those corners. Not for the software renderer, which copies whole pictures.
+    void PicturePart(const Sprite& sprite, const Vector2 corners[4], Color color, BlendMode blend, float x0, float y0,
+                     float x1, float y1);
     // A picture from a whole texture (text): texture coordinates 0..1.
     void TexturePicture(SDL_Texture* texture, int texW, int texH, const Vector2 corners[4], Color color,
                         BlendMode blend);

@@ -194,6 +194,10 @@ void CopyPicture(Sprite& to, const Sprite& from) {
     to.v0 = from.v0;
     to.u1 = from.u1;
     to.v1 = from.v1;
+    to.visibleX0 = from.visibleX0;
+    to.visibleY0 = from.visibleY0;
+    to.visibleX1 = from.visibleX1;
+    to.visibleY1 = from.visibleY1;
 }
 
 // The picture set `name` is drawn with when it is drawn only on demand, else "". A mission shows one

@@ -21,7 +21,9 @@ class SpriteRenderer : public Renderer {
     bool WorldCorners(Vector2 out[4]) const;
 
   private:
-    bool Corners(const Transform::Affine& m, Vector2 out[4]) const;
+    // The corners of the part of the picture between the fractions x0..x1, y0..y1 (from its bottom-left).
+    bool Corners(const Transform::Affine& m, Vector2 out[4], float x0 = 0, float y0 = 0, float x1 = 1,
+                 float y1 = 1) const;
 
   public:
 
