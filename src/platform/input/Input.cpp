@@ -478,7 +478,9 @@ void Input::ApplyButtonEvents() {
                 continue;
             }
             held_[b] = wentDown_[b] = true;
-            lastDevice_ = e.device;
+            // Escape (also a phone's back gesture and the pad's Start) pauses from any device: it says
+            // nothing of the one the player plays with.
+            if (b != int(KeyCode::Escape)) lastDevice_ = e.device;
             const double now = Time::unscaledTime();
             if (lastDown_[b] < 0 || now - lastDown_[b] > kRunGap) runStart_[b] = now;
             lastDown_[b] = now;

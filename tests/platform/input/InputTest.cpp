@@ -220,6 +220,29 @@ TEST_F(InputTest, EscapeThePhoneBackButtonAndTheGamepadAreTheBackKey) {
     }
 }
 
+// Escape, a phone's back gesture and the pad's Start pause whatever the player plays with: they leave the
+// device in use as it was, so the tutorial and the options go on naming that device's controls.
+TEST_F(InputTest, PausingKeysLeaveTheDeviceInUseAsItWas) {
+    Input::InjectTouch(0, TouchPhase::Began, {0.5f, 0.5f});
+    Frames(1);
+    Input::InjectTouch(0, TouchPhase::Ended, {0.5f, 0.5f});
+    Frames(1);
+    ASSERT_EQ(Input::lastDevice(), InputDevice::Touch);
+    for (SDL_Keycode sym : {SDLK_ESCAPE, SDLK_AC_BACK}) {
+        Input::HandleEvent(Key(true, sym));
+        Frames(1);
+        EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+        Input::HandleEvent(Key(false, sym));
+        Frames(1);
+        EXPECT_EQ(Input::lastDevice(), InputDevice::Touch) << sym;
+    }
+    Input::HandleEvent(Key(true, SDLK_RIGHT));
+    Frames(1);
+    EXPECT_EQ(Input::lastDevice(), InputDevice::Keyboard) << "any other key is the keyboard in use";
+    Input::HandleEvent(Key(false, SDLK_RIGHT));
+    Frames(1);
+}
+
 TEST_F(InputTest, AxesRampFromKeysAndFallBack) {
     Input::InjectKey(KeyCode::D, true);
     Frames(1);
