@@ -12,7 +12,7 @@
 #include "platform/Time.h"
 #include "platform/render/SpriteRenderer.h"
 #include "toolkit/Easing.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 
 namespace {
 struct Owner : Component {
@@ -36,19 +36,19 @@ void BuildFiveThousand(Scene& scene, bool mixed) {
         auto* sprite = g->AddComponent<SpriteRenderer>();
         float t = 0.5f + float(i % 7) * 0.1f;
         if (mixed) {
-            _Countdown::_Move(g->transform, {0, 0, 0}, t)->SetAutoRestart(true);
-            _Countdown::_TranslateX(g->transform, 1, t)->SetAutoRestart(true);
-            _Countdown::_Fade(sprite, 0.2f, t)->SetAutoRestart(true);
-            _Countdown::_Float(
+            Countdowns::Move(g->transform, {0, 0, 0}, t)->SetAutoRestart(true);
+            Countdowns::TranslateX(g->transform, 1, t)->SetAutoRestart(true);
+            Countdowns::Fade(sprite, 0.2f, t)->SetAutoRestart(true);
+            Countdowns::Float(
                 owner, [r = Ref<Owner>(owner)](float v) { r->value = v; }, 0, 1, t)
                 ->SetAutoRestart(true);
-            _Countdown::_Lerp(
+            Countdowns::Lerp(
                 owner, [r = Ref<Owner>(owner)](float l) { r->value += l; }, t)
                 ->SetEasing(Easing::_1_Sine)
                 ->SetAutoRestart(true);
         } else {
             for (int k = 0; k < 5; ++k)
-                _Countdown::_Float(
+                Countdowns::Float(
                     owner, [r = Ref<Owner>(owner)](float v) { r->value = v; }, 0, 1, t + 0.01f * k)
                     ->SetAutoRestart(true);
         }
@@ -129,7 +129,7 @@ void CountAllocations(benchmark::State& state, Make make) {
 
 void BM_AllocsFunction(benchmark::State& state) {
     CountAllocations(state, [](Owner* o) {
-        _Countdown::_Function(
+        Countdowns::Function(
             o, [r = Ref<Owner>(o)] { r->value = 1; }, 1);
     });
 }
@@ -138,7 +138,7 @@ BENCHMARK(BM_AllocsFunction)->Iterations(3)->Unit(benchmark::kMicrosecond);
 void BM_AllocsFloatWithCompletion(benchmark::State& state) {
     CountAllocations(state, [](Owner* o) {
         Ref<Owner> r(o);
-        _Countdown::_Float(
+        Countdowns::Float(
             o, [r](float v) { r->value = v; }, 0, 1, 1)
             ->SetCompleteFunction([r] { r->value = 0; });
     });
@@ -146,12 +146,12 @@ void BM_AllocsFloatWithCompletion(benchmark::State& state) {
 BENCHMARK(BM_AllocsFloatWithCompletion)->Iterations(3)->Unit(benchmark::kMicrosecond);
 
 void BM_AllocsMove(benchmark::State& state) {
-    CountAllocations(state, [](Owner* o) { _Countdown::_Move(o->transform, {1, 2, 0}, 1); });
+    CountAllocations(state, [](Owner* o) { Countdowns::Move(o->transform, {1, 2, 0}, 1); });
 }
 BENCHMARK(BM_AllocsMove)->Iterations(3)->Unit(benchmark::kMicrosecond);
 
 void BM_AllocsFade(benchmark::State& state) {
-    CountAllocations(state, [](Owner* o) { _Countdown::_Fade(o->GetComponent<SpriteRenderer>(), 0.f, 1); });
+    CountAllocations(state, [](Owner* o) { Countdowns::Fade(o->GetComponent<SpriteRenderer>(), 0.f, 1); });
 }
 BENCHMARK(BM_AllocsFade)->Iterations(3)->Unit(benchmark::kMicrosecond);
 }  // namespace

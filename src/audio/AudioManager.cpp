@@ -12,7 +12,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioSource.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 namespace {
 
@@ -264,7 +264,7 @@ void AudioManager::PlaySound(Sound* sound) {
     if (last && last->isPlaying() && last->time() <= registered->canPlayAfterLastSound) return;
 
     // The next voice in turn: still playing and not yet past its replay time refuses too.
-    const int next = _F::NextIndex(data.audioSourceIndex, count);
+    const int next = Helpers::NextIndex(data.audioSourceIndex, count);
     AudioSource* voice = data.audioSources[size_t(next)].get();
     if (!voice) return;
     if (voice->isPlaying() && voice->time() <= registered->canReplayAfterPassXSeconds) return;

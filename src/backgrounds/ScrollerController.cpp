@@ -11,7 +11,7 @@
 #include "platform/Transform.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 void ScrollerController::ManualStart() {
     camera = CameraInstance::camera();
@@ -36,7 +36,7 @@ void ScrollerController::PlaceCentre(SpriteRenderer& tile, Vector2 centre) {
 
 void ScrollerController::SetSprite(Sprite* sprite) {
     if (!sprite) {
-        Log::Line("Can't find sprite for " + _F::GoInfo(this));
+        Log::Line("Can't find sprite for " + Helpers::GoInfo(this));
         return;
     }
     for (const Ref<SpriteRenderer>& r : spriteRenderers)

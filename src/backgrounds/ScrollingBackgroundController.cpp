@@ -8,7 +8,7 @@
 #include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 namespace {
 Vector2 CameraCorner() {
@@ -34,7 +34,7 @@ void ScrollingBackgroundController::ApplySpeed(float speed) {
 
 void ScrollingBackgroundController::SetSpriteId(int id) {
     if (id < 0 || id >= int(sprites.size()) || !sprites[size_t(id)]) {
-        Log::Line("Can't find picture set " + std::to_string(id) + " in " + _F::GoInfo(this));
+        Log::Line("Can't find picture set " + std::to_string(id) + " in " + Helpers::GoInfo(this));
         return;
     }
     if (ScrollerController* s = scrollerController.get()) s->SetSprite(sprites[size_t(id)]);

@@ -6,7 +6,7 @@
 #include "toolkit/CountdownKinds.h"
 #include "toolkit/FlashCountdown.h"
 #include "toolkit/Easing.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 
 Vector3 BossAirshipController::HoverLeft() const { return {BaseGameController::instance->playZone.left + distanceFromSide, height, 0}; }
 Vector3 BossAirshipController::RunLeft() const { return {BaseGameController::instance->playZone.left + minimumDistanceFromSide, bombHeight, 0}; }
@@ -16,7 +16,7 @@ Vector3 BossAirshipController::RunRight() const {
 Vector3 BossAirshipController::HoverRight() const { return {BaseGameController::instance->playZone.right - distanceFromSide, height, 0}; }
 
 Countdown* BossAirshipController::Leg(Vector3 from, Vector3 to, float time, float delay) {
-    Countdown* c = _Countdown::_Translate(transform, to - from, time);
+    Countdown* c = Countdowns::Translate(transform, to - from, time);
     c->SetEasing(Easing::_3_Cubic_Default)->SetInOut(Easing::InOut)->SetDestroyOnComplete(false)->SetDelay(delay);
     c->Deactivate();
     return c;
@@ -24,7 +24,7 @@ Countdown* BossAirshipController::Leg(Vector3 from, Vector3 to, float time, floa
 
 void BossAirshipController::Start() {
     Ref<BossAirshipController> self(this);
-    missileCountdown_ = _Countdown::_Function(this, [self] {
+    missileCountdown_ = Countdowns::Function(this, [self] {
         if (self) self->StartChangeSide();
     }, missileTime)->SetDestroyOnComplete(false);
     missileCountdown_->Deactivate();
@@ -60,7 +60,7 @@ void BossAirshipController::Start() {
     right3_->SetCompleteFunction(arrive);
 
     // A gentle bob through every phase.
-    _Countdown::_FlashTranslate(transform, {{0, 0.4f, 0}, {0, -0.4f, 0}})
+    Countdowns::FlashTranslate(transform, {{0, 0.4f, 0}, {0, -0.4f, 0}})
         ->SetDeltaTime(2, true)
         ->SetEasing(Easing::_1_Sine, Easing::InOut, -1)
         ->SetCanLoop(true);
@@ -104,12 +104,12 @@ void BossAirshipController::MissilesOn() {
     for (const Ref<SpawnerController>& s : missileSpawners)
         if (s) s->ActivateRestart();
 }
-void BossAirshipController::MissilesOff() { _SpawnerController::Deactivate(missileSpawners); }
+void BossAirshipController::MissilesOff() { SpawnerControllers::Deactivate(missileSpawners); }
 void BossAirshipController::BombsOn() {
     for (const Ref<SpawnerController>& s : bombSpawners)
         if (s) s->ActivateRestart();
 }
-void BossAirshipController::BombsOff() { _SpawnerController::Deactivate(bombSpawners); }
+void BossAirshipController::BombsOff() { SpawnerControllers::Deactivate(bombSpawners); }
 
 void BossAirshipMovementController::StartMovement() {
     Transform* t = objectTransform.get();
@@ -118,7 +118,7 @@ void BossAirshipMovementController::StartMovement() {
     float h = airshipController ? airshipController->height : t->position().y;
     t->SetPosition({zone.left - 5, h, 0});
     Vector3 to{zone.left + 3, h, 0};
-    _Countdown::_Translate(t, to - transform->position(), goToPositionTime)
+    Countdowns::Translate(t, to - transform->position(), goToPositionTime)
         ->SetEasing(Easing::_1_Sine)
         ->SetInOut(Easing::Out);
 }

@@ -4,7 +4,7 @@
 #include "level/SpawnerController.h"
 #include "platform/Log.h"
 #include "toolkit/Countdown.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 
 using State = BossBlimpController::StateAction::State;
 using StateAction = BossBlimpController::StateAction;
@@ -153,7 +153,7 @@ void BossBlimpController::EnsureStates() {
     state_4_WAITING_METEOR = std::make_unique<StateAction_4_WAITING_METEOR>();
     state_5_METEORING = std::make_unique<StateAction_5_METEORING>();
     state_6_WAITING_END = std::make_unique<StateAction_6_WAITING_END>();
-    nextStateCountdown = _Countdown::_Function(this, [self = Ref<BossBlimpController>(this)] {
+    nextStateCountdown = Countdowns::Function(this, [self = Ref<BossBlimpController>(this)] {
         if (self && self->currentState) self->currentState->NextState();
     }, 0.5f)->SetDestroyOnComplete(false);
     nextStateCountdown->Deactivate();
@@ -180,5 +180,5 @@ void BossBlimpController::DeactivateSpawnBullet() {
 
 void BossBlimpController::BossDie_Extra() {
     // The death pose: the nose drops and the envelope sinks while it burns.
-    _Countdown::_Rotate180(transform, -14, kExplodeCompleteTime);
+    Countdowns::Rotate180(transform, -14, kExplodeCompleteTime);
 }

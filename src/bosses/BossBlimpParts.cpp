@@ -12,8 +12,8 @@
 #include "player/PlayerController.h"
 #include "toolkit/Countdown.h"
 #include "toolkit/Easing.h"
-#include "toolkit/_Countdown.h"
-#include "toolkit/_F.h"
+#include "toolkit/Countdowns.h"
+#include "toolkit/Helpers.h"
 
 float BossBlimpBulletStartExecution::SpeedFactor(float angle) {
     float a = std::fmod(std::fmod(angle, 360.f) + 360.f, 360.f);
@@ -93,8 +93,8 @@ void BossBlimpLaser::Activate() {
     isActivating = true;
     isFiring = false;
     if (SpriteRenderer* w = warningRenderer.get()) w->SetEnabled(true);
-    _Countdown::_Destroy(warmUp_);
-    warmUp_ = _Countdown::_Function(this, [self = Ref<BossBlimpLaser>(this)] {
+    Countdowns::Destroy(warmUp_);
+    warmUp_ = Countdowns::Function(this, [self = Ref<BossBlimpLaser>(this)] {
         if (self && self->isActivating) self->Fire();
     }, warningTime);
 }
@@ -109,7 +109,7 @@ void BossBlimpLaser::Fire() {
 void BossBlimpLaser::Deactivate() {
     isActivating = false;
     isFiring = false;
-    _Countdown::_Destroy(warmUp_);
+    Countdowns::Destroy(warmUp_);
     if (SpriteRenderer* w = warningRenderer.get()) w->SetEnabled(false);
     if (SpriteRenderer* b = beamRenderer.get()) b->SetEnabled(false);
     if (BoxCollider2D* c = beamCollider.get()) c->SetEnabled(false);

@@ -16,8 +16,8 @@
 #include "player/PlayerController.h"
 #include "pool/PoolManager.h"
 #include "toolkit/Countdown.h"
-#include "toolkit/_Countdown.h"
-#include "toolkit/_F.h"
+#include "toolkit/Countdowns.h"
+#include "toolkit/Helpers.h"
 
 void BossController::ManualStart_Attributes() {
     isReady = false;
@@ -87,7 +87,7 @@ void BossController::PlayerUseBomb_FromLevelController() {
     if (TakeDamageSystem* damage = takeDamageSystem.get()) damage->TakeDamage(kBombDamage);
     // Each bomb schedules its own resume; the first one to fire ends the pause and brings the guns back.
     bombPaused_ = true;
-    _Countdown::_Function(this, [self = Ref<BossController>(this)] {
+    Countdowns::Function(this, [self = Ref<BossController>(this)] {
         if (!self) return;
         self->bombPaused_ = false;
         self->TryActivateSpawnBullet();
@@ -138,21 +138,21 @@ void BossController::BossDie() {
     GameController* game = GameController::Current();
     // One repeating timer for the whole death, however often the sound itself is played.
     if (game && game->bossDyeingSoundDeltaTime > 0 && !dyeingSoundCountdown_)
-        dyeingSoundCountdown_ = _Countdown::_Function(this, [self = Ref<BossController>(this)] {
+        dyeingSoundCountdown_ = Countdowns::Function(this, [self = Ref<BossController>(this)] {
             if (self) self->PlayDyeingSound();
         }, game->bossDyeingSoundDeltaTime)->SetAutoRestart(true);
     DeactivateSpawnBullet();
     DeactivateCollider();
     PlayerActivator::DeactivateShoot();
     if (LevelController* level = LevelController::Current()) level->BossDying_BossDieExecutor();
-    _Countdown::_Function(this, [self = Ref<BossController>(this)] {
+    Countdowns::Function(this, [self = Ref<BossController>(this)] {
         if (self) self->BossExplodeComplete();
     }, kExplodeCompleteTime);
     GenerateFloatingScore();
     if (LevelController* level = LevelController::Current()) level->EnemyKilled();
     isBossDieExecuted = true;
     float period = game ? game->bossMiniExplodeDeltaTime : 0.01f;
-    explodeCountdown = _Countdown::_Function(this, [self = Ref<BossController>(this)] {
+    explodeCountdown = Countdowns::Function(this, [self = Ref<BossController>(this)] {
         if (self) self->SpawnMiniExplosion();
     }, period)->SetAutoRestart(true);
     BossDie_Extra();
@@ -168,7 +168,7 @@ void BossController::SpawnMiniExplosion() {
     if (!game || explodeColliders.empty()) return;
     BoxCollider2D* box = explodeColliders[Random::Range(0, int(explodeColliders.size()))].get();
     if (!box) return;
-    Vector2 p = _F::GetRandomPosition(box);
+    Vector2 p = Helpers::GetRandomPosition(box);
     PoolManager::PoolInstantiate(game->miniBossExplodeFXPrefab, {p.x, p.y, 0}, game->fxParent);
     ++miniExplosions_;
 }
@@ -189,10 +189,10 @@ void BossController::BossExplodeComplete() {
 // ---- Movement ----
 
 void BossMovementController::Start() {
-    goToPositionCountdown = _Countdown::_Function(this, [boss = bossController] {
+    goToPositionCountdown = Countdowns::Function(this, [boss = bossController] {
         if (BossController* b = boss.get()) b->MoveInPositionReady();
     }, goToPositionTime)->SetDestroyOnComplete(false);
-    if (!bossController) Log::Line("Can't find bossController " + _F::GoInfo(this));
+    if (!bossController) Log::Line("Can't find bossController " + Helpers::GoInfo(this));
     StartMovement();
 }
 
@@ -227,7 +227,7 @@ Transform* DifferentCanDamageTransformGetter::GetTransformCode(Transform* _input
     if (parts.size() > 1) {
         // At least two different transforms remain, so a draw other than _input comes up.
         for (;;) {
-            Transform* t = _F::RandomElement(parts)->transform;
+            Transform* t = Helpers::RandomElement(parts)->transform;
             if (t != _input) return t;
         }
     }

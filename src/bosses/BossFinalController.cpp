@@ -16,8 +16,8 @@
 #include "player/PlayerController.h"
 #include "toolkit/Countdown.h"
 #include "toolkit/Easing.h"
-#include "toolkit/_Countdown.h"
-#include "toolkit/_F.h"
+#include "toolkit/Countdowns.h"
+#include "toolkit/Helpers.h"
 
 void BossFinalController::ManualStart_Attributes() {
     Transform* holder = transform->parent();
@@ -40,7 +40,7 @@ void BossFinal_ExtraStartExecutor::Execute() {
     if (!boss) return;
     boss->transform->SetPosition({0, BaseGameController::instance->playZone.top + 3, 0});
     Ref<BossController> b(boss);
-    _Countdown::_Move(boss->transform, {0, 1, 0}, moveInTime)->SetInOut(Easing::Out)->SetCompleteFunction([b] {
+    Countdowns::Move(boss->transform, {0, 1, 0}, moveInTime)->SetInOut(Easing::Out)->SetCompleteFunction([b] {
         if (b && !b->isBossDieExecuted) b->MoveInPositionReady();
     });
 }
@@ -75,7 +75,7 @@ void BossFinal_ZeroHealthExecutor::Execute() {
         if (info && info->object1) info->object1->SetActive(false);
         if (info && info->object2) info->object2->SetActive(true);
         if (BaseExecutor* fx = explodeExecutor.get()) fx->Execute();
-        if (BossFinal_1_Movement* m = phase1Movement.get()) _Countdown::_Destroy(m->moveCountdown);
+        if (BossFinal_1_Movement* m = phase1Movement.get()) Countdowns::Destroy(m->moveCountdown);
         if (Transform* c = center23.get()) {
             c->SetPosition({transform->position().x, 2, 0});
             if (auto* drift = c->gameObject->GetComponent<BossFinal_23_CenterMovement>()) drift->startMoving = true;
@@ -106,7 +106,7 @@ void BossFinal_1_Movement::NewRun() {
     const PlayZone& zone = BaseGameController::instance->playZone;
     Vector3 to{Random::Range(zone.left + 5, zone.right - 5), Random::Range(1.f, 3.f), 0};
     Ref<BossFinal_1_Movement> self(this);
-    moveCountdown = _Countdown::_Move(t, to, flyTime)
+    moveCountdown = Countdowns::Move(t, to, flyTime)
                         ->SetInOut(Easing::InOut)
                         ->SetDelay(reFlyTime)
                         ->SetCompleteFunction([self] {
@@ -120,7 +120,7 @@ void BossFinal_2_Movement::ApplyToPath() {
     applyPath_ = true;
     startPoint = t->position();
     startTime_ = Time::time();
-    goToPositionCountdown = _Countdown::_Function(this, [] {}, 5);
+    goToPositionCountdown = Countdowns::Function(this, [] {}, 5);
 }
 
 void BossFinal_2_Movement::FixedUpdate() {

@@ -11,18 +11,18 @@
 #include "player/PlayerController.h"
 #include "toolkit/Countdown.h"
 #include "toolkit/Easing.h"
-#include "toolkit/_Countdown.h"
-#include "toolkit/_F.h"
+#include "toolkit/Countdowns.h"
+#include "toolkit/Helpers.h"
 
 float BossGunTankController::TargetPercent(float playerX) {
     const PlayZone& zone = BaseGameController::instance->playZone;
-    return _F::CalculatePercent(zone.left, zone.right, std::max(playerX, zone.left + 2));
+    return Helpers::CalculatePercent(zone.left, zone.right, std::max(playerX, zone.left + 2));
 }
 
 void BossGunTankController::Start() {
     const PlayZone& zone = BaseGameController::instance->playZone;
     transform->SetPosition({zone.right + 5.5f, zone.bottom + heightFromBottom, 0});
-    _Countdown::_Function(this, [self = Ref<BossGunTankController>(this)] {
+    Countdowns::Function(this, [self = Ref<BossGunTankController>(this)] {
         if (self) self->MoveInPositionReady();
     }, kReadyTime);
 }
@@ -34,7 +34,7 @@ void BossGunTankController::AddForce() {
     if (!body || isBossDieExecuted) return;
     const PlayZone& zone = BaseGameController::instance->playZone;
     float p = TargetPercent(PlayerController::instance->transform->position().x);
-    float q = _F::CalculatePercent(zone.left + distanceFromBorder, zone.right - distanceFromBorder,
+    float q = Helpers::CalculatePercent(zone.left + distanceFromBorder, zone.right - distanceFromBorder,
                                    body->position().x);
     float magnitude = force * std::min(std::fabs(q - p), 0.15f);
     body->AddForce({p < q ? -magnitude : magnitude, 0});
@@ -42,15 +42,15 @@ void BossGunTankController::AddForce() {
 
 float BossShipGunRotationController::Angle() {
     const PlayZone& zone = BaseGameController::instance->playZone;
-    float t = std::clamp(_F::CalculatePercent(zone.left, zone.right, PlayerController::instance->transform->position().x), 0.f, 1.f);
+    float t = std::clamp(Helpers::CalculatePercent(zone.left, zone.right, PlayerController::instance->transform->position().x), 0.f, 1.f);
     return deltaLeftAngle + (-deltaRightAngle - deltaLeftAngle) * t;
 }
 
 void BossShipGunRotationController::NewRotation() {
     Transform* gun = gunTransform.get();
     if (!gun) return;
-    _Countdown::_Destroy(rotation_);
-    rotation_ = _Countdown::_Rotate180(gun, Angle(), Random::Range(2.f, 2.5f))
+    Countdowns::Destroy(rotation_);
+    rotation_ = Countdowns::Rotate180(gun, Angle(), Random::Range(2.f, 2.5f))
                     ->SetEasing(Easing::_2_Quadratic)
                     ->SetInOut(Easing::InOut)
                     ->SetCompleteFunction([self = Ref<BossShipGunRotationController>(this)] {
@@ -68,7 +68,7 @@ void BossShipMovementController::StartMovement() {
     if (!t) return;
     const PlayZone& zone = BaseGameController::instance->playZone;
     t->SetPosition({zone.right + 10, zone.bottom + heightFromBottom, 0});
-    _Countdown::_Move(t, {0, t->position().y, t->position().z}, goToPositionTime)
+    Countdowns::Move(t, {0, t->position().y, t->position().z}, goToPositionTime)
         ->SetEasing(Easing::_1_Sine)
         ->SetInOut(Easing::Out);
 }

@@ -16,7 +16,7 @@
 #include "player/PlayerController.h"
 #include "toolkit/Countdown.h"
 #include "toolkit/Easing.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 
 void BossJumperController::Start() {
     const PlayZone& zone = BaseGameController::instance->playZone;
@@ -68,14 +68,14 @@ void BossJumperController::TranslateHead() {
     Transform* p1 = headPosition1.get();
     if (!head || !p0 || !p1) return;
     Ref<BossJumperController> self(this);
-    _Countdown::_Transform(head, p0, p1, headDeltaTime1)->SetCompleteFunction([self] {
+    Countdowns::FollowTransform(head, p0, p1, headDeltaTime1)->SetCompleteFunction([self] {
         if (!self) return;
         BossJumperController* j = self.get();
         Transform* h = j->headTransform.get();
         Transform* a = j->headPosition1.get();
         Transform* b = j->headPosition0.get();
         if (!h || !a || !b) return;
-        _Countdown::_Transform(h, a, b, j->headDeltaTime1)->SetInOut(Easing::In)->SetCompleteFunction([self] {
+        Countdowns::FollowTransform(h, a, b, j->headDeltaTime1)->SetInOut(Easing::In)->SetCompleteFunction([self] {
             if (self) self->TranslateHeadComplete();
         });
     });
@@ -152,7 +152,7 @@ void BossJumperController::TranslateHeadEnd() {
     Transform* p0 = headPosition0.get();
     Transform* p2 = headPosition2.get();
     if (!head || !p0 || !p2) return;
-    _Countdown::_Transform(head, p0, p2, headDeltaTimeEnd)->SetEasing(Easing::_1_Sine)->SetInOut(Easing::Out);
+    Countdowns::FollowTransform(head, p0, p2, headDeltaTimeEnd)->SetEasing(Easing::_1_Sine)->SetInOut(Easing::Out);
 }
 
 void BossJumperController::CheckHitPlayer() {

@@ -14,11 +14,11 @@
 #include "toolkit/Countdown.h"
 #include "toolkit/CountdownKinds.h"
 #include "toolkit/Easing.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 
 void BossOctopusController::BossDie_Extra() {
-    _Countdown::_TranslateY(transform, -deathSink, deathSinkTime)->SetEasing(Easing::_2_Quadratic)->SetInOut(Easing::In);
-    _Countdown::_Rotate180(transform, -12, deathSinkTime)->SetEasing(Easing::_1_Sine)->SetInOut(Easing::Out);
+    Countdowns::TranslateY(transform, -deathSink, deathSinkTime)->SetEasing(Easing::_2_Quadratic)->SetInOut(Easing::In);
+    Countdowns::Rotate180(transform, -12, deathSinkTime)->SetEasing(Easing::_1_Sine)->SetInOut(Easing::Out);
 }
 
 void BossOctopusMovementController::StartMovement() {
@@ -28,7 +28,7 @@ void BossOctopusMovementController::StartMovement() {
     t->SetPosition(startPoint);
     if (Transform* o = octopus.get()) o->SetPosition(startPoint);
     Ref<BossOctopusMovementController> self(this);
-    _Countdown::_Translate(t, -startPoint, goToPositionTime)
+    Countdowns::Translate(t, -startPoint, goToPositionTime)
         ->SetEasing(Easing::_2_Quadratic)
         ->SetInOut(Easing::Out)
         ->SetCompleteFunction([self] {
@@ -40,7 +40,7 @@ void BossOctopusMovementController::Bob(bool up) {
     Transform* t = objectTransform.get();
     if (!t) return;
     Ref<BossOctopusMovementController> self(this);
-    _Countdown::_TranslateY(t, up ? distance : -distance, floatTime)
+    Countdowns::TranslateY(t, up ? distance : -distance, floatTime)
         ->SetEasing(Easing::_3_Cubic_Default)
         ->SetInOut(Easing::InOut)
         ->SetCompleteFunction([self, up] {
@@ -61,7 +61,7 @@ Transform* BossOctopusCanDamageTransformGetter::GetTransformCode() {
     std::vector<Ref<BossPartController>>& parts = boss->defaultBossParts;
     std::erase_if(parts, [](const Ref<BossPartController>& p) { return !p || !p->gameObject->activeInHierarchy(); });
     if (parts.empty()) return bossTransform.get();
-    return _F::RandomElement(parts)->transform;
+    return Helpers::RandomElement(parts)->transform;
 }
 
 void BossOctopusDesController::Start() {
@@ -70,7 +70,7 @@ void BossOctopusDesController::Start() {
         transform->SetPosition({p.x, p.y, transform->position().z});
     }
     Ref<BossOctopusDesController> self(this);
-    _Countdown::_Function(this, [self] {
+    Countdowns::Function(this, [self] {
         if (self) self->NextMove();
     }, 0.2f);
 }
@@ -80,7 +80,7 @@ void BossOctopusDesController::NextMove() {
     if (!anchor) return;
     int n = Random::Range(-1, 1);  // -1 or 0
     Ref<BossOctopusDesController> self(this);
-    _Countdown::_MoveAroundTransform(transform, anchor, {0, n * maxRange, 0}, time)
+    Countdowns::MoveAroundTransform(transform, anchor, {0, n * maxRange, 0}, time)
         ->SetEasing(Easing::_1_Sine)
         ->SetInOut(Easing::InOut)
         ->SetCompleteFunction([self] {
@@ -99,7 +99,7 @@ void BossOctopusLightningPreDelayExecutor::Execute() {
     if (!glow) return;
     InstantiateTypeSingle* type = instantiateType.get();
     float delay = type ? type->delayShoot : 0.5f;
-    FadeSpriteRendererCountdown* c = _Countdown::_Fade(glow, 0, 1, delay);
+    FadeSpriteRendererCountdown* c = Countdowns::Fade(glow, 0, 1, delay);
     // A steady build-up, so the brightness tells how soon the bolt comes.
     c->SetEasing(Easing::_0_Linear);
     c->SetDestroyOnComplete(false);
@@ -115,7 +115,7 @@ void BossOctopusLightningPreShootExecutor::Execute() {
         return;
     }
     if (SpriteRenderer* glow = pre->glowSprite.get()) {
-        FadeSpriteRendererCountdown* c = _Countdown::_Fade(glow, 1, 0, 0.5f);
+        FadeSpriteRendererCountdown* c = Countdowns::Fade(glow, 1, 0, 0.5f);
         c->SetDestroyOnComplete(false);
         countdown = c;
     }
@@ -133,7 +133,7 @@ void BossOctopusLightningCancelShootExecutor::Execute() {
         c->RestartCountdown(from, 0);
         return;
     }
-    FadeSpriteRendererCountdown* c = _Countdown::_Fade(glow, from, 0, 0.5f);
+    FadeSpriteRendererCountdown* c = Countdowns::Fade(glow, from, 0, 0.5f);
     c->SetDestroyOnComplete(false);
     countdown = c;
 }

@@ -17,8 +17,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "player/PlayerController.h"
 #include "toolkit/Countdown.h"
-#include "toolkit/_Countdown.h"
-#include "toolkit/_F.h"
+#include "toolkit/Countdowns.h"
+#include "toolkit/Helpers.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void BossWormController::ManualStart_Attributes() {
         body->SetSimulated(false);
     }
     Ref<BossWormController> self(this);
-    _Countdown::_Function(this, [self] {
+    Countdowns::Function(this, [self] {
         if (self && !self->isBossDieExecuted) self->MoveInPositionReady();
     }, moveInPositionReadyTime);
     for (const Ref<BossWorm_PartJump>& p : partJumps)
@@ -70,7 +70,7 @@ void BossWormController::NewJump() {
     if (isBossDieExecuted) return;
     Ref<BossWormController> self(this);
     if (!PlayerInAction()) {
-        _Countdown::_Function(this, [self] {
+        Countdowns::Function(this, [self] {
             if (self) self->NewJump();
         }, 0.3f);
         return;
@@ -79,7 +79,7 @@ void BossWormController::NewJump() {
     if (BasePositionExecutor* fx = jumpFXExecutor.get()) fx->Execute({x, BaseGameController::instance->playZone.bottom + distanceJumpFX, 0});
     ShowWarning(true);
     if (Sound* s = jumpSound.get()) s->Play();
-    _Countdown::_Function(this, [self] {
+    Countdowns::Function(this, [self] {
         if (self) self->HeadJump();
     }, delayJumpFX);
 }
@@ -92,7 +92,7 @@ void BossWormController::HeadJump() {
     goingUp = true;
     checkLanding = true;
     Ref<BossWormController> self(this);
-    _Countdown::_Function(this, [self] {
+    Countdowns::Function(this, [self] {
         if (self) self->ShowWarning(false);
     }, warningLinger);
 }
@@ -183,7 +183,7 @@ void BossWormController::HitWormBorder() {
     goingUp = false;
     checkLanding = false;
     Ref<BossWormController> self(this);
-    _Countdown::_Function(this, [self] {
+    Countdowns::Function(this, [self] {
         if (self) self->NewJump();
     }, deltaJumpTime);
 }
@@ -198,7 +198,7 @@ void BossWormController::BossDie_Extra() {
     RequestPhysics(false);  // the killing hit may come from inside a contact
     goingUp = false;
     checkLanding = false;
-    _Countdown::_Move(transform, {0, 0, 0}, 5);
+    Countdowns::Move(transform, {0, 0, 0}, 5);
     if (Rigidbody2D* body = rb.get()) {
         Vector3 p = transform->position();
         body->SetVelocity({-p.x, -p.y});
@@ -267,7 +267,7 @@ void BossWorm_HitWormBorder_CollirderExecutor::Execute(Collider2D* other) {
 void BossWorm_WormBorderSet::Start() {
     BoxCollider2D* c = collider.get();
     if (!c) return;
-    c->size = {_F::CameraWidth() * widthMultiply, 2};
+    c->size = {Helpers::CameraWidth() * widthMultiply, 2};
     transform->SetPosition({0, BaseGameController::instance->playZone.bottom - y, 0});
 }
 

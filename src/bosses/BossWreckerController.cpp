@@ -12,8 +12,8 @@
 #include "player/PlayerController.h"
 #include "toolkit/Countdown.h"
 #include "toolkit/Easing.h"
-#include "toolkit/_Circle.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Circles.h"
+#include "toolkit/Countdowns.h"
 
 void BossWreckerWreckerController::Start() {
     towerMoveDirection = Direction::RIGHT;
@@ -50,13 +50,13 @@ void BossWreckerWreckerController::DoMoveTower() {
     lastTransform = nextTransform;
     nextTransform = next;
     Ref<BossWreckerWreckerController> self(this);
-    _Countdown::_Function(this, [self] {
+    Countdowns::Function(this, [self] {
         if (self) self->DoMoveWrecker();
     }, towerMoveTime * percentToStartWrecker);
     Transform* t = tower.get();
     Transform* from = lastTransform.get();
     if (!t || !from || !next) return;
-    _Countdown::_Transform(t, from, next, towerMoveTime)
+    Countdowns::FollowTransform(t, from, next, towerMoveTime)
         ->SetFixedUpdate(true)
         ->SetEasing(Easing::_1_Sine)
         ->SetInOut(Easing::InOut)
@@ -71,7 +71,7 @@ void BossWreckerWreckerController::PlaceWrecker(float t) {
     if (!ball || !from) return;
     float angle = debugMinAngle + (debugMaxAngle - debugMinAngle) * t;
     Vector3 origin = from->position();
-    Vector2 p = _Circle::CalculatePosition({origin.x, origin.y}, angle, range);
+    Vector2 p = Circles::CalculatePosition({origin.x, origin.y}, angle, range);
     ball->SetPosition({p.x, p.y, 0});
 }
 
@@ -83,7 +83,7 @@ void BossWreckerWreckerController::DoMoveWrecker() {
         c->RestartCountdown();
     } else {
         Ref<BossWreckerWreckerController> self(this);
-        wreckerCountdown = _Countdown::_Percent(this, [self](float t) {
+        wreckerCountdown = Countdowns::Percent(this, [self](float t) {
             if (self) self->PlaceWrecker(t);
         }, towerMoveTime)
                                ->SetFixedUpdate(true)
@@ -94,7 +94,7 @@ void BossWreckerWreckerController::DoMoveWrecker() {
     float r = canAttack ? maxRange : minRange;
     float half = towerMoveTime * 0.5f;
     Ref<BossWreckerWreckerController> self(this);
-    _Countdown::_Float(this, [self](float v) {
+    Countdowns::Float(this, [self](float v) {
         if (self) self->range = v;
     }, minRange, r, half)
         ->SetFixedUpdate(true)
@@ -103,7 +103,7 @@ void BossWreckerWreckerController::DoMoveWrecker() {
         ->SetCompleteFunction([self, r, half] {
             if (!self) return;
             BossWreckerWreckerController* w = self.get();
-            _Countdown::_Float(w, [self](float v) {
+            Countdowns::Float(w, [self](float v) {
                 if (self) self->range = v;
             }, r, w->minRange, half)
                 ->SetFixedUpdate(true)
@@ -138,7 +138,7 @@ void BossWreckerMovementController::StartMovement() {
 }
 
 void BossWreckerController::BossDie_Extra() {
-    _Countdown::_Rotate180(transform, deathTilt, deathTiltTime)->SetEasing(Easing::_1_Sine)->SetInOut(Easing::Out);
+    Countdowns::Rotate180(transform, deathTilt, deathTiltTime)->SetEasing(Easing::_1_Sine)->SetInOut(Easing::Out);
 }
 
 void BossWreckerChainView::LateUpdate() {

@@ -18,7 +18,7 @@ void ActionStates::ActionState::Add(const std::string& action) {
     actions.emplace(action, [line] { Log::Line(line); });
 }
 
-_F::Void& ActionStates::ActionState::operator[](std::string_view action) {
+Helpers::Void& ActionStates::ActionState::operator[](std::string_view action) {
     if (auto it = actions.find(action); it != actions.end()) return it->second;
     Log::Line("Can't find " + state + ": " + std::string(action));
     scratch_ = nullptr;

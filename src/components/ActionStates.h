@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 // A table of named states, each with named callbacks; changing state runs the old state's "OUTSTATE" action
 // and then the new one's "INSTATE" action. Every action starts as a callback that logs "STATE: ACTION", for
@@ -18,7 +18,7 @@ public:
     class ActionState {
     public:
         std::string state;
-        std::map<std::string, _F::Void, std::less<>> actions;
+        std::map<std::string, Helpers::Void, std::less<>> actions;
 
         ActionState() = default;
         // Actions "INSTATE", "OUTSTATE" and then `_actions`; a repeated name (or one of the two fixed ones)
@@ -27,13 +27,13 @@ public:
 
         // The callback of an action, to read or replace. An unknown name logs and answers a scratch slot
         // that nothing runs.
-        _F::Void& operator[](std::string_view action);
+        Helpers::Void& operator[](std::string_view action);
         // Runs an action; an unknown or emptied one is skipped (unknown names are logged).
         void Run(std::string_view action);
 
     private:
         void Add(const std::string& action);
-        _F::Void scratch_;
+        Helpers::Void scratch_;
     };
 
     // The current state, none only when the table was built without states.

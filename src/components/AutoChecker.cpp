@@ -4,12 +4,12 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 
-void AutoChecker::SetAttributes(_F::Bool condition, _F::Void action) {
+void AutoChecker::SetAttributes(Helpers::Bool condition, Helpers::Void action) {
     boolFunc = std::move(condition);
     voidFunc = std::move(action);
     autoDestroy = true;
     isActivating = true;
-    if (!boolFunc) Log::Line("Can't find condition in " + _F::Describe(this));
+    if (!boolFunc) Log::Line("Can't find condition in " + Helpers::Describe(this));
 }
 
 void AutoChecker::Update() {
@@ -19,17 +19,17 @@ void AutoChecker::Update() {
     if (autoDestroy && gameObject) gameObject->scene()->Destroy(this);
 }
 
-AutoChecker* _AutoChecker::_AutoCheck(GameObject* gameobject, _F::Bool _Condition, _F::Void _Function) {
+AutoChecker* AutoCheckers::AutoCheck(GameObject* gameobject, Helpers::Bool condition, Helpers::Void function) {
     if (!gameobject) {
-        Log::Line("Can't find game object for _AutoCheck");
+        Log::Line("Can't find game object for AutoCheck");
         return nullptr;
     }
     AutoChecker* checker = gameobject->AddComponent<AutoChecker>();
-    checker->SetAttributes(std::move(_Condition), std::move(_Function));
+    checker->SetAttributes(std::move(condition), std::move(function));
     return checker;
 }
 
-void _AutoChecker::_Destroy(Ref<AutoChecker> checker) {
+void AutoCheckers::Destroy(Ref<AutoChecker> checker) {
     AutoChecker* c = checker.get();
     if (!c || !c->gameObject) return;
     c->isActivating = false;  // cancelled now, though the component goes at the end of the frame

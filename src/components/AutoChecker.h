@@ -2,7 +2,7 @@
 
 #include "core/MyBehaviour.h"
 #include "platform/Object.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 class GameObject;
 
@@ -11,22 +11,22 @@ class GameObject;
 // its object is inactive and ends with the object.
 class AutoChecker : public MyBehaviour {
 public:
-    _F::Bool boolFunc;
-    _F::Void voidFunc;
+    Helpers::Bool boolFunc;
+    Helpers::Void voidFunc;
     bool autoDestroy = false;
     bool isActivating = false;
 
     // Stores both callbacks and starts watching, removing itself after the action. An empty condition
     // is logged and never holds.
-    void SetAttributes(_F::Bool condition, _F::Void action);
+    void SetAttributes(Helpers::Bool condition, Helpers::Void action);
 
     void Update() override;
 };
 
-struct _AutoChecker {
+struct AutoCheckers {
     // Adds a watch to `gameobject` and answers it (none, logged, without an object). Keep a Ref to it
     // beyond this frame.
-    static AutoChecker* _AutoCheck(GameObject* gameobject, _F::Bool _Condition, _F::Void _Function);
+    static AutoChecker* AutoCheck(GameObject* gameobject, Helpers::Bool condition, Helpers::Void function);
     // Cancels the watch while it still exists; nothing for none or a watch that already removed itself.
-    static void _Destroy(Ref<AutoChecker> checker);
+    static void Destroy(Ref<AutoChecker> checker);
 };

@@ -6,7 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Transform.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 void MultiExecutor::Execute() {
     // By index: an executor may append to the list while it runs.
@@ -15,7 +15,7 @@ void MultiExecutor::Execute() {
             e->Execute();
             continue;
         }
-        Log::Line("Null element: " + name() + " " + _F::GoInfo(this));
+        Log::Line("Null element: " + name() + " " + Helpers::GoInfo(this));
     }
 }
 
@@ -37,5 +37,5 @@ void RotateToPlayerExecutor::Execute() {
     }
     missing_.Found();
     Vector3 toPlayer = tank->position() - transform->position();
-    _F::CalculateQuaternionRotation(Vector2{toPlayer.x, toPlayer.y}, maxRandomAngle).ApplyTo(*transform);
+    Helpers::CalculateQuaternionRotation(Vector2{toPlayer.x, toPlayer.y}, maxRandomAngle).ApplyTo(*transform);
 }

@@ -1,7 +1,7 @@
 #include "components/BaseQuaternionGetter.h"
 
 #include "platform/physics/Rigidbody2D.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 Rotation AngleQuaternionGetter::Get() {
     if (!byGetter) return Rotation::AboutZ(angle);
@@ -21,7 +21,7 @@ Rotation AsVelocityQuaternionGetter::Get() {
         return Rotation();
     }
     missing_.Found();
-    return _F::CalculateQuaternionRotation(body->velocity(), 0.f);
+    return Helpers::CalculateQuaternionRotation(body->velocity(), 0.f);
 }
 
 Rotation ToTargetQuaternionGetter::Get() {
@@ -35,7 +35,7 @@ Rotation ToTargetQuaternionGetter::Get() {
     Transform* target = getter ? getter->Get() : nullptr;
     if (!target) return Rotation::Of(*self);
     Vector3 d = target->position() - self->position();
-    return _F::CalculateQuaternionRotation(Vector2{d.x, d.y}, 0.f);
+    return Helpers::CalculateQuaternionRotation(Vector2{d.x, d.y}, 0.f);
 }
 
 void ToTargetQuaternionGetter::ReGetTransform() {
@@ -50,5 +50,5 @@ Rotation ToTouchQuaternionGetter::Get() {
         return self ? Rotation::Of(*self) : Rotation();
     }
     missing_.Found();
-    return _F::CalculateQuaternionRotation(direction->Get(), 0.f);
+    return Helpers::CalculateQuaternionRotation(direction->Get(), 0.f);
 }

@@ -5,7 +5,7 @@
 #include "platform/Log.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Joystick.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 void IsTouchingConditionSystem::Update() {
     // Any finger still down counts: with two down, the first one lifting leaves the other in charge.
@@ -30,7 +30,7 @@ bool MultiConditionSystem::Result() {
     for (size_t i = 0; i < conditions.size(); ++i) {
         BaseConditionSystem* c = conditions[i].get();
         if (!c) {
-            if (!nullReported_) Log::Line("Null element: " + name() + " " + _F::GoInfo(this));
+            if (!nullReported_) Log::Line("Null element: " + name() + " " + Helpers::GoInfo(this));
             nullReported_ = true;
             continue;
         }

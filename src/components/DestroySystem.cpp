@@ -10,7 +10,7 @@
 #include "platform/Scene.h"
 #include "platform/render/LineRenderer.h"
 #include "pool/PoolManager.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 GameObject* DestroySystem::MainObject() const {
     GameObject* g = mainObject.get();
@@ -23,7 +23,7 @@ bool DestroySystem::HasTrail() const {
 
 void DestroySystem::DoDestroy() {
     if (isDestroyed) {
-        Log::Line("isDestroyed but still call DoDestroy " + _F::GoInfo(this));
+        Log::Line("isDestroyed but still call DoDestroy " + Helpers::GoInfo(this));
         return;
     }
     if (ListSystem* list = listSystem.get()) list->RemoveList();
@@ -47,7 +47,7 @@ void DestroySystem::DoDestroy() {
         if (Transform* holder = game ? game->trailFxParent : nullptr)
             main->transform->SetParent(holder, true);
         else
-            Log::Line("Can't find trailFxParent for " + _F::GoInfo(this));
+            Log::Line("Can't find trailFxParent for " + Helpers::GoInfo(this));
         return;
     }
     if (switchToTrailRenderer) {
@@ -63,7 +63,7 @@ bool DestroySystem::PoolDestroyFromTrail() {
     // A trail that faded after its object was already returned (and perhaps handed out again) by some
     // other path must not send the live object back.
     if (!isDestroyed) {
-        Log::Line("PoolDestroyFromTrail on a live object, ignored " + _F::GoInfo(this));
+        Log::Line("PoolDestroyFromTrail on a live object, ignored " + Helpers::GoInfo(this));
         return false;
     }
     PoolManager::PoolDestroy(MainObject());

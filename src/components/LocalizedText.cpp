@@ -3,7 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/ui/Text.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 LocalizedText* LocalizedText::On(Text* text) {
     if (!text) return nullptr;
@@ -34,7 +34,7 @@ void LocalizedText::Refresh() {
     language_ = Localization::CurrentLanguage();
     Text* t = GetComponent<Text>();
     if (!t) return;
-    t->SetText(compose_ ? compose_() : prefix + _F::Localize(key) + suffix);
+    t->SetText(compose_ ? compose_() : prefix + Helpers::Localize(key) + suffix);
     written_ = t->text;
     wrote_ = true;
 }

@@ -4,10 +4,10 @@
 
 #include "platform/Component.h"
 #include "platform/Log.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 void MissingLink::Report(const Component* owner, std::string_view what) {
     if (reported_) return;
     reported_ = true;
-    Log::Line("Can't find " + std::string(what) + " in " + _F::Describe(owner));
+    Log::Line("Can't find " + std::string(what) + " in " + Helpers::Describe(owner));
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/Log.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 void MultiPositionExecutor::Execute(Vector3 position) {
     for (size_t i = 0; i < executors.size(); ++i) {
@@ -11,6 +11,6 @@ void MultiPositionExecutor::Execute(Vector3 position) {
             e->Execute(position);
             continue;
         }
-        Log::Line("Null element: " + name() + " " + _F::GoInfo(this));
+        Log::Line("Null element: " + name() + " " + Helpers::GoInfo(this));
     }
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/Log.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 void TakeDamageSystem::TakeDamage(float amount) {
     Health* h = healthComponent.get();
@@ -22,7 +22,7 @@ void TakeDamageSystem::TakeDamage(float amount) {
     } else if (BaseExecutor* e = destroyExecutor.get()) {
         e->Execute();
     } else {
-        Log::Line("No destroyExecutor (TakeDamageSystem) " + _F::GoInfo(this));
+        Log::Line("No destroyExecutor (TakeDamageSystem) " + Helpers::GoInfo(this));
     }
     if (BaseUpdateHealthSystem* ui = updateUISystem.get()) ui->UpdateHealth(health);
 }

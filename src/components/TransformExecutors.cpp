@@ -7,7 +7,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 Rotation RotateTowards(Rotation current, Rotation target, float maxDegrees) {
     float delta = Mathf::DeltaAngle(current.z(), target.z());
@@ -46,7 +46,7 @@ void StraightBulletExecutor::ActivateExecute() {
     }
     missing_.Found();
     rb->SetDrag(0);
-    rb->SetVelocity(_F::CalculateVector(Rotation::Of(*t)) * s->speed);
+    rb->SetVelocity(Helpers::CalculateVector(Rotation::Of(*t)) * s->speed);
 }
 
 void StraightBulletExecutor::FastStopExecute() {

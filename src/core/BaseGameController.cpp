@@ -9,7 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "toolkit/Countdown.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 
 void BaseGameController::Awake() {
     instance = this;
@@ -53,7 +53,7 @@ void BaseGameController::StartFrameCounter() {
         if (text && dt > 0) text->SetText("FPS: " + std::to_string(int(1.f / dt)));
     };
     write();
-    _Countdown::_Function(this, write, 0.1f)->SetAutoRestart(true)->SetCountdownName("FPS");
+    Countdowns::Function(this, write, 0.1f)->SetAutoRestart(true)->SetCountdownName("FPS");
 }
 
 void BaseGameController::DebugText(const std::string& id, const std::string& text, Color colour,

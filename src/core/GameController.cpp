@@ -10,7 +10,7 @@
 #include "pool/PoolManager.h"
 #include "toolkit/Easing.h"
 #include "toolkit/Wiggler.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 #include "toolkit/Countdown.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
@@ -118,7 +118,7 @@ void GameController::Flash(float time) {
         peak = kFlashPeak / 3;
     }
     screen->WhiteFlash()->color = Color{1, 1, 1, peak};
-    _Countdown::_Fade(screen->WhiteFlash(), 0, std::min(time, kFlashLongest))
+    Countdowns::Fade(screen->WhiteFlash(), 0, std::min(time, kFlashLongest))
         ->SetEasing(Easing::EasingType::_2_Quadratic)
         ->SetInOut(Easing::InOutType::Out);
 }

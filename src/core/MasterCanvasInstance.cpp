@@ -5,7 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/RectTransform.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 void MasterCanvasInstance::Awake() { _instance = this; }
 
@@ -43,7 +43,7 @@ void MasterCanvasInstance::AutoCenter(RectTransform* t) {
     for (RectTransform* s : screens)
         if (s) s->transform->SetPosition(s->transform->position() - Vector3{c.x, c.y, 0});
     t->transform->localScale = {1, 1, 1};
-    _F::Zero(t);
+    Helpers::Zero(t);
 }
 
 void MasterCanvasInstance::SetAuto(bool flag) {

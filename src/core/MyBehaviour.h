@@ -24,7 +24,7 @@ public:
     virtual void ManualStartExecution(GameObject* owner) { (void)owner; }
 };
 
-struct _MyBehaviour {
+struct MyBehaviours {
     // Puts a default-constructed T into an empty slot; leaves a filled one alone.
     template <class T>
     static void NewIfNull(std::unique_ptr<T>& slot) {

@@ -8,13 +8,13 @@
 #include "platform/Random.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "toolkit/_Countdown.h"
-#include "toolkit/_F.h"
+#include "toolkit/Countdowns.h"
+#include "toolkit/Helpers.h"
 
 namespace {
 // Velocity along the projectile's own rotation.
 void Launch(Rigidbody2D* body, const Transform& t, float speed) {
-    if (body) body->SetVelocity(_F::CalculateVector(t.rotationZ()) * speed);
+    if (body) body->SetVelocity(Helpers::CalculateVector(t.rotationZ()) * speed);
 }
 }  // namespace
 
@@ -46,7 +46,7 @@ void EnemyRoundBulletFromDeltaBombStartExecution::Execute(GameObject* owner) {
         timer->RestartCountdown(kColliderDelay);
         return;
     }
-    countdown = _Countdown::_Function(this, [c = Ref<Collider2D>(c)] {
+    countdown = Countdowns::Function(this, [c = Ref<Collider2D>(c)] {
                     if (c) c->SetEnabled(true);
                 }, kColliderDelay)->SetDestroyOnComplete(false);
 }

@@ -15,7 +15,7 @@
 #include "platform/physics/Collider2D.h"
 #include "player/ExplodeSkillController.h"
 #include "player/PlayerController.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 void EnemyController::ManualStart() {
     if (ListSystem* list = listSystem.get()) list->AddList();
@@ -30,7 +30,7 @@ void EnemyController::PlayerBulletHit_FromPlayerBullet(float _damage) {
         damage->TakeDamage(_damage);
         return;
     }
-    Log::Line("No take damage system " + _F::GoInfo(this));
+    Log::Line("No take damage system " + Helpers::GoInfo(this));
 }
 
 Vector3 EnemyController::SpawnExplodePosition() { return transform->position(); }
@@ -42,7 +42,7 @@ void NormalEnemyController::ManualStart_Attributes() {
     Score* s = score.get();
     if (!s) return;
     GameController* game = GameController::Current();
-    std::string name = _F::NotCloneName(gameObject->name);
+    std::string name = Helpers::NotCloneName(gameObject->name);
     // A missing description keeps the score the template carries.
     const EnemyDescriptionJson* description = game ? game->enemyJson.GetDescription(name) : nullptr;
     if (description) s->score = description->score;

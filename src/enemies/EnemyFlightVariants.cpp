@@ -7,8 +7,8 @@
 #include "level/Instantiator.h"
 #include "platform/Random.h"
 #include "platform/physics/Collider2D.h"
-#include "toolkit/_Countdown.h"
-#include "toolkit/_F.h"
+#include "toolkit/Countdowns.h"
+#include "toolkit/Helpers.h"
 
 void EnemyNormalFlightStraferExtraStartExecutor::Execute() {
     EnemyNormalFlightController* flight = flightController.get();
@@ -18,7 +18,7 @@ void EnemyNormalFlightStraferExtraStartExecutor::Execute() {
         c->RestartCountdown();
         return;
     }
-    translateCountdown = _Countdown::_Translate(flight->transform, Vector3{0, -kSink, 0}, kSinkTime)
+    translateCountdown = Countdowns::Translate(flight->transform, Vector3{0, -kSink, 0}, kSinkTime)
                              ->SetEasing(Easing::EasingType::_1_Sine)
                              ->SetDestroyOnComplete(false);
 }
@@ -40,7 +40,7 @@ void EnemyNormalFlightJet4ExtraShieldHitExecutor::Execute() {
     Instantiator* maker = instantiator.get();
     CircleCollider2D* c = circleCollider.get();
     if (!maker || !c) return;
-    Vector2 p = _F::GetRandomPosition(c);
+    Vector2 p = Helpers::GetRandomPosition(c);
     maker->InstantiatePrefab({p.x, p.y, 0}, Rotation::AboutZ(Random::Range(0.f, 360.f)));
 }
 
@@ -55,7 +55,7 @@ void EnemyNormalFlightBlimpExtraDieExecutor::Execute() {
     BoxCollider2D* box = collider.get();
     if (!maker || !box) return;
     for (int i = 0; i < num; ++i) {
-        Vector2 p = _F::GetRandomPosition(box);
+        Vector2 p = Helpers::GetRandomPosition(box);
         maker->InstantiatePrefab({p.x, p.y, 0}, Rotation::AboutZ(Random::Range(5.f, 175.f)));
     }
 }

@@ -8,8 +8,8 @@
 void EnemyItemDropperController::ManualStartAttributes_FlightNormalEnemyController() {
     Ref<EnemyItemDropperController> self(this);
     // A checker left from the last life (shot down before it crossed) goes, or it would drop a second item.
-    _AutoChecker::_Destroy(itemSpawnChecker);
-    itemSpawnChecker = _AutoChecker::_AutoCheck(
+    AutoCheckers::Destroy(itemSpawnChecker);
+    itemSpawnChecker = AutoCheckers::AutoCheck(
         gameObject,
         [self] {
             if (!self) return false;
@@ -23,7 +23,7 @@ void EnemyItemDropperController::ManualStartAttributes_FlightNormalEnemyControll
 
 void EnemyItemDropperController::RunAway_FromLevelController() {
     EnemyNormalFlightController::RunAway_FromLevelController();
-    _AutoChecker::_Destroy(itemSpawnChecker);
+    AutoCheckers::Destroy(itemSpawnChecker);
 }
 
 void EnemyItemDropperController::SpawnItem() {

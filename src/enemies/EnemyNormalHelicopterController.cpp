@@ -7,15 +7,15 @@
 #include "core/PlayZone.h"
 #include "platform/Random.h"
 #include "platform/render/Animator.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 
 void EnemyNormalHelicopterController::ManualStartAttributes_NormalEnemyController() {
     SideEntry();
     transform->TranslateWorld({0, Random::Range(1.5f, 2.5f), 0});
-    _Countdown::_Destroy(moveCountdown);
+    Countdowns::Destroy(moveCountdown);
     Move();
-    _Countdown::_Destroy(flashCountdown);
-    flashCountdown = _Countdown::_FlashTranslate(transform, {{0, floatingHeight, 0}, {0, -floatingHeight, 0}})
+    Countdowns::Destroy(flashCountdown);
+    flashCountdown = Countdowns::FlashTranslate(transform, {{0, floatingHeight, 0}, {0, -floatingHeight, 0}})
                          ->SetDeltaTime(floatingTime, true)
                          ->SetEasing(Easing::EasingType::_2_Quadratic, Easing::InOutType::InOut, -1);
 }
@@ -37,7 +37,7 @@ void EnemyNormalHelicopterController::Move() {
         return;
     }
     Ref<EnemyNormalHelicopterController> self(this);
-    moveCountdown = _Countdown::_Translate(transform, Vector3{dx, 0, 0}, duration)
+    moveCountdown = Countdowns::Translate(transform, Vector3{dx, 0, 0}, duration)
                         ->SetEasing(Easing::EasingType::_1_Sine)
                         ->SetInOut(Easing::InOutType::InOut)
                         ->SetDestroyOnComplete(false)
@@ -48,10 +48,10 @@ void EnemyNormalHelicopterController::Move() {
 
 void EnemyNormalHelicopterController::RunAway_FromLevelController() {
     NormalEnemyController::RunAway_FromLevelController();
-    _Countdown::_Destroy(moveCountdown);
+    Countdowns::Destroy(moveCountdown);
     float r = BaseGameController::instance->playZone.right + 2;
     float d = transform->position().x > 0 ? r : -r;
-    moveCountdown = _Countdown::_Translate(transform, Vector3{d, 0, 0}, 2)
+    moveCountdown = Countdowns::Translate(transform, Vector3{d, 0, 0}, 2)
                         ->SetEasing(Easing::EasingType::_1_Sine)
                         ->SetInOut(Easing::InOutType::InOut);
     Face(d);

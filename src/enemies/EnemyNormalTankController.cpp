@@ -3,7 +3,7 @@
 #include "core/BaseGameController.h"
 #include "player/PlayerController.h"
 #include "platform/render/Animator.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 
 void EnemyNormalTankController::ManualStartAttributes_NormalEnemyController() {
     PlayerController* player = PlayerController::instance;
@@ -15,19 +15,19 @@ void EnemyNormalTankController::ManualStartAttributes_NormalEnemyController() {
 }
 
 void EnemyNormalTankController::Move() {
-    _Countdown::_Destroy(moveCountdown);
+    Countdowns::Destroy(moveCountdown);
     float park = BaseGameController::instance->playZone.right - kParkInside;
     Vector3 p = transform->position();
-    moveCountdown = _Countdown::_Move(transform, {isSpawnedLeftSide ? -park : park, p.y, p.z}, kMoveTime)
+    moveCountdown = Countdowns::Move(transform, {isSpawnedLeftSide ? -park : park, p.y, p.z}, kMoveTime)
                         ->SetEasing(Easing::EasingType::_1_Sine);
 }
 
 void EnemyNormalTankController::RunAway_FromLevelController() {
     NormalEnemyController::RunAway_FromLevelController();
-    _Countdown::_Destroy(moveCountdown);
+    Countdowns::Destroy(moveCountdown);
     float out = BaseGameController::instance->playZone.right + kBackOut;
     Vector3 p = transform->position();
-    moveCountdown = _Countdown::_Move(transform, {isSpawnedLeftSide ? -out : out, p.y, p.z}, kMoveTime)
+    moveCountdown = Countdowns::Move(transform, {isSpawnedLeftSide ? -out : out, p.y, p.z}, kMoveTime)
                         ->SetEasing(Easing::EasingType::_2_Quadratic)
                         ->SetInOut(Easing::InOutType::In);
 }

@@ -10,7 +10,7 @@
 #include "platform/Time.h"
 #include "platform/render/LineRenderer.h"
 #include "player/PlayerController.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 
 void EnemyHomingBombQuaternionGetter::Start() {
     left = true;
@@ -70,7 +70,7 @@ void EnemyBulletFuse::ManualReuse() {
         c->RestartCountdown(fuseTime);
         return;
     }
-    countdown_ = _Countdown::_Function(this, [b = bullet] {
+    countdown_ = Countdowns::Function(this, [b = bullet] {
                      if (b) b->ForceDieImediately();
                  }, fuseTime)->SetDestroyOnComplete(false);
 }

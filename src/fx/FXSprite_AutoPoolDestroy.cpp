@@ -7,9 +7,9 @@
 #include "platform/render/SpriteRenderer.h"
 #include "pool/PoolManager.h"
 #include "toolkit/Countdown.h"
-#include "toolkit/_Color.h"
-#include "toolkit/_Countdown.h"
-#include "toolkit/_F.h"
+#include "toolkit/Colors.h"
+#include "toolkit/Countdowns.h"
+#include "toolkit/Helpers.h"
 
 Countdown* FXSprite_AutoPoolDestroy::EnsureCountdown() {
     if (Countdown* c = countdown.get(); c && !c->isRemoved()) return c;
@@ -17,12 +17,12 @@ Countdown* FXSprite_AutoPoolDestroy::EnsureCountdown() {
     Countdown* c = nullptr;
     if (SpriteRenderer* sprite = spriteRenderer.get()) {
         // Every hand-out starts opaque, so the fade always runs from 1.
-        c = _Countdown::_Fade(sprite, 1, 0, fadeOutTime);
+        c = Countdowns::Fade(sprite, 1, 0, fadeOutTime);
         c->SetDelay(delayFade)->SetCompleteFunction([self] { PoolManager::PoolDestroy(self); });
     } else {
         // Nothing to fade: the effect still leaves after the same time.
-        Log::Line("Can't find spriteRenderer in " + _F::GoInfo(this));
-        c = _Countdown::_Function(
+        Log::Line("Can't find spriteRenderer in " + Helpers::GoInfo(this));
+        c = Countdowns::Function(
             this, [self] { PoolManager::PoolDestroy(self); }, delayFade + fadeOutTime);
     }
     c->SetDestroyOnComplete(false)->Deactivate();
@@ -35,7 +35,7 @@ void FXSprite_AutoPoolDestroy::ExtraFirstInstantiateInit() {
 }
 
 void FXSprite_AutoPoolDestroy::ExtraReuse() {
-    if (SpriteRenderer* sprite = spriteRenderer.get()) sprite->color = _Color::AlphaMax(sprite->color);
+    if (SpriteRenderer* sprite = spriteRenderer.get()) sprite->color = Colors::AlphaMax(sprite->color);
     EnsureCountdown()->RestartCountdown();
 }
 

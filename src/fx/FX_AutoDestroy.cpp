@@ -8,11 +8,11 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/render/ParticleSystem.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 void FX_AutoDestroy::Start() {
     for (const Ref<ParticleSystem>& p : particles)
-        if (!p) Log::Line("Missing element: " + _F::GoInfo(this));
+        if (!p) Log::Line("Missing element: " + Helpers::GoInfo(this));
     gameObject->scene()->Destroy(gameObject, ParticleLifetime(particles));
     ExtraStart();
 }
@@ -21,7 +21,7 @@ bool FX_AutoDestroy::BackgroundsSpeed(float& speed) const {
     BaseGameController* game = BaseGameController::instance;
     BackgroundsController* backgrounds = game ? game->backgroundController : nullptr;
     if (!backgrounds) {
-        Log::Line("Can't find backgroundController for " + _F::GoInfo(this));
+        Log::Line("Can't find backgroundController for " + Helpers::GoInfo(this));
         return false;
     }
     speed = backgrounds->speed;

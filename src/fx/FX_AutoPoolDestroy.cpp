@@ -4,13 +4,13 @@
 #include "platform/GameObject.h"
 #include "pool/PoolManager.h"
 #include "toolkit/Countdown.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 
 Countdown* FX_AutoPoolDestroy::EnsureCountdown() {
     if (Countdown* c = destroyCountdown.get(); c && !c->isRemoved()) return c;
     if (time <= 0) time = ParticleLifetime(particles);
     Ref<GameObject> self(gameObject);
-    Countdown* c = _Countdown::_Function(
+    Countdown* c = Countdowns::Function(
         this, [self] { PoolManager::PoolDestroy(self); }, time);
     c->SetDestroyOnComplete(false)->Deactivate();
     destroyCountdown = c;

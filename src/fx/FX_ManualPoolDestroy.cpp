@@ -3,7 +3,7 @@
 #include "platform/GameObject.h"
 #include "pool/PoolManager.h"
 #include "toolkit/Countdown.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 
 void FX_ManualPoolDestroy::ExtraReuse() {
     // Restarted with the current `time`, so a template value changed between lives applies.
@@ -12,7 +12,7 @@ void FX_ManualPoolDestroy::ExtraReuse() {
         return;
     }
     Ref<GameObject> self(gameObject);
-    Countdown* c = _Countdown::_Function(
+    Countdown* c = Countdowns::Function(
         this, [self] { PoolManager::PoolDestroy(self); }, time);
     c->SetDestroyOnComplete(false);
     destroyCountdown = c;

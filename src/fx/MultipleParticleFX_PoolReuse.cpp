@@ -5,18 +5,18 @@
 #include "platform/GameObject.h"
 #include "pool/PoolManager.h"
 #include "toolkit/Countdown.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 
 void MultipleParticleFX_PoolReuse::EnsureCountdowns() {
     if (Countdown* c = survivalCountdown.get(); !c || c->isRemoved()) {
         Ref<GameObject> self(gameObject);
-        c = _Countdown::_Function(
+        c = Countdowns::Function(
             this, [self] { PoolManager::PoolDestroy(self); }, survivalTime);
         c->SetDestroyOnComplete(false)->Deactivate();
         survivalCountdown = c;
     }
     if (Countdown* c = spawnCountdown.get(); !c || c->isRemoved()) {
-        c = _Countdown::_Function(
+        c = Countdowns::Function(
             this, [this] { SpawnStep(); }, delta);
         c->SetDestroyOnComplete(false)->Deactivate();
         spawnCountdown = c;

@@ -3,8 +3,8 @@
 #include "platform/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "toolkit/Countdown.h"
-#include "toolkit/_Color.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Colors.h"
+#include "toolkit/Countdowns.h"
 
 void RedSpriteFXExecutor::Execute() {
     SpriteRenderer* sprite = spriteRenderer.get();
@@ -12,13 +12,13 @@ void RedSpriteFXExecutor::Execute() {
         Log::Line(name() + " no spriteRenderer (RedSpriteFXExecutor)");
         return;
     }
-    sprite->color = _Color::NewColor(sprite->color, hitColor);
+    sprite->color = Colors::NewColor(sprite->color, hitColor);
     if (Countdown* c = countdown.get(); c && !c->isRemoved()) {
         c->RestartCountdown();
         return;
     }
     // The colour smooth starts from the colour just set, so every restart flashes from `hitColor`.
-    Countdown* c = _Countdown::_Color(sprite, color, kFlashTime);
+    Countdown* c = Countdowns::Tint(sprite, color, kFlashTime);
     c->SetDestroyOnComplete(false);
     countdown = c;
 }
@@ -29,10 +29,10 @@ void RedSpriteFXExecutor::StopFlash() {
 
 void RedSpriteFXExecutor::PoolReuseAffect() {
     StopFlash();
-    if (SpriteRenderer* sprite = spriteRenderer.get()) sprite->color = _Color::white;
+    if (SpriteRenderer* sprite = spriteRenderer.get()) sprite->color = Colors::white;
 }
 
 void RedSpriteFXExecutor::HideSprite() {
     StopFlash();
-    if (SpriteRenderer* sprite = spriteRenderer.get()) sprite->color = _Color::alpha_zero;
+    if (SpriteRenderer* sprite = spriteRenderer.get()) sprite->color = Colors::alpha_zero;
 }

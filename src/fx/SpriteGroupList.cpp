@@ -2,7 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Random.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 Sprite* SpriteGroupList::GetSprite(std::string_view name) const {
     for (const SpriteGroup& g : spriteGroups)
@@ -13,7 +13,7 @@ Sprite* SpriteGroupList::GetSprite(std::string_view name) const {
 
 Sprite* SpriteGroupList::GetRandomSprite() const {
     if (spriteGroups.empty()) {
-        Log::Line("Can't find sprite: empty sprite groups in " + _F::GoInfo(this));
+        Log::Line("Can't find sprite: empty sprite groups in " + Helpers::GoInfo(this));
         return nullptr;
     }
     return spriteGroups[size_t(Random::Range(0, int(spriteGroups.size())))].sprite;

@@ -12,8 +12,8 @@
 #include "toolkit/Countdown.h"
 #include "toolkit/FlashCountdown.h"
 #include "toolkit/TransformSmooths.h"
-#include "toolkit/_Color.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Colors.h"
+#include "toolkit/Countdowns.h"
 
 namespace {
 bool Live(const Ref<Countdown>& c) {
@@ -78,14 +78,14 @@ void TextMeshFloatingController::StartFlash() {
         colorFlashingCountdown->RestartCountdown();
         return;
     }
-    FlashCountdown* f = _Countdown::_FlashColor(t, std::vector<Color>{a, b});
+    FlashCountdown* f = Countdowns::FlashColor(t, std::vector<Color>{a, b});
     f->SetDeltaTime(kFlashStepTime, true);
     colorFlashingCountdown = f;
 }
 
 void TextMeshFloatingController::StopFlash() {
     if (Countdown* c = colorFlashingCountdown.get()) c->Deactivate();
-    if (TextMesh* t = textMeshText.get()) t->color = _Color::NewColor(t->color, baseColor_);
+    if (TextMesh* t = textMeshText.get()) t->color = Colors::NewColor(t->color, baseColor_);
 }
 
 void TextMeshFloatingController::Reuse() {
@@ -102,13 +102,13 @@ void TextMeshFloatingController::Reuse() {
             fadeOutCountdown->RestartCountdown();
             fadeOutCountdown->ForceExecuteSmooth();
         } else {
-            t->color = _Color::AlphaMax(t->color);
-            Countdown* c = _Countdown::_Fade(t, 0, fadeOutTime);
+            t->color = Colors::AlphaMax(t->color);
+            Countdown* c = Countdowns::Fade(t, 0, fadeOutTime);
             c->SetDelay(time - fadeOutTime)->SetInOut(Easing::In)->SetDestroyOnComplete(false);
             fadeOutCountdown = c;
         }
     } else if (t) {
-        t->color = _Color::AlphaMax(t->color);
+        t->color = Colors::AlphaMax(t->color);
     }
 
     // 2. Colour flashing, or the text's own colour.
@@ -121,11 +121,11 @@ void TextMeshFloatingController::Reuse() {
     if (translate) {
         Vector3 from = transform->position();
         if (Live(translateCountdown)) {
-            if (MoveSmooth* m = _Countdown::MoveSmooth(translateCountdown.get()))
+            if (MoveSmooth* m = Countdowns::MoveSmooth(translateCountdown.get()))
                 m->ReSetAttributes(from, from + translateDistance);
             translateCountdown->RestartCountdown();
         } else {
-            Countdown* c = _Countdown::_Move(transform, from, from + translateDistance, time);
+            Countdown* c = Countdowns::Move(transform, from, from + translateDistance, time);
             c->SetEasing(Easing::_5_Quintic)->SetDestroyOnComplete(false);
             translateCountdown = c;
         }

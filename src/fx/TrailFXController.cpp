@@ -9,8 +9,8 @@
 #include "platform/Scene.h"
 #include "platform/render/ParticleSystem.h"
 #include "toolkit/Countdown.h"
-#include "toolkit/_Countdown.h"
-#include "toolkit/_F.h"
+#include "toolkit/Countdowns.h"
+#include "toolkit/Helpers.h"
 
 float TrailFXController::ParticleLifetime(const std::vector<Ref<ParticleSystem>>& particles) {
     return ::ParticleLifetime(particles);
@@ -22,7 +22,7 @@ void TrailFXController::Detach() {
         transform->SetParent(holder, true);
     else {
         // Fade at the scene root instead: under the hidden projectile it would never tick.
-        Log::Line("Can't find trailFxParent for " + _F::GoInfo(this));
+        Log::Line("Can't find trailFxParent for " + Helpers::GoInfo(this));
         transform->SetParent(nullptr, true);
     }
     for (const Ref<ParticleSystem>& p : particles)
@@ -41,7 +41,7 @@ void TrailFXController::MoveToTrailFXParentAndSendPoolDestroy(DestroySystem* sys
         c->RestartCountdown(time);
         return;
     }
-    Countdown* c = _Countdown::_Function(
+    Countdown* c = Countdowns::Function(
         this, [this] { Faded(); }, time);
     c->SetDestroyOnComplete(false);
     fadeCountdown_ = c;

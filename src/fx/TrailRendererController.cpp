@@ -8,8 +8,8 @@
 #include "platform/Scene.h"
 #include "platform/render/TrailRenderer.h"
 #include "toolkit/Countdown.h"
-#include "toolkit/_Countdown.h"
-#include "toolkit/_F.h"
+#include "toolkit/Countdowns.h"
+#include "toolkit/Helpers.h"
 
 float TrailRendererController::FadeTime() const {
     TrailRenderer* t = trail.get();
@@ -17,20 +17,20 @@ float TrailRendererController::FadeTime() const {
 }
 
 void TrailRendererController::Detach() {
-    if (!trail) Log::Line("Can't find trail in " + _F::GoInfo(this));
+    if (!trail) Log::Line("Can't find trail in " + Helpers::GoInfo(this));
     BaseGameController* game = BaseGameController::instance;
     if (Transform* holder = game ? game->trailFxParent : nullptr)
         transform->SetParent(holder, true);
     else {
         // Fade at the scene root instead: under the hidden projectile it would never tick.
-        Log::Line("Can't find trailFxParent for " + _F::GoInfo(this));
+        Log::Line("Can't find trailFxParent for " + Helpers::GoInfo(this));
         transform->SetParent(nullptr, true);
     }
 }
 
 void TrailRendererController::Awake() {
     if (fadeCountdown_) return;
-    Countdown* c = _Countdown::_Function(
+    Countdown* c = Countdowns::Function(
         this, [this] { Faded(); }, FadeTime());
     c->SetDestroyOnComplete(false)->Deactivate();
     fadeCountdown_ = c;
@@ -48,7 +48,7 @@ void TrailRendererController::MoveToTrailFXParentAndSendPoolDestroy(DestroySyste
         c->RestartCountdown(FadeTime());
         return;
     }
-    Countdown* c = _Countdown::_Function(
+    Countdown* c = Countdowns::Function(
         this, [this] { Faded(); }, FadeTime());
     c->SetDestroyOnComplete(false);
     fadeCountdown_ = c;

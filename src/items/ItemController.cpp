@@ -17,7 +17,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "player/PlayerController.h"
 #include "player/PlayerItemAffect.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 
 void ItemController::ManualStart() {
     if (LevelController* level = LevelController::Current()) level->AddItem(this);
@@ -83,7 +83,7 @@ void ItemBombController::Affect() {
     Vector3 target = hud && hud->BombPosition() ? hud->BombPosition()->position() : t->position();
     GameObject* flying = picture->gameObject;
     Ref<GameObject> keep = flying;
-    _Countdown::_Move(t, target, kFlyTime)->SetCompleteFunction([keep] {
+    Countdowns::Move(t, target, kFlyTime)->SetCompleteFunction([keep] {
         if (GameObject* g = keep.get()) g->scene()->Destroy(g);
     });
 }

@@ -7,7 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "toolkit/Countdown.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 
 void ItemDropperSpawnerController::ManualStart(float dropperTime) {
     level_ = gameObject->GetComponentInParent<LevelController>();
@@ -18,7 +18,7 @@ void ItemDropperSpawnerController::ManualStart(float dropperTime) {
         Log::Line("Can't find ItemManagerController: no item droppers");
         return;
     }
-    Countdown* c = _Countdown::_Function(this, [this] { TrySpawnDropper(); }, dropperTime);
+    Countdown* c = Countdowns::Function(this, [this] { TrySpawnDropper(); }, dropperTime);
     if (c) c->SetDestroyOnComplete(false);
     spawnDropperCountdown = c;
 }

@@ -22,7 +22,7 @@
 #include "player/PlayerController.h"
 #include "pool/PoolManager.h"
 #include "toolkit/Countdown.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 #include "components/LocalizedText.h"
 
 // The level's state machine: start, waves, the tank's deaths, lives and bombs. Spawning, the registries,
@@ -91,7 +91,7 @@ void LevelController::ManualStart_Custom() {
     } else {
         Log::Line("Can't find level " + std::to_string(id));
     }
-    levelLengthCountdown = _Countdown::_Function(this, [this] { LevelLengthReached(); }, levelData.length);
+    levelLengthCountdown = Countdowns::Function(this, [this] { LevelLengthReached(); }, levelData.length);
     if (HudView* screen = HudView::current) {
         std::string number = std::to_string(id + 1);
         screen->ShowAnnounceLocalized("MISSION", " " + number);
@@ -163,7 +163,7 @@ void LevelController::TryReInitWave() {
 
 void LevelController::ConfigNewWaveId() {
     int count = int(levelData.waves.size());
-    waveId = waveId < 0 || count == 0 ? 0 : _F::NextIndex(waveId, count);
+    waveId = waveId < 0 || count == 0 ? 0 : Helpers::NextIndex(waveId, count);
 }
 
 void LevelController::InitWave() {
@@ -320,13 +320,13 @@ void LevelController::StartGameOver() {
     if (AudioManager* audio = AudioManager::instance) audio->StopMusic();
     GameController* gc = GameController::Current();
     SlowMapDown(gc ? gc->waitAnnounceTime : 0);
-    _Countdown::_Function(this, [this] { GameOverSequence(); }, gc ? gc->gameOverStopMusicTime : 0);
+    Countdowns::Function(this, [this] { GameOverSequence(); }, gc ? gc->gameOverStopMusicTime : 0);
 }
 
 void LevelController::GameOverSequence() {
     if (HudView* screen = HudView::current) screen->ShowGameOverTextAndDisableButtons();
     GameController* gc = GameController::Current();
-    _Countdown::_Function(this, [this] { OnGameOver(); }, gc ? gc->waitAnnounceTime : 0);
+    Countdowns::Function(this, [this] { OnGameOver(); }, gc ? gc->waitAnnounceTime : 0);
     SetMapReached();
 }
 
@@ -376,11 +376,11 @@ void LevelController::CheckAfterBomb() {
 
 void LevelController::SchedulePending(float seconds, void (LevelController::*step)()) {
     CancelPending();
-    pending_ = _Countdown::_Function(this, [this, step] { (this->*step)(); }, seconds);
+    pending_ = Countdowns::Function(this, [this, step] { (this->*step)(); }, seconds);
 }
 
 void LevelController::CancelPending() {
-    _Countdown::_Destroy(pending_);
+    Countdowns::Destroy(pending_);
     pending_.reset();
 }
 

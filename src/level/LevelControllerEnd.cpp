@@ -16,7 +16,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "player/PlayerController.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 
 // The boss's death and the three ways a level ends: completion, game over and a quit from the pause screen.
 
@@ -38,7 +38,7 @@ void LevelController::BossExplodeComplete_BossDieExecutor() {
         SetState(State::LEVEL_FINISHING_PLAYER_DIE);
     else
         OutOfControl();
-    _Countdown::_Function(this, [this] { GoToFinishThisLevel(); }, kFinishDelay);
+    Countdowns::Function(this, [this] { GoToFinishThisLevel(); }, kFinishDelay);
 }
 
 void LevelController::GoToFinishThisLevel() {
@@ -47,17 +47,17 @@ void LevelController::GoToFinishThisLevel() {
     if (state == State::LEVEL_FINISHING_PLAYER_DIE && player &&
         player->playerState != PlayerController::PlayerState::NO_LIVE_LEFT) {
         // The tank's next life is still being decided: the ending waits for the answer.
-        _Countdown::_Function(this, [this] { GoToFinishThisLevel(); }, kReInitDelay);
+        Countdowns::Function(this, [this] { GoToFinishThisLevel(); }, kReInitDelay);
         return;
     }
     if (player && player->playerState == PlayerController::PlayerState::NO_LIVE_LEFT) {
         if (AudioManager* audio = AudioManager::instance) audio->StopMusic();
-        _Countdown::_Function(this, [this] { GameOverSequence(); }, gc ? gc->gameOverStopMusicTime : 0);
+        Countdowns::Function(this, [this] { GameOverSequence(); }, gc ? gc->gameOverStopMusicTime : 0);
         return;
     }
     if (HudView* screen = HudView::current) screen->ShowAnnounceLocalized("MISSION COMPLETED");
     if (MyAudio* audio = MyAudio::instance; audio && audio->win) audio->win->Play();
-    _Countdown::_Function(this, [this] { FinishThisLevel(); }, gc ? gc->missionCompleteTime : 0);
+    Countdowns::Function(this, [this] { FinishThisLevel(); }, gc ? gc->missionCompleteTime : 0);
 }
 
 void LevelController::FinishThisLevel() {

@@ -20,7 +20,7 @@
 #include "platform/Log.h"
 #include "pool/PoolManager.h"
 #include "toolkit/Countdown.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 
 // Spawning, the registries and the boss's arrival.
 
@@ -155,7 +155,7 @@ void LevelController::GroundUnitSpawned() {
     // The unit is taken now: half a second later it may be gone, and then its reference reads as none,
     // also when the pool has handed its object out again as a newer unit (which warns for itself).
     Ref<NormalEnemyController> unit = currentGround;
-    _Countdown::_Function(this, [unit] {
+    Countdowns::Function(this, [unit] {
         NormalEnemyController* u = unit.get();
         if (!u || !u->gameObject->activeInHierarchy()) return;
         if (HudView* screen = HudView::current) screen->WarningGroundUnit(u->transform->position().x <= 0);
@@ -167,7 +167,7 @@ void LevelController::SlowMapDown(float time) {
     BackgroundsController* bg = gc ? gc->backgroundController : nullptr;
     if (!bg) return;
     Ref<BackgroundsController> target = bg;
-    _Countdown::_Float(this, [target](float speed) {
+    Countdowns::Float(this, [target](float speed) {
         if (BackgroundsController* b = target.get()) b->SetSpeed(speed);
     }, bg->speed, 0, time)->SetEasing(Easing::EasingType::_0_Linear);
 }
@@ -178,10 +178,10 @@ void LevelController::SpawnBoss_WarningAndSlowMap() {
     if (HudView* screen = HudView::current) screen->PlayWarningSound();
     GameController* gc = GameController::Current();
     float warningTime = gc ? gc->warningTime : 0;
-    _Countdown::_Function(this, [this, warningTime] {
+    Countdowns::Function(this, [this, warningTime] {
         SlowMapDown(warningTime);
         if (HudView* screen = HudView::current) screen->ShowBossWarning();
-        _Countdown::_Function(this, [this] {
+        Countdowns::Function(this, [this] {
             GameController* game = GameController::Current();
             Prefab boss = game && game->bossPrefabs ? game->bossPrefabs->GetPrefab(levelData.boss) : Prefab();
             if (!boss) {

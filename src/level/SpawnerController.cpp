@@ -89,12 +89,12 @@ void SpawnerController::CheckSpawn() {
     // holds again.
 }
 
-void _SpawnerController::Activate(const std::vector<Ref<SpawnerController>>& spawners) {
+void SpawnerControllers::Activate(const std::vector<Ref<SpawnerController>>& spawners) {
     for (const Ref<SpawnerController>& s : spawners)
         if (SpawnerController* spawner = s.get()) spawner->Activate();
 }
 
-void _SpawnerController::Deactivate(const std::vector<Ref<SpawnerController>>& spawners) {
+void SpawnerControllers::Deactivate(const std::vector<Ref<SpawnerController>>& spawners) {
     for (const Ref<SpawnerController>& s : spawners)
         if (SpawnerController* spawner = s.get()) spawner->Deactivate();
 }

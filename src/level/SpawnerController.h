@@ -73,7 +73,7 @@ class SpawnerController : public MyBehaviour {
 };
 
 // Switches lists of spawners together. Empty entries are skipped.
-struct _SpawnerController {
+struct SpawnerControllers {
     static void Activate(const std::vector<Ref<SpawnerController>>& spawners);
     static void Deactivate(const std::vector<Ref<SpawnerController>>& spawners);
 };

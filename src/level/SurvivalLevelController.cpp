@@ -8,13 +8,13 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
 #include "toolkit/Timer.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 #include "components/LocalizedText.h"
 
 void SurvivalLevelController::ManualStart_Custom() {
-    timer = _Timer::NewTimer(gameObject);
+    timer = Timers::NewTimer(gameObject);
     if (GameController* gc = GameController::Current()) levelData = gc->survivalJson;
-    levelLengthCountdown = _Countdown::_Function(this, [this] { LevelLengthReached(); }, kEndlessLength);
+    levelLengthCountdown = Countdowns::Function(this, [this] { LevelLengthReached(); }, kEndlessLength);
     if (HudView* screen = HudView::current) {
         screen->ShowAnnounceLocalized("SURVIVAL");
         if (Text* t = screen->SurvivalModeText()) {
@@ -50,5 +50,5 @@ void SurvivalLevelController::ConfigNewWaveId() {
         return;
     }
     // A file shorter than the roll-back goes back to its first wave instead of before it.
-    waveId = _F::NextIndexButRollBack(waveId, count, std::min(kRollBack, count - 1));
+    waveId = Helpers::NextIndexButRollBack(waveId, count, std::min(kRollBack, count - 1));
 }

@@ -18,8 +18,8 @@
 #include "platform/ui/Text.h"
 #include "player/ControlTexts.h"
 #include "player/PlayerController.h"
-#include "toolkit/_Countdown.h"
-#include "toolkit/_F.h"
+#include "toolkit/Countdowns.h"
+#include "toolkit/Helpers.h"
 
 namespace {
 // Where each hand hint starts (world) and how it slides. The fingertip, near the top of the picture,
@@ -64,7 +64,7 @@ void TutorialController::Update() {
     ShowText(task_);
     SetAimStickShown(step == 2);
     if (!HandWanted())
-        if (HudView* hud = HudView::current) _F::alpha_zero(hud->TutorialHand());
+        if (HudView* hud = HudView::current) Helpers::alpha_zero(hud->TutorialHand());
 }
 
 void TutorialController::OnDestroy() {
@@ -107,7 +107,7 @@ void TutorialController::ClearTutorial(bool removeEnemies) {
     if (ended_) return;
     ended_ = true;
     DestroyCountdowns();
-    _AutoChecker::_Destroy(watch_);
+    AutoCheckers::Destroy(watch_);
     watch_.reset();
     // Removed without reward: a copy, since each removal edits the list.
     if (removeEnemies)
@@ -144,7 +144,7 @@ void TutorialController::TutorialPhase(int id) {
             break;
         case 1:
             DestroyCountdowns();
-            if (hud) _F::alpha_zero(hud->TutorialHand());
+            if (hud) Helpers::alpha_zero(hud->TutorialHand());
             ArrowHint(kArrowLeft);
             HandHint(1);
             ShowText("TUTORIAL1");
@@ -165,12 +165,12 @@ void TutorialController::TutorialPhase(int id) {
             DestroyCountdowns();
             if (player) player->DeactivateShoot_FromTutorial();
             SetAimStickShown(false);
-            if (hud) _F::alpha_zero(hud->TutorialHand());
+            if (hud) Helpers::alpha_zero(hud->TutorialHand());
             TutorialPhase(5);
             break;
         case 4:
             DestroyCountdowns();
-            Track(_Countdown::_Function(this, [this] { TutorialPhase(5); }, 1));
+            Track(Countdowns::Function(this, [this] { TutorialPhase(5); }, 1));
             break;
         case 5: {
             DestroyCountdowns();
@@ -181,7 +181,7 @@ void TutorialController::TutorialPhase(int id) {
                     ->SetCompleteFunction([this] { TutorialPhase(6); });
             } else {
                 Log::Line("Can't find the bomb button");
-                Track(_Countdown::_Function(this, [this] { TutorialPhase(6); }, kBombFadeTime));
+                Track(Countdowns::Function(this, [this] { TutorialPhase(6); }, kBombFadeTime));
             }
             StartSpawning();
             break;
@@ -196,7 +196,7 @@ void TutorialController::TutorialPhase(int id) {
             break;
         case 7: {
             if (hud) {
-                _F::alpha_zero(hud->TutorialHand());
+                Helpers::alpha_zero(hud->TutorialHand());
                 hud->AllowTutorialBomb(false);
                 hud->ShowBombButton(false);
             }
@@ -208,7 +208,7 @@ void TutorialController::TutorialPhase(int id) {
             if (hud) hud->ShowAnnounceLocalized("TUTORIAL COMPLETE");
             if (MyAudio* tracks = MyAudio::instance)
                 if (Sound* win = tracks->win.get()) win->Play();
-            Track(_Countdown::_Function(this, [this] { TutorialEnd(); }, kEndDelay));
+            Track(Countdowns::Function(this, [this] { TutorialEnd(); }, kEndDelay));
             break;
         }
     }
@@ -223,14 +223,14 @@ bool TutorialController::ArrowReached(bool right) const {
     return right ? x > target : x < target;
 }
 
-void TutorialController::WaitFor(_F::Bool condition, int next) {
-    _AutoChecker::_Destroy(watch_);
-    watch_ = _AutoChecker::_AutoCheck(gameObject, std::move(condition), [this, next] { TutorialPhase(next); });
+void TutorialController::WaitFor(Helpers::Bool condition, int next) {
+    AutoCheckers::Destroy(watch_);
+    watch_ = AutoCheckers::AutoCheck(gameObject, std::move(condition), [this, next] { TutorialPhase(next); });
 }
 
 void TutorialController::StartSpawning() {
     SpawnEnemy();
-    Track(_Countdown::_Function(this, [this] { SpawnEnemy(); }, kSpawnPeriod))->SetAutoRestart(true);
+    Track(Countdowns::Function(this, [this] { SpawnEnemy(); }, kSpawnPeriod))->SetAutoRestart(true);
 }
 
 void TutorialController::SpawnEnemy() {
@@ -283,23 +283,23 @@ void TutorialController::ShowText(const char* task) {
 }
 
 void TutorialController::HideHints() {
-    _Countdown::_Destroy(arrowFade_);
+    Countdowns::Destroy(arrowFade_);
     arrowFade_.reset();
     HudView* hud = HudView::current;
     if (!hud) return;
-    _F::alpha_zero(hud->TutorialHand());
-    _F::alpha_zero(hud->TutorialArrow());
+    Helpers::alpha_zero(hud->TutorialHand());
+    Helpers::alpha_zero(hud->TutorialArrow());
 }
 
 void TutorialController::ArrowHint(float x) {
     HudView* hud = HudView::current;
     Image* arrow = hud ? hud->TutorialArrow() : nullptr;
     if (!arrow) return;
-    _Countdown::_Destroy(arrowFade_);
-    _F::alpha_zero(arrow);
+    Countdowns::Destroy(arrowFade_);
+    Helpers::alpha_zero(arrow);
     Vector3 p = arrow->transform->position();
     PlaceAtWorld(arrow->transform, {x, p.y, p.z});
-    arrowFade_ = _Countdown::_Fade(arrow, 1, kArrowFadeTime);
+    arrowFade_ = Countdowns::Fade(arrow, 1, kArrowFadeTime);
 }
 
 void TutorialController::HandHint(int hint) {
@@ -328,29 +328,29 @@ void TutorialController::HandCycle(Vector3 start, Vector3 slide, bool destroyGro
     Transform* t = hand->transform;
     PlaceAtWorld(t, start);
     t->localScale = {localScaleFactor, localScaleFactor, 1};
-    _F::alpha_zero(hand);
-    Track(_Countdown::_Fade(hand, HandWanted() ? 1.f : 0.f, handScaleTime));
+    Helpers::alpha_zero(hand);
+    Track(Countdowns::Fade(hand, HandWanted() ? 1.f : 0.f, handScaleTime));
     Ref<Image> handRef = hand;
-    Track(_Countdown::_Scale(t, Vector3{1, 1, 1}, handScaleTime))
+    Track(Countdowns::Scale(t, Vector3{1, 1, 1}, handScaleTime))
         ->SetOwner(this)
         ->SetCompleteFunction([this, handRef, start, slide, destroyGroup] {
             Image* h = handRef.get();
             if (!h) return;
             if (destroyGroup) DestroyCountdowns();
-            Track(_Countdown::_Translate(h->transform, slide, handTranslateTime))
+            Track(Countdowns::Translate(h->transform, slide, handTranslateTime))
                 ->SetEasing(Easing::_0_Linear)
                 ->SetOwner(this)
                 ->SetCompleteFunction([this, handRef, start, slide, destroyGroup] {
                     Image* h2 = handRef.get();
                     if (!h2) return;
                     if (destroyGroup) DestroyCountdowns();
-                    Track(_Countdown::_Fade(h2, 0, handScaleTime))->SetInOut(Easing::In);
-                    Track(_Countdown::_Scale(h2->transform, Vector3{localScaleFactor, localScaleFactor, 1}, handScaleTime))
+                    Track(Countdowns::Fade(h2, 0, handScaleTime))->SetInOut(Easing::In);
+                    Track(Countdowns::Scale(h2->transform, Vector3{localScaleFactor, localScaleFactor, 1}, handScaleTime))
                         ->SetInOut(Easing::In)
                         ->SetOwner(this)
                         ->SetCompleteFunction([this, start, slide, destroyGroup] {
                             if (destroyGroup) DestroyCountdowns();
-                            Track(_Countdown::_Function(
+                            Track(Countdowns::Function(
                                 this, [this, start, slide, destroyGroup] { HandCycle(start, slide, destroyGroup); },
                                 kHintPause));
                         });
@@ -365,13 +365,13 @@ void TutorialController::HandFlash() {
     if (!hand || ended_) return;
     if (bomb) PlaceAtWorld(hand->transform, bomb->position() - Vector3{0, kHandBelowBomb, 0});
     hand->transform->localScale = {1, 1, 1};
-    _F::alpha_zero(hand);
+    Helpers::alpha_zero(hand);
     Ref<Image> handRef = hand;
-    Track(_Countdown::_Fade(hand, HandWanted() ? 1.f : 0.f, handScaleTime))->SetOwner(this)->SetCompleteFunction([this, handRef] {
+    Track(Countdowns::Fade(hand, HandWanted() ? 1.f : 0.f, handScaleTime))->SetOwner(this)->SetCompleteFunction([this, handRef] {
         Image* h = handRef.get();
         if (!h) return;
-        Track(_Countdown::_Fade(h, 0, handScaleTime))->SetInOut(Easing::In)->SetOwner(this)->SetCompleteFunction([this] {
-            Track(_Countdown::_Function(this, [this] { HandFlash(); }, kHintPause));
+        Track(Countdowns::Fade(h, 0, handScaleTime))->SetInOut(Easing::In)->SetOwner(this)->SetCompleteFunction([this] {
+            Track(Countdowns::Function(this, [this] { HandFlash(); }, kHintPause));
         });
     });
 }

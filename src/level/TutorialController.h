@@ -11,7 +11,7 @@
 #include "platform/Template.h"
 #include "platform/input/Input.h"
 #include "toolkit/CountdownGroup.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 class AutoChecker;
 class Countdown;
@@ -83,7 +83,7 @@ private:
     void ClearTutorial(bool removeEnemies);
     void DestroyCountdowns();
     // Watches `condition` every frame; the first time it holds, `next` runs once.
-    void WaitFor(_F::Bool condition, int next);
+    void WaitFor(Helpers::Bool condition, int next);
     // The tank has passed the arrow: to its right (`right`) or to its left.
     bool ArrowReached(bool right) const;
     void ArrowHint(float x);

@@ -9,7 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "toolkit/Countdown.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 
 void WaveController::ManualStart(int id, float dropperTime) {
     waveId = id;
@@ -34,7 +34,7 @@ void WaveController::ManualStart(int id, float dropperTime) {
         enemyPrefabs[i] = gc && gc->enemyPrefabs ? gc->enemyPrefabs->GetPrefab(group.id) : Prefab();
         quantities_[i] = group.Quantity(survival);
         int g = int(i);
-        Countdown* c = _Countdown::_Function(this, [this, g] { SpawnEnemy(g); },
+        Countdown* c = Countdowns::Function(this, [this, g] { SpawnEnemy(g); },
                                              waveData.SpawnInterval(g, survival));
         if (c) c->SetCountdownName(group.id)->SetDestroyOnComplete(false)->Deactivate();
         enemySpawnCountdowns[i] = c;

@@ -2,7 +2,7 @@
 
 #include "platform/Localization.h"
 #include "platform/input/Input.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 #include <algorithm>
 #include <iterator>
@@ -75,7 +75,7 @@ std::string ControlTexts::TutorialText(const std::string& key) {
     const std::string boundKey = key + " BOUND";
     // Lines that name no key have no bound form: the table answers the key itself.
     const std::string bound = keys || pad ? Localization::Get(boundKey) : std::string();
-    if (bound.empty() || bound == boundKey) return _F::Localize(key);
+    if (bound.empty() || bound == boundKey) return Helpers::Localize(key);
     // "{steerRight}" and the like name what is bound to that action now.
     std::string text = bound;
     const InputBindings& b = Input::bindings();

@@ -18,7 +18,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "player/PlayerController.h"
 #include "player/PlayerWeapons.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 
 namespace {
 void Play(const Ref<Sound>& s) {
@@ -59,8 +59,8 @@ void LaserController::Reuse() {
     ApplyLine();
     points_.assign(size_t(pointCount), Vector3{});
     hits_.reserve(32);
-    _Countdown::_Destroy(jumpCountdown);
-    _Countdown::_Destroy(durationCountdown);
+    Countdowns::Destroy(jumpCountdown);
+    Countdowns::Destroy(durationCountdown);
     durationCountdown.reset();
     executeWait = executeCarry_ = 0;
     jumpCountdown = Countdown::New(gameObject, jumpTime)->SetCountdownName("Jump")->ReadyAtStart();
@@ -86,12 +86,12 @@ void LaserController::ApplyLine() {
 void LaserController::Activate() {
     isActivating = true;
     if (!hasDuration) return;
-    _Countdown::_Destroy(durationCountdown);
+    Countdowns::Destroy(durationCountdown);
     LineRenderer* line = lineRenderer.get();
     if (canFadeOut && line) {
-        durationCountdown = _Countdown::_Fade(line, 1, 0, duration)->SetCompleteFunction([this] { AutoStop(); });
+        durationCountdown = Countdowns::Fade(line, 1, 0, duration)->SetCompleteFunction([this] { AutoStop(); });
     } else {
-        durationCountdown = _Countdown::_Function(this, [this] { AutoStop(); }, duration);
+        durationCountdown = Countdowns::Function(this, [this] { AutoStop(); }, duration);
     }
 }
 

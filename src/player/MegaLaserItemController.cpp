@@ -12,7 +12,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/MegaLaserManagerController.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 
 void MegaLaserItemController::ManualStart() {
     if (LevelController* level = LevelController::Current()) level->itemControllers.push_back(this);
@@ -43,7 +43,7 @@ void MegaLaserItemController::Affect() {
     HudView* hud = HudView::current;
     Vector3 target = hud && hud->MegaLaserPosition() ? hud->MegaLaserPosition()->position() : t->position();
     Ref<GameObject> flying = picture->gameObject;
-    _Countdown::_Move(t, target, kFlyTime)->SetCompleteFunction([flying] {
+    Countdowns::Move(t, target, kFlyTime)->SetCompleteFunction([flying] {
         if (GameObject* g = flying.get()) g->scene()->Destroy(g);
     });
 }

@@ -17,9 +17,9 @@
 #include "player/PlayerActivator.h"
 #include "player/PlayerController.h"
 #include "player/PlayerUI.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 #include "toolkit/Wiggler.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 void MegaLaserManagerController::Start() {
     spawnPartCountdown = Countdown::New(gameObject, deltaSpawnTime)->SetCountdownName("MegaLaserPart");
@@ -64,7 +64,7 @@ void MegaLaserManagerController::TrySpawnMegaLaserPart(Vector3 position) {
 
 void MegaLaserManagerController::Eat() {
     if (Sound* s = eatSound.get()) s->Play();
-    if (GameController* gc = GameController::Current()) gc->FloatingPlayerText(_F::Localize("MEGA LASER UP"));
+    if (GameController* gc = GameController::Current()) gc->FloatingPlayerText(Helpers::Localize("MEGA LASER UP"));
     Progress* progress = GameStatsController::TempProgress();
     GameStatsController* stats = GameStatsController::Instance();
     if (!progress || !stats) return;
@@ -76,7 +76,7 @@ void MegaLaserManagerController::Eat() {
     progress->megaLaserPart = 0;
     if (Sound* s = chargeSound.get()) s->Play();
     DiscardBeam();
-    megaLaserCountdown = _Countdown::_Function(this, [self = Ref<MegaLaserManagerController>(this)] {
+    megaLaserCountdown = Countdowns::Function(this, [self = Ref<MegaLaserManagerController>(this)] {
                              if (self) self->Fire();
                          }, kStartDelay)->SetCountdownName("MegaLaserPending");
 }
@@ -85,17 +85,17 @@ void MegaLaserManagerController::Fire() {
     canSpawnPart = false;
     if (LaserController* beam = Beam()) beam->Activate();
     if (BaseExecutor* fx = fireExecutor.get()) fx->Execute();
-    megaLaserCountdown = _Countdown::_Function(this, [self = Ref<MegaLaserManagerController>(this)] {
+    megaLaserCountdown = Countdowns::Function(this, [self = Ref<MegaLaserManagerController>(this)] {
                              if (self) self->End();
                          }, megaLaserTime)->SetCountdownName("MegaLaserFiring");
-    drainCountdown_ = _Countdown::_Percent(this, [](float percent) {
+    drainCountdown_ = Countdowns::Percent(this, [](float percent) {
                           if (HudView* hud = HudView::current) hud->UpdateMegaLaser(1 - percent, true);
                       }, megaLaserTime)->SetEasing(Easing::_0_Linear);
 }
 
 void MegaLaserManagerController::End() {
     if (LaserController* beam = Beam()) beam->isActivating = false;
-    _Countdown::_Destroy(drainCountdown_);
+    Countdowns::Destroy(drainCountdown_);
     drainCountdown_ = nullptr;
     megaLaserCountdown = nullptr;
     canSpawnPart = true;
@@ -104,7 +104,7 @@ void MegaLaserManagerController::End() {
 }
 
 void MegaLaserManagerController::DiscardBeam() {
-    _Countdown::_Destroy(megaLaserCountdown);
+    Countdowns::Destroy(megaLaserCountdown);
     megaLaserCountdown = nullptr;
 }
 

@@ -27,7 +27,7 @@
 #include "player/PlayerStat.h"
 #include "player/PlayerUI.h"
 #include "player/SwitchOnOff.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 
 const char* PlayerController::PlayerStateName(PlayerState s) {
     static const char* names[] = {"INGAME_STARTING", "PREPARING", "READY", "ACTION", "DIE", "NO_LIVE_LEFT", "OUTGAME"};
@@ -60,11 +60,11 @@ void PlayerController::Run(const Ref<BaseExecutor>& executor) {
 
 void PlayerController::Schedule(float seconds, void (PlayerController::*step)()) {
     CancelSchedule();
-    stepTimer_ = _Countdown::_Function(this, [this, step] { RunStep(step); }, seconds);
+    stepTimer_ = Countdowns::Function(this, [this, step] { RunStep(step); }, seconds);
 }
 
 void PlayerController::CancelSchedule() {
-    _Countdown::_Destroy(stepTimer_);
+    Countdowns::Destroy(stepTimer_);
     stepTimer_.reset();
     heldStep_ = nullptr;
 }
@@ -215,7 +215,7 @@ void PlayerController::EnemyBulletHit_FromEnemyBullet() {
     PlayerStat::SetShield(progress->shield - 1);
     PlayerEffect::ShieldHit();
     vulnerable = false;
-    _Countdown::_Function(this, [this] { vulnerable = true; }, kShieldImmuneTime);
+    Countdowns::Function(this, [this] { vulnerable = true; }, kShieldImmuneTime);
 }
 
 void PlayerController::PlayerDie_FromBigBullet_Dozer() {
@@ -273,7 +273,7 @@ void PlayerController::OnClickBomb() {
         level->PlayerUseBomb_FromPlayerController();
     }
     reactivateBomb = false;
-    _Countdown::_Function(this, [this] { reactivateBomb = true; }, kBombCooldown);
+    Countdowns::Function(this, [this] { reactivateBomb = true; }, kBombCooldown);
 }
 
 void PlayerController::SetBomb(int count) {
@@ -284,7 +284,7 @@ void PlayerController::SetBomb(int count) {
 void PlayerController::OnPlayerOutGame() {
     playerState = PlayerState::OUTGAME;
     CancelSchedule();
-    stepTimer_ = _Countdown::_Function(this, [this] { Hide(); }, kHideDelay);
+    stepTimer_ = Countdowns::Function(this, [this] { Hide(); }, kHideDelay);
 }
 
 void PlayerController::OnPlayerFinishLevel() {

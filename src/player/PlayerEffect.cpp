@@ -8,7 +8,7 @@
 #include "data/Progress.h"
 #include "player/ForceFieldController.h"
 #include "player/PlayerController.h"
-#include "toolkit/_Color.h"
+#include "toolkit/Colors.h"
 
 namespace {
 void Run(const Ref<BaseExecutor>& e) {
@@ -29,10 +29,10 @@ void PlayerEffect::SetShield() {
     ForceFieldController* bubble = p->shieldController.get();
     if (!bubble) return;
     switch (Shield()) {
-        case 3: bubble->SetColor(_Color::dark_green); break;
-        case 2: bubble->SetColor(_Color::dark_yellow); break;
-        case 1: bubble->SetColor(_Color::dark_light_red); break;
-        default: bubble->SetColor(_Color::black); break;
+        case 3: bubble->SetColor(Colors::dark_green); break;
+        case 2: bubble->SetColor(Colors::dark_yellow); break;
+        case 1: bubble->SetColor(Colors::dark_light_red); break;
+        default: bubble->SetColor(Colors::black); break;
     }
 }
 

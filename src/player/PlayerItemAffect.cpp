@@ -6,11 +6,11 @@
 #include "player/PlayerController.h"
 #include "player/PlayerEffect.h"
 #include "player/PlayerStat.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 namespace {
 void FloatingText(const char* key) {
-    if (GameController* gc = GameController::Current()) gc->FloatingPlayerText(_F::Localize(key));
+    if (GameController* gc = GameController::Current()) gc->FloatingPlayerText(Helpers::Localize(key));
 }
 
 // Raises one upgrade level (below the cap), re-applies its number and shows `key`.

@@ -11,7 +11,7 @@
 #include "platform/physics/Collider2D.h"
 #include "player/PlayerActivator.h"
 #include "player/PlayerController.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 namespace {
 LevelUtility* Finder() {
@@ -102,7 +102,7 @@ Rotation PlayerLightningToTargetQuaternionGetter::Get() {
         Transform* target = g ? g->Get() : nullptr;
         if (target && target->gameObject->activeInHierarchy()) {
             Vector3 d = target->position() - self->position();
-            return _F::CalculateQuaternionRotation(Vector2{d.x, d.y}, 0.f);
+            return Helpers::CalculateQuaternionRotation(Vector2{d.x, d.y}, 0.f);
         }
         isActivate = false;
     }

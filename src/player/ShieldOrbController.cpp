@@ -6,7 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 
 void ShieldOrbController::Show() {
     if (SpriteRenderer* r = orbRenderer.get()) r->color = Color{1, 1, 1, 1};
@@ -27,10 +27,10 @@ void ShieldOrbController::OnTriggerEnter2D(Collider2D* other) {
 }
 
 void ShieldOrbController::Hit() {
-    _Countdown::_Destroy(rendererCountdown);
+    Countdowns::Destroy(rendererCountdown);
     if (SpriteRenderer* glow = orbEffectRenderer.get()) {
         glow->color = Color{1, 1, 1, 1};
-        rendererCountdown = _Countdown::_Fade(glow, 0, kFlashTime);
+        rendererCountdown = Countdowns::Fade(glow, 0, kFlashTime);
     }
     if (Sound* s = sound.get()) s->Play();
 }

@@ -10,8 +10,8 @@
 #include "pool/PoolReuse.h"
 #include "toolkit/Countdown.h"
 #include "toolkit/DebugPositionId.h"
-#include "toolkit/_Color.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Colors.h"
+#include "toolkit/Countdowns.h"
 
 namespace {
 constexpr std::string_view kCloneSuffix = "(Clone)";
@@ -103,7 +103,7 @@ void PoolManager::PoolDestroy(Ref<GameObject> object, float time, Ref<Countdown>
         return;
     }
     // The timer is a component of `g`, so `g` outlives every call of it; a Ref would end with this life.
-    Countdown* c = _Countdown::_Function(
+    Countdown* c = Countdowns::Function(
         g, [g] { PoolDestroy(g); }, time);
     c->SetDestroyOnComplete(false);
     countdown = c;
@@ -305,5 +305,5 @@ void PoolManager::PostDebugLines() {
     if (!game || !game->showDebugText || !Countdown::debugLinePoster) return;
     for (auto& [name, q] : poolDictionary)
         Countdown::debugLinePoster("Pool: " + name, name + ": " + std::to_string(q.queue.Count()),
-                                   _Color::dark_red, DebugPositionId::LeftMid);
+                                   Colors::dark_red, DebugPositionId::LeftMid);
 }

@@ -118,7 +118,7 @@ Countdown* Countdown::RestartCountdown(float time) {
 
 Countdown* Countdown::SetEasing(Easing::EasingType easingType) {
     if (!smooth) {
-        Log::Line(_F::GoInfo(this, "SetEasing: no smooth"));
+        Log::Line(Helpers::GoInfo(this, "SetEasing: no smooth"));
         return this;
     }
     smooth->easingType = easingType;
@@ -127,20 +127,20 @@ Countdown* Countdown::SetEasing(Easing::EasingType easingType) {
 
 Countdown* Countdown::SetInOut(Easing::InOutType inOutType) {
     if (!smooth) {
-        Log::Line(_F::GoInfo(this, "SetInOut: no smooth"));
+        Log::Line(Helpers::GoInfo(this, "SetInOut: no smooth"));
         return this;
     }
     smooth->inOutType = inOutType;
     return this;
 }
 
-Countdown* Countdown::SetExecuteFunction(_F::Void callback) {
+Countdown* Countdown::SetExecuteFunction(Helpers::Void callback) {
     Replace(executeExecutor, callback ? std::make_unique<ExecutorFunction>(std::move(callback))
                                       : std::unique_ptr<ExecutorFunction>());
     return this;
 }
 
-Countdown* Countdown::SetCompleteFunction(_F::Void callback) {
+Countdown* Countdown::SetCompleteFunction(Helpers::Void callback) {
     Replace(completeExecutor, callback ? std::make_unique<ExecutorFunction>(std::move(callback))
                                        : std::unique_ptr<ExecutorFunction>());
     return this;
@@ -260,10 +260,10 @@ void Countdown::DoInternalCountdown() {
 }
 
 void Countdown::DoDebugText() {
-    if (countdownName.empty()) countdownName = smooth ? _F::TypeName(typeid(*smooth)) : gameObject->name;
+    if (countdownName.empty()) countdownName = smooth ? Helpers::TypeName(typeid(*smooth)) : gameObject->name;
     if (!debugLinePoster) return;
     char value[32];
-    std::snprintf(value, sizeof value, "%g", double(_F::Rounddown(countdown, 1)));
+    std::snprintf(value, sizeof value, "%g", double(Helpers::Rounddown(countdown, 1)));
     debugLinePoster(countdownName, value, debugColor, debugGroupId);
 }
 

@@ -13,7 +13,7 @@
 #include "toolkit/Easing.h"
 #include "toolkit/Executor.h"
 #include "toolkit/Smooth.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 class GameObject;
 
@@ -70,10 +70,10 @@ class Countdown : public MyBehaviour {
     // Easing of the smooth; without one, logs the countdown's description and changes nothing.
     virtual Countdown* SetEasing(Easing::EasingType easingType);
     virtual Countdown* SetInOut(Easing::InOutType inOutType);
-    Countdown* SetExecuteFunction(_F::Void callback);
-    Countdown* SetCompleteFunction(_F::Void callback);
+    Countdown* SetExecuteFunction(Helpers::Void callback);
+    Countdown* SetCompleteFunction(Helpers::Void callback);
     template <class T>
-    Countdown* SetCompleteFunction(std::type_identity_t<_F::VoidT<T>> callback, T parameter) {
+    Countdown* SetCompleteFunction(std::type_identity_t<Helpers::VoidT<T>> callback, T parameter) {
         Replace(completeExecutor,
                 std::make_unique<ExecutorParameterFunction<T>>(std::move(callback), std::move(parameter)));
         return this;

@@ -1,6 +1,6 @@
 #pragma once
 
-// Building blocks of the _Countdown factory, shared by its source files. Not for game code.
+// Building blocks of the Countdowns factory, shared by its source files. Not for game code.
 //
 // Every factory operation builds its smooth running as the countdown's host (Object::RunningAs): what the
 // smooth moves or colours is a part of the host, held by the host's own countdown, so a countdown kept on

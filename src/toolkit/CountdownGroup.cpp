@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 
 void CountdownGroup::Add(Countdown* countdown) {
     countdowns.push_back(countdown);
@@ -11,12 +11,12 @@ void CountdownGroup::Add(Countdown* countdown) {
 void CountdownGroup::DestroyCountdowns() {
     std::vector<Ref<Countdown>> listed;
     listed.swap(countdowns);
-    for (const Ref<Countdown>& c : listed) _Countdown::_Destroy(c);
+    for (const Ref<Countdown>& c : listed) Countdowns::Destroy(c);
 }
 
 void CountdownGroup::CompleteCountdowns() {
     // Callbacks may add to or clear this group while it is walked: walk the list as it was.
     std::vector<Ref<Countdown>> listed;
     listed.swap(countdowns);
-    for (const Ref<Countdown>& c : listed) _Countdown::_Complete(c);
+    for (const Ref<Countdown>& c : listed) Countdowns::Complete(c);
 }

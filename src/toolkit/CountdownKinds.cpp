@@ -10,7 +10,7 @@ namespace {
 template <class S>
 S* SmoothOf(Countdown* c, const char* what) {
     auto* s = dynamic_cast<S*>(c->smooth.get());
-    if (!s) Log::Line(_F::GoInfo(c, std::string(what) + ": the countdown drives another kind of smooth"));
+    if (!s) Log::Line(Helpers::GoInfo(c, std::string(what) + ": the countdown drives another kind of smooth"));
     return s;
 }
 }  // namespace
@@ -65,10 +65,10 @@ TextSmoothCountdown* TextSmoothCountdown::SetDeltaTimeEachCharacter(float deltaT
     return this;
 }
 
-FadeSpriteRendererCountdown* _FadeSpriteRendererCountdown::ToFadeSpriteRendererCountdown(
+FadeSpriteRendererCountdown* FadeSpriteRendererCountdowns::ToFadeSpriteRendererCountdown(
     Countdown* countdown) {
     if (!countdown) return nullptr;
     auto* f = dynamic_cast<FadeSpriteRendererCountdown*>(countdown);
-    if (!f) Log::Line(_F::GoInfo(countdown, "ToFadeSpriteRendererCountdown: another class of countdown"));
+    if (!f) Log::Line(Helpers::GoInfo(countdown, "ToFadeSpriteRendererCountdown: another class of countdown"));
     return f;
 }

@@ -42,7 +42,7 @@ class TextSmoothCountdown : public Countdown {
     TextSmoothCountdown* SetDeltaTimeEachCharacter(float deltaTime, bool resetCountdown);
 };
 
-struct _FadeSpriteRendererCountdown {
+struct FadeSpriteRendererCountdowns {
     // The countdown as a fade countdown, or none (logged when it is another class).
     static FadeSpriteRendererCountdown* ToFadeSpriteRendererCountdown(Countdown* countdown);
 };

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 // Plain callback holders (not scene components) used by timers and widgets.
 class IExecutor {
@@ -14,10 +14,10 @@ class IExecutor {
 // Runs a parameterless callback.
 class ExecutorFunction : public IExecutor {
   public:
-    _F::Void function;
+    Helpers::Void function;
 
     ExecutorFunction() = default;
-    explicit ExecutorFunction(_F::Void f) : function(std::move(f)) {}
+    explicit ExecutorFunction(Helpers::Void f) : function(std::move(f)) {}
     void Execute() override {
         if (function) function();
     }
@@ -34,12 +34,12 @@ class IParaExecutor : public IExecutor {
 template <class T>
 class ExecutorParameterFunction : public IParaExecutor<T> {
   public:
-    _F::VoidT<T> function;
+    Helpers::VoidT<T> function;
     T parameter{};
 
     ExecutorParameterFunction() = default;
-    explicit ExecutorParameterFunction(_F::VoidT<T> f) : function(std::move(f)) {}
-    ExecutorParameterFunction(_F::VoidT<T> f, T p) : function(std::move(f)), parameter(std::move(p)) {}
+    explicit ExecutorParameterFunction(Helpers::VoidT<T> f) : function(std::move(f)) {}
+    ExecutorParameterFunction(Helpers::VoidT<T> f, T p) : function(std::move(f)), parameter(std::move(p)) {}
     void Execute() override {
         if (function) function(parameter);
     }

@@ -20,7 +20,7 @@ FlashCountdown* FlashCountdown::SetFlashSmoothCountdownAttributes(std::vector<st
     isFixedUpdate = fixedUpdate;
     currentIndex = 0;
     if (smooths.empty()) {
-        Log::Line(_F::GoInfo(this, "FlashCountdown: no phases"));
+        Log::Line(Helpers::GoInfo(this, "FlashCountdown: no phases"));
         initialCountdowns.clear();
         isActivate = false;
         return this;
@@ -127,7 +127,7 @@ void FlashCountdown::DoInternalCountdown() {
         return;
     if (countdown != 0) return;
     PreCompletePhase();
-    currentIndex = _F::NextIndex(currentIndex, int(smooths.size()));
+    currentIndex = Helpers::NextIndex(currentIndex, int(smooths.size()));
     initialCountdown = countdown = initialCountdowns[size_t(currentIndex)];
     if (canLoop || currentIndex != 0) return;
     int before = times;

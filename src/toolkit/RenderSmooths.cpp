@@ -3,7 +3,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 FadeSpriteRendererSmooth* FadeSpriteRendererSmooth::SetAttributes(SpriteRenderer* r, float start,
                                                                   float destination) {
@@ -38,7 +38,7 @@ FadeLineRendererSmooth* FadeLineRendererSmooth::SetAttributes(LineRenderer* line
 }
 
 void FadeLineRendererSmooth::DOExecute(float l) {
-    if (LineRenderer* line = target.get()) _F::_SetAlpha(line, AlphaAt(l));
+    if (LineRenderer* line = target.get()) Helpers::SetAlpha(line, AlphaAt(l));
 }
 
 FadeTextMeshSmooth* FadeTextMeshSmooth::SetAttributes(TextMesh* text, float start, float destination) {

@@ -2,10 +2,10 @@
 
 #include "platform/GameObject.h"
 #include "platform/Time.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 std::string Timer::ToTime() const {
-    return _F::ToTime(float(time));
+    return Helpers::ToTime(float(time));
 }
 
 float Timer::deltaTime() const {
@@ -16,7 +16,7 @@ void Timer::Update() {
     if (isActivating) time += deltaTime();
 }
 
-Timer* _Timer::NewTimer(GameObject* sceneObject) {
+Timer* Timers::NewTimer(GameObject* sceneObject) {
     if (!sceneObject) {
         Log::Line("NewTimer: no object");
         return nullptr;

@@ -26,7 +26,7 @@ class Timer : public MyBehaviour {
     bool isActivating = false;
 };
 
-struct _Timer {
+struct Timers {
     // A new stopped timer at 0 on the object (none for none, after a log line).
     static Timer* NewTimer(GameObject* sceneObject);
 };

@@ -1,7 +1,7 @@
 #include "toolkit/TransformSmooths.h"
 
 #include "platform/Transform.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 namespace {
 Vector3 LerpXY(Vector3 a, Vector3 b, float l) {
@@ -141,7 +141,7 @@ RotateSmooth* RotateSmooth::SetAttributes(Transform* t, float start, float desti
 
 void RotateSmooth::DOExecute(float l) {
     if (Transform* t = objectTransform.get())
-        _F::CalculateQuaternionRotation(Lerp(startAngle, destinationAngle, l)).ApplyTo(*t);
+        Helpers::CalculateQuaternionRotation(Lerp(startAngle, destinationAngle, l)).ApplyTo(*t);
 }
 
 ScaleSmooth* ScaleSmooth::SetAttributes(Transform* t, Vector3 start, Vector3 destination) {

@@ -4,7 +4,7 @@
 
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 namespace {
 // Byte length of the first `n` characters of a UTF-8 text.
@@ -58,7 +58,7 @@ TextSmooth* TextSmooth::SetAttributes(Text* target, std::string typed) {
     uiText = target;
     text = std::move(typed);
     lastCharacter.clear();
-    stringLength = _F::Length(text);
+    stringLength = Helpers::Length(text);
     DefaultAttributes();
     return this;
 }
@@ -66,7 +66,7 @@ TextSmooth* TextSmooth::SetAttributes(Text* target, std::string typed) {
 void TextSmooth::DOExecute(float l) {
     Text* t = uiText.get();
     if (!t) return;
-    int n = _F::Rounddown(float(stringLength) * l);
+    int n = Helpers::Rounddown(float(stringLength) * l);
     shown_.assign(text, 0, BytesOfFirst(text, n < 0 ? 0 : n));
     if (l != 1) shown_ += lastCharacter;
     if (t->text != shown_) t->text = shown_;

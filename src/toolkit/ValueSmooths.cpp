@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 LerpSmooth* LerpSmooth::SetAttributes(VoidFloat callback) {
     function = std::move(callback);
@@ -28,7 +28,7 @@ IntSmooth* IntSmooth::SetAttributes(VoidInt callback, float start, float destina
     function = std::move(callback);
     startFloat = start;
     destinationFloat = destination;
-    roundFunction = round ? round : static_cast<VoidRound>(&_F::Round);
+    roundFunction = round ? round : static_cast<VoidRound>(&Helpers::Round);
     DefaultAttributes();
     return this;
 }
@@ -42,5 +42,5 @@ IntSmooth* IntSmooth::ReSetAttributes(float start, float destination) {
 void IntSmooth::DOExecute(float l) {
     if (!function) return;
     float v = Lerp(startFloat, destinationFloat, l);
-    function(roundFunction ? roundFunction(v) : _F::Round(v));
+    function(roundFunction ? roundFunction(v) : Helpers::Round(v));
 }

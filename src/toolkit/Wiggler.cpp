@@ -2,7 +2,7 @@
 
 #include "platform/Random.h"
 #include "platform/Transform.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 
 namespace {
 constexpr float kFirstMoveTime = 0.5f;
@@ -10,8 +10,8 @@ constexpr float kFirstMoveTime = 0.5f;
 
 Wiggler* Wiggler::SetAttribute(float _timesPerSecond, float _radius, Vector3 _startPosition,
                                Transform* _objectTransform) {
-    _Countdown::_Destroy(xCountdown.get());
-    _Countdown::_Destroy(yCountdown.get());
+    Countdowns::Destroy(xCountdown.get());
+    Countdowns::Destroy(yCountdown.get());
     xCountdown.reset();
     yCountdown.reset();
     timesPerSecond = _timesPerSecond;
@@ -22,11 +22,11 @@ Wiggler* Wiggler::SetAttribute(float _timesPerSecond, float _radius, Vector3 _st
     xMax = yMax = 1;
     attributed_ = false;
     if (!(timesPerSecond > 0)) {
-        Log::Line(_F::GoInfo(this, "Wiggler: timesPerSecond must be above 0"));
+        Log::Line(Helpers::GoInfo(this, "Wiggler: timesPerSecond must be above 0"));
         return this;
     }
     if (!_objectTransform) {
-        Log::Line(_F::GoInfo(this, "Wiggler: no transform to move"));
+        Log::Line(Helpers::GoInfo(this, "Wiggler: no transform to move"));
         return this;
     }
     attributed_ = true;
@@ -37,13 +37,13 @@ Wiggler* Wiggler::SetAttribute(float _timesPerSecond, float _radius, Vector3 _st
 bool Wiggler::EnsureTimers() {
     if (!attributed_ || !objectTransform) return false;
     if (!xCountdown) {
-        TranslateXCountdown* x = _Countdown::_TranslateX(objectTransform.get(), 0, kFirstMoveTime);
+        TranslateXCountdown* x = Countdowns::TranslateX(objectTransform.get(), 0, kFirstMoveTime);
         x->SetEasing(Easing::_1_Sine)->SetInOut(Easing::InOut)->SetDestroyOnComplete(false)->SetOwner(this);
         xCountdown = x;
         ResetX();
     }
     if (!yCountdown) {
-        TranslateYCountdown* y = _Countdown::_TranslateY(objectTransform.get(), 0, kFirstMoveTime);
+        TranslateYCountdown* y = Countdowns::TranslateY(objectTransform.get(), 0, kFirstMoveTime);
         y->SetEasing(Easing::_1_Sine)->SetInOut(Easing::InOut)->SetDestroyOnComplete(false)->SetOwner(this);
         yCountdown = y;
         ResetY();
@@ -106,12 +106,12 @@ void Wiggler::OnYComplete() {
 
 void Wiggler::Activate(float _radius, float _time) {
     if (!EnsureTimers()) {
-        Log::Line(_F::GoInfo(this, "Wiggler: Activate before SetAttribute"));
+        Log::Line(Helpers::GoInfo(this, "Wiggler: Activate before SetAttribute"));
         return;
     }
-    _Countdown::_Destroy(radiusCountdown);
+    Countdowns::Destroy(radiusCountdown);
     Ref<Wiggler> self(this);
-    Countdown* fade = _Countdown::_Float(
+    Countdown* fade = Countdowns::Float(
         this,
         [self](float v) {
             if (Wiggler* w = self.get()) w->radius = v;

@@ -6,8 +6,8 @@
 #include "platform/input/Input.h"
 #include "platform/ui/UIView.h"
 #include "toolkit/Countdown.h"
-#include "toolkit/_Countdown.h"
-#include "toolkit/_F.h"
+#include "toolkit/Countdowns.h"
+#include "toolkit/Helpers.h"
 #include "ui/UIButtonController.h"
 #include "ui/UIController.h"
 
@@ -27,7 +27,7 @@ void BaseScreenController::Awake() {
 void BaseScreenController::SetDefaultButtons(bool enable) {
     for (auto& b : defaultButtons) {
         if (!b) {
-            Log::Line("missing element: " + _F::GoInfo(this));
+            Log::Line("missing element: " + Helpers::GoInfo(this));
             continue;
         }
         if (enable)
@@ -66,8 +66,8 @@ void BaseScreenController::ShowUI_ToComplete() {
 }
 
 void BaseScreenController::ScheduleShowComplete(float delay) {
-    _Countdown::_Destroy(showCompleteCountdown_);
-    showCompleteCountdown_ = _Countdown::_Function(this, [this] { ShowUI_Complete(); }, delay)
+    Countdowns::Destroy(showCompleteCountdown_);
+    showCompleteCountdown_ = Countdowns::Function(this, [this] { ShowUI_Complete(); }, delay)
                                  ->SetOverrideTimeScale(true)
                                  ->SetCountdownName("ShowUI_Complete");
 }
@@ -88,7 +88,7 @@ void BaseScreenController::HideUI_Start() {
         return;
     }
     phase_ = Phase::Hiding;
-    _Countdown::_Destroy(showCompleteCountdown_);
+    Countdowns::Destroy(showCompleteCountdown_);
     DisableButtons();
     HideUI_Start_Extra();
     HideUI_ToComplete();
@@ -100,8 +100,8 @@ void BaseScreenController::HideUI_ToComplete() {
 }
 
 void BaseScreenController::ScheduleHideComplete(float delay) {
-    _Countdown::_Destroy(hideCompleteCountdown_);
-    hideCompleteCountdown_ = _Countdown::_Function(this,
+    Countdowns::Destroy(hideCompleteCountdown_);
+    hideCompleteCountdown_ = Countdowns::Function(this,
                                                    [this] {
                                                        HideUI_Complete();
                                                        HideUI_Send();

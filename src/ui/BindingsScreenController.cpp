@@ -6,7 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Text.h"
 #include "player/ControlTexts.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 #include "components/LocalizedText.h"
 
 namespace {
@@ -77,7 +77,7 @@ void BindingsScreenController::Update() {
     InputAction other = InputAction::Count;
     const InputBindings::Bind result = waitingPad_ ? b.BindPad(action, got.pad, &other) : b.BindKey(action, got.key, &other);
     if (result == InputBindings::Bind::Taken) {
-        Say("ALREADY USED BY", ": " + _F::Localize(ActionKey(other)));
+        Say("ALREADY USED BY", ": " + Helpers::Localize(ActionKey(other)));
     } else if (result == InputBindings::Bind::Reserved) {
         Say("NOTHING CHANGED. ESCAPE AND START ALWAYS PAUSE.");
     } else {

@@ -12,8 +12,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "toolkit/Countdown.h"
-#include "toolkit/_Countdown.h"
-#include "toolkit/_F.h"
+#include "toolkit/Countdowns.h"
+#include "toolkit/Helpers.h"
 #include "components/LocalizedText.h"
 
 namespace {
@@ -68,7 +68,7 @@ std::string BriefingScreenController::BossNameKey(const std::string& boss) const
 void BriefingScreenController::ShowUI_Start_Extra() {
     Start();  // the frame positions, in case the screen shows on its first frame
     enemyData.clear();
-    _Countdown::_Destroy(enemyDataCountdown);
+    Countdowns::Destroy(enemyDataCountdown);
     const LevelJson* level = MissionLevel();
     GameController* gc = GameController::Current();
     int levelId = GameStatsController::TempProgress() ? GameStatsController::TempProgress()->unlockedLevelId : 0;
@@ -89,10 +89,10 @@ void BriefingScreenController::ShowUI_Start_Extra() {
     if (level) ShowPicture(bossImages.get(), level->boss);
 
     for (auto& logo : logoImages)
-        if (logo) _F::alpha_zero(logo.get());
+        if (logo) Helpers::alpha_zero(logo.get());
     // The logo of the map the mission is played on (the level's picture set), wrapped onto the logos.
     int mapId = level ? level->map : levelId;
-    currentMapId = logoImages.empty() ? 0 : _F::Index(mapId, int(logoImages.size()));
+    currentMapId = logoImages.empty() ? 0 : Helpers::Index(mapId, int(logoImages.size()));
     currentLogo = logoImages.empty() ? Ref<Image>() : logoImages[size_t(currentMapId)];
     if (Transform* frame = frameTransform) {
         frame->localScale = {0, 0, 1};
@@ -109,16 +109,16 @@ void BriefingScreenController::ShowUI_Start_Extra() {
 
 void BriefingScreenController::ShowNextEnemy() {
     if (enemyData.empty()) return;
-    currentEnemyId = _F::NextIndex(currentEnemyId, int(enemyData.size()));
+    currentEnemyId = Helpers::NextIndex(currentEnemyId, int(enemyData.size()));
     const EnemyDescriptionJson& e = enemyData[size_t(currentEnemyId)];
     ShowPicture(enemyImages.get(), e.name);
     LocalizedText::Show(enemyTitleText.get(), e.longName);
     LocalizedText::Follow(enemyDescriptionText.get(), [weapon = e.weapon, armor = e.armor, score = e.score] {
-        return _F::Localize("WEAPON") + ": " + _F::Localize(weapon) + "\n" + _F::Localize("ARMOR") + ": " +
-               _F::Localize(armor) + "\n" + _F::Localize("SCORE") + ": " + std::to_string(score);
+        return Helpers::Localize("WEAPON") + ": " + Helpers::Localize(weapon) + "\n" + Helpers::Localize("ARMOR") + ": " +
+               Helpers::Localize(armor) + "\n" + Helpers::Localize("SCORE") + ": " + std::to_string(score);
     });
-    _Countdown::_Destroy(enemyDataCountdown);
-    enemyDataCountdown = _Countdown::_Function(this, [this] { ShowNextEnemy(); }, kCardTime)
+    Countdowns::Destroy(enemyDataCountdown);
+    enemyDataCountdown = Countdowns::Function(this, [this] { ShowNextEnemy(); }, kCardTime)
                              ->SetOverrideTimeScale(true)
                              ->SetCountdownName("EnemyCard");
 }
@@ -131,16 +131,16 @@ void BriefingScreenController::ShowUI_Complete_Extra() {
     auto revealFrame = [frame, card, framePos, cardPos, cardHide] {
         if (!frame) return;
         Transform* f = frame->transform;
-        _Countdown::_Scale(f, 1.f, kRevealTime)->SetFixedUpdate(false)->SetOverrideTimeScale(true);
-        _Countdown::_Move(f, framePos, kRevealTime)->SetFixedUpdate(false)->SetOverrideTimeScale(true)->SetCompleteFunction([card, cardPos, cardHide] {
+        Countdowns::Scale(f, 1.f, kRevealTime)->SetFixedUpdate(false)->SetOverrideTimeScale(true);
+        Countdowns::Move(f, framePos, kRevealTime)->SetFixedUpdate(false)->SetOverrideTimeScale(true)->SetCompleteFunction([card, cardPos, cardHide] {
             if (!card) return;
             Transform* c = card->transform;
             card->SetActive(true);
-            _Countdown::_Move(c, cardHide, cardPos, kRevealTime)->SetFixedUpdate(false)->SetOverrideTimeScale(true);
+            Countdowns::Move(c, cardHide, cardPos, kRevealTime)->SetFixedUpdate(false)->SetOverrideTimeScale(true);
         });
     };
     if (logo) {
-        Countdown* fade = _Countdown::_Fade(logo, 1, kRevealTime)->SetOverrideTimeScale(true);
+        Countdown* fade = Countdowns::Fade(logo, 1, kRevealTime)->SetOverrideTimeScale(true);
         fade->SetCompleteFunction(revealFrame);
         countdownCompleteGroup.Add(fade);
     } else {
@@ -150,7 +150,7 @@ void BriefingScreenController::ShowUI_Complete_Extra() {
 
 void BriefingScreenController::HideUI_Complete_Extra() {
     enemyData.clear();
-    _Countdown::_Destroy(enemyDataCountdown);
+    Countdowns::Destroy(enemyDataCountdown);
 }
 
 void BriefingScreenController::OnClickGo() {

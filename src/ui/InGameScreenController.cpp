@@ -21,9 +21,9 @@
 #include "toolkit/Countdown.h"
 #include "toolkit/FlashCountdown.h"
 #include "toolkit/ValueSmooths.h"
-#include "toolkit/_Color.h"
-#include "toolkit/_Countdown.h"
-#include "toolkit/_F.h"
+#include "toolkit/Colors.h"
+#include "toolkit/Countdowns.h"
+#include "toolkit/Helpers.h"
 #include "ui/FadeButtonSmooth.h"
 #include "components/LocalizedText.h"
 #include "ui/UIButtonController.h"
@@ -71,11 +71,11 @@ void InGameScreenController::NoteSpeed() {
 
 void InGameScreenController::Start() {
     if (Image* arrow = arrowImage.get())
-        _Countdown::_FlashTranslate(arrow->transform, {{0, 0.4f, 0}, {0, -0.4f, 0}})
+        Countdowns::FlashTranslate(arrow->transform, {{0, 0.4f, 0}, {0, -0.4f, 0}})
             ->SetDeltaTime(0.7f, true)
             ->SetEasing(Easing::_2_Quadratic, Easing::InOut, -1);
-    if (Image* g = groundWarningLeft.get()) _F::alpha_zero(g);
-    if (Image* g = groundWarningRight.get()) _F::alpha_zero(g);
+    if (Image* g = groundWarningLeft.get()) Helpers::alpha_zero(g);
+    if (Image* g = groundWarningRight.get()) Helpers::alpha_zero(g);
 }
 
 // ---- Screen hooks ----
@@ -118,8 +118,8 @@ void InGameScreenController::ShowUI_ChangingSameScreen() {
 }
 
 void InGameScreenController::ResetElements() {
-    if (Image* a = arrowImage.get()) _F::alpha_zero(a);
-    if (Image* h = handTutorial.get()) _F::alpha_zero(h);
+    if (Image* a = arrowImage.get()) Helpers::alpha_zero(a);
+    if (Image* h = handTutorial.get()) Helpers::alpha_zero(h);
     if (Text* t = tutorialText.get()) t->gameObject->SetActive(false);
     tutorialBombEnabled = false;
     if (GameObject* b = bar.get()) b->SetActive(!isTutorial);
@@ -156,7 +156,7 @@ void InGameScreenController::UpdateScore(int score, bool instantly) {
         // A count in progress would overwrite the new figure.
         if (Countdown* c = scoreAttributes.countdown.get()) c->Deactivate();
         scoreAttributes.score = score;
-        if (text) text->SetText(_F::AddComma(score));
+        if (text) text->SetText(Helpers::AddComma(score));
         return;
     }
     if (Countdown* c = scoreAttributes.countdown.get()) {
@@ -167,11 +167,11 @@ void InGameScreenController::UpdateScore(int score, bool instantly) {
         }
     }
     Ref<Text> target = text;
-    scoreAttributes.countdown = _Countdown::_IntRUp(
+    scoreAttributes.countdown = Countdowns::IntRUp(
                                     this,
                                     [this, target](int v) {
                                         scoreAttributes.score = v;
-                                        if (Text* t = target.get()) t->SetText(_F::AddComma(v));
+                                        if (Text* t = target.get()) t->SetText(Helpers::AddComma(v));
                                     },
                                     float(scoreAttributes.score), float(score), kScoreCountTime)
                                     ->SetEasing(Easing::_4_Quartic)
@@ -183,13 +183,13 @@ void InGameScreenController::UpdateScore(int score, bool instantly) {
 void InGameScreenController::UpdateTankUI(int lives) {
     Image* images[] = {tanks.live1.get(), tanks.live2.get(), tanks.live3.get()};
     for (int i = 0; i < 3; ++i)
-        if (images[i]) images[i]->color = i < lives ? Color::white() : _Color::alpha_zero;
+        if (images[i]) images[i]->color = i < lives ? Color::white() : Colors::alpha_zero;
 }
 
 void InGameScreenController::UpdateBombUI(int bomb) {
     Image* images[] = {bombs.bomb1.get(), bombs.bomb2.get(), bombs.bomb3.get()};
     for (int i = 0; i < 3; ++i)
-        if (images[i]) images[i]->color = i < bomb ? Color::white() : _Color::alpha_zero;
+        if (images[i]) images[i]->color = i < bomb ? Color::white() : Colors::alpha_zero;
 }
 
 void InGameScreenController::UpdateMapPercent(float percent) {
@@ -203,13 +203,13 @@ void InGameScreenController::UpdateMapPercent(float percent) {
 void InGameScreenController::UpdateMegaLaser(float percent, bool instantly) {
     Image* fill = megaLaser.valueImage.get();
     if (!fill) return;
-    _Countdown::_Destroy(megaLaserCountdown_);
+    Countdowns::Destroy(megaLaserCountdown_);
     if (instantly) {
         fill->fillAmount = percent;
         return;
     }
     Ref<Image> target = fill;
-    megaLaserCountdown_ = _Countdown::_Float(
+    megaLaserCountdown_ = Countdowns::Float(
                               this,
                               [target](float v) {
                                   if (Image* i = target.get()) i->fillAmount = v;
@@ -263,7 +263,7 @@ void InGameScreenController::PlayWarningSound() {
 void InGameScreenController::WarningGroundUnit(bool left) {
     Image* image = left ? groundWarningLeft.get() : groundWarningRight.get();
     if (!image) return;
-    _Countdown::_FlashFade(image, {0, 1, 1, 1, 1, 0})
+    Countdowns::FlashFade(image, {0, 1, 1, 1, 1, 0})
         ->SetDeltaTime(0.5f, true)
         ->SetEasing(Easing::_0_Linear)
         ->SetCanLoop(false)
@@ -273,7 +273,7 @@ void InGameScreenController::WarningGroundUnit(bool left) {
 // ---- Announcements ----
 
 void InGameScreenController::CompleteAnnounce() {
-    _Countdown::_Complete(characterFloatCountdown);
+    Countdowns::Complete(characterFloatCountdown);
     characterFloatCountdown.reset();
 }
 
@@ -291,7 +291,7 @@ void InGameScreenController::ShowAnnounce(const std::string& text) {
     float length = 0;
     if (probeText) {
         probeText->SetText(text);
-        length = _F::TextLengthInUI(probeText);
+        length = Helpers::TextLengthInUI(probeText);
     }
     if (probe) {
         probe->SetActive(false);
@@ -301,7 +301,7 @@ void InGameScreenController::ShowAnnounce(const std::string& text) {
     // with about a letter to spare.
     float room = 2 * BaseGameController::instance->playZone.right - 2.2f;
     float fit = length > room ? room / length : 1.f;
-    bool gameOver = text == "GAME OVER" || text == _F::Localize("GAME OVER");
+    bool gameOver = text == "GAME OVER" || text == Helpers::Localize("GAME OVER");
     idFont = gameOver ? 1 : 0;
     FontFace font = inGameFonts.empty() ? FontFace::Display : inGameFonts[size_t(std::min<int>(idFont, int(inGameFonts.size()) - 1))];
 
@@ -323,33 +323,33 @@ void InGameScreenController::ShowAnnounce(const std::string& text) {
             if (gameOver) t->color = gameOverColor;
         }
         characters.push_back(letter);
-        if (i > 0 && t && previous) x += fit * _F::DistanceBetweenCharacterInUI(t, codepoints[i], previousCode);
+        if (i > 0 && t && previous) x += fit * Helpers::DistanceBetweenCharacterInUI(t, codepoints[i], previousCode);
         previous = t;
         previousCode = codepoints[i];
         Vector3 p = parent->position();
         letter->transform->SetPosition({p.x + x, p.y, p.z});
         if (!t) continue;
-        _F::alpha(t, 0);
-        _Countdown::_Fade(t, 1, kAnnounceT)->SetDelay(delay)->SetEasing(Easing::_1_Sine)->SetInOut(Easing::In);
+        Helpers::alpha(t, 0);
+        Countdowns::Fade(t, 1, kAnnounceT)->SetDelay(delay)->SetEasing(Easing::_1_Sine)->SetInOut(Easing::In);
         Transform* lt = letter->transform;
         lt->localScale = {30 * fit, 30 * fit, 30 * fit};
         Ref<Text> textRef = t;
-        _Countdown::_Scale(lt, 0.9f * fit, 0.9f * kAnnounceT)
+        Countdowns::Scale(lt, 0.9f * fit, 0.9f * kAnnounceT)
             ->SetFixedUpdate(false)
             ->SetDelay(delay)
             ->SetEasing(Easing::_1_Sine)
             ->SetInOut(Easing::Out)
             ->SetCompleteFunction([lt, textRef, fit] {
-                _Countdown::_Scale(lt, fit, 0.2f * kAnnounceT)
+                Countdowns::Scale(lt, fit, 0.2f * kAnnounceT)
                     ->SetFixedUpdate(false)
                     ->SetEasing(Easing::_1_Sine)
                     ->SetInOut(Easing::In);
                 if (Text* tt = textRef.get())
-                    _Countdown::_Fade(tt, 0, 0.5f)->SetDelay(kAnnounceW)->SetEasing(Easing::_3_Cubic_Default)->SetInOut(Easing::Out);
+                    Countdowns::Fade(tt, 0, 0.5f)->SetDelay(kAnnounceW)->SetEasing(Easing::_3_Cubic_Default)->SetInOut(Easing::Out);
             });
     }
     float life = kLetterDelay * float(codepoints.size()) + kAnnounceW + kAnnounceT + 1;
-    characterFloatCountdown = _Countdown::_Function(
+    characterFloatCountdown = Countdowns::Function(
                                   this,
                                   [this] {
                                       for (auto& c : characters)
@@ -364,7 +364,7 @@ void InGameScreenController::ShowAnnounce(const std::string& text) {
 }
 
 void InGameScreenController::ShowAnnounceLocalized(const std::string& key, const std::string& suffix) {
-    ShowAnnounce(_F::Localize(key) + suffix);
+    ShowAnnounce(Helpers::Localize(key) + suffix);
     announceKey_ = key;
     announceSuffix_ = suffix;
 }
@@ -376,7 +376,7 @@ void InGameScreenController::FollowLanguage() {
     language_ = language;
     if (first) return;
     // The digit grouping is the language's.
-    if (Text* t = scoreText.get()) t->SetText(_F::AddComma(scoreAttributes.score));
+    if (Text* t = scoreText.get()) t->SetText(Helpers::AddComma(scoreAttributes.score));
     // Letters cannot be swapped one for one (the new text has other letters and another length), so the
     // announcement starts again; while play is paused it waits for the resume, as its letters run on
     // game time.

@@ -10,7 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "services/OrvoSDK.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 #include "components/LocalizedText.h"
 #include "ui/UIController.h"
 
@@ -94,7 +94,7 @@ void LeaderboardScreenController::Fill() {
         if (Text* t = row.time.get()) {
             t->gameObject->SetActive(timed);
             // Scores kept before times were recorded have none to show.
-            t->SetText(entries[i].timeSurvived > 0 ? _F::ToTime(entries[i].timeSurvived) : "-");
+            t->SetText(entries[i].timeSurvived > 0 ? Helpers::ToTime(entries[i].timeSurvived) : "-");
         }
         const bool assisted = entries[i].gameSpeed < GameSpeed::kFull;
         std::string date = FormatDate(entries[i].date);

@@ -6,13 +6,13 @@
 #include "platform/ui/Image.h"
 #include "toolkit/Countdown.h"
 #include "toolkit/FlashCountdown.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 #include "ui/FadeButtonSmooth.h"
 #include "ui/UIButtonController.h"
 
 void MenuScreenController::Start() {
     if (Image* scanner = scannerImg.get())
-        _Countdown::_FlashFade(scanner, {1.f, 0.2f})->SetDeltaTime(1, true)->SetOverrideTimeScale(true);
+        Countdowns::FlashFade(scanner, {1.f, 0.2f})->SetDeltaTime(1, true)->SetOverrideTimeScale(true);
 }
 
 void MenuScreenController::SetFadeSize(float size) {
@@ -24,9 +24,9 @@ void MenuScreenController::SetFadeSize(float size) {
 }
 
 void MenuScreenController::SweepFade(float from, float to) {
-    _Countdown::_Destroy(sweep_);
+    Countdowns::Destroy(sweep_);
     SetFadeSize(from);
-    sweep_ = _Countdown::_Float(this, [this](float v) { SetFadeSize(v); }, from, to, kSweepTime)
+    sweep_ = Countdowns::Float(this, [this](float v) { SetFadeSize(v); }, from, to, kSweepTime)
                  ->SetOverrideTimeScale(true)
                  ->SetEasing(Easing::_3_Cubic_Default)
                  ->SetInOut(Easing::Out);
@@ -45,7 +45,7 @@ void MenuScreenController::SetSet(std::vector<Ref<UIButtonController>>& set, boo
 
 void MenuScreenController::ShowUI_Start_Extra() {
     currentMenu = Menu::Menu;
-    _Countdown::_Destroy(change_);
+    Countdowns::Destroy(change_);
     autoShowUIComplete_EnableButtons = false;
     SetSet(menuButtons, true, true);
     SetSet(continueButtons, false, false);
@@ -55,7 +55,7 @@ void MenuScreenController::ShowUI_Start_Extra() {
 
 void MenuScreenController::HideUI_Start_Extra() {
     autoHideUIComplete_Send = false;
-    _Countdown::_Destroy(change_);
+    Countdowns::Destroy(change_);
     SweepFade(0, kClosedSize);
     ScheduleHideComplete(kHideHandOverTime);
 }
@@ -91,8 +91,8 @@ void MenuScreenController::ChangeMenu(Menu menu) {
             FadeButtonSmooth::Fade(b.get(), 0, kChangeHalfTime)->SetOverrideTimeScale(true);
         }
     currentMenu = menu;
-    _Countdown::_Destroy(change_);
-    change_ = _Countdown::_Function(this, [this] { Change_AnimationMiddle(); }, kChangeHalfTime)
+    Countdowns::Destroy(change_);
+    change_ = Countdowns::Function(this, [this] { Change_AnimationMiddle(); }, kChangeHalfTime)
                   ->SetOverrideTimeScale(true)
                   ->SetCountdownName("change");
 }

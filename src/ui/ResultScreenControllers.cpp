@@ -8,13 +8,13 @@
 #include "platform/ui/Text.h"
 #include "player/PlayerController.h"
 #include "toolkit/Countdown.h"
-#include "toolkit/_Countdown.h"
-#include "toolkit/_F.h"
+#include "toolkit/Countdowns.h"
+#include "toolkit/Helpers.h"
 #include "components/LocalizedText.h"
 
 int ResultScreenController::KillPercentage(int destroyed, int spawned) {
     if (spawned <= 0) return 0;
-    return _F::Rounddown(float(destroyed) / float(spawned) * 100.f);
+    return Helpers::Rounddown(float(destroyed) / float(spawned) * 100.f);
 }
 
 void ResultScreenController::ShowUI_Start_Extra() {
@@ -32,10 +32,10 @@ void ResultScreenController::CountInt(Text* text, float to, float delay, bool gr
     Ref<Text> target = text;
     std::string tail = suffix;
     auto write = [target, grouped, tail](int v) {
-        if (Text* t = target.get()) t->SetText((grouped ? _F::AddComma(v) : std::to_string(v)) + tail);
+        if (Text* t = target.get()) t->SetText((grouped ? Helpers::AddComma(v) : std::to_string(v)) + tail);
     };
-    Countdown* c = roundUp ? _Countdown::_IntRUp(this, write, 0, to, kCountTime)
-                           : _Countdown::_IntRDown(this, write, 0, to, kCountTime);
+    Countdown* c = roundUp ? Countdowns::IntRUp(this, write, 0, to, kCountTime)
+                           : Countdowns::IntRDown(this, write, 0, to, kCountTime);
     c->SetDelay(delay)->SetOverrideTimeScale(true);
     countdownGroup.Add(c);
 }
@@ -75,14 +75,14 @@ void GameOverScreenController::CountFourthRow() {
     if (!stats || !gc || !text) return;
     float reached = stats->lastLevelData.mapReached;
     if (gc->mode == GameController::Mode::NORMAL) {
-        CountInt(text, float(_F::Rounddown(reached * 100.f)), 3 * kRowDelay, false, false, "%");
+        CountInt(text, float(Helpers::Rounddown(reached * 100.f)), 3 * kRowDelay, false, false, "%");
         return;
     }
     Ref<Text> target = text;
-    Countdown* c = _Countdown::_Float(
+    Countdown* c = Countdowns::Float(
         this,
         [target](float v) {
-            if (Text* t = target.get()) t->SetText(_F::ToTime(v));
+            if (Text* t = target.get()) t->SetText(Helpers::ToTime(v));
         },
         0, reached, kCountTime);
     c->SetDelay(3 * kRowDelay)->SetOverrideTimeScale(true);
@@ -124,10 +124,10 @@ void EndScreenController::ShowUI_Start_Extra() {
     GameStatsController* stats = GameStatsController::Instance();
     if (!stats) return;
     const Progress& p = stats->progress;
-    if (Text* t = scoreValueText.get()) t->SetText(_F::AddComma(p.score));
-    if (Text* t = killsValueText.get()) t->SetText(_F::AddComma(p.totalKills));
+    if (Text* t = scoreValueText.get()) t->SetText(Helpers::AddComma(p.score));
+    if (Text* t = killsValueText.get()) t->SetText(Helpers::AddComma(p.totalKills));
     if (Text* t = livesLostValueText.get()) t->SetText(std::to_string(p.totalLivesLost));
-    if (Text* t = timeValueText.get()) t->SetText(_F::ToTime(float(p.totalSeconds)));
+    if (Text* t = timeValueText.get()) t->SetText(Helpers::ToTime(float(p.totalSeconds)));
     GameController* gc = GameController::Current();
     int missions = gc ? int(gc->levelsJson.size()) : 0;
     for (int i = 0; i < int(missionButtons.size()); ++i)

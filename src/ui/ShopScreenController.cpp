@@ -11,9 +11,9 @@
 #include "platform/ui/Text.h"
 #include "toolkit/Countdown.h"
 #include "toolkit/CountdownKinds.h"
-#include "toolkit/_Color.h"
-#include "toolkit/_Countdown.h"
-#include "toolkit/_F.h"
+#include "toolkit/Colors.h"
+#include "toolkit/Countdowns.h"
+#include "toolkit/Helpers.h"
 #include "ui/KeyboardFocus.h"
 #include "components/LocalizedText.h"
 #include "ui/UIButtonController.h"
@@ -79,10 +79,10 @@ void ShopScreenController::FixedUpdate() {
 
 void ShopScreenController::ShowUI_Start_Extra() {
     HookStats();
-    _Countdown::_Destroy(descriptionCountdown);
+    Countdowns::Destroy(descriptionCountdown);
     for (int i = 0; i < kSkills; ++i)
         if (i < int(lockImages.size()) && lockImages[size_t(i)])
-            lockImages[size_t(i)]->color = IsAvailable(i) ? _Color::alpha_zero : Color::white();
+            lockImages[size_t(i)]->color = IsAvailable(i) ? Colors::alpha_zero : Color::white();
     UpdateLevelTexts();
     UpdateSkillButtons();
     UpdateOrbs();
@@ -212,20 +212,20 @@ void ShopScreenController::SelectDescription(int id) {
 }
 
 void ShopScreenController::RunDescriptionText(int id) {
-    _Countdown::_Destroy(descriptionCountdown);
+    Countdowns::Destroy(descriptionCountdown);
     Text* t = skillDescriptionText.get();
     if (!t) return;
     descriptionLanguage_ = Localization::CurrentLanguage();
-    descriptionCountdown = _Countdown::_Text(t, _F::Localize("SKILL DESCRIPTION " + std::to_string(id)), kDescriptionTime)
+    descriptionCountdown = Countdowns::TypeText(t, Helpers::Localize("SKILL DESCRIPTION " + std::to_string(id)), kDescriptionTime)
                                ->SetEasing(Easing::_0_Linear);
 }
 
 void ShopScreenController::FollowLanguage() {
     Text* t = skillDescriptionText.get();
     if (!t || descriptionLanguage_.empty() || descriptionLanguage_ == Localization::CurrentLanguage()) return;
-    _Countdown::_Destroy(descriptionCountdown);
+    Countdowns::Destroy(descriptionCountdown);
     descriptionLanguage_ = Localization::CurrentLanguage();
-    t->SetText(_F::Localize("SKILL DESCRIPTION " + std::to_string(currentDescriptionId)));
+    t->SetText(Helpers::Localize("SKILL DESCRIPTION " + std::to_string(currentDescriptionId)));
 }
 
 // ---- Level pictures ----
@@ -276,11 +276,11 @@ void ShopScreenController::ClearAllEffects() {
 }
 
 void ShopScreenController::Clear(ImagesCombo& c) {
-    if (Image* i = c.image.get()) i->color = _Color::alpha_zero;
-    if (Image* w = c.white.get()) w->color = _Color::alpha_zero;
-    _Countdown::_Destroy(c.icountdown);
-    _Countdown::_Destroy(c.fcountdown);
-    _Countdown::_Destroy(c.scountdown);
+    if (Image* i = c.image.get()) i->color = Colors::alpha_zero;
+    if (Image* w = c.white.get()) w->color = Colors::alpha_zero;
+    Countdowns::Destroy(c.icountdown);
+    Countdowns::Destroy(c.fcountdown);
+    Countdowns::Destroy(c.scountdown);
 }
 
 void ShopScreenController::Apply(ImagesCombo& c, float whiteScale) {
@@ -290,9 +290,9 @@ void ShopScreenController::Apply(ImagesCombo& c, float whiteScale) {
     if (!image || !white) return;
     white->color = Color::white();
     white->transform->localScale = {whiteScale, whiteScale, whiteScale};
-    c.scountdown = _Countdown::_Scale(white->transform, 1.f, kEffectTime)->SetFixedUpdate(false);
-    c.fcountdown = _Countdown::_Fade(white, 0, kEffectTime)->SetDelay(kEffectTime);
-    c.icountdown = _Countdown::_Fade(image, 1, kEffectTime)->SetDelay(kEffectTime);
+    c.scountdown = Countdowns::Scale(white->transform, 1.f, kEffectTime)->SetFixedUpdate(false);
+    c.fcountdown = Countdowns::Fade(white, 0, kEffectTime)->SetDelay(kEffectTime);
+    c.icountdown = Countdowns::Fade(image, 1, kEffectTime)->SetDelay(kEffectTime);
 }
 
 void ShopScreenController::CheckEffect(int id) {
@@ -351,7 +351,7 @@ void ShopScreenController::CheckEffect(int id) {
 
 void ShopScreenController::GlowSkill(int id) {
     if (id < 0 || id >= int(iconImages.size()) || !iconImages[size_t(id)]) {
-        Log::Line("missing element: " + _F::GoInfo(this, "icon " + std::to_string(id)));
+        Log::Line("missing element: " + Helpers::GoInfo(this, "icon " + std::to_string(id)));
         return;
     }
     Image* icon = iconImages[size_t(id)].get();
@@ -371,13 +371,13 @@ void ShopScreenController::GlowSkill(int id) {
     image->color = {1, 1, 1, 0};
     float to = 2 * icon->transform->localScale.x;
     Ref<GameObject> glowRef = glow;
-    Countdown* scale = _Countdown::_Scale(glow->transform, to, kGlowTime)->SetFixedUpdate(false)->SetCompleteFunction([glowRef] {
+    Countdown* scale = Countdowns::Scale(glow->transform, to, kGlowTime)->SetFixedUpdate(false)->SetCompleteFunction([glowRef] {
         if (GameObject* g = glowRef.get()) Scene::current()->Destroy(g);
     });
     countdownCompleteGroup.Add(scale);
-    _Countdown::_Fade(image, 1, 0.2f)->SetCompleteFunction([glowRef] {
+    Countdowns::Fade(image, 1, 0.2f)->SetCompleteFunction([glowRef] {
         if (GameObject* g = glowRef.get())
-            if (Image* i = g->GetComponent<Image>()) _Countdown::_Fade(i, 0, kGlowTime - 0.2f);
+            if (Image* i = g->GetComponent<Image>()) Countdowns::Fade(i, 0, kGlowTime - 0.2f);
     });
 }
 

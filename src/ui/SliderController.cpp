@@ -11,7 +11,7 @@
 #include "ui/UIButtonController.h"
 
 void SliderController::SetAttributes(float percent, std::function<void(float)> valueCallback,
-                                     _F::Void stopDragCallback) {
+                                     Helpers::Void stopDragCallback) {
     PlaceKnob(percent);
     executor = std::make_unique<ExecutorParameterFunction<float>>(std::move(valueCallback));
     stopDragFunction = std::move(stopDragCallback);

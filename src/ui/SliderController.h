@@ -6,7 +6,7 @@
 #include "core/MyBehaviour.h"
 #include "platform/Object.h"
 #include "toolkit/Executor.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 class Image;
 class RectTransform;
@@ -25,10 +25,10 @@ class SliderController : public MyBehaviour {
     Ref<Image> fill;
     bool draging = false;
     std::unique_ptr<IParaExecutor<float>> executor;
-    _F::Void stopDragFunction;
+    Helpers::Void stopDragFunction;
 
     // Places the knob for `percent` and keeps the callbacks; reports nothing itself.
-    void SetAttributes(float percent, std::function<void(float)> valueCallback, _F::Void stopDragCallback);
+    void SetAttributes(float percent, std::function<void(float)> valueCallback, Helpers::Void stopDragCallback);
     // The knob's place along the track, 0..1.
     float Percent() const;
     // Moves the knob by `delta` (keyboard and gamepad), reports the value and ends it like a release.

@@ -10,7 +10,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 void UIButtonController::Awake() {
     if (awoken_) return;
@@ -124,7 +124,7 @@ bool UIButtonController::Press() {
 void SetSpriteIdButton::OnClick() {
     Text* label = text.get();
     if (!label) {
-        Log::Line("missing element: " + _F::GoInfo(this));
+        Log::Line("missing element: " + Helpers::GoInfo(this));
         return;
     }
     int id = 0;

@@ -13,7 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/Localization.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 #include "components/LocalizedText.h"
 
 namespace {
@@ -260,7 +260,7 @@ void UIScale::GrowLabels(Screen& screen, float scale) {
             // What the label shows in this language: its translation, or its fixed word.
             const auto* localized = t->GetComponent<LocalizedText>();
             const std::string before = t->text;
-            if (localized->enabled()) t->SetText(localized->prefix + _F::Localize(localized->key) + localized->suffix);
+            if (localized->enabled()) t->SetText(localized->prefix + Helpers::Localize(localized->key) + localized->suffix);
             t->fontSize = int(std::floor(float(l.size) * rest));
             t->bestFitMinSize = l.size;
             const float fits = t->FitsRect() ? float(t->shownFontSize()) / float(l.size) : 1.f;

@@ -42,7 +42,7 @@ TEST_F(AutoCheckerTest, WatchesUntilTheConditionHoldsThenRunsOnceAndRemovesItsel
     GameObject* g = scene->CreateGameObject("Boss");
     int asked = 0, ran = 0;
     bool ready = false;
-    Ref<AutoChecker> c = _AutoChecker::_AutoCheck(
+    Ref<AutoChecker> c = AutoCheckers::AutoCheck(
         g, [&] { return ++asked, ready; }, [&] { ++ran; });
     ASSERT_TRUE(c);
     Frames(3);
@@ -60,12 +60,12 @@ TEST_F(AutoCheckerTest, WatchesUntilTheConditionHoldsThenRunsOnceAndRemovesItsel
 TEST_F(AutoCheckerTest, ConditionTrueOnFirstFrameRunsThatFrame) {
     GameObject* g = scene->CreateGameObject("Boss");
     int ran = 0;
-    Ref<AutoChecker> c = _AutoChecker::_AutoCheck(
+    Ref<AutoChecker> c = AutoCheckers::AutoCheck(
         g, [] { return true; }, [&] { ++ran; });
     Frames(1);
     EXPECT_EQ(ran, 1);
     EXPECT_FALSE(c);
-    _AutoChecker::_Destroy(c);  // already gone: nothing happens
+    AutoCheckers::Destroy(c);  // already gone: nothing happens
     Frames(1);
     EXPECT_EQ(ran, 1);
 }
@@ -73,7 +73,7 @@ TEST_F(AutoCheckerTest, ConditionTrueOnFirstFrameRunsThatFrame) {
 TEST_F(AutoCheckerTest, NotEvaluatedWhileInactiveAndCancelledByDestroy) {
     GameObject* g = scene->CreateGameObject("Boss");
     int asked = 0, ran = 0;
-    Ref<AutoChecker> c = _AutoChecker::_AutoCheck(
+    Ref<AutoChecker> c = AutoCheckers::AutoCheck(
         g, [&] { return ++asked, false; }, [&] { ++ran; });
     g->SetActive(false);
     Frames(2);
@@ -81,20 +81,20 @@ TEST_F(AutoCheckerTest, NotEvaluatedWhileInactiveAndCancelledByDestroy) {
     g->SetActive(true);
     Frames(1);
     EXPECT_EQ(asked, 1);
-    _AutoChecker::_Destroy(c);
+    AutoCheckers::Destroy(c);
     Frames(1);
     EXPECT_FALSE(c);
     EXPECT_EQ(asked, 1);
 }
 
 TEST_F(AutoCheckerTest, MissingObjectOrConditionIsLogged) {
-    EXPECT_EQ(_AutoChecker::_AutoCheck(
+    EXPECT_EQ(AutoCheckers::AutoCheck(
                   nullptr, [] { return true; }, [] {}),
               nullptr);
-    EXPECT_TRUE(Logged("Can't find game object for _AutoCheck"));
+    EXPECT_TRUE(Logged("Can't find game object for AutoCheck"));
     GameObject* g = scene->CreateGameObject("Boss");
     int ran = 0;
-    Ref<AutoChecker> c = _AutoChecker::_AutoCheck(g, nullptr, [&] { ++ran; });
+    Ref<AutoChecker> c = AutoCheckers::AutoCheck(g, nullptr, [&] { ++ran; });
     EXPECT_TRUE(Logged("Can't find condition"));
     Frames(2);
     EXPECT_EQ(ran, 0);

@@ -6,7 +6,7 @@
 #include "level/LevelController.h"
 #include "platform/GameObject.h"
 #include "toolkit/Countdown.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 
 namespace {
 class DebugPanel : public SceneTest {
@@ -41,7 +41,7 @@ TEST_F(DebugPanel, ListingTwiceLeavesOneLinePerEnemyAndTheBossButtonEndsTheLengt
     panel->OnClickClearPrint();
     EXPECT_EQ(Lines(DebugPositionId::Mid), 0);
 
-    level->levelLengthCountdown = _Countdown::_Function(level, [] {}, 60);
+    level->levelLengthCountdown = Countdowns::Function(level, [] {}, 60);
     gc->debugEndlessLevelLendth = true;
     panel->OnClickTest1();
     EXPECT_FLOAT_EQ(level->levelLengthCountdown->countdown, 50);

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "data/ConfigData.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 // The packed levels and survival files, played with the stand-in enemies and bosses.
 
@@ -16,7 +16,7 @@ protected:
     // Names of the enemies on screen now.
     std::set<std::string> NamesOnScreen() {
         std::set<std::string> names;
-        for (standin::Enemy* e : Enemies()) names.insert(_F::NotCloneName(e->gameObject->name));
+        for (standin::Enemy* e : Enemies()) names.insert(Helpers::NotCloneName(e->gameObject->name));
         return names;
     }
     static std::set<std::string> NamesOf(const WaveJson& wave) {

@@ -234,10 +234,10 @@ TEST_F(Spawner, ListsSwitchTogetherAndSkipEmptyEntries) {
     Gun<> a = Armed(1.f), b = Armed(1.f);
     a.spawner->isActivating = b.spawner->isActivating = false;
     std::vector<Ref<SpawnerController>> guns{a.spawner, nullptr, b.spawner};
-    _SpawnerController::Activate(guns);
+    SpawnerControllers::Activate(guns);
     EXPECT_TRUE(a.spawner->isActivating);
     EXPECT_TRUE(b.spawner->isActivating);
-    _SpawnerController::Deactivate(guns);
+    SpawnerControllers::Deactivate(guns);
     EXPECT_FALSE(a.spawner->isActivating);
     EXPECT_FALSE(b.spawner->isActivating);
 }

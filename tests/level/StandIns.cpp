@@ -17,7 +17,7 @@
 #include "level/Instantiator.h"
 #include "level/WaveInstantiator.h"
 #include "pool/PoolReuse.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 
 namespace standin {
 namespace {
@@ -167,7 +167,7 @@ void Enemy::ManualStart_Attributes() {
     }
     showState = !bigMissile;
     if (gun) gun->ActivateRestart();
-    if (bigMissile) _Countdown::_Function(this, [this] { showState = true; }, kRiseTime);
+    if (bigMissile) Countdowns::Function(this, [this] { showState = true; }, kRiseTime);
 }
 
 void Enemy::Kill() {
@@ -270,7 +270,7 @@ void Boss::ManualStart_Attributes() {
     LevelController* level = Level();
     if (level) level->AddBoss(this);
     transform->SetPosition({0, Top() + 3, 0});
-    _Countdown::_Move(transform, {0, Top() - 4, 0}, kBossMoveInTime)->SetCompleteFunction([this] {
+    Countdowns::Move(transform, {0, Top() - 4, 0}, kBossMoveInTime)->SetCompleteFunction([this] {
         shooting = true;
         if (LevelController* l = Level()) l->BossMovedIn_FromBossController();
     });
@@ -282,7 +282,7 @@ void Boss::Kill() {
     dying = true;
     shooting = false;
     if (LevelController* level = Level()) level->BossDying_BossDieExecutor();
-    _Countdown::_Function(this, [this] {
+    Countdowns::Function(this, [this] {
         if (LevelController* level = Level()) level->BossExplodeComplete_BossDieExecutor();
         gameObject->scene()->Destroy(gameObject);
     }, kBossExplodeTime);
@@ -306,7 +306,7 @@ void Tank::TryNewLive_FromLevelController() {
     ++newLiveRequests;
     LevelController* level = Level();
     float wait = level && level->state == LevelController::State::WAVE_CLEARED ? 0.f : kNewLiveTime;
-    _Countdown::_Function(this, [this] {
+    Countdowns::Function(this, [this] {
         LevelController* l = Level();
         if (!l || !GameController::Current()->IsInGame()) return;
         if (lives <= 0) {
@@ -316,7 +316,7 @@ void Tank::TryNewLive_FromLevelController() {
         }
         l->PlayerHasLive_FromPlayerController();
         playerState = PlayerState::PREPARING;
-        _Countdown::_Function(this, [this] {
+        Countdowns::Function(this, [this] {
             playerState = PlayerState::ACTION;
             if (LevelController* lv = Level()) lv->PlayerAction_FromPlayerController();
         }, kPrepareTime);
@@ -327,7 +327,7 @@ void Tank::Update() {
     if (playerState == PlayerState::INGAME_STARTING && seen_ != PlayerState::INGAME_STARTING) {
         GameController* gc = GameController::Current();
         lives = gc && gc->mode == GameController::Mode::SURVIVAL ? 1 : 3;
-        _Countdown::_Function(this, [this] {
+        Countdowns::Function(this, [this] {
             if (playerState != PlayerState::INGAME_STARTING) return;
             playerState = PlayerState::ACTION;
             if (LevelController* l = Level()) l->PlayerAction_FromPlayerController();

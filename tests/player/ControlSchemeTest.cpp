@@ -14,7 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/Localization.h"
 #include "player/ControlTexts.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 #include "player/CustomInputGetters.h"
 #include "player/PlayerActivator.h"
 #include "ui/MenuScreenController.h"
@@ -188,7 +188,7 @@ TEST(ControlTextsTest, EachSchemeAndDeviceHasItsOwnWords) {
 TEST(ControlTextsTest, TheTutorialNamesTheBoundKeysAndButtons) {
     Input::SetBindings(InputBindings::Defaults());
     for (const char* key : {"TUTORIAL0 KEYS", "TUTORIAL2 KEYS", "TUTORIAL0 MOUSE", "TUTORIAL3 PAD"})
-        EXPECT_EQ(ControlTexts::TutorialText(key), _F::Localize(key)) << key;
+        EXPECT_EQ(ControlTexts::TutorialText(key), Helpers::Localize(key)) << key;
 
     InputBindings b = InputBindings::Defaults();
     ASSERT_EQ(b.BindKey(InputAction::SteerRight, KeyCode::L), InputBindings::Bind::Done);
@@ -203,7 +203,7 @@ TEST(ControlTextsTest, TheTutorialNamesTheBoundKeysAndButtons) {
         const std::string drive = ControlTexts::TutorialText("TUTORIAL0 KEYS");
         EXPECT_NE(drive.find(right), std::string::npos) << drive;
         EXPECT_EQ(drive.find('{'), std::string::npos) << drive;
-        EXPECT_NE(drive, _F::Localize("TUTORIAL0 KEYS"));
+        EXPECT_NE(drive, Helpers::Localize("TUTORIAL0 KEYS"));
         const std::string aim = ControlTexts::TutorialText("TUTORIAL2 KEYS");
         EXPECT_NE(aim.find(ControlTexts::KeysLabel(b.keys[int(InputAction::AimLeft)])), std::string::npos) << aim;
         EXPECT_NE(ControlTexts::TutorialText("TUTORIAL0 MOUSE").find(right), std::string::npos);
@@ -211,7 +211,7 @@ TEST(ControlTextsTest, TheTutorialNamesTheBoundKeysAndButtons) {
         EXPECT_NE(bomb.find("LB"), std::string::npos) << bomb;
         EXPECT_EQ(bomb.find("RB"), std::string::npos) << bomb;
         // A line that names no key stays as it is.
-        EXPECT_EQ(ControlTexts::TutorialText("TUTORIAL2 MOUSE"), _F::Localize("TUTORIAL2 MOUSE"));
+        EXPECT_EQ(ControlTexts::TutorialText("TUTORIAL2 MOUSE"), Helpers::Localize("TUTORIAL2 MOUSE"));
     }
     Localization::SetLanguage("English");
     Input::SetBindings(InputBindings::Defaults());

@@ -12,7 +12,7 @@
 #include "player/ForceFieldController.h"
 #include "player/PlayerActivator.h"
 #include "player/PlayerStat.h"
-#include "toolkit/_Color.h"
+#include "toolkit/Colors.h"
 
 using namespace tanktest;
 
@@ -209,8 +209,8 @@ TEST_F(TankLife, TheShieldBubbleTakesTheColourOfTheShieldCount) {
         int shield;
         Color colour;
     };
-    const Case cases[] = {{3, _Color::dark_green}, {2, _Color::dark_yellow}, {1, _Color::dark_light_red},
-                          {0, _Color::black}, {5, _Color::black}};
+    const Case cases[] = {{3, Colors::dark_green}, {2, Colors::dark_yellow}, {1, Colors::dark_light_red},
+                          {0, Colors::black}, {5, Colors::black}};
     SpriteRenderer* bubble = tank->shieldController->meshRenderer.get();
     const float alpha = bubble->color.a;
     for (const Case& c : cases) {

@@ -11,7 +11,7 @@
 #include "toolkit/Countdown.h"
 #include "toolkit/CountdownGroup.h"
 #include "toolkit/FlashCountdown.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 
 namespace {
 struct Owner : Component {};
@@ -40,7 +40,7 @@ class CountdownTest : public SceneTest {
 TEST_F(CountdownTest, ZeroDurationCompletesOnItsFirstTickWithTheSmoothAtOne) {
     std::vector<float> values;
     int completions = 0;
-    Countdown* c = _Countdown::_Float(
+    Countdown* c = Countdowns::Float(
         owner, [&](float v) { values.push_back(v); }, 0, 10, 0);
     c->SetCompleteFunction([&] { ++completions; });
     EXPECT_TRUE(values.empty());
@@ -54,7 +54,7 @@ TEST_F(CountdownTest, ZeroDurationCompletesOnItsFirstTickWithTheSmoothAtOne) {
 TEST_F(CountdownTest, StartDelayEndsOnATickThatAlreadyCountsTheDurationDown) {
     std::vector<float> values;
     int completedAtFrame = 0, frame = 0;
-    _Countdown::_Float(
+    Countdowns::Float(
         owner, [&](float v) { values.push_back(v); }, 0, 1, 0.5f)
         ->SetEasing(Easing::_0_Linear)
         ->SetDelay(0.25f)
@@ -84,7 +84,7 @@ TEST_F(CountdownTest, PercentAtTheEnds) {
     }
     // While paused a tick takes no time, so a fresh countdown hands its smooth exactly 0.
     std::vector<float> values;
-    _Countdown::_Lerp(
+    Countdowns::Lerp(
         owner, [&](float l) { values.push_back(l); }, 1);
     Time::SetTimeScale(0);
     Step();
@@ -111,7 +111,7 @@ TEST_F(CountdownTest, IsReadyAndRestartIsTheCooldownIdiom) {
 
 TEST_F(CountdownTest, AutoRestartWithDestroyOnCompleteRestartsAndIsStillRemoved) {
     int completions = 0;
-    Countdown* c = _Countdown::_Function(
+    Countdown* c = Countdowns::Function(
         owner, [&] { ++completions; }, 0.25f);
     c->SetAutoRestart(true);
     EXPECT_FALSE(c->destroyOnComplete);
@@ -132,9 +132,9 @@ TEST_F(CountdownTest, RemovalWaitsForTheEndOfTheStepSoLaterHooksStillRun) {
     int completions = 0, frameTicks = 0;
     // A zero-length physics-step timer that restarts itself completes in the physics step; the removal it
     // asked for waits for the end of the simulation step, so a frame timer on the same host still ticks.
-    auto* c = _Countdown::_Velocity(host->AddComponent<Rigidbody2D>(), {0, 0, 0}, 0);
+    auto* c = Countdowns::Velocity(host->AddComponent<Rigidbody2D>(), {0, 0, 0}, 0);
     c->SetCompleteFunction([&] { ++completions; })->SetAutoRestart(true)->SetDestroyOnComplete(true);
-    _Countdown::_Function(owner, [&] { ++frameTicks; }, 0)->SetAutoRestart(true)->SetDestroyOnComplete(false);
+    Countdowns::Function(owner, [&] { ++frameTicks; }, 0)->SetAutoRestart(true)->SetDestroyOnComplete(false);
     Step();
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(frameTicks, 1);
@@ -147,7 +147,7 @@ TEST_F(CountdownTest, RemovalWaitsForTheEndOfTheStepSoLaterHooksStillRun) {
 TEST_F(CountdownTest, CompleteTwiceOnAKeptCountdownRunsTheCallbackTwice) {
     int completions = 0;
     std::vector<float> values;
-    Countdown* c = _Countdown::_Lerp(
+    Countdown* c = Countdowns::Lerp(
         owner, [&](float l) { values.push_back(l); }, 1);
     c->SetDestroyOnComplete(false)->SetCompleteFunction([&] { ++completions; });
     c->Complete();
@@ -169,7 +169,7 @@ TEST_F(CountdownTest, FlashEndsAfterItsWholeCycles) {
         SCOPED_TRACE("times " + std::to_string(k.times));
         std::vector<float> values;
         int completions = 0;
-        FlashCountdown* f = _Countdown::_FlashFloat(owner, [&](float v) { values.push_back(v); }, {0, 1});
+        FlashCountdown* f = Countdowns::FlashFloat(owner, [&](float v) { values.push_back(v); }, {0, 1});
         EXPECT_EQ(values, std::vector<float>{0});  // phase 0 applied at once
         f->SetDeltaTime(kFrame, true)->SetCanLoop(false)->SetTimes(k.times);
         f->SetCompleteFunction([&] { ++completions; });
@@ -185,19 +185,19 @@ TEST_F(CountdownTest, FlashEndsAfterItsWholeCycles) {
             EXPECT_EQ(values.back(), 0);  // the last phase brings the value back to the first element
             EXPECT_EQ(int(values.size()), 1 + k.finishFrame);
         }
-        _Countdown::_KillAll(owner);
+        Countdowns::KillAll(owner);
         Step();
     }
 }
 
 TEST_F(CountdownTest, OverrideTimeScaleKeepsFrameTimersRunningWhilePaused) {
     int uiDone = 0, playDone = 0, stepDone = 0;
-    _Countdown::_Function(
+    Countdowns::Function(
         owner, [&] { ++uiDone; }, 0.25f)
         ->SetOverrideTimeScale(true);
-    _Countdown::_Function(
+    Countdowns::Function(
         owner, [&] { ++playDone; }, 0.25f);
-    _Countdown::_Velocity(host->AddComponent<Rigidbody2D>(), {1, 0, 0}, 0.25f)
+    Countdowns::Velocity(host->AddComponent<Rigidbody2D>(), {1, 0, 0}, 0.25f)
         ->SetOverrideTimeScale(true)
         ->SetCompleteFunction([&] { ++stepDone; });
     Time::SetTimeScale(0);
@@ -216,10 +216,10 @@ TEST_F(CountdownTest, OverrideTimeScaleKeepsFrameTimersRunningWhilePaused) {
 TEST_F(CountdownTest, KillAllRemovesTheObjectsOwnCountdownsOnly) {
     GameObject* child = scene->CreateGameObject("child", host->transform);
     Countdown::New(host, 1);
-    _Countdown::_Move(host->transform, {1, 1, 0}, 1);
-    _Countdown::_FlashScale(host->transform, std::vector<float>{1, 2});
+    Countdowns::Move(host->transform, {1, 1, 0}, 1);
+    Countdowns::FlashScale(host->transform, std::vector<float>{1, 2});
     Countdown::New(child, 1);
-    EXPECT_EQ(_Countdown::_KillAll(owner), owner);
+    EXPECT_EQ(Countdowns::KillAll(owner), owner);
     Step();
     EXPECT_EQ(CountdownsOn(host), 0);
     EXPECT_EQ(CountdownsOn(child), 1);
@@ -227,7 +227,7 @@ TEST_F(CountdownTest, KillAllRemovesTheObjectsOwnCountdownsOnly) {
 
 TEST_F(CountdownTest, NegativeDurationsAndDelaysCountAsZero) {
     int completions = 0;
-    Countdown* c = _Countdown::_Function(
+    Countdown* c = Countdowns::Function(
         owner, [&] { ++completions; }, -1);
     EXPECT_EQ(c->initialCountdown, 0);
     c->SetDelay(-5)->SetDestroyOnComplete(false);
@@ -247,7 +247,7 @@ TEST_F(CountdownTest, NegativeDurationsAndDelaysCountAsZero) {
 TEST_F(CountdownTest, AutoRestartRearmsTheDelayAndTheTickThatEndsItCountsForTheDuration) {
     std::vector<int> frames;
     int frame = 0;
-    _Countdown::_Function(
+    Countdowns::Function(
         owner, [&] { frames.push_back(frame); }, 0.25f)
         ->SetDelay(0.25f)
         ->SetAutoRestart(true);
@@ -263,13 +263,13 @@ TEST_F(CountdownTest, GroupCompletionSurvivesCallbacksThatChangeTheGroup) {
     Countdown* late = nullptr;
     Countdown* made[3] = {};
     for (int i = 0; i < 3; ++i) {
-        made[i] = _Countdown::_AddTo(_Countdown::_Function(
+        made[i] = Countdowns::AddTo(Countdowns::Function(
                                          owner,
                                          [&, i] {
                                              order.push_back(i);
                                              if (i != 0) return;
-                                             _Countdown::_Destroy(made[1]);  // a removed one is skipped
-                                             late = _Countdown::_AddTo(Countdown::New(host, 5), group);
+                                             Countdowns::Destroy(made[1]);  // a removed one is skipped
+                                             late = Countdowns::AddTo(Countdown::New(host, 5), group);
                                          },
                                          10),
                                      group);
@@ -288,11 +288,11 @@ TEST_F(CountdownTest, GroupCompletionSurvivesCallbacksThatChangeTheGroup) {
 TEST_F(CountdownTest, CallbacksOfADestroyedOwnerNeverRun) {
     int fired = 0;
     std::vector<float> values;
-    _Countdown::_Function(
+    Countdowns::Function(
         owner, [&] { ++fired; }, 0.25f);
-    _Countdown::_Float(
+    Countdowns::Float(
         owner, [&](float v) { values.push_back(v); }, 0, 1, 0.25f);
-    Ref<Countdown> kept = _Countdown::_Function(
+    Ref<Countdown> kept = Countdowns::Function(
                               owner, [&] { ++fired; }, 0.25f)
                               ->SetDestroyOnComplete(false);
     scene->Destroy(owner);
@@ -302,8 +302,8 @@ TEST_F(CountdownTest, CallbacksOfADestroyedOwnerNeverRun) {
     EXPECT_EQ(fired, 0);
     EXPECT_EQ(values.size(), 1u);
     EXPECT_FALSE(kept);  // removed itself
-    _Countdown::_Complete(kept);
-    _Countdown::_Destroy(kept);
+    Countdowns::Complete(kept);
+    Countdowns::Destroy(kept);
     EXPECT_EQ(fired, 0);
 }
 
@@ -325,7 +325,7 @@ TEST_F(CountdownTest, ACallbackMayReplaceOrClearItsOwnExecutor) {
 
 TEST_F(CountdownTest, PauseResumeAndHostDeactivation) {
     int completions = 0;
-    Countdown* c = _Countdown::_Function(
+    Countdown* c = Countdowns::Function(
         owner, [&] { ++completions; }, 0.5f);
     Step();
     c->Deactivate();
@@ -346,7 +346,7 @@ TEST_F(CountdownTest, SetEasingWithoutASmoothLogsTheCountdownsDescription) {
     c->SetEasing(Easing::_1_Sine)->SetInOut(Easing::In);
     EXPECT_TRUE(Logged("[Countdown.GoInfo(): \"host\"]"));
     EXPECT_TRUE(Logged("SetEasing: no smooth"));
-    Countdown* s = _Countdown::_Lerp(
+    Countdown* s = Countdowns::Lerp(
                        owner, [](float) {}, 1)
                        ->SetEasing(Easing::_1_Sine)
                        ->SetInOut(Easing::In);
@@ -356,17 +356,17 @@ TEST_F(CountdownTest, SetEasingWithoutASmoothLogsTheCountdownsDescription) {
 
 TEST_F(CountdownTest, MissingHostGivesAHarmlessCountdown) {
     int fired = 0;
-    Countdown* c = _Countdown::_Move(nullptr, {1, 1, 0}, 0);
+    Countdown* c = Countdowns::Move(nullptr, {1, 1, 0}, 0);
     ASSERT_NE(c, nullptr);
-    EXPECT_TRUE(Logged("_Move: no object to attach the countdown to"));
+    EXPECT_TRUE(Logged("Move: no object to attach the countdown to"));
     c->SetDelay(0)->SetCompleteFunction([&] { ++fired; });
     Ref<Countdown> ref(c);
     Step(3);
     EXPECT_EQ(fired, 0);
     EXPECT_FALSE(ref);
-    FlashCountdown* f = _Countdown::_FlashFloat(owner, [&](float) { ++fired; }, {});
+    FlashCountdown* f = Countdowns::FlashFloat(owner, [&](float) { ++fired; }, {});
     ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(Logged("_FlashFloat: empty list"));
+    EXPECT_TRUE(Logged("FlashFloat: empty list"));
     f->SetDeltaTime(1, true)->SetEasing(Easing::_1_Sine, 0);
     Step();
     EXPECT_EQ(fired, 0);
@@ -385,7 +385,7 @@ TEST_F(CountdownTest, DebugLinesOnlyWithTheSwitchOn) {
     };
     auto* controller = scene->CreateGameObject("controller")->AddComponent<BaseGameController>();
     Countdown::New(host, 1)->DebugText("Cool", DebugPositionId::Right);
-    _Countdown::_Lerp(
+    Countdowns::Lerp(
         owner, [](float) {}, 1)
         ->DebugText(Color{1, 0, 0, 1});
     Step();

@@ -9,8 +9,8 @@
 #include "platform/render/TextMesh.h"
 #include "toolkit/CountdownKinds.h"
 #include "toolkit/RenderSmooths.h"
-#include "toolkit/_Countdown.h"
-#include "toolkit/_F.h"
+#include "toolkit/Countdowns.h"
+#include "toolkit/Helpers.h"
 
 class RenderSmoothTest : public SceneTest {
   protected:
@@ -28,14 +28,14 @@ TEST_F(RenderSmoothTest, ColourSmoothsLeaveAlphaAndFadesLeaveColour) {
     GameObject* g = scene->CreateGameObject("ship");
     auto* sr = g->AddComponent<SpriteRenderer>();
     sr->color = {1, 1, 1, 0.8f};
-    _Countdown::_Color(sr, Color{1, 0, 0, 0}, 0.25f);  // towards a colour whose alpha is 0
+    Countdowns::Tint(sr, Color{1, 0, 0, 0}, 0.25f);  // towards a colour whose alpha is 0
     auto* mesh = g->AddComponent<TextMesh>();
     mesh->color = {0, 0, 1, 0.5f};
-    _Countdown::_Fade(mesh, 1.f, 0.25f);
+    Countdowns::Fade(mesh, 1.f, 0.25f);
     Step(2);
     EXPECT_EQ(sr->color, (Color{1, 0, 0, 0.8f}));
     EXPECT_EQ(mesh->color, (Color{0, 0, 1, 1}));
-    _Countdown::_Color(mesh, Color{0, 1, 0, 0}, 0.25f);
+    Countdowns::Tint(mesh, Color{0, 1, 0, 0}, 0.25f);
     Step(2);
     EXPECT_EQ(mesh->color, (Color{0, 1, 0, 1}));
 }
@@ -43,7 +43,7 @@ TEST_F(RenderSmoothTest, ColourSmoothsLeaveAlphaAndFadesLeaveColour) {
 TEST_F(RenderSmoothTest, FadeCountdownCanBeReaimedAndRestarted) {
     GameObject* g = scene->CreateGameObject("ship");
     auto* sr = g->AddComponent<SpriteRenderer>();
-    FadeSpriteRendererCountdown* fade = _Countdown::_Fade(sr, 0.f, 0.25f);
+    FadeSpriteRendererCountdown* fade = Countdowns::Fade(sr, 0.f, 0.25f);
     fade->SetDestroyOnComplete(false);
     Step(2);
     EXPECT_EQ(sr->color.a, 0);
@@ -52,8 +52,8 @@ TEST_F(RenderSmoothTest, FadeCountdownCanBeReaimedAndRestarted) {
     EXPECT_NEAR(sr->color.a, 0.4f, 1e-5);
     Step();
     EXPECT_NEAR(sr->color.a, 0.6f, 1e-5);
-    EXPECT_EQ(_FadeSpriteRendererCountdown::ToFadeSpriteRendererCountdown(fade), fade);
-    EXPECT_EQ(_FadeSpriteRendererCountdown::ToFadeSpriteRendererCountdown(Countdown::New(g, 1)), nullptr);
+    EXPECT_EQ(FadeSpriteRendererCountdowns::ToFadeSpriteRendererCountdown(fade), fade);
+    EXPECT_EQ(FadeSpriteRendererCountdowns::ToFadeSpriteRendererCountdown(Countdown::New(g, 1)), nullptr);
     EXPECT_TRUE(Logged("ToFadeSpriteRendererCountdown: another class of countdown"));
 }
 
@@ -62,8 +62,8 @@ TEST_F(RenderSmoothTest, LineFadeWorksThroughTheFirstTwoAlphaKeys) {
     auto* line = g->AddComponent<LineRenderer>();
     line->colorGradient.SetKeys({{Color{1, 0, 0, 1}, 0}, {Color{0, 0, 1, 1}, 1}},
                                 {{0.9f, 0}, {0.9f, 0.5f}, {0.3f, 1}});
-    EXPECT_FLOAT_EQ(_F::_GetAlpha(line), 0.9f);
-    _Countdown::_Fade(line, 0.f, 0.25f);
+    EXPECT_FLOAT_EQ(Helpers::GetAlpha(line), 0.9f);
+    Countdowns::Fade(line, 0.f, 0.25f);
     Step(2);
     EXPECT_EQ(line->colorGradient.alphaKey(0).alpha, 0);
     EXPECT_EQ(line->colorGradient.alphaKey(1).alpha, 0);
@@ -74,7 +74,7 @@ TEST_F(RenderSmoothTest, LineFadeWorksThroughTheFirstTwoAlphaKeys) {
 TEST_F(RenderSmoothTest, FlashesCycleThroughTheirValues) {
     GameObject* g = scene->CreateGameObject("blink");
     auto* sr = g->AddComponent<SpriteRenderer>();
-    FlashCountdown* f = _Countdown::_FlashFade(sr, {1, 0.5f, 0});
+    FlashCountdown* f = Countdowns::FlashFade(sr, {1, 0.5f, 0});
     EXPECT_EQ(f->smooths.size(), 3u);
     EXPECT_EQ(sr->color.a, 1);  // phase 0 applied at once
     f->SetDeltaTime(0.125f, true);
@@ -84,7 +84,7 @@ TEST_F(RenderSmoothTest, FlashesCycleThroughTheirValues) {
         seen.push_back(sr->color.a);
     }
     EXPECT_EQ(seen, (std::vector<float>{0.5f, 0, 1, 0.5f, 0, 1}));  // the last phase goes back to the first
-    FlashCountdown* colours = _Countdown::_FlashColor(sr, {Color{1, 0, 0, 1}, Color{0, 1, 0, 1}});
+    FlashCountdown* colours = Countdowns::FlashColor(sr, {Color{1, 0, 0, 1}, Color{0, 1, 0, 1}});
     colours->SetDeltaTime(0.125f, true);
     Step();
     EXPECT_EQ(sr->color.g, 1);
@@ -95,12 +95,12 @@ TEST_F(RenderSmoothTest, AlphaSwitchesKeepColour) {
     GameObject* g = scene->CreateGameObject("g");
     auto* sr = g->AddComponent<SpriteRenderer>();
     sr->color = {0.2f, 0.3f, 0.4f, 0.5f};
-    EXPECT_EQ(_F::alpha_zero(sr), sr);
+    EXPECT_EQ(Helpers::alpha_zero(sr), sr);
     EXPECT_EQ(sr->color, (Color{0.2f, 0.3f, 0.4f, 0}));
-    _F::alpha_max(sr);
+    Helpers::alpha_max(sr);
     EXPECT_EQ(sr->color.a, 1);
     auto* mesh = g->AddComponent<TextMesh>();
-    _F::alpha_zero(mesh);
+    Helpers::alpha_zero(mesh);
     EXPECT_EQ(mesh->color, (Color{1, 1, 1, 0}));
-    EXPECT_EQ(_F::alpha_max(static_cast<TextMesh*>(nullptr)), nullptr);
+    EXPECT_EQ(Helpers::alpha_max(static_cast<TextMesh*>(nullptr)), nullptr);
 }

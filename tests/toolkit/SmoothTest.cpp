@@ -11,8 +11,8 @@
 #include "toolkit/TransformSmooths.h"
 #include "toolkit/ValueSmooths.h"
 #include "toolkit/VelocitySmooth.h"
-#include "toolkit/_Countdown.h"
-#include "toolkit/_F.h"
+#include "toolkit/Countdowns.h"
+#include "toolkit/Helpers.h"
 
 namespace {
 struct Owner : Component {};
@@ -43,7 +43,7 @@ class SmoothTest : public SceneTest {
 
 TEST_F(SmoothTest, TranslateAddsOnlyItsOwnDisplacement) {
     host->AddComponent<Drift>()->step = {0, 0.01f, 0};
-    auto* c = _Countdown::_Translate(host->transform, {2, 1, 0}, 0.5f);
+    auto* c = Countdowns::Translate(host->transform, {2, 1, 0}, 0.5f);
     c->SetDestroyOnComplete(false);
     Step(5);  // 0.625 s: 20 physics steps, the translation is done after 16
     Vector3 p = host->transform->position();
@@ -59,11 +59,11 @@ TEST_F(SmoothTest, TranslateAddsOnlyItsOwnDisplacement) {
 
 TEST_F(SmoothTest, TranslateAxesFollowTheObjectsOwnAxes) {
     host->transform->localEulerAngles.z = 90;
-    _Countdown::_TranslateX(host->transform, 1, 4, 0.25f);  // distance 3 along local x = world up
+    Countdowns::TranslateX(host->transform, 1, 4, 0.25f);  // distance 3 along local x = world up
     Step(3);
     EXPECT_NEAR(host->transform->position().x, 0, 1e-4);
     EXPECT_NEAR(host->transform->position().y, 3, 1e-4);
-    TranslateYCountdown* y = _Countdown::_TranslateY(host->transform, 2, 0.25f);
+    TranslateYCountdown* y = Countdowns::TranslateY(host->transform, 2, 0.25f);
     y->SetDestroyOnComplete(false);
     Step(3);
     EXPECT_NEAR(host->transform->position().x, -2, 1e-4);
@@ -76,8 +76,8 @@ TEST_F(SmoothTest, TranslateAxesFollowTheObjectsOwnAxes) {
 
 TEST_F(SmoothTest, MoveScaleAndRotateReachTheirEnds) {
     host->transform->localPosition = {1, 1, 5};
-    _Countdown::_Move(host->transform, {3, -1, 7}, 0.25f);
-    _Countdown::_Scale(host->transform, 2.f, 0.25f);
+    Countdowns::Move(host->transform, {3, -1, 7}, 0.25f);
+    Countdowns::Scale(host->transform, 2.f, 0.25f);
     Step(3);
     EXPECT_EQ(host->transform->position(), (Vector3{3, -1, 0}));  // play is in the z = 0 plane
     EXPECT_EQ(host->transform->localScale, (Vector3{2, 2, 2}));
@@ -85,14 +85,14 @@ TEST_F(SmoothTest, MoveScaleAndRotateReachTheirEnds) {
     // 350 degrees to 10 goes through 360, not back through 180.
     host->transform->localEulerAngles.z = 350;
     std::vector<float> angles;
-    auto* rotate = _Countdown::_Rotate180(host->transform, 10, 0.25f);
+    auto* rotate = Countdowns::Rotate180(host->transform, 10, 0.25f);
     auto* smooth = dynamic_cast<RotateSmooth*>(rotate->smooth.get());
     ASSERT_NE(smooth, nullptr);
     EXPECT_FLOAT_EQ(smooth->startAngle, -10);
     host->transform->localEulerAngles.z = 10;
-    auto* back = _Countdown::_Rotate180(host->transform, 350, 0.25f);
+    auto* back = Countdowns::Rotate180(host->transform, 350, 0.25f);
     EXPECT_FLOAT_EQ(dynamic_cast<RotateSmooth*>(back->smooth.get())->startAngle, 370);
-    _Countdown::_KillAll(host->AddComponent<Owner>());
+    Countdowns::KillAll(host->AddComponent<Owner>());
     Step();
 
     // Run to their ends: across 0 both ways, and a turn of less than half a circle without wrapping.
@@ -102,7 +102,7 @@ TEST_F(SmoothTest, MoveScaleAndRotateReachTheirEnds) {
     for (const Turn& t : turns) {
         SCOPED_TRACE(t.from);
         host->transform->localEulerAngles.z = t.from;
-        auto* c = _Countdown::_Rotate180(host->transform, t.to, 0.25f);
+        auto* c = Countdowns::Rotate180(host->transform, t.to, 0.25f);
         EXPECT_FLOAT_EQ(dynamic_cast<RotateSmooth*>(c->smooth.get())->startAngle, t.start);
         Step();  // halfway: on the short way round, never near the opposite side
         const float mid = std::fmod(host->transform->rotationZ() - t.from + 720.f, 360.f);
@@ -116,7 +116,7 @@ TEST_F(SmoothTest, FollowingKindsTrackLiveTargetsAndSurviveTheirDestruction) {
     GameObject* target = scene->CreateGameObject("target");
     target->transform->localPosition = {4, 0, 0};
     host->transform->localPosition = {0, 0, 0};
-    _Countdown::_Transform(host->transform, target->transform, 0.5f)->SetEasing(Easing::_0_Linear);
+    Countdowns::FollowTransform(host->transform, target->transform, 0.5f)->SetEasing(Easing::_0_Linear);
     Step(2);  // halfway in time
     target->transform->localPosition = {4, 4, 0};
     scene->Destroy(target);
@@ -128,7 +128,7 @@ TEST_F(SmoothTest, FollowingKindsTrackLiveTargetsAndSurviveTheirDestruction) {
     GameObject* center = scene->CreateGameObject("center");
     center->transform->localPosition = {10, 0, 0};
     host->transform->localPosition = {10, 2, 0};
-    _Countdown::_MoveAroundTransform(host->transform, center->transform, {0, -3, 0}, 0.25f);
+    Countdowns::MoveAroundTransform(host->transform, center->transform, {0, -3, 0}, 0.25f);
     center->transform->localPosition = {0, 0, 0};
     Step(3);
     EXPECT_NEAR(host->transform->position().x, 0, 1e-4);
@@ -141,10 +141,10 @@ TEST_F(SmoothTest, IntSmoothRoundingCallbacks) {
         float l;
         int expected;
     };
-    for (Case c : std::vector<Case>{{&_F::Roundup, 0.001f, 1},
-                                    {&_F::Rounddown, 0.999f, 9},
-                                    {&_F::Round, 0.25f, 2},  // 2.5 goes to the even 2
-                                    {&_F::Round, 0.35f, 4},
+    for (Case c : std::vector<Case>{{&Helpers::Roundup, 0.001f, 1},
+                                    {&Helpers::Rounddown, 0.999f, 9},
+                                    {&Helpers::Round, 0.25f, 2},  // 2.5 goes to the even 2
+                                    {&Helpers::Round, 0.35f, 4},
                                     {nullptr, 0.45f, 4}}) {
         int got = -1;
         IntSmooth s;
@@ -155,7 +155,7 @@ TEST_F(SmoothTest, IntSmoothRoundingCallbacks) {
     // Upward rounding reports 1 as soon as any time has passed.
     std::vector<int> seen;
     auto* owner = host->AddComponent<Owner>();
-    _Countdown::_IntRUp(
+    Countdowns::IntRUp(
         owner, [&](int v) { seen.push_back(v); }, 0, 10, 100)
         ->SetEasing(Easing::_0_Linear);
     Step();
@@ -167,7 +167,7 @@ TEST_F(SmoothTest, VelocityCoversTheDisplacementAndGivesBackTheDrag) {
     body->SetDrag(2);
     host->transform->localPosition = {1, 2, 0};
     Step();  // the body takes its place
-    _Countdown::_DestinationVelocity(body, {3, 0, 0}, 0.5f);
+    Countdowns::DestinationVelocity(body, {3, 0, 0}, 0.5f);
     Step();
     EXPECT_EQ(body->drag(), 0);
     Step(4);  // past the end: the body has covered exactly the way to the destination
@@ -181,13 +181,13 @@ TEST_F(SmoothTest, VelocityCoversTheDisplacementAndGivesBackTheDrag) {
     for (Case k : std::vector<Case>{{"complete"}, {"destroy"}, {"kill host countdowns"}}) {
         SCOPED_TRACE(k.how);
         body->SetDrag(1.5f);
-        Ref<Countdown> v = _Countdown::_Velocity(body, {1, 1, 0}, 2);
+        Ref<Countdown> v = Countdowns::Velocity(body, {1, 1, 0}, 2);
         Step();
         ASSERT_EQ(body->drag(), 0);
         std::string how = k.how;
         if (how == "complete") v->Complete();
-        if (how == "destroy") _Countdown::_Destroy(v);
-        if (how == "kill host countdowns") _Countdown::_KillAll(body);
+        if (how == "destroy") Countdowns::Destroy(v);
+        if (how == "kill host countdowns") Countdowns::KillAll(body);
         Step();
         EXPECT_EQ(body->drag(), 1.5f);
         EXPECT_FALSE(v);
@@ -197,7 +197,7 @@ TEST_F(SmoothTest, VelocityCoversTheDisplacementAndGivesBackTheDrag) {
 TEST_F(SmoothTest, VelocityKeepsTheBodysOwnMotionUnderneath) {
     auto* body = host->AddComponent<Rigidbody2D>();
     body->SetVelocity({0, 2});
-    _Countdown::_Velocity(body, {1, 0, 0}, 0.5f)->SetEasing(Easing::_0_Linear);
+    Countdowns::Velocity(body, {1, 0, 0}, 0.5f)->SetEasing(Easing::_0_Linear);
     Step();
     // Linear: 2 units per second on x on top of the body's own 2 on y.
     EXPECT_NEAR(body->velocity().x, 2, 1e-3);

@@ -4,15 +4,15 @@
 #include "platform/SceneFixture.h"
 #include "platform/Time.h"
 #include "toolkit/Timer.h"
-#include "toolkit/_Circle.h"
-#include "toolkit/_Color.h"
+#include "toolkit/Circles.h"
+#include "toolkit/Colors.h"
 
 class TimerTest : public SceneTest {};
 
 TEST_F(TimerTest, RunsOnlyWhenStartedAndHonoursTheTimeScale) {
     Time::SetFixedDeltaTime(0.25f);  // one simulation step per frame
     GameObject* g = scene->CreateGameObject("clock");
-    Timer* t = _Timer::NewTimer(g);
+    Timer* t = Timers::NewTimer(g);
     ASSERT_NE(t, nullptr);
     scene->Frame(0.25f);
     EXPECT_EQ(t->time, 0);
@@ -29,7 +29,7 @@ TEST_F(TimerTest, RunsOnlyWhenStartedAndHonoursTheTimeScale) {
     EXPECT_NEAR(t->time, 15.5f, 1e-4);
     t->time = 75.9f;
     EXPECT_EQ(t->ToTime(), "1:15");
-    EXPECT_EQ(_Timer::NewTimer(nullptr), nullptr);
+    EXPECT_EQ(Timers::NewTimer(nullptr), nullptr);
     EXPECT_TRUE(Logged("NewTimer: no object"));
 }
 
@@ -37,7 +37,7 @@ TEST_F(TimerTest, RunsOnlyWhenStartedAndHonoursTheTimeScale) {
 // adds each frame, without the rest of a scene. The sum stays the sum of the frames it was given.
 TEST_F(TimerTest, HoursOfStepsAddUpWithoutDriftAtAnyFrameRate) {
     GameObject* g = scene->CreateGameObject("clock");
-    Timer* t = _Timer::NewTimer(g);
+    Timer* t = Timers::NewTimer(g);
     ASSERT_NE(t, nullptr);
     t->SetActive(true);
     for (float rate : {60.f, 144.f, 30.f}) {
@@ -61,23 +61,23 @@ TEST_F(TimerTest, HoursOfStepsAddUpWithoutDriftAtAnyFrameRate) {
 
 TEST(ColorPalette, HelpersAndHex) {
     Color halfRed{1, 0, 0, 0.5f};
-    EXPECT_EQ(_Color::NewColor(halfRed, _Color::blue), (Color{0, 0, 1, 0.5f}));
-    EXPECT_EQ(_Color::Hex(_Color::alpha_zero), "FFFFFF00");
-    EXPECT_EQ(_Color::Hex(_Color::yellow), "FFEB04FF");
-    EXPECT_EQ(_Color::Hex(_Color::dark_red), "800000FF");
-    EXPECT_EQ(_Color::Hex(Color{2, -1, 0.5f, 1}), "FF0080FF");  // clamped
-    EXPECT_EQ(_Color::AlphaHalf(_Color::green), (Color{0, 1, 0, 0.5f}));
-    EXPECT_EQ(_Color::Alpha(_Color::white, 0.25f).a, 0.25f);
-    EXPECT_EQ(_Color::AlphaMax(_Color::clear), (Color{0, 0, 0, 1}));
-    EXPECT_EQ(_Color::AlphaZero(_Color::red), (Color{1, 0, 0, 0}));
-    EXPECT_EQ(_Color::ice, _Color::dark_cloud_blue);
-    EXPECT_EQ(_Color::pink, _Color::magenta);
+    EXPECT_EQ(Colors::NewColor(halfRed, Colors::blue), (Color{0, 0, 1, 0.5f}));
+    EXPECT_EQ(Colors::Hex(Colors::alpha_zero), "FFFFFF00");
+    EXPECT_EQ(Colors::Hex(Colors::yellow), "FFEB04FF");
+    EXPECT_EQ(Colors::Hex(Colors::dark_red), "800000FF");
+    EXPECT_EQ(Colors::Hex(Color{2, -1, 0.5f, 1}), "FF0080FF");  // clamped
+    EXPECT_EQ(Colors::AlphaHalf(Colors::green), (Color{0, 1, 0, 0.5f}));
+    EXPECT_EQ(Colors::Alpha(Colors::white, 0.25f).a, 0.25f);
+    EXPECT_EQ(Colors::AlphaMax(Colors::clear), (Color{0, 0, 0, 1}));
+    EXPECT_EQ(Colors::AlphaZero(Colors::red), (Color{1, 0, 0, 0}));
+    EXPECT_EQ(Colors::ice, Colors::dark_cloud_blue);
+    EXPECT_EQ(Colors::pink, Colors::magenta);
 }
 
 TEST(Circle, PointsAroundACentre) {
-    Vector2 p = _Circle::CalculatePosition({1, 2}, -90, 3);
+    Vector2 p = Circles::CalculatePosition({1, 2}, -90, 3);
     EXPECT_NEAR(p.x, 1, 1e-5);
     EXPECT_NEAR(p.y, -1, 1e-5);
-    EXPECT_NEAR(_Circle::x(60, 2), 1, 1e-5);
-    EXPECT_NEAR(_Circle::y(30, 2), 1, 1e-5);
+    EXPECT_NEAR(Circles::x(60, 2), 1, 1e-5);
+    EXPECT_NEAR(Circles::y(30, 2), 1, 1e-5);
 }

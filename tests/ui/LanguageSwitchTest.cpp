@@ -11,7 +11,7 @@
 #include "platform/Localization.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 #include "ui/BriefingScreenController.h"
 #include "ui/InGameScreenController.h"
 #include "ui/OptionScreenControllers.h"
@@ -149,27 +149,27 @@ TEST_F(LanguageSwitch, EveryShownTextFollowsTheSwitchAtOnce) {
         EXPECT_TRUE(stale.empty()) << ::testing::PrintToString(stale);
         if (from == From::Briefing) {
             const std::string card = TextOf(ui->briefingScreen->enemyDescriptionText);
-            EXPECT_EQ(card.rfind(_F::Localize("WEAPON") + ": ", 0), 0u) << card;
+            EXPECT_EQ(card.rfind(Helpers::Localize("WEAPON") + ": ", 0), 0u) << card;
         }
         if (from == From::GameOver)
-            EXPECT_EQ(TextOf(ui->gameOverScreen->mapReachedLabelText), _F::Localize("TIME SURVIVED"));
+            EXPECT_EQ(TextOf(ui->gameOverScreen->mapReachedLabelText), Helpers::Localize("TIME SURVIVED"));
         if (from == From::Menu || from == From::Briefing || from == From::Shop || from == From::GameOver) continue;
         InGameScreenController* hud = ui->inGameScreen;
         EXPECT_EQ(TextOf(hud->scoreText), "12.345");  // the grouping of the language
         if (from == From::Mission) {
-            EXPECT_EQ(TextOf(hud->missionText), _F::Localize("M") + "1");
+            EXPECT_EQ(TextOf(hud->missionText), Helpers::Localize("M") + "1");
             ASSERT_FALSE(announced.empty());
-            EXPECT_EQ(Announcement(), _F::Localize("MISSION") + " 1");
+            EXPECT_EQ(Announcement(), Helpers::Localize("MISSION") + " 1");
         }
         if (from == From::Survival)
-            EXPECT_EQ(TextOf(hud->mapElements.survivalModeText), _F::Localize("SURVIVAL MODE"));
+            EXPECT_EQ(TextOf(hud->mapElements.survivalModeText), Helpers::Localize("SURVIVAL MODE"));
         if (from == From::Tutorial) {
             ASSERT_TRUE(hud->tutorialText->gameObject->activeInHierarchy());
             // The first step's line for the scheme and device in use, now in Vietnamese.
             ASSERT_TRUE(gc->tutorialController.get());
             const std::string key = gc->tutorialController->shownTextKey();
             ASSERT_EQ(key.rfind("TUTORIAL0", 0), 0u) << key;
-            EXPECT_EQ(TextOf(hud->tutorialText), _F::Localize(key));
+            EXPECT_EQ(TextOf(hud->tutorialText), Helpers::Localize(key));
         }
     }
     Localization::SetLanguage("English");

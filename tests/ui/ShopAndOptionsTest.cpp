@@ -107,7 +107,7 @@ TEST_F(Shop, TheDescriptionRestartsForTheSkillLastTouched) {
     shop->OnClickIncrease(4);
     EXPECT_EQ(shop->currentDescriptionId, 4);
     Seconds(1.1f);
-    EXPECT_EQ(TextOf(shop->skillDescriptionText), _F::Localize("SKILL DESCRIPTION 4"));
+    EXPECT_EQ(TextOf(shop->skillDescriptionText), Helpers::Localize("SKILL DESCRIPTION 4"));
 }
 
 TEST_F(Shop, TheWarningPopUpReturnsToTheShop) {

@@ -22,7 +22,7 @@
 #include "ui/ShopScreenController.h"
 #include "ui/UIButtonController.h"
 #include "ui/UIScaleRule.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 // Every text the screens show from the translation tables, laid out in its own box at the size the
 // screen gives it, in both languages and at every UI scale. A text that wraps out of its box, loses a
@@ -64,7 +64,7 @@ class TextFit : public GameScreens {
         }
         t->SetText(before);
     }
-    void CheckKey(Text* t, const std::string& key) { Check(t, key, _F::Localize(key)); }
+    void CheckKey(Text* t, const std::string& key) { Check(t, key, Helpers::Localize(key)); }
 
     // The keys of the English table that match `pattern`.
     static std::vector<std::string> KeysLike(const char* pattern) {
@@ -85,7 +85,7 @@ class TextFit : public GameScreens {
         ASSERT_NE(canvas, nullptr);
         for (LocalizedText* l : canvas->gameObject->GetComponentsInChildren<LocalizedText>(true)) {
             // A disabled one shows its key as written (a language's own name) in every language.
-            std::string shown = l->enabled() ? _F::Localize(l->key) : l->key;
+            std::string shown = l->enabled() ? Helpers::Localize(l->key) : l->key;
             Check(l->GetComponent<Text>(), l->key, l->prefix + shown + l->suffix);
         }
     }
@@ -94,7 +94,7 @@ class TextFit : public GameScreens {
     void CheckFilledTexts() {
         BriefingScreenController* briefing = ui->briefingScreen;
         const std::string mission = std::to_string(gc->levelsJson.size());
-        Check(briefing->missionTitleText.get(), "MISSION", _F::Localize("MISSION") + " " + mission);
+        Check(briefing->missionTitleText.get(), "MISSION", Helpers::Localize("MISSION") + " " + mission);
         for (const LevelJson& level : gc->levelsJson)
             CheckKey(briefing->bossNameText.get(), briefing->BossNameKey(level.boss));
         // The enemy cards through the briefing's own code, every kind in turn.
@@ -109,14 +109,14 @@ class TextFit : public GameScreens {
         }
 
         InGameScreenController* hud = ui->inGameScreen;
-        Check(hud->missionText.get(), "M", _F::Localize("M") + mission);
+        Check(hud->missionText.get(), "M", Helpers::Localize("M") + mission);
         CheckKey(hud->mapElements.survivalModeText.get(), "SURVIVAL MODE");
         std::vector<std::string> hints = KeysLike("TUTORIAL[0-9]+");
         EXPECT_FALSE(hints.empty());
         for (const std::string& k : hints) CheckKey(hud->tutorialText.get(), k);
 
         ShopScreenController* shop = ui->shopScreen;
-        Check(shop->skillPointsTitle.get(), "SKILL POINTS:", _F::Localize("SKILL POINTS:") + " 88");
+        Check(shop->skillPointsTitle.get(), "SKILL POINTS:", Helpers::Localize("SKILL POINTS:") + " 88");
         std::vector<std::string> skills = KeysLike("SKILL DESCRIPTION [0-9]+");
         EXPECT_EQ(skills.size(), 6u);
         for (const std::string& k : skills) CheckKey(shop->skillDescriptionText.get(), k);
@@ -130,7 +130,7 @@ class TextFit : public GameScreens {
         for (const char* k : {"PRESS A KEY", "PRESS A BUTTON", "NOTHING CHANGED. ESCAPE AND START ALWAYS PAUSE."}) CheckKey(message, k);
         for (int a = 0; a < kInputActionCount; ++a)
             Check(message, "ALREADY USED BY",
-                  _F::Localize("ALREADY USED BY") + ": " + _F::Localize(BindingsScreenController::ActionKey(InputAction(a))));
+                  Helpers::Localize("ALREADY USED BY") + ": " + Helpers::Localize(BindingsScreenController::ActionKey(InputAction(a))));
         // The game speed a score was made at, beside the score in play and under a best score's date.
         ASSERT_FALSE(ui->leaderboardScreen->rows.empty());
         for (const char* k : {"SPEED 80 %", "SPEED 60 %"}) {

@@ -1,4 +1,4 @@
-#include "toolkit/_Color.h"
+#include "toolkit/Colors.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@ int Channel(float c) {
 }
 }  // namespace
 
-std::string _Color::Hex(Color color) {
+std::string Colors::Hex(Color color) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string out(8, '0');
     int channels[4] = {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};

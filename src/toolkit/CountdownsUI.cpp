@@ -1,4 +1,4 @@
-// The _Countdown operations on UI images and texts.
+// The Countdowns operations on UI images and texts.
 #include <memory>
 #include <utility>
 
@@ -6,7 +6,7 @@
 #include "platform/ui/Text.h"
 #include "toolkit/CountdownFactory.h"
 #include "toolkit/UISmooths.h"
-#include "toolkit/_Countdown.h"
+#include "toolkit/Countdowns.h"
 
 using namespace CountdownFactory;
 
@@ -16,55 +16,55 @@ GameObject* HostOf(Component* c) {
 }
 }  // namespace
 
-Countdown* _Countdown::_Fade(Text* text, float destinationAlpha, float t) {
+Countdown* Countdowns::Fade(Text* text, float destinationAlpha, float t) {
     Object::RunningAs running(HostOf(text));
     auto s = std::make_unique<FadeTextSmooth>();
     s->SetAttributes(text, text ? text->color.a : 0.f, destinationAlpha);
-    return WithSmooth<Countdown>(HostOf(text), std::move(s), t, false, "_Fade");
+    return WithSmooth<Countdown>(HostOf(text), std::move(s), t, false, "Fade");
 }
 
-Countdown* _Countdown::_Color(Text* text, Color destinationColor, float t) {
+Countdown* Countdowns::Tint(Text* text, Color destinationColor, float t) {
     Object::RunningAs running(HostOf(text));
     auto s = std::make_unique<ColorTextSmooth>();
     s->SetAttributes(text, text ? text->color : Color{}, destinationColor);
-    return WithSmooth<Countdown>(HostOf(text), std::move(s), t, false, "_Color");
+    return WithSmooth<Countdown>(HostOf(text), std::move(s), t, false, "Colors");
 }
 
-Countdown* _Countdown::_Fade(Image* image, float destinationAlpha, float t) {
+Countdown* Countdowns::Fade(Image* image, float destinationAlpha, float t) {
     Object::RunningAs running(HostOf(image));
     auto s = std::make_unique<FadeImageSmooth>();
     s->SetAttributes(image, image ? image->color.a : 0.f, destinationAlpha);
-    return WithSmooth<Countdown>(HostOf(image), std::move(s), t, false, "_Fade");
+    return WithSmooth<Countdown>(HostOf(image), std::move(s), t, false, "Fade");
 }
 
-Countdown* _Countdown::_Color(Image* image, Color destinationColor, float t) {
+Countdown* Countdowns::Tint(Image* image, Color destinationColor, float t) {
     Object::RunningAs running(HostOf(image));
     auto s = std::make_unique<ColorImageSmooth>();
     s->SetAttributes(image, image ? image->color : Color{}, destinationColor);
-    return WithSmooth<Countdown>(HostOf(image), std::move(s), t, false, "_Color");
+    return WithSmooth<Countdown>(HostOf(image), std::move(s), t, false, "Colors");
 }
 
-TextSmoothCountdown* _Countdown::_Text(Text* uiText, std::string text, float t) {
+TextSmoothCountdown* Countdowns::TypeText(Text* uiText, std::string text, float t) {
     Object::RunningAs running(HostOf(uiText));
     auto s = std::make_unique<TextSmooth>();
     s->SetAttributes(uiText, std::move(text));
-    return WithSmooth<TextSmoothCountdown>(HostOf(uiText), std::move(s), t, false, "_Text");
+    return WithSmooth<TextSmoothCountdown>(HostOf(uiText), std::move(s), t, false, "Text");
 }
 
-TextSmoothCountdown* _Countdown::_Text(Text* uiText, float t) {
-    return _Text(uiText, uiText ? uiText->text : std::string(), t);
+TextSmoothCountdown* Countdowns::TypeText(Text* uiText, float t) {
+    return TypeText(uiText, uiText ? uiText->text : std::string(), t);
 }
 
-::FlashCountdown* _Countdown::_FlashColor(Text* text, const std::vector<Color>& colors) {
-    return Flash(HostOf(text), colors, false, "_FlashColor", [&](const Color& from, const Color& to) {
+::FlashCountdown* Countdowns::FlashColor(Text* text, const std::vector<Color>& colors) {
+    return Flash(HostOf(text), colors, false, "FlashColor", [&](const Color& from, const Color& to) {
         auto s = std::make_unique<ColorTextSmooth>();
         s->SetAttributes(text, from, to);
         return s;
     });
 }
 
-::FlashCountdown* _Countdown::_FlashFade(Image* image, const std::vector<float>& alphas) {
-    return Flash(HostOf(image), alphas, false, "_FlashFade", [&](float from, float to) {
+::FlashCountdown* Countdowns::FlashFade(Image* image, const std::vector<float>& alphas) {
+    return Flash(HostOf(image), alphas, false, "FlashFade", [&](float from, float to) {
         auto s = std::make_unique<FadeImageSmooth>();
         s->SetAttributes(image, from, to);
         return s;

@@ -1,4 +1,4 @@
-// Canvas, UI rectangle, UI alpha and text-measure helpers of _F.
+// Canvas, UI rectangle, UI alpha and text-measure helpers of Helpers.
 #include <cmath>
 
 #include "core/CameraInstance.h"
@@ -13,7 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Utf8.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 
 namespace {
@@ -29,7 +29,7 @@ const RectTransform* ParentOf(const RectTransform* r) {
 
 // ---- Touch and canvas ----
 
-Vector2 _F::GetTouchWorldPosition() {
+Vector2 Helpers::GetTouchWorldPosition() {
     Camera* cam = CameraInstance::camera();
     if (!cam || Input::touchCount() == 0) {
         Log::Line(cam ? "GetTouchWorldPosition: no touch" : "Can't find camera");
@@ -40,7 +40,7 @@ Vector2 _F::GetTouchWorldPosition() {
     return {world.x, world.y};
 }
 
-RectTransform* _F::MasterCanvasRect() {
+RectTransform* Helpers::MasterCanvasRect() {
     if (RectTransform* r = MasterCanvasInstance::Rect()) return r;
     // Without a master canvas: the lowest root canvas (the main one; pop-ups sort above it).
     for (Canvas* c : Canvas::sorted())
@@ -49,43 +49,43 @@ RectTransform* _F::MasterCanvasRect() {
     return nullptr;
 }
 
-float _F::MasterCanvasSizeWidth() {
+float Helpers::MasterCanvasSizeWidth() {
     const RectTransform* r = MasterCanvasRect();
     return r ? r->sizeDelta().x : 0.f;
 }
 
-float _F::MasterCanvasSizeHeight() {
+float Helpers::MasterCanvasSizeHeight() {
     const RectTransform* r = MasterCanvasRect();
     return r ? r->sizeDelta().y : 0.f;
 }
 
-float _F::MasterCanvasLossyScaleX() {
+float Helpers::MasterCanvasLossyScaleX() {
     const RectTransform* r = MasterCanvasRect();
     return r ? r->transform->lossyScale().x : 1.f;
 }
 
-float _F::MasterCanvasLossyScaleY() {
+float Helpers::MasterCanvasLossyScaleY() {
     const RectTransform* r = MasterCanvasRect();
     return r ? r->transform->lossyScale().y : 1.f;
 }
 
-float _F::WidthSizeToUIFactor() {
+float Helpers::WidthSizeToUIFactor() {
     return Fraction(2 * RightScreenUIPosition(), MasterCanvasSizeWidth());
 }
-float _F::HeightSizeToUIFactor() {
+float Helpers::HeightSizeToUIFactor() {
     return Fraction(2 * TopScreenUIPosition(), MasterCanvasSizeHeight());
 }
 
 // ---- Rectangle measures ----
 
-RectTransform* _F::Rect(Transform* t) {
+RectTransform* Helpers::Rect(Transform* t) {
     if (!t) return nullptr;
     RectTransform* r = t->gameObject->GetComponent<RectTransform>();
     if (!r) Log::Line("Rect: " + t->gameObject->name + " has no RectTransform");
     return r;
 }
 
-float _F::AnchorSizeWidth(const RectTransform* r) {
+float Helpers::AnchorSizeWidth(const RectTransform* r) {
     if (!r) return 0;
     const RectTransform* parent = ParentOf(r);
     float parentWidth = !parent                        ? 1.f
@@ -94,7 +94,7 @@ float _F::AnchorSizeWidth(const RectTransform* r) {
     return parentWidth * (r->anchorMax().x - r->anchorMin().x);
 }
 
-float _F::AnchorSizeHeight(const RectTransform* r) {
+float Helpers::AnchorSizeHeight(const RectTransform* r) {
     if (!r) return 0;
     const RectTransform* parent = ParentOf(r);
     float parentHeight = !parent                        ? 1.f
@@ -103,102 +103,102 @@ float _F::AnchorSizeHeight(const RectTransform* r) {
     return parentHeight * (r->anchorMax().y - r->anchorMin().y);
 }
 
-float _F::RectSizeWidth(const RectTransform* r) {
+float Helpers::RectSizeWidth(const RectTransform* r) {
     return r ? r->sizeDelta().x + AnchorSizeWidth(r) : 0.f;
 }
-float _F::RectSizeHeight(const RectTransform* r) {
+float Helpers::RectSizeHeight(const RectTransform* r) {
     return r ? r->sizeDelta().y + AnchorSizeHeight(r) : 0.f;
 }
 
-float _F::RectLossyScaleX(const RectTransform* r) {
+float Helpers::RectLossyScaleX(const RectTransform* r) {
     return r ? Fraction(r->transform->lossyScale().x, MasterCanvasLossyScaleX()) : 0.f;
 }
 
-float _F::RectLossyScaleY(const RectTransform* r) {
+float Helpers::RectLossyScaleY(const RectTransform* r) {
     return r ? Fraction(r->transform->lossyScale().y, MasterCanvasLossyScaleY()) : 0.f;
 }
 
-float _F::RectUIWidth(const RectTransform* r) {
+float Helpers::RectUIWidth(const RectTransform* r) {
     return std::fabs(RectLossyScaleX(r) * RectSizeWidth(r) * WidthSizeToUIFactor());
 }
 
-float _F::RectUIHeight(const RectTransform* r) {
+float Helpers::RectUIHeight(const RectTransform* r) {
     return std::fabs(RectLossyScaleY(r) * RectSizeHeight(r) * HeightSizeToUIFactor());
 }
 
-float _F::RectLeftUIPosition(const RectTransform* r) {
+float Helpers::RectLeftUIPosition(const RectTransform* r) {
     return r ? r->transform->position().x - RectUIWidth(r) * 0.5f : 0.f;
 }
-float _F::RectRightUIPosition(const RectTransform* r) {
+float Helpers::RectRightUIPosition(const RectTransform* r) {
     return r ? r->transform->position().x + RectUIWidth(r) * 0.5f : 0.f;
 }
-float _F::RectBottomUIPosition(const RectTransform* r) {
+float Helpers::RectBottomUIPosition(const RectTransform* r) {
     return r ? r->transform->position().y - RectUIHeight(r) * 0.5f : 0.f;
 }
-float _F::RectTopUIPosition(const RectTransform* r) {
+float Helpers::RectTopUIPosition(const RectTransform* r) {
     return r ? r->transform->position().y + RectUIHeight(r) * 0.5f : 0.f;
 }
 
-float _F::AnchorUIWidth(const RectTransform* r) {
+float Helpers::AnchorUIWidth(const RectTransform* r) {
     return r ? (r->anchorMax().x - r->anchorMin().x) * CameraWidth() : 0.f;
 }
 
-float _F::AnchorUIHeight(const RectTransform* r) {
+float Helpers::AnchorUIHeight(const RectTransform* r) {
     return r ? (r->anchorMax().y - r->anchorMin().y) * CameraHeight() : 0.f;
 }
 
 // ---- Placement across the parent ----
 
-float _F::GetXPositionFollowingParentRect(const RectTransform* r) {
+float Helpers::GetXPositionFollowingParentRect(const RectTransform* r) {
     const RectTransform* p = ParentOf(r);
     if (!p) return 0;
     float left = RectLeftUIPosition(p);
     return Fraction(r->transform->position().x - left, RectRightUIPosition(p) - left);
 }
 
-float _F::GetYPositionFollowingParentRect(const RectTransform* r) {
+float Helpers::GetYPositionFollowingParentRect(const RectTransform* r) {
     const RectTransform* p = ParentOf(r);
     if (!p) return 0;
     float bottom = RectBottomUIPosition(p);
     return Fraction(r->transform->position().y - bottom, RectTopUIPosition(p) - bottom);
 }
 
-void _F::SetXPositionFollowingParentRect(RectTransform* r, float offset) {
+void Helpers::SetXPositionFollowingParentRect(RectTransform* r, float offset) {
     const RectTransform* p = ParentOf(r);
     if (!p) return;
     float left = RectLeftUIPosition(p);
     SetX(r->transform, left + (RectRightUIPosition(p) - left) * offset);
 }
 
-void _F::SetYPositionFollowingParentRect(RectTransform* r, float offset) {
+void Helpers::SetYPositionFollowingParentRect(RectTransform* r, float offset) {
     const RectTransform* p = ParentOf(r);
     if (!p) return;
     float bottom = RectBottomUIPosition(p);
     SetY(r->transform, bottom + (RectTopUIPosition(p) - bottom) * offset);
 }
 
-float _F::GetAnchorLeftToCurrentRealSizePosition(const RectTransform* r) {
+float Helpers::GetAnchorLeftToCurrentRealSizePosition(const RectTransform* r) {
     const RectTransform* p = ParentOf(r);
     if (!p) return 0;
     float left = RectLeftUIPosition(p);
     return Fraction(RectLeftUIPosition(r) - left, RectRightUIPosition(p) - left);
 }
 
-float _F::GetAnchorRightToCurrentRealSizePosition(const RectTransform* r) {
+float Helpers::GetAnchorRightToCurrentRealSizePosition(const RectTransform* r) {
     const RectTransform* p = ParentOf(r);
     if (!p) return 0;
     float left = RectLeftUIPosition(p);
     return Fraction(RectRightUIPosition(r) - left, RectRightUIPosition(p) - left);
 }
 
-float _F::GetAnchorBottomToCurrentRealSizePosition(const RectTransform* r) {
+float Helpers::GetAnchorBottomToCurrentRealSizePosition(const RectTransform* r) {
     const RectTransform* p = ParentOf(r);
     if (!p) return 0;
     float bottom = RectBottomUIPosition(p);
     return Fraction(RectBottomUIPosition(r) - bottom, RectTopUIPosition(p) - bottom);
 }
 
-float _F::GetAnchorTopToCurrentRealSizePosition(const RectTransform* r) {
+float Helpers::GetAnchorTopToCurrentRealSizePosition(const RectTransform* r) {
     const RectTransform* p = ParentOf(r);
     if (!p) return 0;
     float bottom = RectBottomUIPosition(p);
@@ -207,34 +207,34 @@ float _F::GetAnchorTopToCurrentRealSizePosition(const RectTransform* r) {
 
 // ---- Anchors and insets ----
 
-void _F::SetLeft(RectTransform* r, float left) {
+void Helpers::SetLeft(RectTransform* r, float left) {
     if (r) r->SetOffsetMin({left, r->offsetMin().y});
 }
-void _F::SetRight(RectTransform* r, float right) {
+void Helpers::SetRight(RectTransform* r, float right) {
     if (r) r->SetOffsetMax({-right, r->offsetMax().y});
 }
-void _F::SetTop(RectTransform* r, float top) {
+void Helpers::SetTop(RectTransform* r, float top) {
     if (r) r->SetOffsetMax({r->offsetMax().x, -top});
 }
-void _F::SetBottom(RectTransform* r, float bottom) {
+void Helpers::SetBottom(RectTransform* r, float bottom) {
     if (r) r->SetOffsetMin({r->offsetMin().x, bottom});
 }
 
-void _F::Zero(RectTransform* r) {
+void Helpers::Zero(RectTransform* r) {
     SetLeft(r, 0);
     SetRight(r, 0);
     SetTop(r, 0);
     SetBottom(r, 0);
 }
 
-void _F::SetAnchorToFull(RectTransform* r) {
+void Helpers::SetAnchorToFull(RectTransform* r) {
     if (!ParentOf(r)) return;
     r->SetAnchors({0, 0}, {1, 1});
     r->transform->localScale = {1, 1, 1};
     Zero(r);
 }
 
-void _F::SetAnchorToCurrentRealSize(RectTransform* r) {
+void Helpers::SetAnchorToCurrentRealSize(RectTransform* r) {
     if (!ParentOf(r)) return;
     float left = GetAnchorLeftToCurrentRealSizePosition(r);
     float bottom = GetAnchorBottomToCurrentRealSizePosition(r);
@@ -249,19 +249,19 @@ namespace {
 void AnchorPointKeepingSize(RectTransform* r, Vector2 anchor, float width, float height, Vector3 scale) {
     r->SetAnchors(anchor, anchor);
     r->SetAnchoredPosition({0, 0});
-    _F::OneScale(r->transform);
+    Helpers::OneScale(r->transform);
     r->SetSizeDelta({width * std::fabs(scale.x), height * std::fabs(scale.y)});
 }
 }  // namespace
 
-void _F::SetAnchorToCurrentRealSizeTopLeft(RectTransform* r) {
+void Helpers::SetAnchorToCurrentRealSizeTopLeft(RectTransform* r) {
     if (!ParentOf(r)) return;
     float left = GetAnchorLeftToCurrentRealSizePosition(r);
     float top = GetAnchorTopToCurrentRealSizePosition(r);
     AnchorPointKeepingSize(r, {left, top}, RectSizeWidth(r), RectSizeHeight(r), r->transform->localScale);
 }
 
-void _F::SetAnchorToCurrentRealSizeMiddle(RectTransform* r) {
+void Helpers::SetAnchorToCurrentRealSizeMiddle(RectTransform* r) {
     if (!ParentOf(r)) return;
     float left = GetAnchorLeftToCurrentRealSizePosition(r);
     float right = GetAnchorRightToCurrentRealSizePosition(r);
@@ -271,70 +271,70 @@ void _F::SetAnchorToCurrentRealSizeMiddle(RectTransform* r) {
                            r->transform->localScale);
 }
 
-bool _F::IsAnchorPoint(const RectTransform* r) {
+bool Helpers::IsAnchorPoint(const RectTransform* r) {
     return r && r->anchorMin() == r->anchorMax();
 }
 
-bool _F::IsCenterToAnchor(const RectTransform* r) {
+bool Helpers::IsCenterToAnchor(const RectTransform* r) {
     return r && r->anchoredPosition() == Vector2{0, 0};
 }
 
-void _F::SetPositionToAnchorPoint(RectTransform* r) {
+void Helpers::SetPositionToAnchorPoint(RectTransform* r) {
     if (r) r->SetAnchoredPosition({0, 0});
 }
 
-int _F::SpriteWidth(const Image* image) {
+int Helpers::SpriteWidth(const Image* image) {
     return image && image->sprite ? image->sprite->w : 0;
 }
-int _F::SpriteHeight(const Image* image) {
+int Helpers::SpriteHeight(const Image* image) {
     return image && image->sprite ? image->sprite->h : 0;
 }
 
 // ---- UI alpha ----
 
-void _F::ConditionAlpha(bool condition, Image* image) {
+void Helpers::ConditionAlpha(bool condition, Image* image) {
     if (image) image->color.a = condition ? 1.f : 0.f;
 }
 
-void _F::ConditionAlpha(bool condition, std::span<Image* const> images) {
+void Helpers::ConditionAlpha(bool condition, std::span<Image* const> images) {
     for (Image* i : images) ConditionAlpha(condition, i);
 }
 
-Image* _F::alpha_zero(Image* image) {
+Image* Helpers::alpha_zero(Image* image) {
     if (image) image->color.a = 0;
     return image;
 }
 
-Text* _F::alpha_zero(Text* text) {
+Text* Helpers::alpha_zero(Text* text) {
     if (text) text->color.a = 0;
     return text;
 }
 
-Image* _F::alpha_max(Image* image) {
+Image* Helpers::alpha_max(Image* image) {
     if (image) image->color.a = 1;
     return image;
 }
 
-Text* _F::alpha(Text* text, float value) {
+Text* Helpers::alpha(Text* text, float value) {
     if (text) text->color.a = value;
     return text;
 }
 
 // ---- Text measures ----
 
-float _F::CharacterWidth(const Text* text, uint32_t character) {
+float Helpers::CharacterWidth(const Text* text, uint32_t character) {
     return text ? text->CharacterAdvance(character) : 0.f;
 }
 
-float _F::DistanceBetweenCharacterInSize(const Text* text, uint32_t a, uint32_t b) {
+float Helpers::DistanceBetweenCharacterInSize(const Text* text, uint32_t a, uint32_t b) {
     return CharacterWidth(text, a) * 0.5f + CharacterWidth(text, b) * 0.5f;
 }
 
-float _F::DistanceBetweenCharacterInUI(const Text* text, uint32_t a, uint32_t b) {
+float Helpers::DistanceBetweenCharacterInUI(const Text* text, uint32_t a, uint32_t b) {
     return DistanceBetweenCharacterInSize(text, a, b) * WidthSizeToUIFactor();
 }
 
-float _F::TextLengthInSize(const Text* text) {
+float Helpers::TextLengthInSize(const Text* text) {
     if (!text) return 0;
     float length = 0, previous = 0;
     bool first = true;
@@ -347,6 +347,6 @@ float _F::TextLengthInSize(const Text* text) {
     return length;
 }
 
-float _F::TextLengthInUI(const Text* text) {
+float Helpers::TextLengthInUI(const Text* text) {
     return TextLengthInSize(text) * WidthSizeToUIFactor();
 }

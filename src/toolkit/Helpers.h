@@ -32,7 +32,7 @@ class TextMesh;
 // Stateless helpers used all over the game: screen edges, vectors and angles, placement, random picks,
 // rounding, wrap-around indices, visibility and text formatting. Angles are degrees counter-clockwise
 // from +x; world units are the game camera's.
-struct _F {
+struct Helpers {
     // Callback types: no argument, one argument, and a yes/no answer.
     using Void = std::function<void()>;
     template <class T>
@@ -240,8 +240,8 @@ struct _F {
     static TextMesh* alpha_max(TextMesh* text);
     static Text* alpha(Text* text, float value);
     // Alpha of the first alpha key of the line's gradient / of its first two keys.
-    static float _GetAlpha(const LineRenderer* line);
-    static void _SetAlpha(LineRenderer* line, float value);
+    static float GetAlpha(const LineRenderer* line);
+    static void SetAlpha(LineRenderer* line, float value);
     // Makes sure later material changes touch this renderer alone. Renderers hold their material by
     // value, so each already owns its copy; returns its argument.
     static Renderer* NewMaterial(Renderer* renderer);
@@ -294,7 +294,7 @@ struct _F {
     static void TwoBoolSwitcher(bool& a, bool& b, bool& last_is_a);
     // Fills an empty slot with the component of its type on the same object, and logs that it did.
     template <class T>
-    static void _GetComponent(Component* component, T*& field) {
+    static void GetComponent(Component* component, T*& field) {
         if (field || !component) return;
         field = component->GetComponent<T>();
         Log::Line("AutoGetComponent " + Describe(component) + " in " + component->name());

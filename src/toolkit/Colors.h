@@ -5,7 +5,7 @@
 #include "platform/Math.h"
 
 // The game's named colour palette and a few alpha helpers. Colours are (r, g, b, a) floats 0..1.
-struct _Color {
+struct Colors {
     // Eight upper-case hexadecimal digits RRGGBBAA.
     static std::string Hex(Color color);
     static constexpr Color AlphaZero(Color c) { return {c.r, c.g, c.b, 0}; }

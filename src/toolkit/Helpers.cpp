@@ -1,4 +1,4 @@
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
 #include <cmath>
 
@@ -52,84 +52,84 @@ int ToInt(float v) {
 
 // ---- Screen edges ----
 
-float _F::CameraWidth() {
+float Helpers::CameraWidth() {
     return CameraInstance::cameraWidth();
 }
-float _F::CameraHeight() {
+float Helpers::CameraHeight() {
     return CameraInstance::cameraHeight();
 }
 
-float _F::TopScreenWorldPosition() {
+float Helpers::TopScreenWorldPosition() {
     return CameraY() + CameraHeight() * 0.5f;
 }
-float _F::BottomScreenWorldPosition() {
+float Helpers::BottomScreenWorldPosition() {
     return CameraY() - CameraHeight() * 0.5f;
 }
-float _F::LeftScreenWorldPosition() {
+float Helpers::LeftScreenWorldPosition() {
     return CameraX() - CameraWidth() * 0.5f;
 }
-float _F::RightScreenWorldPosition() {
+float Helpers::RightScreenWorldPosition() {
     return CameraX() + CameraWidth() * 0.5f;
 }
 
-float _F::TopScreenUIPosition() {
+float Helpers::TopScreenUIPosition() {
     Camera* cam = GameCamera();
     return cam ? cam->orthographicSize : 0.f;
 }
-float _F::BotScreenUIPosition() {
+float Helpers::BotScreenUIPosition() {
     return -TopScreenUIPosition();
 }
-float _F::RightScreenUIPosition() {
+float Helpers::RightScreenUIPosition() {
     Camera* cam = GameCamera();
     return cam ? cam->orthographicSize * cam->aspect() : 0.f;
 }
-float _F::LeftScreenUIPosition() {
+float Helpers::LeftScreenUIPosition() {
     return -RightScreenUIPosition();
 }
 
 // ---- Vectors and angles ----
 
-Vector2 _F::CalculateVector(float angle) {
+Vector2 Helpers::CalculateVector(float angle) {
     float rad = angle * kDeg2Rad;
     return {std::cos(rad), std::sin(rad)};
 }
 
-Vector2 _F::CalculateVector(Rotation rotation) {
+Vector2 Helpers::CalculateVector(Rotation rotation) {
     return CalculateVector(rotation.z());
 }
 
-Vector2 _F::CalculateVector(Rotation rotation, int num_digits) {
+Vector2 Helpers::CalculateVector(Rotation rotation, int num_digits) {
     Vector2 v = CalculateVector(rotation);
     return {Round(v.x, num_digits), Round(v.y, num_digits)};
 }
 
-float _F::CalculateAngle(Vector2 direction) {
+float Helpers::CalculateAngle(Vector2 direction) {
     return std::atan2(direction.y, direction.x) * kRad2Deg;
 }
 
-float _F::CalculateAngle(Rotation rotation) {
+float Helpers::CalculateAngle(Rotation rotation) {
     float a = std::fmod(rotation.z(), 360.f);
     if (a < 0) a += 360.f;
     return a >= 360.f ? 0.f : a;
 }
 
-Rotation _F::CalculateQuaternionRotation(Vector2 direction, float randomAngle) {
+Rotation Helpers::CalculateQuaternionRotation(Vector2 direction, float randomAngle) {
     float angle = CalculateAngle(direction);
     if (randomAngle != 0) angle += Random::Range(-randomAngle, randomAngle);
     return Rotation::AboutZ(angle);
 }
 
-Rotation _F::CalculateQuaternionRotation(Vector2 target, Vector2 current) {
+Rotation Helpers::CalculateQuaternionRotation(Vector2 target, Vector2 current) {
     return Rotation::AboutZ(CalculateAngle(target - current));
 }
 
-Vector2 _F::GetRandomVector2() {
+Vector2 Helpers::GetRandomVector2() {
     float x = Random::Range(-1.f, 1.f);
     float y = Random::Range(-1.f, 1.f);
     return {x, y};
 }
 
-Vector3 _F::GetRandomVector3() {
+Vector3 Helpers::GetRandomVector3() {
     float x = Random::Range(-1.f, 1.f);
     float y = Random::Range(-1.f, 1.f);
     return {x, y, 0};
@@ -137,7 +137,7 @@ Vector3 _F::GetRandomVector3() {
 
 // ---- Placement ----
 
-Transform* _F::SetX(Transform* t, float value) {
+Transform* Helpers::SetX(Transform* t, float value) {
     if (!t) return t;
     Vector3 p = t->position();
     p.x = value;
@@ -145,7 +145,7 @@ Transform* _F::SetX(Transform* t, float value) {
     return t;
 }
 
-Transform* _F::SetY(Transform* t, float value) {
+Transform* Helpers::SetY(Transform* t, float value) {
     if (!t) return t;
     Vector3 p = t->position();
     p.y = value;
@@ -153,21 +153,21 @@ Transform* _F::SetY(Transform* t, float value) {
     return t;
 }
 
-Transform* _F::FlipX(Transform* t, bool positive) {
+Transform* Helpers::FlipX(Transform* t, bool positive) {
     if (!t) return t;
     float x = std::fabs(t->localScale.x);
     t->localScale.x = positive ? x : -x;
     return t;
 }
 
-bool _F::IsInMiddle(const Transform* t) {
+bool Helpers::IsInMiddle(const Transform* t) {
     if (!t || !t->parent()) return false;
     int index = t->GetSiblingIndex();
     if (index == 0) return false;
     return t->parent()->childCount() >= index + 2;
 }
 
-void _F::SetMiddlePosition(Transform* t, float percent) {
+void Helpers::SetMiddlePosition(Transform* t, float percent) {
     if (!IsInMiddle(t)) return;
     int index = t->GetSiblingIndex();
     Vector3 prev = t->parent()->GetChild(index - 1)->position();
@@ -175,14 +175,14 @@ void _F::SetMiddlePosition(Transform* t, float percent) {
     t->SetPosition(prev + (next - prev) * percent);
 }
 
-void _F::OneScale(Transform* t) {
+void Helpers::OneScale(Transform* t) {
     if (!t) return;
     t->localScale = {t->localScale.x < 0 ? -1.f : 1.f, t->localScale.y < 0 ? -1.f : 1.f, 1.f};
 }
 
 // ---- Random picks ----
 
-Vector2 _F::GetRandomPosition(const BoxCollider2D* box) {
+Vector2 Helpers::GetRandomPosition(const BoxCollider2D* box) {
     if (!box) {
         Log::Line("GetRandomPosition: no collider");
         return {};
@@ -196,7 +196,7 @@ Vector2 _F::GetRandomPosition(const BoxCollider2D* box) {
     return {x, y};
 }
 
-Vector2 _F::GetRandomPosition(std::span<BoxCollider2D* const> boxes) {
+Vector2 Helpers::GetRandomPosition(std::span<BoxCollider2D* const> boxes) {
     if (boxes.empty()) {
         Log::Line("RandomElement: empty list");
         return {};
@@ -204,7 +204,7 @@ Vector2 _F::GetRandomPosition(std::span<BoxCollider2D* const> boxes) {
     return GetRandomPosition(RandomElement(boxes));
 }
 
-Vector2 _F::GetRandomPosition(const CircleCollider2D* circle) {
+Vector2 Helpers::GetRandomPosition(const CircleCollider2D* circle) {
     if (!circle) {
         Log::Line("GetRandomPosition: no collider");
         return {};
@@ -219,39 +219,39 @@ Vector2 _F::GetRandomPosition(const CircleCollider2D* circle) {
     return Vector2{p.x + circle->offset.x * s.x, p.y + circle->offset.y * s.y} + u * scale;
 }
 
-bool _F::Rand(float _percent) {
+bool Helpers::Rand(float _percent) {
     if (_percent > 1) Log::Line("_percent > 1");
     return Random::Range(0.f, 1.f) < _percent;
 }
 
 // ---- Rounding ----
 
-float _F::Rounddown(float num, int num_digits) {
+float Helpers::Rounddown(float num, int num_digits) {
     float f = PowerOfTen(num_digits);
     return std::floor(num * f) / f;
 }
 
-float _F::Roundup(float num, int num_digits) {
+float Helpers::Roundup(float num, int num_digits) {
     float f = PowerOfTen(num_digits);
     return std::ceil(num * f) / f;
 }
 
-float _F::Round(float num, int num_digits) {
+float Helpers::Round(float num, int num_digits) {
     float f = PowerOfTen(num_digits);
     return RoundHalfEven(num * f) / f;
 }
 
-int _F::Rounddown(float num) {
+int Helpers::Rounddown(float num) {
     return ToInt(std::floor(num));
 }
-int _F::Roundup(float num) {
+int Helpers::Roundup(float num) {
     return ToInt(std::ceil(num));
 }
-int _F::Round(float num) {
+int Helpers::Round(float num) {
     return ToInt(RoundHalfEven(num));
 }
 
-float _F::CalculatePercent(float start, float end, float t) {
+float Helpers::CalculatePercent(float start, float end, float t) {
     if (t <= start) return 0;
     if (t >= end) return 1;
     return (t - start) / (end - start);
@@ -278,12 +278,12 @@ bool NextIndexInRange(int index, int count) {
 }
 }  // namespace
 
-int _F::NextIndex(int index, int count) {
+int Helpers::NextIndex(int index, int count) {
     if (!NextIndexInRange(index, count)) return 0;
     return index + 1 == count ? 0 : index + 1;
 }
 
-int _F::NextIndexButRollBack(int index, int count, int rollbackNum) {
+int Helpers::NextIndexButRollBack(int index, int count, int rollbackNum) {
     if (!NextIndexInRange(index, count)) return 0;
     if (index + 1 != count) return index + 1;
     // A roll-back longer than the list would leave the range: stop at the first element.
@@ -299,7 +299,7 @@ int _F::NextIndexButRollBack(int index, int count, int rollbackNum) {
     return back;
 }
 
-int _F::PrevIndex(int index, int count) {
+int Helpers::PrevIndex(int index, int count) {
     if (count <= 0) {
         Log::Line("PrevIndex: count <= 0");
         return 0;
@@ -315,7 +315,7 @@ int _F::PrevIndex(int index, int count) {
     return count - 1;
 }
 
-int _F::Index(int index, int count) {
+int Helpers::Index(int index, int count) {
     if (count <= 0) {
         Log::Line("Index: count <= 0");
         return 0;
@@ -327,10 +327,10 @@ int _F::Index(int index, int count) {
 
 // ---- Visibility ----
 
-void _F::ConditionSetActive(bool condition, GameObject* object) {
+void Helpers::ConditionSetActive(bool condition, GameObject* object) {
     if (object) object->SetActive(condition);
 }
 
-void _F::ConditionSetActive(bool condition, std::span<GameObject* const> objects) {
+void Helpers::ConditionSetActive(bool condition, std::span<GameObject* const> objects) {
     for (GameObject* g : objects) ConditionSetActive(condition, g);
 }

@@ -1,4 +1,4 @@
-// Text, formatting and debug-description helpers of _F.
+// Text, formatting and debug-description helpers of Helpers.
 #include <cxxabi.h>
 
 #include <cmath>
@@ -10,8 +10,8 @@
 #include "platform/Localization.h"
 #include "platform/Scene.h"
 #include "platform/Transform.h"
-#include "toolkit/_Color.h"
-#include "toolkit/_F.h"
+#include "toolkit/Colors.h"
+#include "toolkit/Helpers.h"
 
 namespace {
 // Byte offset of the character `n` (0-based) of a UTF-8 text, or the text's size past its end.
@@ -46,12 +46,12 @@ std::string OutlineLine(const std::string& indent, const GameObject* g,
 }
 
 std::string Middle(const GameObject* g, const std::string& text) {
-    if (!text.empty()) return "      :::      " + _F::ScenePath(g) + "\n" + text;
-    return "\n" + _F::ScenePath(g);
+    if (!text.empty()) return "      :::      " + Helpers::ScenePath(g) + "\n" + text;
+    return "\n" + Helpers::ScenePath(g);
 }
 }  // namespace
 
-std::string _F::AddComma(long long number) {
+std::string Helpers::AddComma(long long number) {
     const char separator = Localization::CurrentLanguage() == "Vietnamese" ? '.' : ',';
     unsigned long long magnitude =
         number < 0 ? 0ull - static_cast<unsigned long long>(number) : static_cast<unsigned long long>(number);
@@ -66,7 +66,7 @@ std::string _F::AddComma(long long number) {
     return out;
 }
 
-std::string _F::ToTime(float time) {
+std::string Helpers::ToTime(float time) {
     if (!std::isfinite(time)) time = 0;
     long long whole = static_cast<long long>(std::trunc(std::clamp(time, -9.0e15f, 9.0e15f)));
     long long minutes = whole / 60, seconds = whole % 60;
@@ -75,38 +75,38 @@ std::string _F::ToTime(float time) {
     return std::to_string(minutes) + ":" + (seconds < 0 ? "-" : "") + s;
 }
 
-std::string _F::Localize(const std::string& term) {
+std::string Helpers::Localize(const std::string& term) {
     const std::string& t = Localization::Get(term);
     return t.empty() ? term : t;
 }
 
-std::string _F::Color(const std::string& text, ::Color colour) {
-    return "<color=#" + _Color::Hex(colour) + ">" + text + "</color>";
+std::string Helpers::Color(const std::string& text, ::Color colour) {
+    return "<color=#" + Colors::Hex(colour) + ">" + text + "</color>";
 }
 
-std::string _F::Color(const std::string& text, const std::string& colourText) {
+std::string Helpers::Color(const std::string& text, const std::string& colourText) {
     return "<color=" + colourText + ">" + text + "</color>";
 }
 
-int _F::Length(std::string_view text) {
+int Helpers::Length(std::string_view text) {
     int n = 0;
     for (char c : text)
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
     return n;
 }
 
-std::string _F::NotCloneName(const std::string& name) {
+std::string Helpers::NotCloneName(const std::string& name) {
     int length = Length(name);
     if (length < 7) return name;
     return Left(name, length - 7);
 }
 
-std::string _F::Left(const std::string& value, int maxLength) {
+std::string Helpers::Left(const std::string& value, int maxLength) {
     if (value.empty() || maxLength < 0 || maxLength >= Length(value)) return value;
     return value.substr(0, ByteOffsetOf(value, maxLength));
 }
 
-std::string _F::Mid(const std::string& value, int startNum, int maxLength) {
+std::string Helpers::Mid(const std::string& value, int startNum, int maxLength) {
     if (value.empty() || maxLength < 0 || maxLength >= Length(value)) return value;
     int length = Length(value);
     if (startNum < 0 || startNum > length) {
@@ -118,7 +118,7 @@ std::string _F::Mid(const std::string& value, int startNum, int maxLength) {
     return value.substr(from, to - from);
 }
 
-std::string _F::ScenePath(const GameObject* object) {
+std::string Helpers::ScenePath(const GameObject* object) {
     if (!object) return "";
     std::string path = object->name;
     for (const Transform* t = object->transform->parent(); t; t = t->parent())
@@ -126,7 +126,7 @@ std::string _F::ScenePath(const GameObject* object) {
     return path;
 }
 
-std::string _F::SiblingIndexString(const GameObject* object) {
+std::string Helpers::SiblingIndexString(const GameObject* object) {
     if (!object || !object->scene()) return "";
     int depth = 0;
     for (const Transform* t = object->transform->parent(); t; t = t->parent()) ++depth;
@@ -149,26 +149,26 @@ std::string _F::SiblingIndexString(const GameObject* object) {
     return indent + "> " + kSceneName + "\n" + lines;
 }
 
-void _F::GoInfo(const GameObject* object, const std::string& text) {
+void Helpers::GoInfo(const GameObject* object, const std::string& text) {
     std::string outline = SiblingIndexString(object);
     if (outline.empty()) return;
     Log::Line("[GoInfo(): \"" + object->name + "\"]" + Middle(object, text) + "\n// Path:\n" + outline);
 }
 
-std::string _F::GoInfo(const Component* component, const std::string& text) {
+std::string Helpers::GoInfo(const Component* component, const std::string& text) {
     if (!component || !component->gameObject) return "[GoInfo(): none]";
     const GameObject* g = component->gameObject;
     return "[" + TypeName(typeid(*component)) + ".GoInfo(): \"" + g->name + "\"]" + Middle(g, text) +
            "\n// Path:\n" + SiblingIndexString(g);
 }
 
-void _F::Check(bool& flag, bool condition, const Void& callback) {
+void Helpers::Check(bool& flag, bool condition, const Void& callback) {
     if (!flag || !condition) return;
     flag = false;
     if (callback) callback();
 }
 
-void _F::TwoBoolSwitcher(bool& a, bool& b, bool& last_is_a) {
+void Helpers::TwoBoolSwitcher(bool& a, bool& b, bool& last_is_a) {
     if (a == b) {
         if (last_is_a) {
             a = false;
@@ -184,13 +184,13 @@ void _F::TwoBoolSwitcher(bool& a, bool& b, bool& last_is_a) {
     }
 }
 
-std::string _F::Describe(const Component* component) {
+std::string Helpers::Describe(const Component* component) {
     if (!component) return "none";
     std::string name = component->gameObject ? component->gameObject->name : std::string("?");
     return name + " (" + TypeName(typeid(*component)) + ")";
 }
 
-std::string _F::TypeName(const std::type_info& type) {
+std::string Helpers::TypeName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);

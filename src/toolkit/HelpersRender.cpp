@@ -1,42 +1,42 @@
-// World-renderer helpers of _F: alpha switches, line gradients, materials.
+// World-renderer helpers of Helpers: alpha switches, line gradients, materials.
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
-#include "toolkit/_F.h"
+#include "toolkit/Helpers.h"
 
-SpriteRenderer* _F::alpha_zero(SpriteRenderer* renderer) {
+SpriteRenderer* Helpers::alpha_zero(SpriteRenderer* renderer) {
     if (renderer) renderer->color.a = 0;
     return renderer;
 }
 
-TextMesh* _F::alpha_zero(TextMesh* text) {
+TextMesh* Helpers::alpha_zero(TextMesh* text) {
     if (text) text->color.a = 0;
     return text;
 }
 
-SpriteRenderer* _F::alpha_max(SpriteRenderer* renderer) {
+SpriteRenderer* Helpers::alpha_max(SpriteRenderer* renderer) {
     if (renderer) renderer->color.a = 1;
     return renderer;
 }
 
-TextMesh* _F::alpha_max(TextMesh* text) {
+TextMesh* Helpers::alpha_max(TextMesh* text) {
     if (text) text->color.a = 1;
     return text;
 }
 
-float _F::_GetAlpha(const LineRenderer* line) {
+float Helpers::GetAlpha(const LineRenderer* line) {
     if (!line) return 0;
     return line->colorGradient.alphaKey(0).alpha;
 }
 
-void _F::_SetAlpha(LineRenderer* line, float value) {
+void Helpers::SetAlpha(LineRenderer* line, float value) {
     if (!line) return;
     line->colorGradient.SetAlphaKeyValue(0, value);
     line->colorGradient.SetAlphaKeyValue(1, value);
 }
 
-Renderer* _F::NewMaterial(Renderer* renderer) {
+Renderer* Helpers::NewMaterial(Renderer* renderer) {
     if (renderer) renderer->material = Material(renderer->material);
     return renderer;
 }
