@@ -8,7 +8,9 @@ namespace {
 std::atomic<size_t> g_count{0};
 }
 
-size_t AllocCounter::count() { return g_count.load(std::memory_order_relaxed); }
+size_t AllocCounter::count() {
+    return g_count.load(std::memory_order_relaxed);
+}
 
 void* operator new(std::size_t n) {
     g_count.fetch_add(1, std::memory_order_relaxed);
@@ -20,7 +22,15 @@ void* operator new[](std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}

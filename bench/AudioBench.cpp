@@ -111,7 +111,8 @@ void BM_Audio_TrackArrives(benchmark::State& state) {
         state.PauseTiming();
         std::vector<int16_t> pcm = samples;
         const AudioDeviceFormat format = AudioSystem::DeviceFormat();
-        auto device = converted ? AudioSystem::Convert(format, pcm, AudioSystem::kFrequency, 0, error) : nullptr;
+        auto device =
+            converted ? AudioSystem::Convert(format, pcm, AudioSystem::kFrequency, 0, error) : nullptr;
         state.ResumeTiming();
         clip.Fill(std::move(pcm), 0, 0.5f, std::move(device), format.serial);
     }

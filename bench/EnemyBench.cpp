@@ -76,8 +76,9 @@ struct Wave {
         tank->AddComponent<PlayerController>()->playerState = PlayerController::PlayerState::ACTION;
         tank->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
         tank->AddComponent<BoxCollider2D>()->size = {1.5f, 0.9f};
-        for (const char* k : {EnemyTemplates::kFighter, EnemyTemplates::kStrafer, EnemyTemplates::kBomber,
-                              EnemyTemplates::kJetShield, EnemyTemplates::kBlimp, EnemyTemplates::kCruiseMissile})
+        for (const char* k :
+             {EnemyTemplates::kFighter, EnemyTemplates::kStrafer, EnemyTemplates::kBomber,
+              EnemyTemplates::kJetShield, EnemyTemplates::kBlimp, EnemyTemplates::kCruiseMissile})
             kinds.push_back(Templates::Find(k));
         scene.Frame(Time::headlessFrameTime);
         // Helicopters hover until shot, so a fixed squadron of them; the crossing kinds come and go.
@@ -88,7 +89,8 @@ struct Wave {
         while (level->normalEnemyControllers.size() < enemies) Send(kinds[next++ % kinds.size()]);
     }
     void Send(const Prefab& p) {
-        GameObject* g = PoolManager::PoolInstantiate(p, p.prototype()->transform->localPosition, game->enemiesParent);
+        GameObject* g =
+            PoolManager::PoolInstantiate(p, p.prototype()->transform->localPosition, game->enemiesParent);
         auto* e = g->GetComponent<NormalEnemyController>();
         e->ManualStart();
         // Fast guns, slow crossings: the screen fills with fire.
@@ -115,13 +117,15 @@ void Measure(benchmark::State& state, Wave& wave) {
         size_t before = AllocCounter::count();
         wave.Frame();
         allocs += AllocCounter::count() - before;
-        objects += double(wave.level->normalEnemyControllers.size() + wave.level->enemyBulletControllers.size());
+        objects +=
+            double(wave.level->normalEnemyControllers.size() + wave.level->enemyBulletControllers.size());
     }
     state.counters["heap_allocs_per_frame"] = double(allocs) / double(state.iterations());
     state.counters["enemies"] = double(wave.level->normalEnemyControllers.size());
     state.counters["projectiles"] = double(wave.level->enemyBulletControllers.size());
     state.counters["trigger_contacts"] = double(wave.scene.physics().contactCount());
-    state.counters["time_per_object"] = benchmark::Counter(objects, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["time_per_object"] =
+        benchmark::Counter(objects, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // Argument: the enemies of the wave.
@@ -149,8 +153,9 @@ void BM_EnemyWaveFramePhysicsOnly(benchmark::State& state) {
     state.counters["enemies"] = double(enemies);
     state.counters["projectiles"] = double(projectiles);
     state.counters["trigger_contacts"] = double(wave.scene.physics().contactCount());
-    state.counters["time_per_object"] = benchmark::Counter(double(state.iterations()) * double(enemies + projectiles),
-                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["time_per_object"] =
+        benchmark::Counter(double(state.iterations()) * double(enemies + projectiles),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_EnemyWaveFramePhysicsOnly)->Unit(benchmark::kMicrosecond)->MinTime(3)->DenseRange(50, 450, 200);
 }  // namespace

@@ -34,7 +34,8 @@ void BM_FixedStep2000Triggers(benchmark::State& state) {
         g->transform->localPosition = {x, y, 0};
         auto* rb = g->AddComponent<Rigidbody2D>();
         rb->SetBodyType(RigidbodyType2D::Kinematic);
-        rb->SetVelocity(paired ? Vector2{0.2f, 0} : Vector2{Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f)});
+        rb->SetVelocity(paired ? Vector2{0.2f, 0}
+                               : Vector2{Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f)});
         auto* c = g->AddComponent<CircleCollider2D>();
         c->radius = paired ? 0.1f : 0.02f;
         c->isTrigger = true;

@@ -34,7 +34,8 @@ struct MegaLaserRig {
         auto* finder = scene.CreateGameObject("Targets")->AddComponent<TargetListFinder>();
         // Ten columns across the tank's lane and beyond, fifteen rows up the screen.
         for (int i = 0; i < 150; ++i)
-            AddTargetDrone(scene, *finder, {float(i % 10) * 0.5f - 2.25f, float(i / 10) * 0.9f - 4, 0}, float(i));
+            AddTargetDrone(scene, *finder, {float(i % 10) * 0.5f - 2.25f, float(i / 10) * 0.9f - 4, 0},
+                           float(i));
         scene.EndBuild();
         for (int f = 0; f < 3; ++f) scene.Frame(Time::headlessFrameTime);
 

@@ -35,7 +35,8 @@ struct TankRig {
         GameObject* targets = scene.CreateGameObject("Targets");
         auto* finder = targets->AddComponent<TargetListFinder>();
         for (int i = 0; i < 150; ++i)
-            AddTargetDrone(scene, *finder, {float(i % 15) * 0.7f - 4.9f, float(i / 15) * 1.1f - 1.5f, 0}, float(i));
+            AddTargetDrone(scene, *finder, {float(i % 15) * 0.7f - 4.9f, float(i / 15) * 1.1f - 1.5f, 0},
+                           float(i));
         scene.EndBuild();
         for (int f = 0; f < 3; ++f) scene.Frame(Time::headlessFrameTime);
 

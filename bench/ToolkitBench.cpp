@@ -11,8 +11,8 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/render/SpriteRenderer.h"
-#include "toolkit/Easing.h"
 #include "toolkit/Countdowns.h"
+#include "toolkit/Easing.h"
 
 namespace {
 struct Owner : Component {

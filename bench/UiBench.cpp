@@ -31,7 +31,7 @@ using HeadlessShell::Sync;
 
 // Writes a new score into a text every frame, as the HUD does while it counts up.
 class ScoreTicker : public Component {
-  public:
+public:
     Text* text = nullptr;
     int64_t score = 1000;
     void Update() override {

@@ -27,7 +27,8 @@ void ReadInto(std::string_view text, T& record) {
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
     FuzzKit::Quiet();
     ConfigAssets assets;
-    if (!Assets::Locate((*argv)[0]) || !ConfigAssets::ReadAll(assets) || !ConfigData::Load(assets, Shipped())) {
+    if (!Assets::Locate((*argv)[0]) || !ConfigAssets::ReadAll(assets) ||
+        !ConfigData::Load(assets, Shipped())) {
         std::fprintf(stderr, "flakstorm fuzz: the shipped configuration does not load\n");
         std::abort();
     }

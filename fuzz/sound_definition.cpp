@@ -11,7 +11,7 @@
 namespace {
 // Renders only what takes at most this many samples, to keep the run fast.
 constexpr long kRenderLimit = 4L * Synth::kRate;
-}
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     FuzzKit::Quiet();

@@ -9,16 +9,16 @@
 #include "core/GameController.h"
 #include "platform/Application.h"
 #include "platform/Assets.h"
-#include "platform/audio/AudioLibrary.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/Log.h"
 #include "platform/MainLoop.h"
-#include "platform/render/SpriteLibrary.h"
 #include "platform/Options.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Storage.h"
 #include "platform/Time.h"
+#include "platform/audio/AudioLibrary.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/render/SpriteLibrary.h"
 
 #include <SDL.h>
 
@@ -40,8 +40,8 @@
 #include "bot/BotProfile.h"
 #include "platform/input/Replay.h"
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 namespace {
 // Peak resident memory of the process, in MB (VmHWM), or -1 when unknown.
@@ -106,9 +106,11 @@ void PrintBench(const Application& app, int fps) {
     // to the frame before its mission ends. Entry i is frame i + 1.
     const std::vector<uint32_t>& allocs = app.frameAllocations();
     const size_t perSecond = size_t(fps > 0 ? fps : 60);
-    const size_t first = GameController::levelStartFrame ? size_t(GameController::levelStartFrame) + perSecond : allocs.size();
-    const size_t end = std::min(allocs.size(), GameController::levelEndFrame ? size_t(GameController::levelEndFrame) - 1
-                                                                               : allocs.size());
+    const size_t first =
+        GameController::levelStartFrame ? size_t(GameController::levelStartFrame) + perSecond : allocs.size();
+    const size_t end =
+        std::min(allocs.size(),
+                 GameController::levelEndFrame ? size_t(GameController::levelEndFrame) - 1 : allocs.size());
     struct Span {
         uint64_t allocations = 0;
         size_t frames = 0, framesWithAllocations = 0;
@@ -123,10 +125,11 @@ void PrintBench(const Application& app, int fps) {
         return s;
     };
     const Span play = count(first, end), after = count(std::max(first, end), allocs.size());
-    std::printf("bench: %zu frames after warm-up on the %s renderer\n", whole.size(), app.rendererName().c_str());
+    std::printf("bench: %zu frames after warm-up on the %s renderer\n", whole.size(),
+                app.rendererName().c_str());
     auto line = [&pct](const char* name, const std::vector<float>& ms) {
-        std::printf("bench: %-5s ms   p50 %.3f  p90 %.3f  p99 %.3f  max %.3f\n", name, pct(ms, 0.5), pct(ms, 0.9),
-                    pct(ms, 0.99), pct(ms, 1.0));
+        std::printf("bench: %-5s ms   p50 %.3f  p90 %.3f  p99 %.3f  max %.3f\n", name, pct(ms, 0.5),
+                    pct(ms, 0.9), pct(ms, 0.99), pct(ms, 1.0));
     };
     line("logic", logic);
     line("draw", draw);  // the drawing handed to the renderer, without waiting for it
@@ -153,7 +156,7 @@ namespace {
 // blocking loop on a desktop, the page's animation frames in a browser). It owns what the run needs
 // beyond the shell: the options, the replay, and the private folders it removes when it is destroyed.
 class Game {
-  public:
+public:
     explicit Game(Application& app) : app_(app) {}
     ~Game() {
         std::error_code ec;
@@ -229,7 +232,7 @@ class Game {
         return !AudioLibrary::Refused().empty();
     }
 
-  private:
+private:
     // Reports on the scene's run and says whether the game restarts.
     bool EndScene() {
         Scene& scene = *scene_;
@@ -242,7 +245,8 @@ class Game {
             std::printf("\n");
             if (!ok && code_ == 0) code_ = played ? 3 : 1;
             if (!ok && !played)
-                std::fprintf(stderr, "flakstorm: the replay %s could not be written\n", options.recordFile.c_str());
+                std::fprintf(stderr, "flakstorm: the replay %s could not be written\n",
+                             options.recordFile.c_str());
         }
         if (options.bench) PrintBench(app_, options.fps);
         if (options.autoplay || !options.replayFile.empty()) {
@@ -261,8 +265,8 @@ class Game {
         if (options.frames >= 0 && app_.drawnFrames() > 0)
             std::printf("flakstorm: drawing filled %.2f views of pixels per frame on average\n",
                         app_.meanFilledScreens());
-        bool restart =
-            Application::TakeRestartRequest() && code_ == 0 && !replay.playing() && options.recordFile.empty();
+        bool restart = Application::TakeRestartRequest() && code_ == 0 && !replay.playing() &&
+                       options.recordFile.empty();
         if (restart) Log::Line("Restarting the game");
         return restart;
     }
@@ -290,8 +294,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options.profile.empty() && !BotProfile::Find(options.profile)) {
-        std::fprintf(stderr, "flakstorm: unknown bot profile %s (%s)\n%s", options.profile.c_str(), BotProfile::Names(),
-                     UsageText());
+        std::fprintf(stderr, "flakstorm: unknown bot profile %s (%s)\n%s", options.profile.c_str(),
+                     BotProfile::Names(), UsageText());
         return 2;
     }
     if (options.help) {
@@ -313,10 +317,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!Assets::Locate(argc > 0 ? argv[0] : "")) {
-        std::fprintf(stderr,
-                     "flakstorm: the asset folder is missing: looked for assets/ (with config/ and lang/) next to "
-                     "the executable and at %s\n",
-                     FLAKSTORM_ASSET_DIR);
+        std::fprintf(
+            stderr,
+            "flakstorm: the asset folder is missing: looked for assets/ (with config/ and lang/) next to "
+            "the executable and at %s\n",
+            FLAKSTORM_ASSET_DIR);
         return 1;
     }
     Log::Line("Assets from " + Assets::Root());
@@ -326,7 +331,8 @@ int main(int argc, char** argv) {
         std::error_code ec;
         std::string base = (std::filesystem::temp_directory_path(ec) / "flakstorm-bench-XXXXXX").string();
         if (ec || !mkdtemp(base.data())) {
-            std::fprintf(stderr, "flakstorm: can't make a folder for the bench's data under the temporary folder\n");
+            std::fprintf(stderr,
+                         "flakstorm: can't make a folder for the bench's data under the temporary folder\n");
             return 1;
         }
         game->benchFolder = base;
@@ -399,11 +405,12 @@ int main(int argc, char** argv) {
     }
     game->Begin();
     char line[200];
-    std::snprintf(line, sizeof line,
-                  "Start-up: %.0f ms to the window and renderer (of which %.0f ms on sprites), "
-                  "%.0f ms more for the sounds (made in %.0f ms while the window opened), %.0f ms building the scene",
-                  afterInit - beforeInit, SpriteLibrary::lastRasteriseMs(), afterAudio - afterInit, soundsMs,
-                  msSince(mainStart) - afterAudio);
+    std::snprintf(
+        line, sizeof line,
+        "Start-up: %.0f ms to the window and renderer (of which %.0f ms on sprites), "
+        "%.0f ms more for the sounds (made in %.0f ms while the window opened), %.0f ms building the scene",
+        afterInit - beforeInit, SpriteLibrary::lastRasteriseMs(), afterAudio - afterInit, soundsMs,
+        msSince(mainStart) - afterAudio);
     Log::Line(line);
     Game* playing = game.release();
     return MainLoop::Run([playing] { return playing->Frame(); },

@@ -9,7 +9,7 @@ namespace {
 // Tracks render when asked for rather than in the background, so tests that play music repeat frame for
 // frame (the background path has its own test).
 class CloseFontCaches : public ::testing::Environment {
-  public:
+public:
     void SetUp() override { AudioLibrary::SetBackgroundRendering(false); }
     void TearDown() override {
         Font::Reset();

@@ -37,7 +37,7 @@ struct LoopingSoundAudioSourceData {
 // music, sound), read at the moment of use. Every player is made at start-up or at registration:
 // playing allocates nothing.
 class AudioManager : public MyBehaviour {
-  public:
+public:
     // The one manager, set at creation.
     static inline AudioManager* instance = nullptr;
 
@@ -120,7 +120,7 @@ class AudioManager : public MyBehaviour {
     void Update() override;
     void OnDestroy() override;
 
-  private:
+private:
     std::vector<std::unique_ptr<Sound>> ownedSounds_;
     std::vector<std::unique_ptr<Music>> ownedMusic_;
     std::vector<std::unique_ptr<LoopingSound>> ownedLoopingSounds_;

@@ -11,7 +11,7 @@ class AudioClip;
 // jumps back to the window's start, otherwise it loops the whole clip. `id` is the sound's index in the
 // manager's looping-sound list (-1 while unregistered).
 class LoopingSound : public Object {
-  public:
+public:
     std::string name;
     int id = -1;
     AudioClip* clip = nullptr;  // not owned

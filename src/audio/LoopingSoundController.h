@@ -11,7 +11,7 @@ class AudioSource;
 // looped, from its first frame. While playing, the volume follows the settings at once and the loop
 // window of the sound applies.
 class LoopingSoundController : public MyBehaviour {
-  public:
+public:
     bool autoStart = false;
     Ref<AudioSource> audioSource;
     Ref<LoopingSound> loopingSoundAsset;
@@ -28,7 +28,7 @@ class LoopingSoundController : public MyBehaviour {
     void Start() override;
     void Update() override;
 
-  private:
+private:
     // The sound's volume times the master and sound settings.
     float Volume() const;
 };

@@ -11,7 +11,7 @@ class AudioClip;
 // jump back to the window's start each time it reaches the end instead. `id` is the track's index in
 // the manager's music list (-1 while unregistered).
 class Music : public Object {
-  public:
+public:
     std::string name;
     int id = -1;
     AudioClip* clip = nullptr;  // not owned

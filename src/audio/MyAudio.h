@@ -8,7 +8,7 @@
 // The few assets the game's flow plays by name: the menu, in-game and boss music, and the win, lose
 // and big-missile sounds. Set in the scene; an empty slot plays nothing.
 class MyAudio : public MyBehaviour {
-  public:
+public:
     // The one holder, set at creation.
     static inline MyAudio* instance = nullptr;
 

@@ -10,7 +10,7 @@ class AudioClip;
 // Ref<Sound> and call Play(); the audio manager owns the voices. Registered with the manager, `id` is
 // the sound's index in its list (-1 while unregistered).
 class Sound : public Object {
-  public:
+public:
     std::string name;  // for log lines and the voices' scene object
     int id = -1;
     AudioClip* clip = nullptr;        // not owned (the clip library keeps clips for the whole run)

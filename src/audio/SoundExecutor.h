@@ -7,11 +7,11 @@
 
 // Plays `sound` when executed. Without a sound it plays nothing (reported once until one is set).
 class SoundExecutor : public BaseExecutor {
-  public:
+public:
     Ref<Sound> sound;
 
     void Execute() override;
 
-  private:
+private:
     MissingLink missing_;
 };

@@ -13,7 +13,7 @@ class ScrollingBackgroundController;
 // off: they are neither drawn nor scrolled, and carry on from where they were once the view is uncovered.
 // In play they always stay on (the ground carries things that take part in the game).
 class BackgroundsController : public MyBehaviour {
-  public:
+public:
     float speed = 1;
     std::vector<Ref<ScrollingBackgroundController>> backgrounds;
     int spriteId = 0;  // the picture set last asked for
@@ -31,7 +31,7 @@ class BackgroundsController : public MyBehaviour {
     // After the screens' fades of this frame have moved.
     void LateUpdate() override;
 
-  private:
+private:
     bool hidden_ = false;
     template <typename F>
     void ForEachLayer(F&& f);

@@ -6,14 +6,14 @@
 
 // Hands the backgrounds controller to components that have no direct link to it.
 class BackgroundsControllerGetter : public MyBehaviour {
-  public:
+public:
     // The game controller's backgrounds controller; none before the game controller exists.
     virtual BackgroundsController* Get();
 };
 
 // The same, kept after the first call.
 class GameBackgroundsControllerGetter : public BackgroundsControllerGetter {
-  public:
+public:
     Ref<BackgroundsController> result;
 
     BackgroundsController* Get() override;

@@ -15,7 +15,7 @@ struct Sprite;
 // row once it has left the screen, so the row seems endless. Riders (track marks, ground effects) move
 // by the same distance as the tiles. Scrolls only while activated.
 class ScrollerController : public MyBehaviour {
-  public:
+public:
     enum class Direction { Up = 0, Down = 1, Left = 2, Right = 3 };
     // A tile wrapped to the right end of a left-scrolling row overlaps its neighbour by this much, so
     // no hairline shows at the seam: a rasterised tile's edge column is part transparent, so the overlap
@@ -51,7 +51,7 @@ class ScrollerController : public MyBehaviour {
     // The world distance between the starts of two neighbouring tiles (tile length less any overlap).
     float period() const;
 
-  private:
+private:
     struct Box {
         Vector2 centre, size;
     };

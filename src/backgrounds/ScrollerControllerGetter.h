@@ -6,12 +6,12 @@ class ScrollerController;
 
 // Hands a tile scroller to components that have no direct link to it. The base hands none.
 class BaseScrollerControllerGetter : public MyBehaviour {
-  public:
+public:
     virtual ScrollerController* Get() { return nullptr; }
 };
 
 // The game controller's ground scroller (the layer the tank drives on).
 class GroundScrollerGetter : public BaseScrollerControllerGetter {
-  public:
+public:
     ScrollerController* Get() override;
 };

@@ -11,7 +11,7 @@ struct Sprite;
 // One background layer: a tile scroller with a picture for each picture set and its own speed at the
 // overall speed factor 1 (nearer layers move faster).
 class ScrollingBackgroundController : public MyBehaviour {
-  public:
+public:
     float baseSpeed = 0;  // world units per second at speed factor 1
     Ref<ScrollerController> scrollerController;
     std::vector<Sprite*> sprites;  // indexed by picture-set id; owned by the sprite library

@@ -4,29 +4,42 @@
 #include "level/SpawnerController.h"
 #include "toolkit/Countdown.h"
 #include "toolkit/CountdownKinds.h"
-#include "toolkit/FlashCountdown.h"
-#include "toolkit/Easing.h"
 #include "toolkit/Countdowns.h"
+#include "toolkit/Easing.h"
+#include "toolkit/FlashCountdown.h"
 
-Vector3 BossAirshipController::HoverLeft() const { return {BaseGameController::instance->playZone.left + distanceFromSide, height, 0}; }
-Vector3 BossAirshipController::RunLeft() const { return {BaseGameController::instance->playZone.left + minimumDistanceFromSide, bombHeight, 0}; }
+Vector3 BossAirshipController::HoverLeft() const {
+    return {BaseGameController::instance->playZone.left + distanceFromSide, height, 0};
+}
+Vector3 BossAirshipController::RunLeft() const {
+    return {BaseGameController::instance->playZone.left + minimumDistanceFromSide, bombHeight, 0};
+}
 Vector3 BossAirshipController::RunRight() const {
     return {BaseGameController::instance->playZone.right - minimumDistanceFromSide, bombHeight, 0};
 }
-Vector3 BossAirshipController::HoverRight() const { return {BaseGameController::instance->playZone.right - distanceFromSide, height, 0}; }
+Vector3 BossAirshipController::HoverRight() const {
+    return {BaseGameController::instance->playZone.right - distanceFromSide, height, 0};
+}
 
 Countdown* BossAirshipController::Leg(Vector3 from, Vector3 to, float time, float delay) {
     Countdown* c = Countdowns::Translate(transform, to - from, time);
-    c->SetEasing(Easing::_3_Cubic_Default)->SetInOut(Easing::InOut)->SetDestroyOnComplete(false)->SetDelay(delay);
+    c->SetEasing(Easing::_3_Cubic_Default)
+        ->SetInOut(Easing::InOut)
+        ->SetDestroyOnComplete(false)
+        ->SetDelay(delay);
     c->Deactivate();
     return c;
 }
 
 void BossAirshipController::Start() {
     Ref<BossAirshipController> self(this);
-    missileCountdown_ = Countdowns::Function(this, [self] {
-        if (self) self->StartChangeSide();
-    }, missileTime)->SetDestroyOnComplete(false);
+    missileCountdown_ = Countdowns::Function(
+                            this,
+                            [self] {
+                                if (self) self->StartChangeSide();
+                            },
+                            missileTime)
+                            ->SetDestroyOnComplete(false);
     missileCountdown_->Deactivate();
     isLeftSide_ = true;
     missileActivate_ = bombActivate_ = spawnerActivating_ = false;
@@ -104,12 +117,16 @@ void BossAirshipController::MissilesOn() {
     for (const Ref<SpawnerController>& s : missileSpawners)
         if (s) s->ActivateRestart();
 }
-void BossAirshipController::MissilesOff() { SpawnerControllers::Deactivate(missileSpawners); }
+void BossAirshipController::MissilesOff() {
+    SpawnerControllers::Deactivate(missileSpawners);
+}
 void BossAirshipController::BombsOn() {
     for (const Ref<SpawnerController>& s : bombSpawners)
         if (s) s->ActivateRestart();
 }
-void BossAirshipController::BombsOff() { SpawnerControllers::Deactivate(bombSpawners); }
+void BossAirshipController::BombsOff() {
+    SpawnerControllers::Deactivate(bombSpawners);
+}
 
 void BossAirshipMovementController::StartMovement() {
     Transform* t = objectTransform.get();

@@ -11,18 +11,27 @@ using StateAction = BossBlimpController::StateAction;
 
 const char* StateAction::StateName(State s) {
     switch (s) {
-        case State::_0_NOTHING: return "_0_NOTHING";
-        case State::_1_SHOOTING: return "_1_SHOOTING";
-        case State::_2_WAITING_LASER: return "_2_WAITING_LASER";
-        case State::_3_LASERING: return "_3_LASERING";
-        case State::_4_WAITING_METEOR: return "_4_WAITING_METEOR";
-        case State::_5_METEORING: return "_5_METEORING";
-        case State::_6_WAITING_END: return "_6_WAITING_END";
+        case State::_0_NOTHING:
+            return "_0_NOTHING";
+        case State::_1_SHOOTING:
+            return "_1_SHOOTING";
+        case State::_2_WAITING_LASER:
+            return "_2_WAITING_LASER";
+        case State::_3_LASERING:
+            return "_3_LASERING";
+        case State::_4_WAITING_METEOR:
+            return "_4_WAITING_METEOR";
+        case State::_5_METEORING:
+            return "_5_METEORING";
+        case State::_6_WAITING_END:
+            return "_6_WAITING_END";
     }
     return "?";
 }
 
-void StateAction::LogName() const { Log::Line(StateName(state)); }
+void StateAction::LogName() const {
+    Log::Line(StateName(state));
+}
 
 void StateAction::ApplyNewState(StateAction* _stateAction) {
     BossBlimpController* blimp = BossBlimpController::bossBlimp;
@@ -33,7 +42,9 @@ void StateAction::ApplyNewState(StateAction* _stateAction) {
 
 namespace {
 
-BossBlimpController* Blimp() { return BossBlimpController::bossBlimp; }
+BossBlimpController* Blimp() {
+    return BossBlimpController::bossBlimp;
+}
 
 void GunOff(BossBlimpController* b) {
     if (SpawnerController* s = b->spawner.get()) s->Deactivate();
@@ -135,13 +146,17 @@ public:
 
 }  // namespace
 
-void BossBlimpController::Awake() { bossBlimp = this; }
+void BossBlimpController::Awake() {
+    bossBlimp = this;
+}
 
 void BossBlimpController::OnDestroy() {
     if (bossBlimp == this) bossBlimp = nullptr;
 }
 
-void BossBlimpController::Start() { EnsureStates(); }
+void BossBlimpController::Start() {
+    EnsureStates();
+}
 
 void BossBlimpController::EnsureStates() {
     if (state_0_NOTHING) return;
@@ -153,9 +168,13 @@ void BossBlimpController::EnsureStates() {
     state_4_WAITING_METEOR = std::make_unique<StateAction_4_WAITING_METEOR>();
     state_5_METEORING = std::make_unique<StateAction_5_METEORING>();
     state_6_WAITING_END = std::make_unique<StateAction_6_WAITING_END>();
-    nextStateCountdown = Countdowns::Function(this, [self = Ref<BossBlimpController>(this)] {
-        if (self && self->currentState) self->currentState->NextState();
-    }, 0.5f)->SetDestroyOnComplete(false);
+    nextStateCountdown = Countdowns::Function(
+                             this,
+                             [self = Ref<BossBlimpController>(this)] {
+                                 if (self && self->currentState) self->currentState->NextState();
+                             },
+                             0.5f)
+                             ->SetDestroyOnComplete(false);
     nextStateCountdown->Deactivate();
     StateAction::ApplyNewState(state_0_NOTHING.get());
 }

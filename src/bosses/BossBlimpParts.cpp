@@ -11,8 +11,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "player/PlayerController.h"
 #include "toolkit/Countdown.h"
-#include "toolkit/Easing.h"
 #include "toolkit/Countdowns.h"
+#include "toolkit/Easing.h"
 #include "toolkit/Helpers.h"
 
 float BossBlimpBulletStartExecution::SpeedFactor(float angle) {
@@ -38,14 +38,17 @@ float BossBlimpBulletSpeedGetter::Get() {
     return baseSpeed * t;
 }
 
-void BossBlimpBulletSpeedGetter::Update() { countdown = std::max(countdown - Time::deltaTime(), 0.f); }
+void BossBlimpBulletSpeedGetter::Update() {
+    countdown = std::max(countdown - Time::deltaTime(), 0.f);
+}
 
 void BossBlimpBulletReuseExecutor::Execute() {
     if (BossBlimpBulletSpeedGetter* g = speedGetter.get()) g->SetCountdown();
 }
 
 Vector2 BossBlimpBulletHorizontalDirectionGetter::Get() {
-    return transform->position().x > PlayerController::instance->transform->position().x ? Vector2{-1, 0} : Vector2{1, 0};
+    return transform->position().x > PlayerController::instance->transform->position().x ? Vector2{-1, 0}
+                                                                                         : Vector2{1, 0};
 }
 
 void BossBlimpGunPreShootExecutor::Execute() {
@@ -94,9 +97,12 @@ void BossBlimpLaser::Activate() {
     isFiring = false;
     if (SpriteRenderer* w = warningRenderer.get()) w->SetEnabled(true);
     Countdowns::Destroy(warmUp_);
-    warmUp_ = Countdowns::Function(this, [self = Ref<BossBlimpLaser>(this)] {
-        if (self && self->isActivating) self->Fire();
-    }, warningTime);
+    warmUp_ = Countdowns::Function(
+        this,
+        [self = Ref<BossBlimpLaser>(this)] {
+            if (self && self->isActivating) self->Fire();
+        },
+        warningTime);
 }
 
 void BossBlimpLaser::Fire() {

@@ -67,12 +67,17 @@ void BossController::SetCollidersEnabled(bool on) {
             if (BoxCollider2D* c = p->collider.get()) c->SetEnabled(on);
 }
 
-void BossController::ActivateCollider() { SetCollidersEnabled(true); }
-void BossController::DeactivateCollider() { SetCollidersEnabled(false); }
+void BossController::ActivateCollider() {
+    SetCollidersEnabled(true);
+}
+void BossController::DeactivateCollider() {
+    SetCollidersEnabled(false);
+}
 
 bool BossController::MayResumeGuns() const {
     PlayerController* tank = PlayerController::instance;
-    return !isBossDieExecuted && !bombPaused_ && tank && tank->playerState == PlayerController::PlayerState::ACTION;
+    return !isBossDieExecuted && !bombPaused_ && tank &&
+           tank->playerState == PlayerController::PlayerState::ACTION;
 }
 
 void BossController::TryActivateSpawnBullet() {
@@ -87,11 +92,14 @@ void BossController::PlayerUseBomb_FromLevelController() {
     if (TakeDamageSystem* damage = takeDamageSystem.get()) damage->TakeDamage(kBombDamage);
     // Each bomb schedules its own resume; the first one to fire ends the pause and brings the guns back.
     bombPaused_ = true;
-    Countdowns::Function(this, [self = Ref<BossController>(this)] {
-        if (!self) return;
-        self->bombPaused_ = false;
-        self->TryActivateSpawnBullet();
-    }, kBombResumeTime);
+    Countdowns::Function(
+        this,
+        [self = Ref<BossController>(this)] {
+            if (!self) return;
+            self->bombPaused_ = false;
+            self->TryActivateSpawnBullet();
+        },
+        kBombResumeTime);
 }
 
 // The beam's share for this frame (or step): a rate per second times the time it covers.
@@ -113,7 +121,9 @@ Transform* BossController::TryGetLightningTarget() {
     return transform;
 }
 
-Vector3 BossController::SpawnExplodePosition() { return TryGetLightningTarget()->position(); }
+Vector3 BossController::SpawnExplodePosition() {
+    return TryGetLightningTarget()->position();
+}
 
 void BossController::GenerateFloatingScore() {
     if (BaseExecutor* e = floatingScoreExecutor.get()) e->Execute();
@@ -138,23 +148,34 @@ void BossController::BossDie() {
     GameController* game = GameController::Current();
     // One repeating timer for the whole death, however often the sound itself is played.
     if (game && game->bossDyeingSoundDeltaTime > 0 && !dyeingSoundCountdown_)
-        dyeingSoundCountdown_ = Countdowns::Function(this, [self = Ref<BossController>(this)] {
-            if (self) self->PlayDyeingSound();
-        }, game->bossDyeingSoundDeltaTime)->SetAutoRestart(true);
+        dyeingSoundCountdown_ = Countdowns::Function(
+                                    this,
+                                    [self = Ref<BossController>(this)] {
+                                        if (self) self->PlayDyeingSound();
+                                    },
+                                    game->bossDyeingSoundDeltaTime)
+                                    ->SetAutoRestart(true);
     DeactivateSpawnBullet();
     DeactivateCollider();
     PlayerActivator::DeactivateShoot();
     if (LevelController* level = LevelController::Current()) level->BossDying_BossDieExecutor();
-    Countdowns::Function(this, [self = Ref<BossController>(this)] {
-        if (self) self->BossExplodeComplete();
-    }, kExplodeCompleteTime);
+    Countdowns::Function(
+        this,
+        [self = Ref<BossController>(this)] {
+            if (self) self->BossExplodeComplete();
+        },
+        kExplodeCompleteTime);
     GenerateFloatingScore();
     if (LevelController* level = LevelController::Current()) level->EnemyKilled();
     isBossDieExecuted = true;
     float period = game ? game->bossMiniExplodeDeltaTime : 0.01f;
-    explodeCountdown = Countdowns::Function(this, [self = Ref<BossController>(this)] {
-        if (self) self->SpawnMiniExplosion();
-    }, period)->SetAutoRestart(true);
+    explodeCountdown = Countdowns::Function(
+                           this,
+                           [self = Ref<BossController>(this)] {
+                               if (self) self->SpawnMiniExplosion();
+                           },
+                           period)
+                           ->SetAutoRestart(true);
     BossDie_Extra();
 }
 
@@ -189,9 +210,13 @@ void BossController::BossExplodeComplete() {
 // ---- Movement ----
 
 void BossMovementController::Start() {
-    goToPositionCountdown = Countdowns::Function(this, [boss = bossController] {
-        if (BossController* b = boss.get()) b->MoveInPositionReady();
-    }, goToPositionTime)->SetDestroyOnComplete(false);
+    goToPositionCountdown = Countdowns::Function(
+                                this,
+                                [boss = bossController] {
+                                    if (BossController* b = boss.get()) b->MoveInPositionReady();
+                                },
+                                goToPositionTime)
+                                ->SetDestroyOnComplete(false);
     if (!bossController) Log::Line("Can't find bossController " + Helpers::GoInfo(this));
     StartMovement();
 }

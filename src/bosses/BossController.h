@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "bosses/UpdateBossHealthUISystem.h"
 #include "components/BaseExecutor.h"
 #include "components/BaseTransformGetter.h"
 #include "components/ListSystem.h"
@@ -11,7 +12,6 @@
 #include "platform/GameObject.h"
 #include "platform/Object.h"
 #include "toolkit/TransformRef.h"
-#include "bosses/UpdateBossHealthUISystem.h"
 
 class BossJsonConfigExecutor;
 class BossPartController;
@@ -39,28 +39,28 @@ public:
     // Seconds of the white flash at the final explosion.
     static constexpr float kFinalFlashTime = 0.2f;
 
-    Ref<BaseExecutor> basicDieExecutor;      // the template's die step, run at the final explosion
-    Ref<BaseExecutor> extraStartExecutor;    // optional: the family's extra start step
+    Ref<BaseExecutor> basicDieExecutor;                // the template's die step, run at the final explosion
+    Ref<BaseExecutor> extraStartExecutor;              // optional: the family's extra start step
     Ref<FloatingScoreExecutor> floatingScoreExecutor;  // awards the boss's score
-    Ref<BoxCollider2D> collider;             // the main hit area
-    Ref<BoxCollider2D> secondCollider;       // optional second hit area
+    Ref<BoxCollider2D> collider;                       // the main hit area
+    Ref<BoxCollider2D> secondCollider;                 // optional second hit area
     // The boss's parts; destroyed entries read as none and are skipped (the target getter prunes them).
     std::vector<Ref<BossPartController>> defaultBossParts;
     // Areas in which the small death explosions appear.
     std::vector<Ref<BoxCollider2D>> explodeColliders;
-    Ref<BaseExecutor> maxHealthExecutor;     // optional: records the starting health for the health bar
+    Ref<BaseExecutor> maxHealthExecutor;  // optional: records the starting health for the health bar
     Ref<BaseTransformGetter> canDamageTransformGetter;  // optional: what homing weapons aim at
-    TransformRef finalExplodeTransform;      // optional: where the final explosion shows
-    Ref<BaseExecutor> extraDeactivateSpawn;  // optional: the family's step when its guns go off
-    Ref<BaseExecutor> extraActivateSpawn;    // optional: the family's step when its guns go on
-    Ref<SpawnerController> spawner;          // optional: the main gun
-    Ref<BaseExecutor> extraMoveInExecutor;   // optional: the family's step once the boss is in position
+    TransformRef finalExplodeTransform;                 // optional: where the final explosion shows
+    Ref<BaseExecutor> extraDeactivateSpawn;             // optional: the family's step when its guns go off
+    Ref<BaseExecutor> extraActivateSpawn;               // optional: the family's step when its guns go on
+    Ref<SpawnerController> spawner;                     // optional: the main gun
+    Ref<BaseExecutor> extraMoveInExecutor;  // optional: the family's step once the boss is in position
     Ref<DifferentCanDamageTransformGetter> differentCanDamageTransformGetter;  // optional
     Ref<BossJsonConfigExecutor> jsonConfigExecutor;  // optional: writes the level tier's healths
-    std::string bossBriefingName;            // localisation key of the boss's name on the briefing
-    bool isReady = false;                    // moved in, fights
-    bool isBossDieExecuted = false;          // the death sequence has started
-    Ref<Countdown> explodeCountdown;         // repeats the small death explosions
+    std::string bossBriefingName;                    // localisation key of the boss's name on the briefing
+    bool isReady = false;                            // moved in, fights
+    bool isBossDieExecuted = false;                  // the death sequence has started
+    Ref<Countdown> explodeCountdown;                 // repeats the small death explosions
     // Where lightning and the explode skill hit the boss; set on the template (the boss itself when
     // missing).
     TransformRef lightningTarget;

@@ -15,8 +15,8 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "player/PlayerController.h"
 #include "toolkit/Countdown.h"
-#include "toolkit/Easing.h"
 #include "toolkit/Countdowns.h"
+#include "toolkit/Easing.h"
 #include "toolkit/Helpers.h"
 
 void BossFinalController::ManualStart_Attributes() {
@@ -28,7 +28,8 @@ void BossFinalController::ManualStart_Attributes() {
 
 void BossFinalController::OnDestroy() {
     for (const Ref<GameObject>& g : detached)
-        if (GameObject* o = g.get(); o && o->transform->parent() != transform) gameObject->scene()->Destroy(o);
+        if (GameObject* o = g.get(); o && o->transform->parent() != transform)
+            gameObject->scene()->Destroy(o);
     BossController::OnDestroy();
 }
 
@@ -48,7 +49,8 @@ void BossFinal_ExtraStartExecutor::Execute() {
 void BossFinal_MaxHealthExecutor::Execute() {
     MaxHealth* max = maxHealth.get();
     if (!max) return;
-    max->maxHealth = (health1 ? health1->health : 0) + (health2 ? health2->health : 0) + (health3 ? health3->health : 0);
+    max->maxHealth =
+        (health1 ? health1->health : 0) + (health2 ? health2->health : 0) + (health3 ? health3->health : 0);
 }
 
 float BossFinal_UpdateHealthUISystem::Fraction(float _input) {
@@ -78,7 +80,8 @@ void BossFinal_ZeroHealthExecutor::Execute() {
         if (BossFinal_1_Movement* m = phase1Movement.get()) Countdowns::Destroy(m->moveCountdown);
         if (Transform* c = center23.get()) {
             c->SetPosition({transform->position().x, 2, 0});
-            if (auto* drift = c->gameObject->GetComponent<BossFinal_23_CenterMovement>()) drift->startMoving = true;
+            if (auto* drift = c->gameObject->GetComponent<BossFinal_23_CenterMovement>())
+                drift->startMoving = true;
         }
         if (BossFinal_2_Movement* m = phase2Movement.get()) m->ApplyToPath();
     } else if (form == 1) {
@@ -93,7 +96,9 @@ void BossFinal_ZeroHealthExecutor::Execute() {
     boss->TryActivateSpawnBullet();
 }
 
-void BossFinal_1_Movement::Execute() { NewRun(); }
+void BossFinal_1_Movement::Execute() {
+    NewRun();
+}
 
 void BossFinal_1_Movement::NewRun() {
     // Each flight restarts the guns, unless they are held off (a bomb's pause, the tank not in action).
@@ -120,7 +125,8 @@ void BossFinal_2_Movement::ApplyToPath() {
     applyPath_ = true;
     startPoint = t->position();
     startTime_ = Time::time();
-    goToPositionCountdown = Countdowns::Function(this, [] {}, 5);
+    goToPositionCountdown = Countdowns::Function(
+        this, [] {}, 5);
 }
 
 void BossFinal_2_Movement::FixedUpdate() {
@@ -143,12 +149,15 @@ void BossFinal_2_Movement::FixedUpdate() {
 void BossFinal_23_CenterMovement::FixedUpdate() {
     Rigidbody2D* body = rigidbody.get();
     if (!startMoving || !body) return;
-    body->AddForce({BossTrackingForceX(BaseGameController::instance->playZone, PlayerController::instance->transform->position().x, body->position().x, distanceFromBorder, force, 2),
+    body->AddForce({BossTrackingForceX(BaseGameController::instance->playZone,
+                                       PlayerController::instance->transform->position().x,
+                                       body->position().x, distanceFromBorder, force, 2),
                     0});
 }
 
 bool BossFinal_IsPlayerAction_ConditionSystem::Result() {
     BossController* boss = bossController.get();
     PlayerController* p = PlayerController::instance;
-    return p && p->playerState == PlayerController::PlayerState::ACTION && (!boss || !boss->isBossDieExecuted);
+    return p && p->playerState == PlayerController::PlayerState::ACTION &&
+           (!boss || !boss->isBossDieExecuted);
 }

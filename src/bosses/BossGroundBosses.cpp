@@ -10,8 +10,8 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "player/PlayerController.h"
 #include "toolkit/Countdown.h"
-#include "toolkit/Easing.h"
 #include "toolkit/Countdowns.h"
+#include "toolkit/Easing.h"
 #include "toolkit/Helpers.h"
 
 float BossGunTankController::TargetPercent(float playerX) {
@@ -22,12 +22,17 @@ float BossGunTankController::TargetPercent(float playerX) {
 void BossGunTankController::Start() {
     const PlayZone& zone = BaseGameController::instance->playZone;
     transform->SetPosition({zone.right + 5.5f, zone.bottom + heightFromBottom, 0});
-    Countdowns::Function(this, [self = Ref<BossGunTankController>(this)] {
-        if (self) self->MoveInPositionReady();
-    }, kReadyTime);
+    Countdowns::Function(
+        this,
+        [self = Ref<BossGunTankController>(this)] {
+            if (self) self->MoveInPositionReady();
+        },
+        kReadyTime);
 }
 
-void BossGunTankController::FixedUpdate() { AddForce(); }
+void BossGunTankController::FixedUpdate() {
+    AddForce();
+}
 
 void BossGunTankController::AddForce() {
     Rigidbody2D* body = rb.get();
@@ -35,14 +40,16 @@ void BossGunTankController::AddForce() {
     const PlayZone& zone = BaseGameController::instance->playZone;
     float p = TargetPercent(PlayerController::instance->transform->position().x);
     float q = Helpers::CalculatePercent(zone.left + distanceFromBorder, zone.right - distanceFromBorder,
-                                   body->position().x);
+                                        body->position().x);
     float magnitude = force * std::min(std::fabs(q - p), 0.15f);
     body->AddForce({p < q ? -magnitude : magnitude, 0});
 }
 
 float BossShipGunRotationController::Angle() {
     const PlayZone& zone = BaseGameController::instance->playZone;
-    float t = std::clamp(Helpers::CalculatePercent(zone.left, zone.right, PlayerController::instance->transform->position().x), 0.f, 1.f);
+    float t = std::clamp(
+        Helpers::CalculatePercent(zone.left, zone.right, PlayerController::instance->transform->position().x),
+        0.f, 1.f);
     return deltaLeftAngle + (-deltaRightAngle - deltaLeftAngle) * t;
 }
 

@@ -6,7 +6,9 @@
 #include "platform/Time.h"
 #include "platform/render/SpriteRenderer.h"
 
-void BossGunWindUp::Awake() { Show(0); }
+void BossGunWindUp::Awake() {
+    Show(0);
+}
 
 void BossGunWindUp::Begin() {
     charging_ = true;

@@ -64,34 +64,40 @@ void Apply(MyBehaviour& executor, const Ref<Health>& health, const BossEachLevel
 }  // namespace
 
 void BossBlimp_JsonConfig_Executor::Execute() {
-    if (auto* row = TierRow(+[](const BossesJson& b) -> const auto& { return b.blimp; }, "blimp"))
+    if (auto* row = TierRow(
+            +[](const BossesJson& b) -> const auto& { return b.blimp; }, "blimp"))
         Apply(*this, health, *row);
 }
 
 void BossAirship_JsonConfig_Executor::Execute() {
-    if (auto* row = TierRow(+[](const BossesJson& b) -> const auto& { return b.airship; }, "airship"))
+    if (auto* row = TierRow(
+            +[](const BossesJson& b) -> const auto& { return b.airship; }, "airship"))
         Apply(*this, health, *row);
 }
 
 void BossGunTank_JsonConfig_Executor::Execute() {
-    if (auto* row = TierRow(+[](const BossesJson& b) -> const auto& { return b.guntank; }, "guntank"))
+    if (auto* row = TierRow(
+            +[](const BossesJson& b) -> const auto& { return b.guntank; }, "guntank"))
         Apply(*this, health, *row);
 }
 
 void BossWrecker_JsonConfig_Executor::Execute() {
-    if (auto* row = TierRow(+[](const BossesJson& b) -> const auto& { return b.wrecker; }, "wrecker"))
+    if (auto* row = TierRow(
+            +[](const BossesJson& b) -> const auto& { return b.wrecker; }, "wrecker"))
         Apply(*this, health, *row);
 }
 
 void BossHelicopter_JsonConfig_Executor::Execute() {
-    auto* row = TierRow(+[](const BossesJson& b) -> const auto& { return b.helicopter; }, "helicopter");
+    auto* row = TierRow(
+        +[](const BossesJson& b) -> const auto& { return b.helicopter; }, "helicopter");
     if (!row) return;
     Apply(*this, health, *row);
     WriteAll(missileHealth, row->missileHealth);
 }
 
 void BossShip_JsonConfig_Executor::Execute() {
-    auto* row = TierRow(+[](const BossesJson& b) -> const auto& { return b.ship; }, "ship");
+    auto* row = TierRow(
+        +[](const BossesJson& b) -> const auto& { return b.ship; }, "ship");
     if (!row) return;
     Apply(*this, health, *row);
     WriteAll(missileHealth, row->missileHealth);
@@ -99,14 +105,16 @@ void BossShip_JsonConfig_Executor::Execute() {
 }
 
 void BossOctopus_JsonConfig_Executor::Execute() {
-    auto* row = TierRow(+[](const BossesJson& b) -> const auto& { return b.octopus; }, "octopus");
+    auto* row = TierRow(
+        +[](const BossesJson& b) -> const auto& { return b.octopus; }, "octopus");
     if (!row) return;
     Apply(*this, health, *row);
     WriteAll(hands, row->handHealth);
 }
 
 void BossWorm_JsonConfig_Executor::Execute() {
-    auto* row = TierRow(+[](const BossesJson& b) -> const auto& { return b.worm; }, "worm");
+    auto* row = TierRow(
+        +[](const BossesJson& b) -> const auto& { return b.worm; }, "worm");
     if (!row) return;
     Apply(*this, health, *row);
     WriteAll(middleHealth, row->middleHealth);
@@ -117,7 +125,8 @@ void BossWorm_JsonConfig_Executor::Execute() {
 }
 
 void BossJumper_JsonConfig_Executor::Execute() {
-    auto* row = TierRow(+[](const BossesJson& b) -> const auto& { return b.jumper; }, "jumper");
+    auto* row = TierRow(
+        +[](const BossesJson& b) -> const auto& { return b.jumper; }, "jumper");
     if (!row) return;
     Apply(*this, health, *row);
     WriteAll(missileHealth, row->missileHealth);
@@ -127,6 +136,7 @@ void BossJumper_JsonConfig_Executor::Execute() {
 void BossFinal_JsonConfig_Executor::Execute() {
     GameController* game = GameController::Current();
     if (!game || !LevelController::Current() || game->bossesJson.final.empty()) return;  // as built
-    if (auto* row = TierRow(+[](const BossesJson& b) -> const auto& { return b.final; }, "final"))
+    if (auto* row = TierRow(
+            +[](const BossesJson& b) -> const auto& { return b.final; }, "final"))
         SetFireRate(*gameObject, row->fireRate);
 }

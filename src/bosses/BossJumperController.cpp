@@ -9,14 +9,14 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
-#include "platform/physics/Physics2D.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/PlayerController.h"
 #include "toolkit/Countdown.h"
-#include "toolkit/Easing.h"
 #include "toolkit/Countdowns.h"
+#include "toolkit/Easing.h"
 
 void BossJumperController::Start() {
     const PlayZone& zone = BaseGameController::instance->playZone;
@@ -75,9 +75,11 @@ void BossJumperController::TranslateHead() {
         Transform* a = j->headPosition1.get();
         Transform* b = j->headPosition0.get();
         if (!h || !a || !b) return;
-        Countdowns::FollowTransform(h, a, b, j->headDeltaTime1)->SetInOut(Easing::In)->SetCompleteFunction([self] {
-            if (self) self->TranslateHeadComplete();
-        });
+        Countdowns::FollowTransform(h, a, b, j->headDeltaTime1)
+            ->SetInOut(Easing::In)
+            ->SetCompleteFunction([self] {
+                if (self) self->TranslateHeadComplete();
+            });
     });
 }
 
@@ -96,7 +98,9 @@ void BossJumperController::TranslateHeadComplete() {
     body->SetBodyType(RigidbodyType2D::Dynamic);
     PlayerController* player = PlayerController::instance;
     bool action = player && player->playerState == PlayerController::PlayerState::ACTION;
-    float h = KeepLeapOnScreen(transform->position().x, SideSpeed(transform->position().x, PlayerController::instance->transform->position().x, action));
+    float h = KeepLeapOnScreen(
+        transform->position().x,
+        SideSpeed(transform->position().x, PlayerController::instance->transform->position().x, action));
     if (Sound* s = jumpSound.get()) s->Play();
     body->SetVelocity({h, jumpForce});
     isGoingDown_.Activate();
@@ -111,7 +115,9 @@ float BossJumperController::FlightTime() const {
     return g > 0 ? 2 * jumpForce / g : 0;
 }
 
-float BossJumperController::LandingX(float bossX, float side) const { return bossX + side * FlightTime(); }
+float BossJumperController::LandingX(float bossX, float side) const {
+    return bossX + side * FlightTime();
+}
 
 float BossJumperController::KeepLeapOnScreen(float bossX, float side) const {
     const float t = FlightTime();
@@ -137,7 +143,8 @@ void BossJumperController::UpdateLandingMarker() {
     airborne_ += Time::deltaTime();
     // Faint and narrow at take-off, full size and dark just before the feet come down.
     float k = flightTime_ > 0 ? std::clamp(airborne_ / flightTime_, 0.f, 1.f) : 1.f;
-    marker->transform->SetPosition({landingX_, BaseGameController::instance->playZone.bottom + landingMarkerHeight, 0});
+    marker->transform->SetPosition(
+        {landingX_, BaseGameController::instance->playZone.bottom + landingMarkerHeight, 0});
     float size = 0.85f + 0.15f * k;
     marker->transform->localScale = {size, size, 1};
     marker->color.a = 0.55f + 0.45f * k;
@@ -152,7 +159,9 @@ void BossJumperController::TranslateHeadEnd() {
     Transform* p0 = headPosition0.get();
     Transform* p2 = headPosition2.get();
     if (!head || !p0 || !p2) return;
-    Countdowns::FollowTransform(head, p0, p2, headDeltaTimeEnd)->SetEasing(Easing::_1_Sine)->SetInOut(Easing::Out);
+    Countdowns::FollowTransform(head, p0, p2, headDeltaTimeEnd)
+        ->SetEasing(Easing::_1_Sine)
+        ->SetInOut(Easing::Out);
 }
 
 void BossJumperController::CheckHitPlayer() {

@@ -13,11 +13,13 @@
 #include "player/PlayerController.h"
 #include "toolkit/Countdown.h"
 #include "toolkit/CountdownKinds.h"
-#include "toolkit/Easing.h"
 #include "toolkit/Countdowns.h"
+#include "toolkit/Easing.h"
 
 void BossOctopusController::BossDie_Extra() {
-    Countdowns::TranslateY(transform, -deathSink, deathSinkTime)->SetEasing(Easing::_2_Quadratic)->SetInOut(Easing::In);
+    Countdowns::TranslateY(transform, -deathSink, deathSinkTime)
+        ->SetEasing(Easing::_2_Quadratic)
+        ->SetInOut(Easing::In);
     Countdowns::Rotate180(transform, -12, deathSinkTime)->SetEasing(Easing::_1_Sine)->SetInOut(Easing::Out);
 }
 
@@ -51,7 +53,9 @@ void BossOctopusMovementController::Bob(bool up) {
 void BossOctopusMovementController::FixedUpdate() {
     Rigidbody2D* body = rigidbody.get();
     if (!body) return;
-    body->AddForce({BossTrackingForceX(BaseGameController::instance->playZone, PlayerController::instance->transform->position().x, body->position().x, distanceFromBorder, force),
+    body->AddForce({BossTrackingForceX(BaseGameController::instance->playZone,
+                                       PlayerController::instance->transform->position().x,
+                                       body->position().x, distanceFromBorder, force),
                     0});
 }
 
@@ -59,7 +63,8 @@ Transform* BossOctopusCanDamageTransformGetter::GetTransformCode() {
     BossController* boss = bossController.get();
     if (!boss) return bossTransform.get();
     std::vector<Ref<BossPartController>>& parts = boss->defaultBossParts;
-    std::erase_if(parts, [](const Ref<BossPartController>& p) { return !p || !p->gameObject->activeInHierarchy(); });
+    std::erase_if(parts,
+                  [](const Ref<BossPartController>& p) { return !p || !p->gameObject->activeInHierarchy(); });
     if (parts.empty()) return bossTransform.get();
     return Helpers::RandomElement(parts)->transform;
 }
@@ -70,9 +75,12 @@ void BossOctopusDesController::Start() {
         transform->SetPosition({p.x, p.y, transform->position().z});
     }
     Ref<BossOctopusDesController> self(this);
-    Countdowns::Function(this, [self] {
-        if (self) self->NextMove();
-    }, 0.2f);
+    Countdowns::Function(
+        this,
+        [self] {
+            if (self) self->NextMove();
+        },
+        0.2f);
 }
 
 void BossOctopusDesController::NextMove() {

@@ -17,8 +17,8 @@ class SpriteRenderer;
 // The octopus itself: the base boss with a death pose, sinking while its arms go limp.
 class BossOctopusController : public BossController {
 public:
-    float deathSink = 2.5f;     // units it sinks while dying
-    float deathSinkTime = 3.5f; // seconds
+    float deathSink = 2.5f;      // units it sinks while dying
+    float deathSinkTime = 3.5f;  // seconds
 
     void BossDie_Extra() override;
 };

@@ -13,7 +13,8 @@
 inline float BossTrackingForceX(const PlayZone& zone, float playerX, float bossX, float distanceFromBorder,
                                 float force, float playerInset = 0) {
     float p = Helpers::CalculatePercent(zone.left, zone.right, std::max(playerX, zone.left + playerInset));
-    float q = Helpers::CalculatePercent(zone.left + distanceFromBorder, zone.right - distanceFromBorder, bossX);
+    float q =
+        Helpers::CalculatePercent(zone.left + distanceFromBorder, zone.right - distanceFromBorder, bossX);
     float magnitude = force * std::min(std::fabs(q - p), 0.15f);
     return p < q ? -magnitude : magnitude;
 }

@@ -52,9 +52,12 @@ void BossWormController::ManualStart_Attributes() {
         body->SetSimulated(false);
     }
     Ref<BossWormController> self(this);
-    Countdowns::Function(this, [self] {
-        if (self && !self->isBossDieExecuted) self->MoveInPositionReady();
-    }, moveInPositionReadyTime);
+    Countdowns::Function(
+        this,
+        [self] {
+            if (self && !self->isBossDieExecuted) self->MoveInPositionReady();
+        },
+        moveInPositionReadyTime);
     for (const Ref<BossWorm_PartJump>& p : partJumps)
         if (BossWorm_PartJump* part = p.get()) part->transform->SetPosition({0, -15, 0});
     goingUp = false;
@@ -70,18 +73,25 @@ void BossWormController::NewJump() {
     if (isBossDieExecuted) return;
     Ref<BossWormController> self(this);
     if (!PlayerInAction()) {
-        Countdowns::Function(this, [self] {
-            if (self) self->NewJump();
-        }, 0.3f);
+        Countdowns::Function(
+            this,
+            [self] {
+                if (self) self->NewJump();
+            },
+            0.3f);
         return;
     }
     x = PlayerController::instance->transform->position().x;
-    if (BasePositionExecutor* fx = jumpFXExecutor.get()) fx->Execute({x, BaseGameController::instance->playZone.bottom + distanceJumpFX, 0});
+    if (BasePositionExecutor* fx = jumpFXExecutor.get())
+        fx->Execute({x, BaseGameController::instance->playZone.bottom + distanceJumpFX, 0});
     ShowWarning(true);
     if (Sound* s = jumpSound.get()) s->Play();
-    Countdowns::Function(this, [self] {
-        if (self) self->HeadJump();
-    }, delayJumpFX);
+    Countdowns::Function(
+        this,
+        [self] {
+            if (self) self->HeadJump();
+        },
+        delayJumpFX);
 }
 
 void BossWormController::HeadJump() {
@@ -92,9 +102,12 @@ void BossWormController::HeadJump() {
     goingUp = true;
     checkLanding = true;
     Ref<BossWormController> self(this);
-    Countdowns::Function(this, [self] {
-        if (self) self->ShowWarning(false);
-    }, warningLinger);
+    Countdowns::Function(
+        this,
+        [self] {
+            if (self) self->ShowWarning(false);
+        },
+        warningLinger);
 }
 
 void BossWormController::ShowWarning(bool on) {
@@ -107,7 +120,9 @@ void BossWormController::ShowWarning(bool on) {
     marker->SetActive(on);
 }
 
-void BossWormController::RequestPhysics(bool on) { pendingPhysics_ = on ? 1 : 0; }
+void BossWormController::RequestPhysics(bool on) {
+    pendingPhysics_ = on ? 1 : 0;
+}
 
 bool BossWormController::physicsOn() const {
     if (pendingPhysics_ >= 0) return pendingPhysics_ == 1;
@@ -171,7 +186,8 @@ void BossWormController::CheckLanding() {
             break;
         }
     if (!ground) return;
-    if (BasePositionExecutor* fx = landingFXExecutor.get()) fx->Execute({ground->point.x, ground->point.y, 0});
+    if (BasePositionExecutor* fx = landingFXExecutor.get())
+        fx->Execute({ground->point.x, ground->point.y, 0});
     if (Sound* s = endJumpSound.get()) s->Play();
 }
 
@@ -183,9 +199,12 @@ void BossWormController::HitWormBorder() {
     goingUp = false;
     checkLanding = false;
     Ref<BossWormController> self(this);
-    Countdowns::Function(this, [self] {
-        if (self) self->NewJump();
-    }, deltaJumpTime);
+    Countdowns::Function(
+        this,
+        [self] {
+            if (self) self->NewJump();
+        },
+        deltaJumpTime);
 }
 
 void BossWormController::HeadHitPlayer() {
@@ -209,7 +228,8 @@ void BossWormController::BossDie_Extra() {
 
 void BossWormController::OnDestroy() {
     for (const Ref<GameObject>& g : detached)
-        if (GameObject* o = g.get(); o && o->transform->parent() != transform) gameObject->scene()->Destroy(o);
+        if (GameObject* o = g.get(); o && o->transform->parent() != transform)
+            gameObject->scene()->Destroy(o);
     BossController::OnDestroy();
 }
 
@@ -218,7 +238,9 @@ void BossWorm_PartJump::Start() {
     positions_.clear();
 }
 
-void BossWorm_PartJump::FixedUpdate() { Follow(); }
+void BossWorm_PartJump::FixedUpdate() {
+    Follow();
+}
 
 void BossWorm_PartJump::Follow() {
     Transform* link = chain.get();
@@ -252,7 +274,9 @@ void BossWorm_PartJump::Follow() {
     transform->SetRotationZ(std::atan2(ny, nx) * kRadToDeg);
 }
 
-bool BossWorm_Part_ExtraSpawnCondition::Result() { return transform->position().y > activateHeight; }
+bool BossWorm_Part_ExtraSpawnCondition::Result() {
+    return transform->position().y > activateHeight;
+}
 
 void BossWorm_HeadHitPlayer_ColliderExecutor::Execute(Collider2D* other) {
     if (!other || other->gameObject->name != "Player") return;

@@ -49,8 +49,8 @@ public:
     // Stands where the head will burst out from the warning until just after the jump, so the spot reads
     // even with the tank parked on it (optional).
     Ref<GameObject> warningMarker;
-    float warningHeight = 0.45f;   // its foot above the play zone's bottom
-    float warningLinger = 0.25f;   // seconds it stays after the head is out
+    float warningHeight = 0.45f;  // its foot above the play zone's bottom
+    float warningLinger = 0.25f;  // seconds it stays after the head is out
 
     // Objects that must not ride along with the head (segments, the worm border); taken off the head at
     // the start and destroyed with the boss.
@@ -80,7 +80,7 @@ private:
     void ShowWarning(bool on);
     void CheckLanding();
 
-    int pendingPhysics_ = -1;  // -1 none, 0 off, 1 on at the next physics step
+    int pendingPhysics_ = -1;         // -1 none, 0 off, 1 on at the next physics step
     std::vector<RaycastHit2D> hits_;  // kept between landings: no allocation per jump
 };
 

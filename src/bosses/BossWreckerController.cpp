@@ -10,10 +10,10 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/PlayerController.h"
-#include "toolkit/Countdown.h"
-#include "toolkit/Easing.h"
 #include "toolkit/Circles.h"
+#include "toolkit/Countdown.h"
 #include "toolkit/Countdowns.h"
+#include "toolkit/Easing.h"
 
 void BossWreckerWreckerController::Start() {
     towerMoveDirection = Direction::RIGHT;
@@ -23,12 +23,16 @@ void BossWreckerWreckerController::Start() {
     range = minRange;
 }
 
-void BossWreckerWreckerController::FixedUpdate() { AddTrackingForce(); }
+void BossWreckerWreckerController::FixedUpdate() {
+    AddTrackingForce();
+}
 
 void BossWreckerWreckerController::AddTrackingForce() {
     Rigidbody2D* body = rigidbody.get();
     if (!body) return;
-    body->AddForce({BossTrackingForceX(BaseGameController::instance->playZone, PlayerController::instance->transform->position().x, body->position().x, distanceFromBorder, force),
+    body->AddForce({BossTrackingForceX(BaseGameController::instance->playZone,
+                                       PlayerController::instance->transform->position().x,
+                                       body->position().x, distanceFromBorder, force),
                     0});
 }
 
@@ -50,9 +54,12 @@ void BossWreckerWreckerController::DoMoveTower() {
     lastTransform = nextTransform;
     nextTransform = next;
     Ref<BossWreckerWreckerController> self(this);
-    Countdowns::Function(this, [self] {
-        if (self) self->DoMoveWrecker();
-    }, towerMoveTime * percentToStartWrecker);
+    Countdowns::Function(
+        this,
+        [self] {
+            if (self) self->DoMoveWrecker();
+        },
+        towerMoveTime * percentToStartWrecker);
     Transform* t = tower.get();
     Transform* from = lastTransform.get();
     if (!t || !from || !next) return;
@@ -83,9 +90,12 @@ void BossWreckerWreckerController::DoMoveWrecker() {
         c->RestartCountdown();
     } else {
         Ref<BossWreckerWreckerController> self(this);
-        wreckerCountdown = Countdowns::Percent(this, [self](float t) {
-            if (self) self->PlaceWrecker(t);
-        }, towerMoveTime)
+        wreckerCountdown = Countdowns::Percent(
+                               this,
+                               [self](float t) {
+                                   if (self) self->PlaceWrecker(t);
+                               },
+                               towerMoveTime)
                                ->SetFixedUpdate(true)
                                ->SetEasing(Easing::_1_Sine)
                                ->SetInOut(Easing::InOut)
@@ -94,18 +104,24 @@ void BossWreckerWreckerController::DoMoveWrecker() {
     float r = canAttack ? maxRange : minRange;
     float half = towerMoveTime * 0.5f;
     Ref<BossWreckerWreckerController> self(this);
-    Countdowns::Float(this, [self](float v) {
-        if (self) self->range = v;
-    }, minRange, r, half)
+    Countdowns::Float(
+        this,
+        [self](float v) {
+            if (self) self->range = v;
+        },
+        minRange, r, half)
         ->SetFixedUpdate(true)
         ->SetEasing(Easing::_2_Quadratic)
         ->SetInOut(Easing::InOut)
         ->SetCompleteFunction([self, r, half] {
             if (!self) return;
             BossWreckerWreckerController* w = self.get();
-            Countdowns::Float(w, [self](float v) {
-                if (self) self->range = v;
-            }, r, w->minRange, half)
+            Countdowns::Float(
+                w,
+                [self](float v) {
+                    if (self) self->range = v;
+                },
+                r, w->minRange, half)
                 ->SetFixedUpdate(true)
                 ->SetEasing(Easing::_2_Quadratic)
                 ->SetInOut(Easing::InOut);
@@ -138,7 +154,9 @@ void BossWreckerMovementController::StartMovement() {
 }
 
 void BossWreckerController::BossDie_Extra() {
-    Countdowns::Rotate180(transform, deathTilt, deathTiltTime)->SetEasing(Easing::_1_Sine)->SetInOut(Easing::Out);
+    Countdowns::Rotate180(transform, deathTilt, deathTiltTime)
+        ->SetEasing(Easing::_1_Sine)
+        ->SetInOut(Easing::Out);
 }
 
 void BossWreckerChainView::LateUpdate() {

@@ -29,10 +29,10 @@ public:
     TransformRef tower;
     TransformRef towerLeftTransform, towerMidTransform, towerRightTransform;
     TransformRef wrecker;
-    float towerMoveTime = 2.4f;          // seconds of one tower move and one ball swing
-    float maxAngle = 55;                 // degrees either side of straight down
+    float towerMoveTime = 2.4f;              // seconds of one tower move and one ball swing
+    float maxAngle = 55;                     // degrees either side of straight down
     float maxRange = 3.3f, minRange = 1.7f;  // ball distance from the tower: attacking, resting
-    float percentToStartWrecker = 0.15f; // fraction of the tower move before the swing starts
+    float percentToStartWrecker = 0.15f;     // fraction of the tower move before the swing starts
     Direction towerMoveDirection = Direction::RIGHT;
     TransformRef nextTransform, lastTransform;
     float range = 0;
@@ -59,8 +59,8 @@ private:
 // while it burns.
 class BossWreckerController : public BossController {
 public:
-    float deathTilt = 9;        // degrees the vehicle leans back while dying
-    float deathTiltTime = 1.6f; // seconds
+    float deathTilt = 9;         // degrees the vehicle leans back while dying
+    float deathTiltTime = 1.6f;  // seconds
 
     void BossDie_Extra() override;
 };
@@ -73,8 +73,8 @@ public:
     TransformRef from, to;
     std::vector<TransformRef> links;
     Ref<BossWreckerWreckerController> rig;  // optional: drives the glow
-    Ref<SpriteRenderer> glow;  // its alpha follows the payout
-    Color hot{1, 1, 1, 1};  // the glow picture's tint at full payout
+    Ref<SpriteRenderer> glow;               // its alpha follows the payout
+    Color hot{1, 1, 1, 1};                  // the glow picture's tint at full payout
 
     void LateUpdate() override;
 };

@@ -6,7 +6,7 @@
 
 // Shows a boss's health on the in-game screen's boss bar, as a fraction of its max health.
 class UpdateBossHealthUISystem : public BaseUpdateHealthSystem {
-  public:
+public:
     Ref<MaxHealth> maxHealth;
 
     // A boss without a max health (none linked, or 0) shows nothing, after a log line: the fraction

@@ -34,14 +34,20 @@ void WalkActive(Transform* t, Fn&& fn) {
     for (Transform* c : t->children()) WalkActive(c, fn);
 }
 
-bool Playing(State s) { return s == State::INGAME || s == State::TUTORIAL; }
+bool Playing(State s) {
+    return s == State::INGAME || s == State::TUTORIAL;
+}
 }  // namespace
 
 // The bot plays the stored scheme: the devices its injected keys, taps and sticks stand for must not
 // re-pick it.
-void AutoPlayer::PrepareReplay(uint8_t flags) { ControlSchemeChooser::following = (flags & kReplayOfTheBot) == 0; }
+void AutoPlayer::PrepareReplay(uint8_t flags) {
+    ControlSchemeChooser::following = (flags & kReplayOfTheBot) == 0;
+}
 
-void AutoPlayer::OnEnable() { ControlSchemeChooser::following = false; }
+void AutoPlayer::OnEnable() {
+    ControlSchemeChooser::following = false;
+}
 
 void AutoPlayer::OnDisable() {
     StopPlaying();
@@ -54,7 +60,8 @@ void AutoPlayer::Update() {
     const int state = int(gc->state);
     if (state != lastState_) {
         // A mission ends on the result pop-ups.
-        if ((gc->state == State::FINISHLEVEL || gc->state == State::GAMEOVER) && lastState_ == int(State::INGAME))
+        if ((gc->state == State::FINISHLEVEL || gc->state == State::GAMEOVER) &&
+            lastState_ == int(State::INGAME))
             ++missionsEnded_;
         lastState_ = state;
         sincePress_ = 0;
@@ -217,7 +224,8 @@ void AutoPlayer::Look(float tankY) {
             if (tag != "EnemyBullet" && tag != "Enemy" && tag != "Item" && tag != "Hazard") return;
             Vector3 p3 = g->transform->position();
             Vector2 p{p3.x, p3.y};
-            if (p.x < zone.left - 1 || p.x > zone.right + 1 || p.y > zone.top + 1 || p.y < zone.bottom - 1) return;
+            if (p.x < zone.left - 1 || p.x > zone.right + 1 || p.y > zone.top + 1 || p.y < zone.bottom - 1)
+                return;
             if (tag == "EnemyBullet") {
                 float watched;
                 Vector2 v = motion_.Track(g, p, {0, -5}, nullptr, &watched);
@@ -244,7 +252,8 @@ void AutoPlayer::SeeWarning(GameObject* g, float tankY) {
     auto* sprite = g->GetComponent<SpriteRenderer>();
     Vector2 c[4];
     if (!sprite || !sprite->WorldCorners(c)) return;
-    float left = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), right = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    float left = std::min({c[0].x, c[1].x, c[2].x, c[3].x}),
+          right = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
     threats_.push_back(BotBrain::RoadWarning(left, right, tankY));
 }
 
@@ -252,8 +261,8 @@ void AutoPlayer::SeeWarning(GameObject* g, float tankY) {
 void AutoPlayer::SeeWindUp(const BossGunWindUp& windUp) {
     if (!windUp.charging()) return;
     Vector3 muzzle = windUp.transform->position();
-    threats_.push_back(BotBrain::WindUpShot({muzzle.x, muzzle.y}, windUp.transform->rotationZ(), windUp.timeLeft(),
-                                            windUpShotSpeed, windUpShotWidth));
+    threats_.push_back(BotBrain::WindUpShot({muzzle.x, muzzle.y}, windUp.transform->rotationZ(),
+                                            windUp.timeLeft(), windUpShotSpeed, windUpShotWidth));
 }
 
 void AutoPlayer::LookAtEnemy(GameObject* g, Vector2 p, float tankY) {
@@ -274,7 +283,8 @@ void AutoPlayer::LookAtEnemy(GameObject* g, Vector2 p, float tankY) {
         targets_.push_back({p, value, v, p.y < tankY + kCloseOver});
     } else if (box.max.y + 0.1f > tankY + gunHeight) {
         // Low enough to drive on the ground, high enough for the level gun's line.
-        targets_.push_back({{box.center().x, std::max(box.center().y, tankY + gunHeight)}, 0.6f, v, true, true});
+        targets_.push_back(
+            {{box.center().x, std::max(box.center().y, tankY + gunHeight)}, 0.6f, v, true, true});
     }
 }
 
@@ -330,7 +340,8 @@ void AutoPlayer::Play() {
     if ((leftHeld_ || rightHeld_) && sawTank_) {
         float seen = std::fabs(tp.x - lastTankX_) / std::max(1e-4f, Time::deltaTime());
         // Slowing into a side limit is not the tank's speed.
-        if (seen > std::max(0.5f, 0.6f * tankSpeed_) && seen < 20) tankSpeed_ = 0.9f * tankSpeed_ + 0.1f * seen;
+        if (seen > std::max(0.5f, 0.6f * tankSpeed_) && seen < 20)
+            tankSpeed_ = 0.9f * tankSpeed_ + 0.1f * seen;
     }
     lastTankX_ = tp.x;
     sawTank_ = true;
@@ -391,7 +402,8 @@ void AutoPlayer::Play() {
 void AutoPlayer::TakeDecision(const BotBrain::Decision& next, float tankX) {
     const float dead = 0.2f;
     const bool turnsAbout = hasPlan_ && (next.targetX - tankX) * (decision_.targetX - tankX) < 0 &&
-                            std::fabs(next.targetX - tankX) > dead && std::fabs(decision_.targetX - tankX) > dead;
+                            std::fabs(next.targetX - tankX) > dead &&
+                            std::fabs(decision_.targetX - tankX) > dead;
     if (turnsAbout && sinceTurnabout_ < mindChangeTime) {
         // Still set on the way just taken: only the bomb is not held back.
         decision_.bomb = next.bomb;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "bot/BotBrain.h"
-#include "toolkit/VelocityTracker.h"
 #include "core/MyBehaviour.h"
 #include "platform/input/KeyCode.h"
+#include "toolkit/VelocityTracker.h"
 
 class BossGunWindUp;
 class Button;
@@ -92,9 +92,9 @@ private:
     // Whether a bullet or a warning watched this long has been noticed.
     bool Noticed(float watched) const { return watched >= noticeDelay; }
 
-    static constexpr float kGroundAimRange = 7;    // how near a ground unit is shot before anything else
-    static constexpr float kMaxEnemyValue = 2;     // items are worth more
-    static constexpr float kCloseOver = 3;         // height over the tank below which a target draws nobody
+    static constexpr float kGroundAimRange = 7;  // how near a ground unit is shot before anything else
+    static constexpr float kMaxEnemyValue = 2;   // items are worth more
+    static constexpr float kCloseOver = 3;       // height over the tank below which a target draws nobody
     VelocityTracker motion_;
     std::vector<Collider2D*> colliders_;
     std::vector<TriggerSystem*> triggers_;

@@ -7,9 +7,9 @@ namespace BotBrain {
 
 namespace {
 constexpr int kCandidates = 41;
-constexpr float kStep = 0.05f;  // seconds between predicted positions
-constexpr float kCornerRoom = 2;    // units from a side within which the tank counts as cornered
-constexpr float kCornerCost = 0.6f; // what standing right at a side costs, against the danger's 8
+constexpr float kStep = 0.05f;       // seconds between predicted positions
+constexpr float kCornerRoom = 2;     // units from a side within which the tank counts as cornered
+constexpr float kCornerCost = 0.6f;  // what standing right at a side costs, against the danger's 8
 }  // namespace
 
 namespace {

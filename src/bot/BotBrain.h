@@ -40,8 +40,8 @@ Threat RoadWarning(float left, float right, float tankY, float arrives = 0.3f);
 struct Situation {
     float tankX = 0, tankY = -8;
     float tankHalfWidth = 0.6f;
-    float tankSpeed = 6;                 // world units per second
-    float minX = -5, maxX = 5;           // where the tank can drive
+    float tankSpeed = 6;        // world units per second
+    float minX = -5, maxX = 5;  // where the tank can drive
     const std::vector<Threat>* threats = nullptr;
     const std::vector<Target>* targets = nullptr;
     // The spot chosen on the previous frame, if any.
@@ -51,9 +51,9 @@ struct Situation {
 
 struct Decision {
     float targetX = 0;
-    float dangerHere = 0;     // 0 (safe) .. about 1 per threat about to hit
+    float dangerHere = 0;  // 0 (safe) .. about 1 per threat about to hit
     float dangerAtTarget = 0;
-    bool bomb = false;        // nowhere reachable is safe from what is about to hit
+    bool bomb = false;  // nowhere reachable is safe from what is about to hit
 };
 
 // How much the threats endanger a tank standing at `x`: for each threat, how close it comes to the tank's

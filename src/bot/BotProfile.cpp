@@ -18,7 +18,9 @@ const BotProfile* BotProfile::Find(std::string_view name) {
     return nullptr;
 }
 
-const char* BotProfile::Names() { return "novice or skilled"; }
+const char* BotProfile::Names() {
+    return "novice or skilled";
+}
 
 void BotProfile::ApplyTo(AutoPlayer& bot) const {
     bot.reactionTime = reactionTime;

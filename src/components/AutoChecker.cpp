@@ -19,7 +19,8 @@ void AutoChecker::Update() {
     if (autoDestroy && gameObject) gameObject->scene()->Destroy(this);
 }
 
-AutoChecker* AutoCheckers::AutoCheck(GameObject* gameobject, Helpers::Bool condition, Helpers::Void function) {
+AutoChecker* AutoCheckers::AutoCheck(GameObject* gameobject, Helpers::Bool condition,
+                                     Helpers::Void function) {
     if (!gameobject) {
         Log::Line("Can't find game object for AutoCheck");
         return nullptr;

@@ -14,8 +14,9 @@ public:
     virtual Vector2 Get() { return {}; }
 };
 
-// The world position (x, y) of the earliest touch still down (else the first one), through the main camera. Asked with no touch on the
-// screen (its users ask only while touched) it logs and answers the last position it saw.
+// The world position (x, y) of the earliest touch still down (else the first one), through the main camera.
+// Asked with no touch on the screen (its users ask only while touched) it logs and answers the last position
+// it saw.
 class TouchPositionGetter : public MyBehaviour {
 public:
     Vector2 Get();

@@ -10,7 +10,7 @@ class Joystick;
 
 // Answers a yes/no question (is the screen touched, may the player shoot). The base answers yes.
 class BaseConditionSystem : public MyBehaviour {
-  public:
+public:
     virtual bool Result() { return true; }
 };
 
@@ -19,7 +19,7 @@ class BaseConditionSystem : public MyBehaviour {
 // lifts. Widgets that see the press themselves can call ManualOnTouchDown /
 // ManualOnTouchUp.
 class IsTouchingConditionSystem : public BaseConditionSystem {
-  public:
+public:
     bool isTouching = false;
 
     bool Result() override { return isTouching; }
@@ -30,12 +30,12 @@ class IsTouchingConditionSystem : public BaseConditionSystem {
 
 // Whether the on-screen `joystick` is held. Without a joystick it logs and answers no.
 class JoystickConditionSystem : public BaseConditionSystem {
-  public:
+public:
     Ref<Joystick> joystick;
 
     bool Result() override;
 
-  private:
+private:
     MissingLink missing_;
 };
 
@@ -43,11 +43,11 @@ class JoystickConditionSystem : public BaseConditionSystem {
 // empty list. An empty entry is passed over, as an unset optional condition is; it logs "Null element: "
 // once (conditions are asked every step).
 class MultiConditionSystem : public BaseConditionSystem {
-  public:
+public:
     std::vector<Ref<BaseConditionSystem>> conditions;
 
     bool Result() override;
 
-  private:
+private:
     bool nullReported_ = false;
 };

@@ -13,7 +13,7 @@ class Sound;
 // sequence that damages the object again), further calls do nothing. Without a destroy system it logs
 // and does nothing, since it could not tell one death from the next.
 class DestroyExecutor : public BaseExecutor {
-  public:
+public:
     Ref<DestroySystem> destroySystem;
     Ref<BaseExecutor> extraExecutor;              // optional
     Ref<BaseExecutor> fxExecutor;                 // optional
@@ -23,7 +23,7 @@ class DestroyExecutor : public BaseExecutor {
 
     void Execute() override;
 
-  private:
+private:
     MissingLink missing_;
     bool running_ = false;
 };

@@ -15,7 +15,7 @@ class TrailRendererController;
 // its trail behind to fade. `isDestroyed` is set from the first DoDestroy() until Reactivate() re-arms
 // the object on its next hand-out; a second DoDestroy() in between is logged and ignored.
 class DestroySystem : public MyBehaviour {
-  public:
+public:
     bool poolDestroy = false;        // back to the pool (true) or destroyed for good (false)
     Ref<GameObject> mainObject;      // the object removed; empty means the object carrying this component
     Ref<LoopingSound> loopingSound;  // optional: stopped on destruction
@@ -38,6 +38,6 @@ class DestroySystem : public MyBehaviour {
     // `mainObject`, or the own object when it was never set.
     GameObject* MainObject() const;
 
-  private:
+private:
     bool HasTrail() const;
 };

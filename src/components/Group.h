@@ -9,7 +9,7 @@
 
 // A set of alternative scene objects of which one is shown at a time (used like an executor).
 class Group : public MyBehaviour {
-  public:
+public:
     std::vector<Ref<GameObject>> gameObjects;
 
     // Activates every listed object named `name` and deactivates every other one; a name that matches

@@ -5,7 +5,7 @@
 // Registers its object in one of the level's live lists (enemies, item droppers, enemy bullets, bosses,
 // tutorial targets). The base registers nowhere.
 class ListSystem : public MyBehaviour {
-  public:
+public:
     virtual void AddList() {}
     // Takes the object off its list; answers false when it could not.
     virtual bool TryRemoveList() { return true; }

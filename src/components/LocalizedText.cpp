@@ -13,7 +13,8 @@ LocalizedText* LocalizedText::On(Text* text) {
     return l;
 }
 
-void LocalizedText::Show(Text* text, const std::string& key, const std::string& prefix, const std::string& suffix) {
+void LocalizedText::Show(Text* text, const std::string& key, const std::string& prefix,
+                         const std::string& suffix) {
     LocalizedText* l = On(text);
     if (!l) return;
     l->compose_ = nullptr;

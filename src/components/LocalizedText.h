@@ -11,13 +11,14 @@ class Text;
 // translations), written again whenever the language changes. It follows only while the text still shows
 // what it wrote: once other code writes the text (a clock, a typed line), that code owns it.
 class LocalizedText : public MyBehaviour {
-  public:
+public:
     std::string key;
     // Added before and after the translation ("" by default).
     std::string prefix, suffix;
 
     // Shows prefix + translation of `key` + suffix on `text` now and after every language switch.
-    static void Show(Text* text, const std::string& key, const std::string& prefix = "", const std::string& suffix = "");
+    static void Show(Text* text, const std::string& key, const std::string& prefix = "",
+                     const std::string& suffix = "");
     // Shows compose() on `text` now and after every language switch; `compose` reads the translations
     // it needs each time it runs.
     static void Follow(Text* text, std::function<std::string()> compose);
@@ -26,7 +27,7 @@ class LocalizedText : public MyBehaviour {
     void Awake() override { Refresh(); }
     void Update() override;
 
-  private:
+private:
     static LocalizedText* On(Text* text);
     std::function<std::string()> compose_;
     std::string language_;

@@ -10,17 +10,17 @@ class GameObject;
 // object on whose behalf it was spawned: the firing enemy or boss, or the player's weapon. The base does
 // nothing. `owner` is valid for the call only.
 class BaseStartExecution : public MyBehaviour {
-  public:
+public:
     virtual void Execute(GameObject* owner) { (void)owner; }
 };
 
 // Forwards the start to `script.ManualStartExecution(owner)`. Without a script it logs and does nothing.
 class AutorunStartExecution : public BaseStartExecution {
-  public:
+public:
     Ref<MyBehaviour> script;
 
     void Execute(GameObject* owner) override;
 
-  private:
+private:
     MissingLink missing_;
 };

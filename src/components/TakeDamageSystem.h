@@ -8,7 +8,7 @@
 
 // Shows a health value (boss health bars). The base shows nothing.
 class BaseUpdateHealthSystem : public MyBehaviour {
-  public:
+public:
     virtual void UpdateHealth(float health) { (void)health; }
 };
 
@@ -16,7 +16,7 @@ class BaseUpdateHealthSystem : public MyBehaviour {
 // executors run, at 0 the destroy executor does (again on every later call at 0; the destroy executor
 // plays its sequence only once). Health never goes below 0.
 class TakeDamageSystem : public MyBehaviour {
-  public:
+public:
     Ref<Health> healthComponent;
     Ref<BaseExecutor> destroyExecutor;           // optional
     Ref<BaseExecutor> hitExecutor;               // optional
@@ -25,6 +25,6 @@ class TakeDamageSystem : public MyBehaviour {
 
     void TakeDamage(float amount);
 
-  private:
+private:
     MissingLink missing_;
 };

@@ -10,7 +10,7 @@
 // (never multiplied by the frame time); the other three follow the controller's Activate, Deactivate
 // and FastStop. All do nothing in the base.
 class BaseTransformExecutor : public MyBehaviour {
-  public:
+public:
     virtual void Execute() {}
     virtual void ActivateExecute() {}
     virtual void DeactivateExecute() {}
@@ -22,7 +22,7 @@ class BaseTransformExecutor : public MyBehaviour {
 // only while `extraCondition` (when set) answers yes. The engine takes no physics steps while paused, so
 // only a per-frame controller can step then. Pooled users activate it again on every reuse.
 class TransformController : public MyBehaviour {
-  public:
+public:
     Ref<BaseTransformExecutor> transformExecutor;
     Ref<BaseExecutor> extraStartingExecutor;  // optional: run once on the first frame
     Ref<BaseConditionSystem> extraCondition;  // optional
@@ -42,7 +42,7 @@ class TransformController : public MyBehaviour {
     void FixedUpdate() override;
     void Update() override;
 
-  private:
+private:
     void Step();
     BaseTransformExecutor* Executor();
 

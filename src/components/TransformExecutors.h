@@ -15,13 +15,13 @@ class Rigidbody2D;
 
 // The movers and rotators a TransformController steps. Each Execute() is one step: values are per step
 // of the rates they were tuned on (Time::tuningSteps(): 0.02 s physics steps, 1/60 s frames), so turns
-// keep their speed in degrees a second at any step, and are scaled by the time scale where said. A missing link is
-// logged once and the step does nothing.
+// keep their speed in degrees a second at any step, and are scaled by the time scale where said. A missing
+// link is logged once and the step does nothing.
 
 // Pushes `_rigidbody` along `directionGetter` with the force magnitude `speed` (or `speedGetter` when
 // `byGetter`), times the time scale. FastStop zeroes the velocity.
 class AddForceExecutor : public BaseTransformExecutor {
-  public:
+public:
     Ref<Rigidbody2D> _rigidbody;
     bool byGetter = false;
     float speed = 0;
@@ -31,14 +31,14 @@ class AddForceExecutor : public BaseTransformExecutor {
     void Execute() override;
     void FastStopExecute() override;
 
-  private:
+private:
     MissingLink missing_;
 };
 
 // Launches `_rigidbody` once, on activation, along `_transform`'s rotation at `speedComponent.speed`
 // units per second, with no drag; nothing per step. FastStop zeroes the velocity.
 class StraightBulletExecutor : public BaseTransformExecutor {
-  public:
+public:
     Ref<Speed> speedComponent;
     Ref<Rigidbody2D> _rigidbody;
     TransformRef _transform;
@@ -46,13 +46,13 @@ class StraightBulletExecutor : public BaseTransformExecutor {
     void ActivateExecute() override;
     void FastStopExecute() override;
 
-  private:
+private:
     MissingLink missing_;
 };
 
 // Velocity = `directionGetter` (not normalised) x `speedComponent.speed` x time scale, every step.
 class VelocityExecutor : public BaseTransformExecutor {
-  public:
+public:
     Ref<Rigidbody2D> _rigidbody;
     Ref<Speed> speedComponent;
     Ref<BaseDirectionGetter> directionGetter;
@@ -60,13 +60,13 @@ class VelocityExecutor : public BaseTransformExecutor {
     void Execute() override;
     void FastStopExecute() override;
 
-  private:
+private:
     MissingLink missing_;
 };
 
 // Velocity = `direction` x `speed` x time scale, every step, both read from their holders.
 class VelocityExecutor2 : public BaseTransformExecutor {
-  public:
+public:
     Ref<Rigidbody2D> _rigidbody;
     MyFloat speed;
     MyDirection direction;
@@ -74,31 +74,31 @@ class VelocityExecutor2 : public BaseTransformExecutor {
     void Execute() override;
     void FastStopExecute() override;
 
-  private:
+private:
     MissingLink missing_;
 };
 
 // Keeps `objectTransform` on the transform `transformGetter` answers; holds still while it answers none.
 class TargetPositionExecutor : public BaseTransformExecutor {
-  public:
+public:
     TransformRef objectTransform;
     Ref<BaseTransformGetter> transformGetter;
 
     void Execute() override;
 
-  private:
+private:
     MissingLink missing_;
 };
 
 // Sets `objectTransform`'s world rotation to `quaternionGetter`'s answer every step.
 class AbsoluteRotationExecutor : public BaseTransformExecutor {
-  public:
+public:
     TransformRef objectTransform;
     Ref<BaseQuaternionGetter> quaternionGetter;
 
     void Execute() override;
 
-  private:
+private:
     MissingLink missing_;
 };
 
@@ -106,7 +106,7 @@ class AbsoluteRotationExecutor : public BaseTransformExecutor {
 // `angleSpeedGetter` when `getAngleSpeedByAGetter`). With `randomStartRotation` activation starts it at
 // a uniform random angle in [0, 360].
 class RotateByAngleSpeedExecutor : public BaseTransformExecutor {
-  public:
+public:
     TransformRef objectTransform;
     bool randomStartRotation = false;
     bool getAngleSpeedByAGetter = false;
@@ -116,34 +116,34 @@ class RotateByAngleSpeedExecutor : public BaseTransformExecutor {
     void ActivateExecute() override;
     void Execute() override;
 
-  private:
+private:
     MissingLink missing_;
 };
 
 // Turns `objectTransform` towards `quaternionGetter`'s answer by at most `speedComponent.speed` degrees
 // per step, the short way round.
 class RotateTowardExecutor : public BaseTransformExecutor {
-  public:
+public:
     TransformRef objectTransform;
     Ref<Speed> speedComponent;
     Ref<BaseQuaternionGetter> quaternionGetter;
 
     void Execute() override;
 
-  private:
+private:
     MissingLink missing_;
 };
 
 // As RotateTowardExecutor with the turn limit read from `rotationSpeedGetter` each step.
 class RotateTowardExecutor2 : public BaseTransformExecutor {
-  public:
+public:
     TransformRef objectTransform;
     Ref<BaseFloatGetter> rotationSpeedGetter;
     Ref<BaseQuaternionGetter> quaternionGetter;
 
     void Execute() override;
 
-  private:
+private:
     MissingLink missing_;
 };
 

@@ -30,7 +30,7 @@ struct TriggerCombo {
 // Turns the trigger contacts of its object into executor calls: `enter` when a contact begins, `stay`
 // every physics step while it lasts, `exit` when it ends.
 class TriggerSystem : public MyBehaviour {
-  public:
+public:
     std::vector<TriggerCombo> enter;
     std::vector<TriggerCombo> stay;
     std::vector<TriggerCombo> exit;
@@ -46,7 +46,7 @@ class TriggerSystem : public MyBehaviour {
 
 // A collider executor that runs its own combos against the contact, so combos can nest.
 class ColliderExecutorSystem : public BaseColliderExecutor {
-  public:
+public:
     std::vector<TriggerCombo> combos;
 
     void Execute(Collider2D* other) override { TriggerSystem::Check(other, combos); }
@@ -58,7 +58,7 @@ struct ListColliderExecutor {
 
 // When a trigger contact begins, runs every set entry of `executors` with the other party, in order.
 class Enter2D : public MyBehaviour {
-  public:
+public:
     ListColliderExecutor executors;
 
     void OnTriggerEnter2D(Collider2D* other) override;

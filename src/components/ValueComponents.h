@@ -12,37 +12,37 @@
 
 // Remaining health; 0 means destroyed. Restored by the reuse components of the owning kind.
 class Health : public MyBehaviour {
-  public:
+public:
     float health = 0;
 };
 
 // Full health, for health bars.
 class MaxHealth : public MyBehaviour {
-  public:
+public:
     float maxHealth = 0;
 };
 
 // Points awarded for a kill.
 class Score : public MyBehaviour {
-  public:
+public:
     int32_t score = 0;
 };
 
 // Movement speed (units per second) or turn rate (degrees per step) read by the movers and rotators.
 class Speed : public BaseInfo {
-  public:
+public:
     float speed = 0;
 };
 
 // Copies `health.health` into `maxHealth.maxHealth` (after a reuse has set the health). A missing link
 // logs and copies nothing.
 class SetMaxHealthExecutor : public BaseExecutor {
-  public:
+public:
     Ref<Health> health;
     Ref<MaxHealth> maxHealth;
 
     void Execute() override;
 
-  private:
+private:
     MissingLink missing_;
 };

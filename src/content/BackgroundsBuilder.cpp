@@ -61,7 +61,8 @@ void AddRadar(Scene& scene, Transform* tile) {
     box->size = {0.6f, 2.0f};
     box->offset = {0, -0.2f};
     auto* animator = radar->AddComponent<Animator>();
-    auto clip = [](const char* name, float length, std::initializer_list<std::pair<AnimatedProperty, std::vector<Vector2>>> curves) {
+    auto clip = [](const char* name, float length,
+                   std::initializer_list<std::pair<AnimatedProperty, std::vector<Vector2>>> curves) {
         AnimationClip c;
         c.name = name;
         c.length = length;
@@ -74,10 +75,13 @@ void AddRadar(Scene& scene, Transform* tile) {
         return c;
     };
     // Idle: the dish sweeps slowly. Scrambled: it shakes and flickers.
-    animator->AddClip(clip("Idle", 4, {{AnimatedProperty::RotationZ, {{0, -6}, {2, 6}, {4, -6}}},
-                                       {AnimatedProperty::ColorG, {{0, 1}, {4, 1}}}}));
-    animator->AddClip(clip("Glitch", 0.24f, {{AnimatedProperty::RotationZ, {{0, -14}, {0.06f, 10}, {0.12f, -8}, {0.18f, 14}, {0.24f, -14}}},
-                                             {AnimatedProperty::ColorG, {{0, 1}, {0.08f, 0.35f}, {0.16f, 1}, {0.24f, 0.35f}}}}));
+    animator->AddClip(clip("Idle", 4,
+                           {{AnimatedProperty::RotationZ, {{0, -6}, {2, 6}, {4, -6}}},
+                            {AnimatedProperty::ColorG, {{0, 1}, {4, 1}}}}));
+    animator->AddClip(
+        clip("Glitch", 0.24f,
+             {{AnimatedProperty::RotationZ, {{0, -14}, {0.06f, 10}, {0.12f, -8}, {0.18f, 14}, {0.24f, -14}}},
+              {AnimatedProperty::ColorG, {{0, 1}, {0.08f, 0.35f}, {0.16f, 1}, {0.24f, 0.35f}}}}));
     animator->AddBool("bool");
     animator->AddTransition({"Idle", "Glitch", {{"bool", AnimatorConditionMode::If}}});
     animator->AddTransition({"Glitch", "Idle", {{"bool", AnimatorConditionMode::IfNot}}});

@@ -18,7 +18,7 @@
 namespace {
 // Shows each set in turn and drives the speed: full, then a linear slow-down to 0.
 class BackgroundsViewerDriver : public Component {
-  public:
+public:
     BackgroundsController* backgrounds = nullptr;
     TextMesh* caption = nullptr;
 
@@ -42,7 +42,7 @@ class BackgroundsViewerDriver : public Component {
         }
     }
 
-  private:
+private:
     float time_ = 0;
     int shownTenths_ = -1, shownSet_ = -1;
 };

@@ -30,9 +30,9 @@ void RegisterAirship() {
         // Hovering: two launchers under the wings send missiles at the tank, one pair after the other.
         float launcherX[] = {-0.55f, 1.35f};
         for (int i = 0; i < 2; ++i) {
-            auto launcher = BossKit::MakeGun<InstantiateTypeSingle>(root, "MissileLauncher" + std::to_string(i + 1),
-                                                                    {launcherX[i], -0.75f, 0}, -90,
-                                                                    Templates::Find(kMissile));
+            auto launcher = BossKit::MakeGun<InstantiateTypeSingle>(
+                root, "MissileLauncher" + std::to_string(i + 1), {launcherX[i], -0.75f, 0}, -90,
+                Templates::Find(kMissile));
             auto* toward = launcher.object->AddComponent<RotateToPlayerExecutor>();
             toward->maxRandomAngle = 8;
             launcher.pattern->preShootExecute = toward;

@@ -44,7 +44,8 @@ private:
         // No screens over the fight.
         if (GameObject* canvas = gameObject->scene()->Find("Canvas")) canvas->SetActive(false);
         // Bosses that wait for a tank in action (the worm) see one.
-        if (PlayerController* player = PlayerController::instance) player->playerState = PlayerController::PlayerState::ACTION;
+        if (PlayerController* player = PlayerController::instance)
+            player->playerState = PlayerController::PlayerState::ACTION;
         if (Transform* tank = PlayerController::instance->transform) {
             auto* picture = tank->gameObject->AddComponent<SpriteRenderer>();
             picture->SetSprite("player/tank");

@@ -8,6 +8,7 @@
 #include "components/ValueComponents.h"
 #include "content/BossTemplateParts.h"
 #include "content/BossTemplates.h"
+#include "core/GameController.h"
 #include "enemies/EnemyBulletController.h"
 #include "enemies/EnemyBulletStartExecutions.h"
 #include "fx/FXSprite_AutoPoolDestroy.h"
@@ -15,12 +16,11 @@
 #include "level/InstantiateTypes.h"
 #include "level/SpawnerController.h"
 #include "level/WaveInstantiator.h"
-#include "core/GameController.h"
 #include "platform/Scene.h"
-#include "pool/PoolManager.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "pool/PoolManager.h"
 
 namespace BossTemplates {
 
@@ -33,35 +33,35 @@ constexpr const char* kMeteorWarning = "Boss-Meteor-Warning";
 void RegisterBlimpProjectiles() {
     // Fired in a downward fan; a sideways push toward the tank grows over its first 1.2 seconds, so
     // shots fired away from the tank curve back across the ground it stands on.
-    BossKit::RegisterProjectile(kBlimpBullet, {"bosses/blimp_bullet", 0.13f, 9}, [](GameObject& root, Rigidbody2D& body) {
-        auto* speed = root.AddComponent<Speed>();
-        speed->speed = 3.6f;
-        auto* start = root.AddComponent<BossBlimpBulletStartExecution>();
-        start->speedComponent = speed;
-        start->rigidbody = &body;
-        auto* push = root.AddComponent<BossBlimpBulletSpeedGetter>();
-        push->time = 1.2f;
-        push->baseSpeed = 1.6f;
-        auto* reuse = root.GetComponent<EnemyBulletReuse>();
-        auto* resetPush = root.AddComponent<BossBlimpBulletReuseExecutor>();
-        resetPush->speedGetter = push;
-        reuse->extraExecutor = resetPush;
-        auto* toward = root.AddComponent<BossBlimpBulletHorizontalDirectionGetter>();
-        auto* force = root.AddComponent<AddForceExecutor>();
-        force->_rigidbody = &body;
-        force->byGetter = true;
-        force->speedGetter = push;
-        force->directionGetter = toward;
-        auto* mover = root.AddComponent<TransformController>();
-        mover->transformExecutor = force;
-    });
+    BossKit::RegisterProjectile(
+        kBlimpBullet, {"bosses/blimp_bullet", 0.13f, 9}, [](GameObject& root, Rigidbody2D& body) {
+            auto* speed = root.AddComponent<Speed>();
+            speed->speed = 3.6f;
+            auto* start = root.AddComponent<BossBlimpBulletStartExecution>();
+            start->speedComponent = speed;
+            start->rigidbody = &body;
+            auto* push = root.AddComponent<BossBlimpBulletSpeedGetter>();
+            push->time = 1.2f;
+            push->baseSpeed = 1.6f;
+            auto* reuse = root.GetComponent<EnemyBulletReuse>();
+            auto* resetPush = root.AddComponent<BossBlimpBulletReuseExecutor>();
+            resetPush->speedGetter = push;
+            reuse->extraExecutor = resetPush;
+            auto* toward = root.AddComponent<BossBlimpBulletHorizontalDirectionGetter>();
+            auto* force = root.AddComponent<AddForceExecutor>();
+            force->_rigidbody = &body;
+            force->byGetter = true;
+            force->speedGetter = push;
+            force->directionGetter = toward;
+            auto* mover = root.AddComponent<TransformController>();
+            mover->transformExecutor = force;
+        });
 
     // A rock falling straight down from above the screen, announced by a marker at the top edge.
     BossKit::ProjectileLook meteor{"bosses/meteor", 0.3f, 8};
     meteor.fx = "ExplosionMediumFX";
-    BossKit::RegisterProjectile(kMeteor, meteor, [](GameObject& root, Rigidbody2D& body) {
-        BossKit::Straight(root, body, 7.5f);
-    });
+    BossKit::RegisterProjectile(
+        kMeteor, meteor, [](GameObject& root, Rigidbody2D& body) { BossKit::Straight(root, body, 7.5f); });
 
     Templates::Register(kMeteorWarning, [](GameObject& root) {
         auto* sprite = root.AddComponent<SpriteRenderer>();
@@ -83,7 +83,8 @@ public:
         Transform* t = spawnPoint.get();
         GameController* game = GameController::Current();
         if (!t || !game) return;
-        PoolManager::PoolInstantiate(marker, {t->position().x, GameController::Current()->playZone.top - 0.55f, 0}, game->fxParent);
+        PoolManager::PoolInstantiate(
+            marker, {t->position().x, GameController::Current()->playZone.top - 0.55f, 0}, game->fxParent);
     }
 };
 
@@ -111,7 +112,8 @@ void RegisterBlimp() {
         prop->gameObject->AddComponent<BossPropeller>()->rate = 7;
 
         // The gondola gun swivels to a fresh angle before every shot.
-        auto gun = BossKit::MakeGun<InstantiateTypeSingle>(root, "Gun", {0, -1.2f, 0}, -90, Templates::Find(kBlimpBullet));
+        auto gun = BossKit::MakeGun<InstantiateTypeSingle>(root, "Gun", {0, -1.2f, 0}, -90,
+                                                           Templates::Find(kBlimpBullet));
         BossKit::Picture(*gun.object, "GunPicture", "bosses/blimp_gun", {}, BossKit::kBodyOrder + 2);
         gun.spawner->spawningRate = 0.7f;
         gun.spawner->initialSameAsRate = false;
@@ -130,9 +132,11 @@ void RegisterBlimp() {
         GameObject* laserObject = root.scene()->CreateGameObject("Laser", root.transform);
         laserObject->transform->localPosition = {0, -1.3f, 0};
         auto* laser = laserObject->AddComponent<BossBlimpLaser>();
-        SpriteRenderer* warning = BossKit::Picture(*laserObject, "Warning", "bosses/laser_warning", {}, BossKit::kBodyOrder - 1);
+        SpriteRenderer* warning =
+            BossKit::Picture(*laserObject, "Warning", "bosses/laser_warning", {}, BossKit::kBodyOrder - 1);
         warning->transform->localScale = {1, 24, 1};
-        SpriteRenderer* beam = BossKit::Picture(*laserObject, "Beam", "bosses/laser_beam", {}, BossKit::kBodyOrder - 1);
+        SpriteRenderer* beam =
+            BossKit::Picture(*laserObject, "Beam", "bosses/laser_beam", {}, BossKit::kBodyOrder - 1);
         beam->transform->localScale = {1, 24, 1};
         auto* beamCollider = laserObject->AddComponent<BoxCollider2D>();
         beamCollider->isTrigger = true;

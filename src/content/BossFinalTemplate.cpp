@@ -38,7 +38,8 @@ void RegisterFinal() {
     Templates::Register("Boss-Final", [](GameObject& root) {
         auto* boss = root.AddComponent<BossFinalController>();
         boss->bossBriefingName = "OVERLORD";
-        BossKit::Body body = BossKit::MakeBody(root, boss, "bosses/final_core", {3.4f, 2.0f}, {3.6f, 2.2f}, 12000, 20000);
+        BossKit::Body body =
+            BossKit::MakeBody(root, boss, "bosses/final_core", {3.4f, 2.0f}, {3.6f, 2.2f}, 12000, 20000);
         body.sprite->sortingOrder = BossKit::kBodyOrder + 3;  // the core shows through every form
         boss->lightningTarget = root.transform;
         auto* state = root.AddComponent<BossFinal_State>();
@@ -112,7 +113,8 @@ void RegisterFinal() {
             aim->turnSpeed = 90;
             aim->minAngle = -165;
             aim->maxAngle = -15;
-            auto gun = BossKit::MakeGun<InstantiateTypeMultirays>(*g, "Muzzle", {0.5f, 0, 0}, 0, Templates::Find(kBullet));
+            auto gun = BossKit::MakeGun<InstantiateTypeMultirays>(*g, "Muzzle", {0.5f, 0, 0}, 0,
+                                                                  Templates::Find(kBullet));
             gun.pattern->rays = rays;
             gun.pattern->angleBetweenRays = 14;
             gun.pattern->delayShoot = 0.35f;
@@ -125,7 +127,8 @@ void RegisterFinal() {
             return gun.spawner;
         };
         auto ring = [&](GameObject& form, float rate, int directions) {
-            auto gun = BossKit::MakeGun<InstantiateTypeCircle>(form, "RingGun", {0, 0, 0}, 0, Templates::Find(kBullet));
+            auto gun = BossKit::MakeGun<InstantiateTypeCircle>(form, "RingGun", {0, 0, 0}, 0,
+                                                               Templates::Find(kBullet));
             gun.pattern->directions = directions;
             gun.sequence->sound = EnemyKit::FindSound("enemyShot");
             gun.spawner->spawningRate = rate;

@@ -1,5 +1,5 @@
-#include "bosses/BossGroundBosses.h"
 #include "bosses/BossBlimpParts.h"
+#include "bosses/BossGroundBosses.h"
 #include "bosses/BossGunWindUp.h"
 #include "bosses/BossJsonConfigExecutors.h"
 #include "content/BossTemplateParts.h"
@@ -18,7 +18,8 @@ void RegisterGunTank() {
     Templates::Register("Boss-GunTank", [](GameObject& root) {
         auto* tank = root.AddComponent<BossGunTankController>();
         tank->bossBriefingName = "GUN TANK";
-        BossKit::Body body = BossKit::MakeBody(root, tank, "bosses/guntank", {3.4f, 1.2f}, {3.4f, 1.3f}, 500, 5500);
+        BossKit::Body body =
+            BossKit::MakeBody(root, tank, "bosses/guntank", {3.4f, 1.2f}, {3.4f, 1.3f}, 500, 5500);
         auto* config = root.AddComponent<BossGunTank_JsonConfig_Executor>();
         config->health = body.health;
         tank->jsonConfigExecutor = config;
@@ -36,7 +37,8 @@ void RegisterGunTank() {
         // muzzle glows for a wind-up: the shells go where it pointed when the glow came up, so a player
         // who drives off as the glow appears is clear of them.
         GameObject* cannon = BossKit::Picture(root, "Cannon", "bosses/guntank_cannon", {0, 0.55f, 0},
-                                              BossKit::kBodyOrder + 1, -90)->gameObject;
+                                              BossKit::kBodyOrder + 1, -90)
+                                 ->gameObject;
         auto* aim = cannon->AddComponent<BossAimAtPlayer>();
         aim->turnSpeed = 60;
         aim->minAngle = -165;
@@ -47,7 +49,8 @@ void RegisterGunTank() {
         gun.pattern->angleBetweenRays = 20;
         gun.pattern->delayShoot = 0.8f;
         gun.pattern->spawnFXPrefab = Templates::Find(EffectTemplates::kMuzzleFlash);
-        SpriteRenderer* glow = BossKit::Picture(*gun.object, "WindUpGlow", "fx/glow", {0, 0, 0}, BossKit::kBodyOrder + 2);
+        SpriteRenderer* glow =
+            BossKit::Picture(*gun.object, "WindUpGlow", "fx/glow", {0, 0, 0}, BossKit::kBodyOrder + 2);
         glow->color = {1, 0.4f, 0.1f, 0};
         auto* windUp = gun.object->AddComponent<BossGunWindUp>();
         windUp->aim = aim;

@@ -50,12 +50,12 @@ void RegisterHelicopter() {
         auto* missiles = config;
         float podX[] = {-0.75f, 0.85f};
         for (int i = 0; i < 2; ++i) {
-            BossPartController* pod = BossKit::MakePart(root, heli, "MissilePod" + std::to_string(i + 1),
-                                                        "bosses/launcher", {podX[i], -0.8f, 0}, {1.0f, 0.55f}, 550,
-                                                        BossKit::kBodyOrder + 2);
+            BossPartController* pod =
+                BossKit::MakePart(root, heli, "MissilePod" + std::to_string(i + 1), "bosses/launcher",
+                                  {podX[i], -0.8f, 0}, {1.0f, 0.55f}, 550, BossKit::kBodyOrder + 2);
             missiles->missileHealth.push_back(pod->takeDamageSystem->healthComponent);
-            auto pods = BossKit::MakeGun<InstantiateTypeSingle>(*pod->gameObject, "Launcher", {0, -0.2f, 0}, -90,
-                                                                Templates::Find(kMissile));
+            auto pods = BossKit::MakeGun<InstantiateTypeSingle>(*pod->gameObject, "Launcher", {0, -0.2f, 0},
+                                                                -90, Templates::Find(kMissile));
             auto* toward = pods.object->AddComponent<RotateToPlayerExecutor>();
             toward->maxRandomAngle = 12;
             pods.pattern->preShootExecute = toward;

@@ -32,13 +32,14 @@ Transform* Pose(GameObject& root, const char* name, Vector3 local) {
 }  // namespace
 
 // A two-legged walker that leaps at the tank. Every landing shakes the screen; then its head dips and
-// comes back up, and the leap follows; from take-off a marker on the road shows where it will come down. Its shoulder
-// mortars lob shells while it stands and leaps, and its hands fire paired shots at the tank.
+// comes back up, and the leap follows; from take-off a marker on the road shows where it will come down. Its
+// shoulder mortars lob shells while it stands and leaps, and its hands fire paired shots at the tank.
 void RegisterJumper() {
     Templates::Register("Boss-Jumper", [](GameObject& root) {
         auto* boss = root.AddComponent<BossJumperController>();
         boss->bossBriefingName = "JUMPER";
-        BossKit::Body body = BossKit::MakeBody(root, boss, "bosses/jumper", {2.2f, 2.0f}, {2.6f, 2.4f}, 900, 8000);
+        BossKit::Body body =
+            BossKit::MakeBody(root, boss, "bosses/jumper", {2.2f, 2.0f}, {2.6f, 2.4f}, 900, 8000);
         auto* config = root.AddComponent<BossJumper_JsonConfig_Executor>();
         config->health = body.health;
         boss->jsonConfigExecutor = config;
@@ -54,13 +55,14 @@ void RegisterJumper() {
         boss->headPosition0 = Pose(root, "HeadRest", {0, 1.25f, 0});
         boss->headPosition1 = Pose(root, "HeadDown", {0, 0.8f, 0});
         boss->headPosition2 = Pose(root, "HeadDead", {0.25f, 0.35f, 0});
-        SpriteRenderer* head = BossKit::Picture(root, "Head", "bosses/jumper_head", {0, 1.25f, 0}, BossKit::kBodyOrder + 1);
+        SpriteRenderer* head =
+            BossKit::Picture(root, "Head", "bosses/jumper_head", {0, 1.25f, 0}, BossKit::kBodyOrder + 1);
         boss->headTransform = head->transform;
 
         // The landing marker on the road, as wide as the stomping soles; tagged so it reads as a
         // warning and not as something to shoot.
-        SpriteRenderer* landing = BossKit::Picture(root, "LandingMarker", "bosses/jumper_landing", {0, -1.9f, 0},
-                                                   EnemyKit::kGroundOrder - 1);
+        SpriteRenderer* landing = BossKit::Picture(root, "LandingMarker", "bosses/jumper_landing",
+                                                   {0, -1.9f, 0}, EnemyKit::kGroundOrder - 1);
         landing->gameObject->tag = "Warning";
         boss->landingMarker = landing;
 
@@ -94,13 +96,13 @@ void RegisterJumper() {
         const float side[] = {-1, 1};
         for (float s : side) {
             // Shoulder mortar: shells in a high arc that come down around it.
-            BossPartController* launcher = BossKit::MakePart(root, boss, "Launcher", "bosses/jumper_launcher",
-                                                             {0.95f * s, 0.75f, 0}, {0.8f, 0.7f}, 260,
-                                                             BossKit::kBodyOrder + 2);
+            BossPartController* launcher =
+                BossKit::MakePart(root, boss, "Launcher", "bosses/jumper_launcher", {0.95f * s, 0.75f, 0},
+                                  {0.8f, 0.7f}, 260, BossKit::kBodyOrder + 2);
             if (s < 0) launcher->transform->localScale.x = -1;
             config->missileHealth.push_back(launcher->takeDamageSystem->healthComponent);
-            auto mortar = BossKit::MakeGun<InstantiateTypeSingle>(*launcher->gameObject, "Tube", {0, 0.3f, 0}, 90,
-                                                                  Templates::Find(kLobShell));
+            auto mortar = BossKit::MakeGun<InstantiateTypeSingle>(*launcher->gameObject, "Tube", {0, 0.3f, 0},
+                                                                  90, Templates::Find(kLobShell));
             auto* spread = launcher->gameObject->AddComponent<BossBlimpGunPreShootExecutor>();
             spread->spawnTransform = mortar.object->transform;
             spread->minAngle = s < 0 ? 95 : 60;
@@ -115,9 +117,9 @@ void RegisterJumper() {
             launcher->spawner = mortar.spawner;
 
             // Hand cannon: follows the tank, two shots side by side, fired only from high in a leap.
-            BossPartController* hand = BossKit::MakePart(root, boss, "Hand", "bosses/jumper_hand",
-                                                         {1.35f * s, -0.15f, 0}, {0.7f, 0.8f}, 240,
-                                                         BossKit::kBodyOrder + 2);
+            BossPartController* hand =
+                BossKit::MakePart(root, boss, "Hand", "bosses/jumper_hand", {1.35f * s, -0.15f, 0},
+                                  {0.7f, 0.8f}, 240, BossKit::kBodyOrder + 2);
             if (s < 0) hand->transform->localScale.x = -1;
             config->handHealth.push_back(hand->takeDamageSystem->healthComponent);
             GameObject* barrel = root.scene()->CreateGameObject("HandGun", hand->transform);

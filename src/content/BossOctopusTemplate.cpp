@@ -56,7 +56,8 @@ void RegisterOctopus() {
     Templates::Register("Boss-Octopus", [](GameObject& root) {
         auto* boss = root.AddComponent<BossOctopusController>();
         boss->bossBriefingName = "SKY OCTOPUS";
-        BossKit::Body body = BossKit::MakeBody(root, boss, "bosses/octopus", {3.0f, 2.2f}, {3.2f, 2.6f}, 700, 7000);
+        BossKit::Body body =
+            BossKit::MakeBody(root, boss, "bosses/octopus", {3.0f, 2.2f}, {3.2f, 2.6f}, 700, 7000);
         auto* config = root.AddComponent<BossOctopus_JsonConfig_Executor>();
         config->health = body.health;
         boss->jsonConfigExecutor = config;
@@ -86,17 +87,17 @@ void RegisterOctopus() {
         for (float s : side) {
             GameObject* anchor = root.scene()->CreateGameObject("HandAnchor", root.transform);
             anchor->transform->localPosition = {1.45f * s, -1.05f, 0};
-            BossPartController* hand = BossKit::MakePart(root, boss, "Hand", "bosses/octopus_hand",
-                                                         {1.45f * s, -1.05f, 0}, {0.9f, 1.3f}, 220,
-                                                         BossKit::kBodyOrder - 1);
+            BossPartController* hand =
+                BossKit::MakePart(root, boss, "Hand", "bosses/octopus_hand", {1.45f * s, -1.05f, 0},
+                                  {0.9f, 1.3f}, 220, BossKit::kBodyOrder - 1);
             if (s > 0) hand->transform->localScale.x = -1;
             config->hands.push_back(hand->takeDamageSystem->healthComponent);
             auto* des = hand->gameObject->AddComponent<BossOctopusDesController>();
             des->partPos = anchor->transform;
             des->time = 0.9f;
             des->maxRange = 0.55f;
-            auto gun = BossKit::MakeGun<InstantiateTypeMultirays>(*hand->gameObject, "Claw", {0, -0.6f, 0}, -90,
-                                                                  Templates::Find(kBullet));
+            auto gun = BossKit::MakeGun<InstantiateTypeMultirays>(*hand->gameObject, "Claw", {0, -0.6f, 0},
+                                                                  -90, Templates::Find(kBullet));
             // Two rays either side of straight down: the lane under the claw stays clear, and the
             // bullets land far enough apart on the road to be read and driven between.
             gun.pattern->rays = 2;
@@ -118,10 +119,12 @@ void RegisterOctopus() {
         aim->turnSpeed = 110;
         aim->minAngle = -160;
         aim->maxAngle = -20;
-        SpriteRenderer* glow = BossKit::Picture(root, "EyeGlow", "fx/glow", {0, -0.15f, 0}, BossKit::kBodyOrder + 2);
+        SpriteRenderer* glow =
+            BossKit::Picture(root, "EyeGlow", "fx/glow", {0, -0.15f, 0}, BossKit::kBodyOrder + 2);
         glow->color = {0.36f, 0.96f, 1, 0};
         glow->transform->localScale = {2.3f, 2.3f, 1};
-        auto gun = BossKit::MakeGun<InstantiateTypeSingle>(*eye, "Bolt", {0.6f, 0, 0}, 0, Templates::Find(kOctopusBolt));
+        auto gun = BossKit::MakeGun<InstantiateTypeSingle>(*eye, "Bolt", {0.6f, 0, 0}, 0,
+                                                           Templates::Find(kOctopusBolt));
         gun.pattern->delayShoot = 1.1f;
         gun.sequence->sound = EnemyKit::FindSound("lightning");
         gun.spawner->spawningRate = 3.0f;

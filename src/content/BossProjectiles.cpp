@@ -10,9 +10,9 @@ namespace BossTemplates {
 
 void RegisterProjectiles() {
     // A plain round bullet along the gun's aim.
-    BossKit::RegisterProjectile(kBullet, {"bosses/blimp_bullet", 0.13f, 8}, [](GameObject& root, Rigidbody2D& body) {
-        BossKit::Straight(root, body, 6.5f);
-    });
+    BossKit::RegisterProjectile(
+        kBullet, {"bosses/blimp_bullet", 0.13f, 8},
+        [](GameObject& root, Rigidbody2D& body) { BossKit::Straight(root, body, 6.5f); });
     // A heavy cannon shell, straight and slow enough to see coming.
     BossKit::ProjectileLook cannon{"bosses/shell", 0.16f, 6};
     cannon.fx = EffectTemplates::kExplosionMedium;
@@ -34,7 +34,8 @@ void RegisterProjectiles() {
     missile.fx = EffectTemplates::kExplosionMedium;
     BossKit::RegisterProjectile(kMissile, missile, [](GameObject& root, Rigidbody2D& body) {
         BossKit::Straight(root, body, 4.2f);
-        if (auto* d = root.GetComponent<DestroySystem>()) EffectTemplates::AddSmokeTrail(root, *d, {-0.3f, 0, 0});
+        if (auto* d = root.GetComponent<DestroySystem>())
+            EffectTemplates::AddSmokeTrail(root, *d, {-0.3f, 0, 0});
     });
     // A bomb let go from a bay: it leaves slowly and falls faster and faster.
     BossKit::ProjectileLook bomb{"bosses/bomb", 0.16f, 8};

@@ -24,7 +24,8 @@ void RegisterShip() {
     Templates::Register("Boss-Ship", [](GameObject& root) {
         auto* ship = root.AddComponent<BossController>();
         ship->bossBriefingName = "BATTLESHIP";
-        BossKit::Body body = BossKit::MakeBody(root, ship, "bosses/ship", {6.4f, 1.0f}, {6.6f, 1.6f}, 900, 6500);
+        BossKit::Body body =
+            BossKit::MakeBody(root, ship, "bosses/ship", {6.4f, 1.0f}, {6.6f, 1.6f}, 900, 6500);
         body.sprite->sortingOrder = BossKit::kBodyOrder - 15;
         // Its own stretch of sea, in front of the hills and behind the road, wide enough to fill the
         // screen from where the ship comes in.
@@ -42,17 +43,17 @@ void RegisterShip() {
         auto* moveIn = root.AddComponent<BossShipMoveInExecutor>();
         float turretX[] = {-2.1f, 2.35f};
         for (int i = 0; i < 2; ++i) {
-            BossPartController* turret = BossKit::MakePart(root, ship, "Turret" + std::to_string(i + 1),
-                                                           "bosses/ship_turret", {turretX[i], 0.35f, 0},
-                                                           {0.8f, 0.9f}, 650, BossKit::kBodyOrder - 14);
+            BossPartController* turret =
+                BossKit::MakePart(root, ship, "Turret" + std::to_string(i + 1), "bosses/ship_turret",
+                                  {turretX[i], 0.35f, 0}, {0.8f, 0.9f}, 650, BossKit::kBodyOrder - 14);
             config->gunHealth.push_back(turret->takeDamageSystem->healthComponent);
             auto* swing = turret->gameObject->AddComponent<BossShipGunRotationController>();
             swing->gunTransform = turret->transform;
             swing->deltaLeftAngle = 42;
             swing->deltaRightAngle = 42;
             moveIn->gunRotations.push_back(swing);
-            auto gun = BossKit::MakeGun<InstantiateTypeMultirays>(*turret->gameObject, "Barrels", {0, 1.1f, 0}, 90,
-                                                                  Templates::Find(kLobShell));
+            auto gun = BossKit::MakeGun<InstantiateTypeMultirays>(
+                *turret->gameObject, "Barrels", {0, 1.1f, 0}, 90, Templates::Find(kLobShell));
             gun.pattern->rays = 2;
             gun.pattern->angleBetweenRays = 7;
             gun.pattern->spawnFXPrefab = Templates::Find(EffectTemplates::kMuzzleFlash);
@@ -68,12 +69,12 @@ void RegisterShip() {
         // Two rocket racks at the ends of the deck send rockets up in a wide spray that rains down.
         float rackX[] = {-3.0f, 3.05f};
         for (int i = 0; i < 2; ++i) {
-            BossPartController* rack = BossKit::MakePart(root, ship, "RocketRack" + std::to_string(i + 1),
-                                                         "bosses/launcher", {rackX[i], 0.25f, 0}, {1.0f, 0.55f},
-                                                         900, BossKit::kBodyOrder - 13);
+            BossPartController* rack =
+                BossKit::MakePart(root, ship, "RocketRack" + std::to_string(i + 1), "bosses/launcher",
+                                  {rackX[i], 0.25f, 0}, {1.0f, 0.55f}, 900, BossKit::kBodyOrder - 13);
             config->missileHealth.push_back(rack->takeDamageSystem->healthComponent);
-            auto rockets = BossKit::MakeGun<InstantiateTypeSingle>(*rack->gameObject, "Rack", {0, 0.3f, 0}, 90,
-                                                                   Templates::Find(kLobShell));
+            auto rockets = BossKit::MakeGun<InstantiateTypeSingle>(*rack->gameObject, "Rack", {0, 0.3f, 0},
+                                                                   90, Templates::Find(kLobShell));
             auto* spray = rockets.object->AddComponent<BossBlimpGunPreShootExecutor>();
             spray->spawnTransform = rockets.object->transform;
             spray->minAngle = i == 0 ? 60 : 95;

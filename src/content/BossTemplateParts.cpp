@@ -19,11 +19,11 @@
 #include "level/Instantiator.h"
 #include "level/SpawnerController.h"
 #include "level/WaveInstantiator.h"
-#include "pool/PoolReuse.h"
 #include "platform/Scene.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "pool/PoolReuse.h"
 
 namespace BossKit {
 
@@ -52,8 +52,8 @@ ParticleFXExecutor* Effect(GameObject& host, const char* fx) {
 
 }  // namespace
 
-SpriteRenderer* Picture(GameObject& parent, const std::string& name, const char* sprite, Vector3 local, int order,
-                        float angle) {
+SpriteRenderer* Picture(GameObject& parent, const std::string& name, const char* sprite, Vector3 local,
+                        int order, float angle) {
     GameObject* g = Child(parent, name, local, angle);
     auto* r = g->AddComponent<SpriteRenderer>();
     r->SetSprite(sprite);
@@ -61,8 +61,8 @@ SpriteRenderer* Picture(GameObject& parent, const std::string& name, const char*
     return r;
 }
 
-Body MakeBody(GameObject& root, BossController* boss, const char* sprite, Vector2 hitSize, Vector2 explodeSize,
-              float health, int score) {
+Body MakeBody(GameObject& root, BossController* boss, const char* sprite, Vector2 hitSize,
+              Vector2 explodeSize, float health, int score) {
     Body b;
     b.boss = boss;
     root.tag = "Enemy";
@@ -123,8 +123,8 @@ Body MakeBody(GameObject& root, BossController* boss, const char* sprite, Vector
     return b;
 }
 
-BossPartController* MakePart(GameObject& root, BossController* boss, const std::string& name, const char* sprite,
-                             Vector3 local, Vector2 hitSize, float health, int order) {
+BossPartController* MakePart(GameObject& root, BossController* boss, const std::string& name,
+                             const char* sprite, Vector3 local, Vector2 hitSize, float health, int order) {
     GameObject* g = Child(root, name, local);
     g->tag = "Enemy";
     g->layer = EnemyKit::kEnemyLayer;
@@ -153,7 +153,8 @@ BossPartController* MakePart(GameObject& root, BossController* boss, const std::
 }
 
 template <class Pattern>
-Gun<Pattern> MakeGun(GameObject& parent, const std::string& name, Vector3 local, float angle, const Prefab& projectile) {
+Gun<Pattern> MakeGun(GameObject& parent, const std::string& name, Vector3 local, float angle,
+                     const Prefab& projectile) {
     Gun<Pattern> gun;
     GameObject* g = Child(parent, name, local, angle);
     gun.object = g;
@@ -171,12 +172,12 @@ Gun<Pattern> MakeGun(GameObject& parent, const std::string& name, Vector3 local,
     return gun;
 }
 
-template Gun<InstantiateTypeSingle> MakeGun<InstantiateTypeSingle>(GameObject&, const std::string&, Vector3, float,
-                                                                   const Prefab&);
-template Gun<InstantiateTypeMultirays> MakeGun<InstantiateTypeMultirays>(GameObject&, const std::string&, Vector3,
-                                                                         float, const Prefab&);
-template Gun<InstantiateTypeCircle> MakeGun<InstantiateTypeCircle>(GameObject&, const std::string&, Vector3, float,
-                                                                   const Prefab&);
+template Gun<InstantiateTypeSingle> MakeGun<InstantiateTypeSingle>(GameObject&, const std::string&, Vector3,
+                                                                   float, const Prefab&);
+template Gun<InstantiateTypeMultirays> MakeGun<InstantiateTypeMultirays>(GameObject&, const std::string&,
+                                                                         Vector3, float, const Prefab&);
+template Gun<InstantiateTypeCircle> MakeGun<InstantiateTypeCircle>(GameObject&, const std::string&, Vector3,
+                                                                   float, const Prefab&);
 
 void RegisterProjectile(const std::string& name, const ProjectileLook& look,
                         std::function<void(GameObject& root, Rigidbody2D& body)> extra) {

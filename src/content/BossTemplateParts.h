@@ -4,9 +4,9 @@
 #include <string>
 
 #include "bosses/BossController.h"
+#include "level/Instantiator.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
-#include "level/Instantiator.h"
 #include "platform/Template.h"
 
 class Health;
@@ -27,8 +27,8 @@ constexpr int kBodyOrder = 40;
 constexpr int kProjectileOrder = 60;
 
 // A sprite on a child object of `parent`.
-SpriteRenderer* Picture(GameObject& parent, const std::string& name, const char* sprite, Vector3 local, int order,
-                        float angle = 0);
+SpriteRenderer* Picture(GameObject& parent, const std::string& name, const char* sprite, Vector3 local,
+                        int order, float angle = 0);
 
 // What MakeBody wires up.
 struct Body {
@@ -42,13 +42,13 @@ struct Body {
 // template's value until the tier's row is written), its maximum for the health bar, damage with the
 // hit flash, the death sequence as its destroy step, the level list, the score it awards, the die step
 // that removes the boss, and a small-explosion area of `explodeSize`.
-Body MakeBody(GameObject& root, BossController* boss, const char* sprite, Vector2 hitSize, Vector2 explodeSize,
-              float health, int score);
+Body MakeBody(GameObject& root, BossController* boss, const char* sprite, Vector2 hitSize,
+              Vector2 explodeSize, float health, int score);
 
 // A destructible part on a child of `root`: its own trigger collider, health, hit flash and a death
 // that leaves a medium explosion and hides the part. Listed in the boss's parts.
-BossPartController* MakePart(GameObject& root, BossController* boss, const std::string& name, const char* sprite,
-                             Vector3 local, Vector2 hitSize, float health, int order);
+BossPartController* MakePart(GameObject& root, BossController* boss, const std::string& name,
+                             const char* sprite, Vector3 local, Vector2 hitSize, float health, int order);
 
 // A gun (spawner, volley sequence, pattern, instantiator) on a child of `parent`, aimed at `angle`,
 // firing `projectile` into the game controller's enemy-bullet parent.
@@ -61,7 +61,8 @@ struct Gun {
     Instantiator* instantiator = nullptr;
 };
 template <class Pattern>
-Gun<Pattern> MakeGun(GameObject& parent, const std::string& name, Vector3 local, float angle, const Prefab& projectile);
+Gun<Pattern> MakeGun(GameObject& parent, const std::string& name, Vector3 local, float angle,
+                     const Prefab& projectile);
 
 // How a projectile template moves once fired.
 struct ProjectileLook {

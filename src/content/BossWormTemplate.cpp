@@ -44,7 +44,8 @@ void RegisterWorm() {
     Templates::Register("Boss-Worm", [](GameObject& root) {
         auto* boss = root.AddComponent<BossWormController>();
         boss->bossBriefingName = "SAND WORM";
-        BossKit::Body body = BossKit::MakeBody(root, boss, "bosses/worm_head", {1.5f, 1.3f}, {1.4f, 1.2f}, 800, 7500);
+        BossKit::Body body =
+            BossKit::MakeBody(root, boss, "bosses/worm_head", {1.5f, 1.3f}, {1.4f, 1.2f}, 800, 7500);
         body.sprite->sortingOrder = BossKit::kBodyOrder + kSegments + 1;
         auto* config = root.AddComponent<BossWorm_JsonConfig_Executor>();
         config->health = body.health;
@@ -102,8 +103,9 @@ void RegisterWorm() {
             int order = BossKit::kBodyOrder + kSegments - i;
             GameObject* segment = nullptr;
             if (middle) {
-                BossPartController* part = BossKit::MakePart(root, boss, "Segment" + std::to_string(i),
-                                                             "bosses/worm_segment", {}, {0.95f, 0.95f}, 260, order);
+                BossPartController* part =
+                    BossKit::MakePart(root, boss, "Segment" + std::to_string(i), "bosses/worm_segment", {},
+                                      {0.95f, 0.95f}, 260, order);
                 segment = part->gameObject;
                 config->middleHealth.push_back(part->takeDamageSystem->healthComponent);
                 auto* brk = segment->AddComponent<BossWormSegmentBreakExecutor>();
@@ -115,7 +117,8 @@ void RegisterWorm() {
                 brk->fxExecutor = fx;
                 part->takeDamageSystem->destroyExecutor = brk;
                 if (i % 2 == 1) {
-                    auto gun = BossKit::MakeGun<InstantiateTypeCircle>(*segment, "Ring", {}, 0, Templates::Find(kBullet));
+                    auto gun = BossKit::MakeGun<InstantiateTypeCircle>(*segment, "Ring", {}, 0,
+                                                                       Templates::Find(kBullet));
                     gun.pattern->directions = 5;
                     gun.sequence->sound = EnemyKit::FindSound("enemyShot");
                     gun.spawner->spawningRate = 2.4f;

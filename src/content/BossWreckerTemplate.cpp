@@ -1,3 +1,4 @@
+#include "audio/Sound.h"
 #include "bosses/BossBlimpParts.h"
 #include "bosses/BossJsonConfigExecutors.h"
 #include "bosses/BossWreckerController.h"
@@ -5,7 +6,6 @@
 #include "content/BossTemplateParts.h"
 #include "content/BossTemplates.h"
 #include "content/EffectTemplates.h"
-#include "audio/Sound.h"
 #include "content/EnemyTemplateKit.h"
 #include "level/InstantiateTypeSingle.h"
 #include "level/InstantiateTypes.h"
@@ -37,7 +37,8 @@ void RegisterWrecker() {
     Templates::Register("Boss-Wrecker", [](GameObject& root) {
         auto* boss = root.AddComponent<BossWreckerController>();
         boss->bossBriefingName = "WRECKER";
-        BossKit::Body body = BossKit::MakeBody(root, boss, "bosses/wrecker", {4.2f, 1.7f}, {4.4f, 2.2f}, 600, 6000);
+        BossKit::Body body =
+            BossKit::MakeBody(root, boss, "bosses/wrecker", {4.2f, 1.7f}, {4.4f, 2.2f}, 600, 6000);
         body.sprite->sortingOrder = BossKit::kBodyOrder - 15;  // on the road behind the tank
         auto* config = root.AddComponent<BossWrecker_JsonConfig_Executor>();
         config->health = body.health;
@@ -93,12 +94,14 @@ void RegisterWrecker() {
         chain->from = trolley->transform;
         chain->to = ball->transform;
         chain->rig = rig;
-        SpriteRenderer* glow = BossKit::Picture(*ball, "BallGlow", "bosses/wrecker_ball_glow", {}, BossKit::kBodyOrder + 1);
+        SpriteRenderer* glow =
+            BossKit::Picture(*ball, "BallGlow", "bosses/wrecker_ball_glow", {}, BossKit::kBodyOrder + 1);
         glow->color = Color{1, 1, 1, 0};
         chain->glow = glow;
         for (int i = 0; i < 7; ++i)
-            chain->links.push_back(BossKit::Picture(root, "ChainLink", "bosses/wrecker_link", {}, BossKit::kBodyOrder - 14)
-                                       ->transform);
+            chain->links.push_back(
+                BossKit::Picture(root, "ChainLink", "bosses/wrecker_link", {}, BossKit::kBodyOrder - 14)
+                    ->transform);
 
         auto* on = root.AddComponent<BossWreckerActivateSpawnerExecutor>();
         on->wreckerController = rig;
@@ -115,8 +118,10 @@ void RegisterWrecker() {
 
         // The mortar on the cab lobs shells in a high arc between swings; they come down around the rig.
         GameObject* mortar = BossKit::Picture(root, "Mortar", "bosses/wrecker_gun", {1.3f, 0.75f, 0},
-                                              BossKit::kBodyOrder - 14, 90)->gameObject;
-        auto gun = BossKit::MakeGun<InstantiateTypeSingle>(*mortar, "Muzzle", {0.55f, 0, 0}, 0, Templates::Find(kLobShell));
+                                              BossKit::kBodyOrder - 14, 90)
+                                 ->gameObject;
+        auto gun = BossKit::MakeGun<InstantiateTypeSingle>(*mortar, "Muzzle", {0.55f, 0, 0}, 0,
+                                                           Templates::Find(kLobShell));
         auto* spread = mortar->AddComponent<BossBlimpGunPreShootExecutor>();
         spread->spawnTransform = gun.object->transform;
         spread->minAngle = 70;

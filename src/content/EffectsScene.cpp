@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "audio/AudioManager.h"
-#include "data/GameStatsController.h"
 #include "backgrounds/BackgroundsController.h"
 #include "components/DestroySystem.h"
 #include "content/ArtPalette.h"
@@ -17,6 +16,7 @@
 #include "content/SceneBuilder.h"
 #include "content/SceneValues.h"
 #include "core/GameController.h"
+#include "data/GameStatsController.h"
 #include "fx/ParticleFXExecutor.h"
 #include "fx/RaycastFXExecutor.h"
 #include "fx/RedSpriteFXExecutor.h"
@@ -52,7 +52,7 @@ constexpr float kGroundTop = -7.3f;
 
 // The game controller's holders and backgrounds speed, without the game's start-up.
 class EffectsGameController : public GameController {
-  public:
+public:
     void Start() override {}
 };
 

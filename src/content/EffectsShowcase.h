@@ -14,7 +14,7 @@ class AudioClip;
 // Drives the effects scene: a looping timeline of cues (each effect fired at its station in turn) and,
 // alongside, every sound and music track of the game played one after another with its name shown.
 class EffectsShowcase : public MyBehaviour {
-  public:
+public:
     struct Cue {
         float at = 0;  // seconds into the cycle
         std::function<void()> run;
@@ -32,7 +32,7 @@ class EffectsShowcase : public MyBehaviour {
 
     void Update() override;
 
-  private:
+private:
     void RunCues(float from, float to);
     void NextTrack();
 
@@ -46,7 +46,7 @@ class LineRenderer;
 
 // Scrolls a line's texture along the line (a beam that seems to flow).
 class EffectsDemoScroll : public MyBehaviour {
-  public:
+public:
     Ref<LineRenderer> line;
     float repeatsPerSecond = 2;
 
@@ -55,7 +55,7 @@ class EffectsDemoScroll : public MyBehaviour {
 
 // Moves its object by `velocity` (world units per second) every frame.
 class EffectsDemoMover : public MyBehaviour {
-  public:
+public:
     Vector3 velocity;
 
     void Update() override;

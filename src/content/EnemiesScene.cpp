@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "audio/AudioSceneBuilder.h"
+#include "backgrounds/BackgroundsController.h"
 #include "components/TakeDamageSystem.h"
 #include "components/TransformController.h"
-#include "backgrounds/BackgroundsController.h"
 #include "content/ArtPalette.h"
 #include "content/BackgroundsBuilder.h"
 #include "content/EffectTemplates.h"
@@ -45,7 +45,7 @@ constexpr Color kNight = Hex(0x141226);
 
 // The game controller's holders and play zone, without the game's start-up.
 class ShowcaseGameController : public GameController {
-  public:
+public:
     void Start() override {
         MeasurePlayZone();
         PlaceBorders();
@@ -100,10 +100,11 @@ void Freeze(GameObject* g) {
 
 // Puts a big missile into its rising or falling look on its first frame.
 class BigMissilePose : public Component {
-  public:
+public:
     bool falling = false;
     void Start() override {
-        if (auto* reuse = gameObject->GetComponent<EnemyNormalBigMissileReuseExtraExecutor>()) reuse->Execute();
+        if (auto* reuse = gameObject->GetComponent<EnemyNormalBigMissileReuseExtraExecutor>())
+            reuse->Execute();
         if (falling)
             if (auto* m = gameObject->GetComponent<EnemyNormalBigMissileController>()) m->ShowState();
     }
@@ -142,7 +143,8 @@ void BuildEnemiesScene(Scene& scene) {
     // The big missile in both its looks, set once the objects are live.
     for (float x : {-2.8f, 2.8f})
         for (int look = 0; look < 2; ++look) {
-            GameObject* g = Instantiate(Templates::Find(EnemyTemplates::kBigMissile), {x + (look ? 0.9f : -0.9f), y - 0.4f, 0});
+            GameObject* g = Instantiate(Templates::Find(EnemyTemplates::kBigMissile),
+                                        {x + (look ? 0.9f : -0.9f), y - 0.4f, 0});
             Freeze(g);
             auto* pose = g->AddComponent<BigMissilePose>();
             pose->falling = look == 1;
@@ -166,7 +168,7 @@ void BuildEnemiesScene(Scene& scene) {
 namespace {
 // Drives the stand-in tank to and fro along the ground.
 class ShowcaseTank : public PlayerController {
-  public:
+public:
     float t = 0;
     void Update() override {
         t += Time::deltaTime();
@@ -178,7 +180,7 @@ class ShowcaseTank : public PlayerController {
 // Plays the wave: a mix of every kind, sent as a level sends them, some shot down along the way, and the
 // tank's "death" at 20 seconds.
 class WaveDirector : public MyBehaviour {
-  public:
+public:
     Ref<LevelController> level;
     Ref<BackgroundsController> backgrounds;
     int shownSet = 0;
@@ -198,10 +200,10 @@ class WaveDirector : public MyBehaviour {
         if (!l) return;
         if (!ranAway && t >= nextSpawn) {
             static constexpr const char* kMix[] = {
-                EnemyTemplates::kFighter,   EnemyTemplates::kStrafer,  EnemyTemplates::kHelicopter,
-                EnemyTemplates::kBomber,    EnemyTemplates::kFighter,  EnemyTemplates::kCruiseMissile,
-                EnemyTemplates::kJetShield, EnemyTemplates::kTank,     EnemyTemplates::kBlimp,
-                EnemyTemplates::kStrafer,   EnemyTemplates::kDozer,    EnemyTemplates::kBigMissile,
+                EnemyTemplates::kFighter,   EnemyTemplates::kStrafer, EnemyTemplates::kHelicopter,
+                EnemyTemplates::kBomber,    EnemyTemplates::kFighter, EnemyTemplates::kCruiseMissile,
+                EnemyTemplates::kJetShield, EnemyTemplates::kTank,    EnemyTemplates::kBlimp,
+                EnemyTemplates::kStrafer,   EnemyTemplates::kDozer,   EnemyTemplates::kBigMissile,
             };
             const char* name = kMix[sent % std::size(kMix)];
             l->DoSpawnEnemy(Templates::Find(name));

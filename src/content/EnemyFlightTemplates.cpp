@@ -36,7 +36,7 @@ struct FlightDef {
     const char* sprite;
     Vector3 place;  // where the level puts it before its start step moves it
     float minHeight, maxHeight, minSpeed, maxSpeed;
-    float bank;     // degrees of the gentle roll
+    float bank;  // degrees of the gentle roll
     EnemyDef enemy;
 };
 
@@ -55,7 +55,8 @@ Animator* Banking(GameObject& root, float degrees) {
     AnimationCurveBinding roll;
     roll.path = "Body";
     roll.property = AnimatedProperty::RotationZ;
-    for (Vector2 k : {Vector2{0, 0}, {0.6f, degrees}, {1.8f, -degrees}, {2.4f, 0}}) roll.curve.AddKey(k.x, k.y);
+    for (Vector2 k : {Vector2{0, 0}, {0.6f, degrees}, {1.8f, -degrees}, {2.4f, 0}})
+        roll.curve.AddKey(k.x, k.y);
     AnimationCurveBinding bob;
     bob.path = "Body";
     bob.property = AnimatedProperty::PositionY;
@@ -92,20 +93,39 @@ void Vapour(GameObject& root, Flight& f, Vector3 tail) {
 }
 
 void Fighter(GameObject& root) {
-    Flight f = MakeFlight<EnemyNormalFlightController>(
-        root, {"enemies/fighter", {0, 3, 0}, 0, 5, 1.1f, 1.5f, 4,
-               {.health = 20, .score = 100, .x = 0.7f, .collider = {1.1f, 0.5f},
-                .explosion = EffectTemplates::kExplosionSmall}});
+    Flight f =
+        MakeFlight<EnemyNormalFlightController>(root, {"enemies/fighter",
+                                                       {0, 3, 0},
+                                                       0,
+                                                       5,
+                                                       1.1f,
+                                                       1.5f,
+                                                       4,
+                                                       {.health = 20,
+                                                        .score = 100,
+                                                        .x = 0.7f,
+                                                        .collider = {1.1f, 0.5f},
+                                                        .explosion = EffectTemplates::kExplosionSmall}});
     Propeller(*f.body->gameObject, {0.5f, -0.02f, 0}, 0.9f);
-    f.controller->spawner = Gun(root, "Gun", {.bullet = kRoundBullet, .muzzle = {0.3f, -0.2f, 0}, .rate = 1.9f});
+    f.controller->spawner =
+        Gun(root, "Gun", {.bullet = kRoundBullet, .muzzle = {0.3f, -0.2f, 0}, .rate = 1.9f});
     Vapour(root, f, {-0.5f, 0.05f, 0});
 }
 
 void Strafer(GameObject& root) {
-    Flight f = MakeFlight<EnemyNormalFlightController>(
-        root, {"enemies/strafer", {0, 6, 0}, 0, 2.5f, 1.3f, 1.7f, 3,
-               {.health = 20, .score = 150, .x = 0.7f, .collider = {1.2f, 0.45f},
-                .explosion = EffectTemplates::kExplosionSmall}});
+    Flight f =
+        MakeFlight<EnemyNormalFlightController>(root, {"enemies/strafer",
+                                                       {0, 6, 0},
+                                                       0,
+                                                       2.5f,
+                                                       1.3f,
+                                                       1.7f,
+                                                       3,
+                                                       {.health = 20,
+                                                        .score = 150,
+                                                        .x = 0.7f,
+                                                        .collider = {1.2f, 0.45f},
+                                                        .explosion = EffectTemplates::kExplosionSmall}});
     auto* dive = root.AddComponent<EnemyNormalFlightStraferExtraStartExecutor>();
     dive->flightController = f.controller;
     f.controller->extraStartExecutor = dive;
@@ -115,26 +135,51 @@ void Strafer(GameObject& root) {
 }
 
 void Bomber(GameObject& root) {
-    Flight f = MakeFlight<EnemyNormalFlightController>(
-        root, {"enemies/bomber", {0, 4, 0}, 0, 3.5f, 0.7f, 0.9f, 2,
-               {.health = 90, .score = 200, .x = 1, .collider = {1.7f, 0.6f},
-                .explosion = EffectTemplates::kExplosionMedium, .deathSound = "explosionMedium"}});
+    Flight f = MakeFlight<EnemyNormalFlightController>(root, {"enemies/bomber",
+                                                              {0, 4, 0},
+                                                              0,
+                                                              3.5f,
+                                                              0.7f,
+                                                              0.9f,
+                                                              2,
+                                                              {.health = 90,
+                                                               .score = 200,
+                                                               .x = 1,
+                                                               .collider = {1.7f, 0.6f},
+                                                               .explosion = EffectTemplates::kExplosionMedium,
+                                                               .deathSound = "explosionMedium"}});
     Propeller(*f.body->gameObject, {-0.16f, -0.15f, 0}, 0.6f);
     Propeller(*f.body->gameObject, {0.22f, -0.15f, 0}, 0.6f);
     f.controller->spawner =
-        Gun(root, "Guns", {.bullet = kRoundBullet, .muzzle = {0.6f, -0.1f, 0}, .rate = 2.2f, .rays = 2, .spread = 10});
-    f.controller->extraSpawner = Gun(root, "BombBay", {.bullet = kBomb, .muzzle = {0, -0.35f, 0}, .rate = 2.6f,
-                                                      .jitter = 0.6f, .aimAtTank = false, .sound = nullptr});
+        Gun(root, "Guns",
+            {.bullet = kRoundBullet, .muzzle = {0.6f, -0.1f, 0}, .rate = 2.2f, .rays = 2, .spread = 10});
+    f.controller->extraSpawner = Gun(root, "BombBay",
+                                     {.bullet = kBomb,
+                                      .muzzle = {0, -0.35f, 0},
+                                      .rate = 2.6f,
+                                      .jitter = 0.6f,
+                                      .aimAtTank = false,
+                                      .sound = nullptr});
     ExhaustTrail(root, *f.parts.destroySystem, {-0.85f, 0.05f, 0}, kSteelHighlight, kSteel, 0.22f, 18);
 }
 
 void JetShield(GameObject& root) {
-    Flight f = MakeFlight<EnemyNormalFlightController>(
-        root, {"enemies/jet", {0, 5, 0}, 0, 3, 1.0f, 1.3f, 3,
-               {.health = 30, .score = 300, .x = 0.8f, .collider = {1.2f, 0.4f},
-                .explosion = EffectTemplates::kExplosionMedium, .deathSound = "explosionMedium"}});
+    Flight f = MakeFlight<EnemyNormalFlightController>(root, {"enemies/jet",
+                                                              {0, 5, 0},
+                                                              0,
+                                                              3,
+                                                              1.0f,
+                                                              1.3f,
+                                                              3,
+                                                              {.health = 30,
+                                                               .score = 300,
+                                                               .x = 0.8f,
+                                                               .collider = {1.2f, 0.4f},
+                                                               .explosion = EffectTemplates::kExplosionMedium,
+                                                               .deathSound = "explosionMedium"}});
     f.controller->spawner =
-        Gun(root, "Gun", {.bullet = kRoundBullet, .muzzle = {0.5f, -0.1f, 0}, .rate = 2.3f, .rays = 3, .spread = 16});
+        Gun(root, "Gun",
+            {.bullet = kRoundBullet, .muzzle = {0.5f, -0.1f, 0}, .rate = 2.3f, .rays = 3, .spread = 16});
     Vapour(root, f, {-0.55f, 0.02f, 0});
 
     // The bubble: its own health and damage system, which the jet uses until the bubble breaks.
@@ -179,15 +224,34 @@ void JetShield(GameObject& root) {
 }
 
 void Blimp(GameObject& root) {
-    Flight f = MakeFlight<EnemyNormalFlightController>(
-        root, {"enemies/blimp", {0, 5.5f, 0}, 0, 2, 0.45f, 0.6f, 1.5f,
-               {.health = 220, .score = 400, .x = 1.3f, .collider = {2.2f, 0.9f},
-                .explosion = EffectTemplates::kExplosionBig, .deathSound = "explosionBig"}});
+    Flight f = MakeFlight<EnemyNormalFlightController>(root, {"enemies/blimp",
+                                                              {0, 5.5f, 0},
+                                                              0,
+                                                              2,
+                                                              0.45f,
+                                                              0.6f,
+                                                              1.5f,
+                                                              {.health = 220,
+                                                               .score = 400,
+                                                               .x = 1.3f,
+                                                               .collider = {2.2f, 0.9f},
+                                                               .explosion = EffectTemplates::kExplosionBig,
+                                                               .deathSound = "explosionBig"}});
     Propeller(*f.body->gameObject, {-1.15f, -0.5f, 0}, 0.6f);
-    f.controller->spawner = Gun(root, "Flak", {.bullet = kDeltaBomb, .muzzle = {0.05f, -0.55f, 0}, .rate = 2.6f,
-                                               .jitter = 0.6f, .aimAtTank = false, .sound = nullptr});
-    f.controller->extraSpawner = Gun(root, "Mines", {.bullet = kHomingBomb, .muzzle = {-0.3f, -0.5f, 0}, .rate = 4.5f,
-                                                    .jitter = 1, .aimAtTank = false, .sound = "enemyMissile"});
+    f.controller->spawner = Gun(root, "Flak",
+                                {.bullet = kDeltaBomb,
+                                 .muzzle = {0.05f, -0.55f, 0},
+                                 .rate = 2.6f,
+                                 .jitter = 0.6f,
+                                 .aimAtTank = false,
+                                 .sound = nullptr});
+    f.controller->extraSpawner = Gun(root, "Mines",
+                                     {.bullet = kHomingBomb,
+                                      .muzzle = {-0.3f, -0.5f, 0},
+                                      .rate = 4.5f,
+                                      .jitter = 1,
+                                      .aimAtTank = false,
+                                      .sound = "enemyMissile"});
     // Its envelope bursts in several blasts.
     GameObject* bursts = Child(root, "Bursts");
     auto* maker = bursts->AddComponent<Instantiator>();
@@ -203,10 +267,19 @@ void Blimp(GameObject& root) {
 }
 
 void ItemDropper(GameObject& root) {
-    Flight f = MakeFlight<EnemyItemDropperController>(
-        root, {"enemies/dropper", {0, 5, 0}, 0, 3.5f, 0.8f, 1.0f, 2,
-               {.health = 60, .score = 250, .x = 1, .collider = {1.8f, 0.7f},
-                .explosion = EffectTemplates::kExplosionMedium, .deathSound = "explosionMedium"}});
+    Flight f = MakeFlight<EnemyItemDropperController>(root, {"enemies/dropper",
+                                                             {0, 5, 0},
+                                                             0,
+                                                             3.5f,
+                                                             0.8f,
+                                                             1.0f,
+                                                             2,
+                                                             {.health = 60,
+                                                              .score = 250,
+                                                              .x = 1,
+                                                              .collider = {1.8f, 0.7f},
+                                                              .explosion = EffectTemplates::kExplosionMedium,
+                                                              .deathSound = "explosionMedium"}});
     // Pooled like the other enemies (the level's start parks it); listed as the level's one dropper.
     auto* list = root.AddComponent<EnemyItemDropperListSystem>();
     list->enemyItemDropper = static_cast<EnemyItemDropperController*>(f.controller);

@@ -87,22 +87,37 @@ void Helicopter(GameObject& root) {
     GameObject* hull = Child(root, "Hull");
     SpriteRenderer* body = Picture(*hull, "Body", "enemies/heli_body", kAirOrder);
     EnemyParts parts = NormalEnemy(root, *heli, body,
-                                   {.health = 60, .score = 250, .x = 0.9f, .collider = {1.5f, 0.6f},
-                                    .explosion = EffectTemplates::kExplosionMedium, .deathSound = "explosionMedium"});
+                                   {.health = 60,
+                                    .score = 250,
+                                    .x = 0.9f,
+                                    .collider = {1.5f, 0.6f},
+                                    .explosion = EffectTemplates::kExplosionMedium,
+                                    .deathSound = "explosionMedium"});
     SpriteRenderer* rotor = Picture(*hull, "Rotor", "enemies/heli_rotor", kAirOrder + 1, {0.18f, 0.4f, 0});
     auto* sweep = rotor->gameObject->AddComponent<Animator>();
     Loop(*sweep, "sweep", "", kScaleX, {{0, 1}, {0.05f, 0.2f}, {0.1f, -1}, {0.15f, 0.2f}, {0.2f, 1}});
-    SpriteRenderer* tail = Picture(*hull, "TailRotor", "enemies/heli_tail_rotor", kAirOrder + 1, {-0.7f, 0.1f, 0});
+    SpriteRenderer* tail =
+        Picture(*hull, "TailRotor", "enemies/heli_tail_rotor", kAirOrder + 1, {-0.7f, 0.1f, 0});
     Spin(*tail->gameObject, 40);
     heli->animator = FacingAnimator(root, "Hull", false, 7);
     heli->playerGetter = root.AddComponent<PlayerTransformGetter>();
     heli->floatingHeight = 0.25f;
     heli->floatingTime = 0.8f;
-    heli->spawner = Gun(root, "Gun", {.bullet = kRoundBullet, .muzzle = {0.45f, -0.3f, 0}, .rate = 2.2f, .volleys = 3,
-                                      .shift = 0.12f, .aimSpread = 4});
-    heli->extraSpawner = Gun(root, "Launcher", {.bullet = kMissile, .muzzle = {-0.1f, -0.3f, 0}, .rate = 5.5f,
-                                               .jitter = 1, .aimAtTank = false, .fixedAngle = 90,
-                                               .sound = "enemyMissile"});
+    heli->spawner = Gun(root, "Gun",
+                        {.bullet = kRoundBullet,
+                         .muzzle = {0.45f, -0.3f, 0},
+                         .rate = 2.2f,
+                         .volleys = 3,
+                         .shift = 0.12f,
+                         .aimSpread = 4});
+    heli->extraSpawner = Gun(root, "Launcher",
+                             {.bullet = kMissile,
+                              .muzzle = {-0.1f, -0.3f, 0},
+                              .rate = 5.5f,
+                              .jitter = 1,
+                              .aimAtTank = false,
+                              .fixedAngle = 90,
+                              .sound = "enemyMissile"});
     ExhaustTrail(root, *parts.destroySystem, {-0.25f, 0.25f, 0}, kSteelHighlight, kSteel, 0.18f, 10);
 }
 
@@ -111,7 +126,8 @@ struct Ground {
     GameObject* hull;
     SpriteRenderer* body;
 };
-Ground GroundHull(GameObject& root, const char* bodySprite, Vector3 bodyAt, Vector3 tracksAt, Vector2 tracksScale) {
+Ground GroundHull(GameObject& root, const char* bodySprite, Vector3 bodyAt, Vector3 tracksAt,
+                  Vector2 tracksScale) {
     Ground g;
     g.hull = Child(root, "Hull");
     g.body = Picture(*g.hull, "Body", bodySprite, kGroundOrder + 1, bodyAt);
@@ -127,13 +143,19 @@ void Tank(GameObject& root) {
     tank->customTankHeight = 0.45f;
     Ground g = GroundHull(root, "enemies/tank_body", {0, 0.2f, 0}, {0, -0.13f, 0}, {1, 1});
     EnemyParts parts = NormalEnemy(root, *tank, g.body,
-                                   {.health = 120, .score = 350, .x = 1, .collider = {1.6f, 0.8f},
-                                    .colliderOffset = {0, 0.1f}, .explosion = EffectTemplates::kExplosionMedium,
-                                    .deathSound = "explosionMedium", .groundUnit = true});
+                                   {.health = 120,
+                                    .score = 350,
+                                    .x = 1,
+                                    .collider = {1.6f, 0.8f},
+                                    .colliderOffset = {0, 0.1f},
+                                    .explosion = EffectTemplates::kExplosionMedium,
+                                    .deathSound = "explosionMedium",
+                                    .groundUnit = true});
     tank->animator = FacingAnimator(root, "Hull", true, 0);
     // The barrel is the gun's muzzle: it swings to the lob angle before each shell.
-    SpawnerController* gun = Gun(root, "Barrel", {.bullet = kTankShell, .muzzle = {0, 0.45f, 0}, .rate = 2.4f,
-                                                  .jitter = 0.5f, .aimAtTank = false});
+    SpawnerController* gun = Gun(
+        root, "Barrel",
+        {.bullet = kTankShell, .muzzle = {0, 0.45f, 0}, .rate = 2.4f, .jitter = 0.5f, .aimAtTank = false});
     GameObject* barrel = MuzzleOf(*gun);
     auto* barrelLook = barrel->AddComponent<SpriteRenderer>();
     barrelLook->SetSprite("enemies/tank_barrel");
@@ -157,9 +179,14 @@ void Dozer(GameObject& root) {
     // sustained fire is what holds a dozer back.
     Ground g = GroundHull(root, "enemies/dozer_body", {0, -0.05f, 0}, {-0.15f, -0.43f, 0}, {0.85f, 1});
     EnemyParts parts = NormalEnemy(root, *dozer, g.body,
-                                   {.health = 260, .score = 400, .x = 1.1f, .collider = {1.8f, 1.1f},
-                                    .colliderOffset = {0, -0.1f}, .explosion = EffectTemplates::kExplosionBig,
-                                    .deathSound = "explosionMedium", .groundUnit = true});
+                                   {.health = 260,
+                                    .score = 400,
+                                    .x = 1.1f,
+                                    .collider = {1.8f, 1.1f},
+                                    .colliderOffset = {0, -0.1f},
+                                    .explosion = EffectTemplates::kExplosionBig,
+                                    .deathSound = "explosionMedium",
+                                    .groundUnit = true});
     parts.body->SetBodyType(RigidbodyType2D::Dynamic);
     parts.body->SetGravityScale(0);
     parts.body->SetDrag(1.6f);
@@ -176,7 +203,10 @@ void CruiseMissile(GameObject& root) {
     auto* missile = root.AddComponent<EnemyNormalCruiseController>();
     SpriteRenderer* body = Picture(root, "Body", "enemies/cruise_missile", kAirOrder + 1);
     EnemyParts parts = NormalEnemy(root, *missile, body,
-                                   {.health = 20, .score = 120, .x = 0.7f, .collider = {1.2f, 0.3f},
+                                   {.health = 20,
+                                    .score = 120,
+                                    .x = 0.7f,
+                                    .collider = {1.2f, 0.3f},
                                     .explosion = EffectTemplates::kExplosionSmall});
     auto* heading = root.AddComponent<AngleQuaternionGetter>();
     missile->angle = heading;
@@ -190,7 +220,8 @@ void CruiseMissile(GameObject& root) {
 }
 
 // Flame below the climbing missile, smoke above the falling one.
-ParticleSystem* Plume(GameObject& root, const char* name, Vector3 at, float angle, Color from, Color to, float size) {
+ParticleSystem* Plume(GameObject& root, const char* name, Vector3 at, float angle, Color from, Color to,
+                      float size) {
     GameObject* g = Child(root, name, at);
     g->transform->localEulerAngles.z = angle;
     auto* ps = g->AddComponent<ParticleSystem>();
@@ -219,8 +250,12 @@ void BigMissile(GameObject& root) {
     SpriteRenderer* rising = Picture(root, "Rising", "enemies/big_missile_up", kAirOrder + 1);
     SpriteRenderer* falling = Picture(root, "Falling", "enemies/big_missile_down", kAirOrder + 1);
     EnemyParts parts = NormalEnemy(root, *missile, falling,
-                                   {.health = 50, .score = 150, .x = 0.5f, .collider = {0.7f, 1.5f},
-                                    .explosion = EffectTemplates::kExplosionBig, .deathSound = "explosionBig"});
+                                   {.health = 50,
+                                    .score = 150,
+                                    .x = 0.5f,
+                                    .collider = {0.7f, 1.5f},
+                                    .explosion = EffectTemplates::kExplosionBig,
+                                    .deathSound = "explosionBig"});
     missile->firstSprite = rising;
     missile->secondSprite = falling;
     missile->firstTrail = Plume(root, "Flame", {0, -0.62f, 0}, -90, kFireHighlight, kFireShade, 0.3f);

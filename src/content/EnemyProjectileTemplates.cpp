@@ -150,7 +150,8 @@ void RoundBullet(GameObject& root) {
 
 // The flak pellet of a delta bomb: thrown up and out, then falling.
 void DeltaBurst(GameObject& root) {
-    BulletParts p = Bullet(root, {.sprite = "enemies/bullets/burst", .radius = 0.1f, .speed = 3.4f, .gravity = 0.3f});
+    BulletParts p =
+        Bullet(root, {.sprite = "enemies/bullets/burst", .radius = 0.1f, .speed = 3.4f, .gravity = 0.3f});
     auto* start = root.AddComponent<EnemyRoundBulletFromDeltaBombStartExecution>();
     start->speedComponent = p.speed;
     start->rigidbody = p.body;
@@ -170,8 +171,12 @@ void FaceVelocity(GameObject& root, Rigidbody2D* body) {
 
 // An artillery shell lobbed at a random speed; it arcs under gravity and can be shot down.
 void TankShell(GameObject& root) {
-    BulletParts p = Bullet(root, {.sprite = "enemies/bullets/shell", .radius = 0.13f, .gravity = 0.35f, .health = 10,
-                                  .fx = EffectTemplates::kExplosionSmall, .sound = "explosionSmall"});
+    BulletParts p = Bullet(root, {.sprite = "enemies/bullets/shell",
+                                  .radius = 0.13f,
+                                  .gravity = 0.35f,
+                                  .health = 10,
+                                  .fx = EffectTemplates::kExplosionSmall,
+                                  .sound = "explosionSmall"});
     auto* start = root.AddComponent<EnemyTankBulletStartExecution>();
     start->minSpeed = 3.4f;
     start->maxSpeed = 6.2f;
@@ -182,8 +187,13 @@ void TankShell(GameObject& root) {
 
 // Dropped along the bomber's travel, falling in an arc.
 void Bomb(GameObject& root) {
-    BulletParts p = Bullet(root, {.sprite = "enemies/bullets/bomb", .radius = 0.14f, .speed = 1.6f, .gravity = 0.25f,
-                                  .health = 10, .fx = EffectTemplates::kExplosionSmall, .sound = "explosionSmall"});
+    BulletParts p = Bullet(root, {.sprite = "enemies/bullets/bomb",
+                                  .radius = 0.14f,
+                                  .speed = 1.6f,
+                                  .gravity = 0.25f,
+                                  .health = 10,
+                                  .fx = EffectTemplates::kExplosionSmall,
+                                  .sound = "explosionSmall"});
     auto* start = root.AddComponent<EnemyBombStartExecution>();
     start->rigidbody = p.body;
     start->speedComponent = p.speed;
@@ -192,8 +202,12 @@ void Bomb(GameObject& root) {
 
 // Sinks toward the tank at 45 degrees, flipping its slant when the tank crosses below it.
 void HomingBomb(GameObject& root) {
-    BulletParts p = Bullet(root, {.sprite = "enemies/bullets/homing_bomb", .radius = 0.16f, .speed = 2.2f,
-                                  .health = 20, .fx = EffectTemplates::kExplosionSmall, .sound = "explosionSmall"});
+    BulletParts p = Bullet(root, {.sprite = "enemies/bullets/homing_bomb",
+                                  .radius = 0.16f,
+                                  .speed = 2.2f,
+                                  .health = 20,
+                                  .fx = EffectTemplates::kExplosionSmall,
+                                  .sound = "explosionSmall"});
     auto* heading = root.AddComponent<EnemyHomingBombQuaternionGetter>();
     heading->objectTransform = root.transform;
     heading->playerGetter = root.AddComponent<PlayerTransformGetter>();
@@ -210,8 +224,12 @@ void HomingBomb(GameObject& root) {
 
 // Climbs straight up to a random height, then turns toward the tank while it is in action.
 void Missile(GameObject& root) {
-    BulletParts p = Bullet(root, {.sprite = "enemies/bullets/missile", .radius = 0.12f, .speed = 3.6f, .health = 10,
-                                  .fx = EffectTemplates::kExplosionSmall, .sound = "explosionSmall"});
+    BulletParts p = Bullet(root, {.sprite = "enemies/bullets/missile",
+                                  .radius = 0.12f,
+                                  .speed = 3.6f,
+                                  .health = 10,
+                                  .fx = EffectTemplates::kExplosionSmall,
+                                  .sound = "explosionSmall"});
     auto* condition = root.AddComponent<EnemyMissileRotationConditionSystem>();
     condition->objectTransform = root.transform;
     condition->minHeight = 9;
@@ -239,17 +257,26 @@ void Missile(GameObject& root) {
 
 // Falls straight down; left to land it destroys the tank wherever it is.
 void BigBomb(GameObject& root) {
-    BulletParts p = Bullet(root, {.sprite = "enemies/bullets/big_bomb", .radius = 0.3f, .speed = 1.8f, .health = 60,
-                                  .fx = EffectTemplates::kExplosionMedium, .sound = "explosionMedium",
-                                  .killsOutright = true, .groundKills = true});
+    BulletParts p = Bullet(root, {.sprite = "enemies/bullets/big_bomb",
+                                  .radius = 0.3f,
+                                  .speed = 1.8f,
+                                  .health = 60,
+                                  .fx = EffectTemplates::kExplosionMedium,
+                                  .sound = "explosionMedium",
+                                  .killsOutright = true,
+                                  .groundKills = true});
     LaunchAlongRotation(root, p);
     ExhaustTrail(root, *p.destroySystem, {0, 0.4f, 0}, kSteelHighlight, kSteel, 0.3f, 22);
 }
 
 // Falls slowly; its fuse bursts it into four flak pellets. The tank's bomb clears it without a burst.
 void DeltaBomb(GameObject& root) {
-    BulletParts p = Bullet(root, {.sprite = "enemies/bullets/delta_bomb", .radius = 0.17f, .speed = 2.4f,
-                                  .health = 10, .fx = EffectTemplates::kHitBurst, .sound = "explosionSmall"});
+    BulletParts p = Bullet(root, {.sprite = "enemies/bullets/delta_bomb",
+                                  .radius = 0.17f,
+                                  .speed = 2.4f,
+                                  .health = 10,
+                                  .fx = EffectTemplates::kHitBurst,
+                                  .sound = "explosionSmall"});
     LaunchAlongRotation(root, p);
     Instantiator* maker = BulletMaker(*Child(root, "Burst"), kDeltaBurst, &root);
     auto* burst = root.AddComponent<EnemyDeltaBombExtraDieExecutor>();
@@ -269,8 +296,11 @@ void DeltaBomb(GameObject& root) {
 
 // A ball of lightning falling from the satellite that fired it, tied to it by a flickering bolt.
 void SatelliteLightning(GameObject& root) {
-    BulletParts p = Bullet(root, {.sprite = "enemies/bullets/lightning", .radius = 0.16f, .speed = 5,
-                                  .fx = EffectTemplates::kEnergyHit, .sound = "lightning"});
+    BulletParts p = Bullet(root, {.sprite = "enemies/bullets/lightning",
+                                  .radius = 0.16f,
+                                  .speed = 5,
+                                  .fx = EffectTemplates::kEnergyHit,
+                                  .sound = "lightning"});
     // Falls straight down; its one start execution ties it to the satellite.
     auto* fall = root.AddComponent<VelocityExecutor2>();
     fall->_rigidbody = p.body;

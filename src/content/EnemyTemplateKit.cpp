@@ -7,7 +7,6 @@
 #include "components/BaseExecutor.h"
 #include "components/BaseQuaternionGetter.h"
 #include "components/DestroyExecutor.h"
-#include "player/MegaLaserManagerController.h"
 #include "components/DestroySystem.h"
 #include "components/TakeDamageSystem.h"
 #include "components/TransformController.h"
@@ -35,6 +34,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
+#include "player/MegaLaserManagerController.h"
 
 namespace EnemyKit {
 
@@ -65,7 +65,8 @@ Sound* FindSound(const char* name) {
     return audio && name ? audio->FindSound(name) : nullptr;
 }
 
-void Loop(Animator& animator, const char* clip, const char* path, int property, std::initializer_list<Vector2> keys) {
+void Loop(Animator& animator, const char* clip, const char* path, int property,
+          std::initializer_list<Vector2> keys) {
     AnimationClip c;
     c.name = clip;
     c.loop = true;
@@ -103,7 +104,8 @@ Animator* Flipbook(SpriteRenderer& renderer, std::initializer_list<const char*> 
     return animator;
 }
 
-EnemyParts NormalEnemy(GameObject& root, NormalEnemyController& controller, SpriteRenderer* look, const EnemyDef& def) {
+EnemyParts NormalEnemy(GameObject& root, NormalEnemyController& controller, SpriteRenderer* look,
+                       const EnemyDef& def) {
     EnemyParts p;
     p.controller = &controller;
     root.tag = "Enemy";
@@ -265,10 +267,12 @@ SpawnerController* Gun(GameObject& root, const char* name, const GunDef& def) {
     return spawner;
 }
 
-GameObject* MuzzleOf(SpawnerController& gun) { return gun.gameObject; }
+GameObject* MuzzleOf(SpawnerController& gun) {
+    return gun.gameObject;
+}
 
-ParticleSystem* ExhaustTrail(GameObject& parent, DestroySystem& destroySystem, Vector3 local, Color from, Color to,
-                             float size, float rate) {
+ParticleSystem* ExhaustTrail(GameObject& parent, DestroySystem& destroySystem, Vector3 local, Color from,
+                             Color to, float size, float rate) {
     GameObject* g = Child(parent, "Exhaust", local);
     auto* ps = g->AddComponent<ParticleSystem>();
     ps->sprite = SpriteLibrary::Get("fx/softpuff");

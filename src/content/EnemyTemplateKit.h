@@ -46,7 +46,8 @@ constexpr int kAirOrder = 30;
 constexpr int kBulletOrder = 45;
 
 GameObject* Child(GameObject& parent, const char* name, Vector3 local = {});
-SpriteRenderer* Picture(GameObject& parent, const char* name, const char* sprite, int order, Vector3 local = {});
+SpriteRenderer* Picture(GameObject& parent, const char* name, const char* sprite, int order,
+                        Vector3 local = {});
 // A registered sound by name, or none without an audio manager.
 Sound* FindSound(const char* name);
 
@@ -67,8 +68,8 @@ Animator* Flipbook(SpriteRenderer& renderer, std::initializer_list<const char*> 
 // template of its death and `deathSound` its sound.
 struct EnemyDef {
     float health = 30;
-    int score = 100;        // kept when enemies.json has no entry for the template
-    float x = 1;            // half-width margin
+    int score = 100;  // kept when enemies.json has no entry for the template
+    float x = 1;      // half-width margin
     float removalMargin = 1;
     Vector2 collider{1, 0.6f};
     Vector2 colliderOffset{};
@@ -125,6 +126,6 @@ Instantiator* BulletMaker(GameObject& at, const char* prefab, GameObject* owner)
 
 // A soft particle trail (exhaust, dust) under `parent`, left to fade by the destroy system when the
 // owner dies. Answers the particle system.
-ParticleSystem* ExhaustTrail(GameObject& parent, DestroySystem& destroySystem, Vector3 local, Color from, Color to,
-                             float size, float rate);
+ParticleSystem* ExhaustTrail(GameObject& parent, DestroySystem& destroySystem, Vector3 local, Color from,
+                             Color to, float size, float rate);
 }  // namespace EnemyKit

@@ -18,8 +18,8 @@ constexpr const char* kJetShield = "Enemy-Jet-Shield";
 constexpr const char* kBlimp = "Enemy-Blimp";
 constexpr const char* kBigMissile = "Enemy-Big-Missile";
 constexpr const char* kItemDropper = "Enemy-Item-Dropper";
-constexpr const char* kEnemies[] = {kFighter, kHelicopter, kTank,   kStrafer,   kCruiseMissile, kBomber,
-                                    kDozer,   kJetShield,  kBlimp,  kBigMissile, kItemDropper};
+constexpr const char* kEnemies[] = {kFighter, kHelicopter, kTank,  kStrafer,    kCruiseMissile, kBomber,
+                                    kDozer,   kJetShield,  kBlimp, kBigMissile, kItemDropper};
 
 // Enemy projectiles (what the guns of enemies and bosses fire).
 constexpr const char* kRoundBullet = "EnemyRoundBullet";
@@ -31,8 +31,8 @@ constexpr const char* kBigBomb = "EnemyBigBomb";
 constexpr const char* kDeltaBomb = "EnemyDeltaBomb";
 constexpr const char* kDeltaBurst = "EnemyDeltaBurstBullet";
 constexpr const char* kSatelliteLightning = "EnemySatelliteLightning";
-constexpr const char* kProjectiles[] = {kRoundBullet, kTankShell,  kBomb,       kHomingBomb,        kMissile,
-                                        kBigBomb,     kDeltaBomb,  kDeltaBurst, kSatelliteLightning};
+constexpr const char* kProjectiles[] = {kRoundBullet, kTankShell, kBomb,       kHomingBomb,        kMissile,
+                                        kBigBomb,     kDeltaBomb, kDeltaBurst, kSatelliteLightning};
 
 // Registers every template above (and the physics layers they use).
 void RegisterAll();

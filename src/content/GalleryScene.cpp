@@ -26,7 +26,7 @@ constexpr Color Hex(unsigned rgb, float a = 1) {
 
 // Flies its object round a circle, nose first.
 class GalleryOrbit : public Component {
-  public:
+public:
     Vector2 centre;
     float radius = 3, degreesPerSecond = 70, angle = 0;
     void Update() override {
@@ -39,7 +39,7 @@ class GalleryOrbit : public Component {
 
 // Scrolls a line's texture along the line.
 class GalleryScroll : public Component {
-  public:
+public:
     LineRenderer* line = nullptr;
     float repeatsPerSecond = 1.5f;
     void Update() override {

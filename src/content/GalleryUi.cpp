@@ -34,7 +34,7 @@ constexpr Color kSteel = Hex(0xD5DCE6);
 
 // Sweeps the radial gauge round and round, on unscaled time.
 class GalleryGauge : public Component {
-  public:
+public:
     Ref<Image> gauge;
     void Update() override {
         if (Image* g = gauge.get()) g->fillAmount = Mathf::Repeat(Time::unscaledTime() * 0.35f + 0.55f, 1.f);
@@ -44,7 +44,7 @@ class GalleryGauge : public Component {
 // Headless runs have no one to touch the screen: a finger holds the joystick up and to the right, so that
 // screenshots show the knob deflected. It goes through the real input path.
 class GalleryStickDemo : public Component {
-  public:
+public:
     Ref<Joystick> stick;
     int frame = 0;
     void Update() override {

@@ -14,5 +14,7 @@ void Register() {
     Layers::IgnoreLayerCollision(kItem, kItem);
 }
 
-int PlayerBeamMask() { return ~((1 << kPlayer) | (1 << kPlayerWeapon) | (1 << kItem) | (1 << kBorder)); }
+int PlayerBeamMask() {
+    return ~((1 << kPlayer) | (1 << kPlayerWeapon) | (1 << kItem) | (1 << kBorder));
+}
 }  // namespace GameLayers

@@ -5,11 +5,11 @@
 #include "platform/Scene.h"
 #include "platform/Template.h"
 #include "platform/render/Animator.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/render/SpriteLibrary.h"
 #include "ui/InGameScreenController.h"
 #include "ui/UIButtonController.h"
 #include "ui/UIController.h"
@@ -44,10 +44,12 @@ Prefab LetterTemplate() {
 
 // The boss warning: a red band with "WARNING" that blinks for three seconds, then reports its end.
 Animator* BuildWarning(Scene& scene, Transform* parent, InGameScreenController* hud) {
-    RectTransform* band = UIFactory::CreateRect(scene, "BossWarning", parent, UILayout::At({0.5f, 0.5f}, {0, 120}, {1080, 300}));
+    RectTransform* band = UIFactory::CreateRect(scene, "BossWarning", parent,
+                                                UILayout::At({0.5f, 0.5f}, {0, 120}, {1080, 300}));
     auto* group = band->gameObject->AddComponent<CanvasGroup>();
     Picture(scene, band->transform, "Stripes", UILayout::Fill(), "ui/hazard_band", Color::white(), false);
-    Label(scene, band->transform, "WarningText", UILayout::Fill(), "WARNING", FontFace::Display, 150, Color::white());
+    Label(scene, band->transform, "WarningText", UILayout::Fill(), "WARNING", FontFace::Display, 150,
+          Color::white());
     auto* done = band->gameObject->AddComponent<IngameScreen_WarningComplete>();
     done->ingame = hud;
     auto* animator = band->gameObject->AddComponent<Animator>();
@@ -93,7 +95,11 @@ constexpr float kHudMinWidth = 800;
 // strip's left and right edges, so it narrows with the strip.
 constexpr float kMiddleLeft = 230, kMiddleRight = 270;
 UILayout Middle(float height) {
-    return {{0, 1}, {1, 1}, {(kMiddleLeft - kMiddleRight) / 2, -168}, {-(kMiddleLeft + kMiddleRight), height}, {0.5f, 0.5f}};
+    return {{0, 1},
+            {1, 1},
+            {(kMiddleLeft - kMiddleRight) / 2, -168},
+            {-(kMiddleLeft + kMiddleRight), height},
+            {0.5f, 0.5f}};
 }
 
 void Keep(GameObject* g, UIScaleRule::Mode mode, float minWidth = 0) {
@@ -118,98 +124,117 @@ void BuildInGameScreen(Scene& scene, Transform* canvasRoot, UIController& ui) {
     hud->characterPrefab = LetterTemplate();
 
     // Edge warnings for ground units, low on each side where they drive in.
-    hud->groundWarningLeft = Picture(scene, r, "GroundWarningLeft", UILayout::At({0, 0}, {80, 420}, {130, 170}), "ui/warning_arrow");
-    Image* right = Picture(scene, r, "GroundWarningRight", UILayout::At({1, 0}, {-80, 420}, {130, 170}), "ui/warning_arrow");
+    hud->groundWarningLeft = Picture(scene, r, "GroundWarningLeft",
+                                     UILayout::At({0, 0}, {80, 420}, {130, 170}), "ui/warning_arrow");
+    Image* right = Picture(scene, r, "GroundWarningRight", UILayout::At({1, 0}, {-80, 420}, {130, 170}),
+                           "ui/warning_arrow");
     right->transform->localScale = {-1, 1, 1};
     hud->groundWarningRight = right;
 
     // The top bar: lives, score and bombs, then the mission and the level map.
-    RectTransform* bar = UIFactory::CreateRect(scene, "Bar", r, {{0, 1}, {1, 1}, {0, 0}, {0, 230}, {0.5f, 1}});
+    RectTransform* bar =
+        UIFactory::CreateRect(scene, "Bar", r, {{0, 1}, {1, 1}, {0, 0}, {0, 230}, {0.5f, 1}});
     hud->bar = bar->gameObject;
     Keep(bar->gameObject, UIScaleRule::Mode::Row, kHudMinWidth);
-    Image* strip = UIFactory::CreateImage(scene, "Strip", bar->transform, UILayout::Fill(), SpriteLibrary::Get("ui/hud_bar"),
-                                          Color::white());
+    Image* strip = UIFactory::CreateImage(scene, "Strip", bar->transform, UILayout::Fill(),
+                                          SpriteLibrary::Get("ui/hud_bar"), Color::white());
     strip->raycastTarget = false;
     Image* lives[3];
     for (int i = 0; i < 3; ++i)
         lives[i] = Picture(scene, bar->transform, "Live" + std::to_string(i + 1),
                            UILayout::At({0, 1}, {78.f + 96.f * float(i), -70}, {88, 56}), "ui/life");
     hud->tanks = {lives[0], lives[1], lives[2]};
-    hud->scoreText = Value(scene, bar->transform, "Score", UILayout::At({0.5f, 1}, {0, -70}, {520, 100}), FontFace::Display,
-                           86, Color::white());
+    hud->scoreText = Value(scene, bar->transform, "Score", UILayout::At({0.5f, 1}, {0, -70}, {520, 100}),
+                           FontFace::Display, 86, Color::white());
     hud->scoreText->SetText("0");
-    hud->speedNote = Label(scene, bar->transform, "SpeedNote", UILayout::At({0.5f, 1}, {300, -70}, {170, 60}), "SPEED 80 %",
-                           FontFace::Body, 32, kFireHighlight);
+    hud->speedNote = Label(scene, bar->transform, "SpeedNote", UILayout::At({0.5f, 1}, {300, -70}, {170, 60}),
+                           "SPEED 80 %", FontFace::Body, 32, kFireHighlight);
     hud->speedNote->bestFit = true;
     hud->speedNote->gameObject->SetActive(false);
     Image* bombIcons[3];
     for (int i = 0; i < 3; ++i)
-        bombIcons[i] = Picture(scene, bar->transform, "Bomb" + std::to_string(i + 1),
-                               UILayout::At({1, 1}, {-64.f - 70.f * float(2 - i), -168}, {62, 62}), "ui/bomb");
-    hud->missionText = Value(scene, bar->transform, "MissionText", UILayout::At({0, 1}, {110, -168}, {180, 64}),
-                             FontFace::Display, 52, kFireHighlight, TextAnchor::MiddleLeft);
+        bombIcons[i] =
+            Picture(scene, bar->transform, "Bomb" + std::to_string(i + 1),
+                    UILayout::At({1, 1}, {-64.f - 70.f * float(2 - i), -168}, {62, 62}), "ui/bomb");
+    hud->missionText =
+        Value(scene, bar->transform, "MissionText", UILayout::At({0, 1}, {110, -168}, {180, 64}),
+              FontFace::Display, 52, kFireHighlight, TextAnchor::MiddleLeft);
     hud->missionText->SetText("M1");
 
     RectTransform* map = UIFactory::CreateRect(scene, "Map", bar->transform, Middle(60));
     hud->mapElements.mapElements = map->gameObject;
-    UIFactory::CreateSliced(scene, "Track", map->transform, {{0, 0.5f}, {1, 0.5f}, {0, 0}, {0, 22}, {0.5f, 0.5f}},
+    UIFactory::CreateSliced(scene, "Track", map->transform,
+                            {{0, 0.5f}, {1, 0.5f}, {0, 0}, {0, 22}, {0.5f, 0.5f}},
                             SpriteLibrary::Get("ui/pill"), Hex(0x1E1B2E, 0.6f), 0.45f, 0.25f)
         ->raycastTarget = false;
-    hud->mapElements.mapLeftPos = UIFactory::CreateRect(scene, "MapLeft", map->transform, UILayout::At({0, 0.5f}, {14, 0}, {4, 4}))->transform;
-    hud->mapElements.mapRightPos = UIFactory::CreateRect(scene, "MapRight", map->transform, UILayout::At({1, 0.5f}, {-14, 0}, {4, 4}))->transform;
+    hud->mapElements.mapLeftPos =
+        UIFactory::CreateRect(scene, "MapLeft", map->transform, UILayout::At({0, 0.5f}, {14, 0}, {4, 4}))
+            ->transform;
+    hud->mapElements.mapRightPos =
+        UIFactory::CreateRect(scene, "MapRight", map->transform, UILayout::At({1, 0.5f}, {-14, 0}, {4, 4}))
+            ->transform;
     Picture(scene, map->transform, "Skull", UILayout::At({1, 0.5f}, {10, 0}, {58, 58}), "ui/boss_marker");
-    Image* arrow = Picture(scene, map->transform, "MapArrow", UILayout::At({0, 0.5f}, {14, 0}, {62, 62}), "ui/map_marker");
+    Image* arrow = Picture(scene, map->transform, "MapArrow", UILayout::At({0, 0.5f}, {14, 0}, {62, 62}),
+                           "ui/map_marker");
     hud->mapElements.mapArrow = arrow->transform;
-    hud->mapElements.survivalModeText = Value(scene, bar->transform, "SurvivalModeText",
-                                              Middle(90), FontFace::Display, 50, kEnergy);
+    hud->mapElements.survivalModeText =
+        Value(scene, bar->transform, "SurvivalModeText", Middle(90), FontFace::Display, 50, kEnergy);
     hud->mapElements.survivalModeText->gameObject->SetActive(false);
 
     // The mega-laser charge and the bomb button, on the right above the controls.
-    hud->pauseButton = IconButton(scene, r, "PauseButton", UILayout::At({1, 1}, {-80, -72}, {112, 112}), kSteelShade, "ui/pause",
-                                  [hud] { hud->OnClickMenu(); });
+    hud->pauseButton = IconButton(scene, r, "PauseButton", UILayout::At({1, 1}, {-80, -72}, {112, 112}),
+                                  kSteelShade, "ui/pause", [hud] { hud->OnClickMenu(); });
     hud->defaultButtons.push_back(hud->pauseButton);
-    Image* laserBack = Picture(scene, bar->transform, "MegaLaser", UILayout::At({0, 1}, {90, -320}, {128, 128}), "ui/gauge_ring",
-                               Color::white());
+    Image* laserBack = Picture(scene, bar->transform, "MegaLaser",
+                               UILayout::At({0, 1}, {90, -320}, {128, 128}), "ui/gauge_ring", Color::white());
     hud->megalaserPosition = laserBack->transform;
-    Image* laserFill = Filled(Picture(scene, laserBack->transform, "Charge", UILayout::Fill(10), "ui/gauge_fill", kEnergy),
-                              Image::FillMethod::Radial360, Image::Origin::RadialTop);
+    Image* laserFill =
+        Filled(Picture(scene, laserBack->transform, "Charge", UILayout::Fill(10), "ui/gauge_fill", kEnergy),
+               Image::FillMethod::Radial360, Image::Origin::RadialTop);
     laserFill->fillAmount = 0;
     hud->megaLaser.valueImage = laserFill;
     Picture(scene, laserBack->transform, "Icon", UILayout::Fill(34), "ui/megalaser");
 
-    UIButtonController* bomb = IconButton(scene, r, "BombButton", UILayout::At({1, 0}, {-110, 640}, {170, 170}), kFire, "ui/bomb",
-                                          [hud] { hud->OnClickBomb(); });
+    UIButtonController* bomb =
+        IconButton(scene, r, "BombButton", UILayout::At({1, 0}, {-110, 640}, {170, 170}), kFire, "ui/bomb",
+                   [hud] { hud->OnClickBomb(); });
     hud->bombs = {bomb, bombIcons[0], bombIcons[1], bombIcons[2]};
     hud->bombPosition = bomb->transform;
-    hud->skipButton = TextButton(scene, r, "SkipButton", UILayout::At({1, 1}, {-310, -80}, {260, 110}), kSteelShade, "SKIP",
-                             [hud] { hud->OnClickSkip(); }, 50);
+    hud->skipButton = TextButton(
+        scene, r, "SkipButton", UILayout::At({1, 1}, {-310, -80}, {260, 110}), kSteelShade, "SKIP",
+        [hud] { hud->OnClickSkip(); }, 50);
 
     // The boss's health takes the place of the mission's progress, which means nothing during the boss.
-    RectTransform* healthRow = UIFactory::CreateRect(scene, "BossHealth", r, {{0, 1}, {1, 1}, {0, 0}, {0, 230}, {0.5f, 1}});
+    RectTransform* healthRow =
+        UIFactory::CreateRect(scene, "BossHealth", r, {{0, 1}, {1, 1}, {0, 0}, {0, 230}, {0.5f, 1}});
     Keep(healthRow->gameObject, UIScaleRule::Mode::Row, kHudMinWidth);
     hud->healthBarGroup = healthRow->gameObject;
     RectTransform* health = UIFactory::CreateRect(scene, "Gauge", healthRow->transform, Middle(64));
-    Label(scene, health->transform, "BossLabel", UILayout::At({0, 0.5f}, {52, 0}, {110, 60}), "BOSS", FontFace::Display, 40,
-          kEnemyRedLight);
-    UIFactory::CreateSliced(scene, "HealthBack", health->transform, {{0, 0.5f}, {1, 0.5f}, {56, 0}, {-112, 40}, {0.5f, 0.5f}},
+    Label(scene, health->transform, "BossLabel", UILayout::At({0, 0.5f}, {52, 0}, {110, 60}), "BOSS",
+          FontFace::Display, 40, kEnemyRedLight);
+    UIFactory::CreateSliced(scene, "HealthBack", health->transform,
+                            {{0, 0.5f}, {1, 0.5f}, {56, 0}, {-112, 40}, {0.5f, 0.5f}},
                             SpriteLibrary::Get("ui/pill"), Hex(0x1E1B2E, 0.75f), 0.45f, 0.3f)
         ->raycastTarget = false;
-    Image* fill = Filled(Picture(scene, health->transform, "HealthValue", {{0, 0.5f}, {1, 0.5f}, {56, 0}, {-124, 28}, {0.5f, 0.5f}},
-                                 "ui/health_fill", Color::white(), false),
+    Image* fill = Filled(Picture(scene, health->transform, "HealthValue",
+                                 {{0, 0.5f}, {1, 0.5f}, {56, 0}, {-124, 28}, {0.5f, 0.5f}}, "ui/health_fill",
+                                 Color::white(), false),
                          Image::FillMethod::Horizontal, Image::Origin::Left);
     hud->healthBarValue = fill;
     healthRow->gameObject->SetActive(false);
 
     // Tutorial pointers and text.
-    hud->arrowImage = Picture(scene, r, "TutorialArrow", UILayout::At({0.5f, 0.5f}, {0, -300}, {120, 140}), "ui/tutorial_arrow");
-    hud->handTutorial = Picture(scene, r, "TutorialHand", UILayout::At({0.5f, 0.5f}, {0, -500}, {150, 180}), "ui/hand");
+    hud->arrowImage = Picture(scene, r, "TutorialArrow", UILayout::At({0.5f, 0.5f}, {0, -300}, {120, 140}),
+                              "ui/tutorial_arrow");
+    hud->handTutorial =
+        Picture(scene, r, "TutorialHand", UILayout::At({0.5f, 0.5f}, {0, -500}, {150, 180}), "ui/hand");
     // The pointers show where things are in play: they keep their place and size.
     Keep(hud->arrowImage->gameObject, UIScaleRule::Mode::Overlay);
     Keep(hud->handTutorial->gameObject, UIScaleRule::Mode::Overlay);
     // High, above the practice planes' band; dark ink on a light rim reads on the pale sky and over planes.
     // Hung from the top, so that it grows downwards with the bar above it.
-    Text* tutorial = Value(scene, r, "TutorialText", UILayout::At({0.5f, 1}, {0, -320}, {960, 300}), FontFace::Body, 56,
-                           kInk);
+    Text* tutorial = Value(scene, r, "TutorialText", UILayout::At({0.5f, 1}, {0, -320}, {960, 300}),
+                           FontFace::Body, 56, kInk);
     tutorial->shadow = true;
     tutorial->shadowColor = Hex(0xFFF1C9, 0.85f);
     tutorial->shadowOffset = {0, -4};
@@ -217,7 +242,9 @@ void BuildInGameScreen(Scene& scene, Transform* canvasRoot, UIController& ui) {
     hud->tutorialText = tutorial;
 
     hud->warningAnimator = BuildWarning(scene, r, hud);
-    hud->parentFloatCharacter = UIFactory::CreateRect(scene, "Announce", r, UILayout::At({0.5f, 0.5f}, {0, 260}, {10, 10}))->transform;
+    hud->parentFloatCharacter =
+        UIFactory::CreateRect(scene, "Announce", r, UILayout::At({0.5f, 0.5f}, {0, 260}, {10, 10}))
+            ->transform;
     // The warning band spans the screen and the announcements' letters are sized by their own code.
     Keep(hud->warningAnimator->gameObject, UIScaleRule::Mode::Overlay);
     Keep(hud->parentFloatCharacter->gameObject, UIScaleRule::Mode::Overlay);

@@ -19,7 +19,8 @@ using namespace ScreenKit;
 void BuildBlackScreen(Scene& scene, Transform* canvasRoot, UIController& ui) {
     RectTransform* root = ScreenRoot(scene, canvasRoot, "BlackScreen", Entrance::Fade);
     root->GetComponent<UIView>()->hideAnimation.fade.duration = 0.4f;
-    Picture(scene, root->transform, "Backdrop", UILayout::Fill(), "ui/backdrop", Color::white(), false)->SetOpaque(true);
+    Picture(scene, root->transform, "Backdrop", UILayout::Fill(), "ui/backdrop", Color::white(), false)
+        ->SetOpaque(true);
     ui.blackScreen = root->gameObject->AddComponent<BaseScreenController>();
 }
 
@@ -30,44 +31,45 @@ void BuildMenuScreen(Scene& scene, Transform* canvasRoot, UIController& ui) {
     ui.menuScreen = menu;
 
     // The emblem: the tank under a pulsing radar.
-    Image* scanner = Picture(scene, r, "Scanner", UILayout::At({0.5f, 0.5f}, {0, 230}, {760, 760}), "ui/scanner",
-                             Hex(0x5CF4FF, 1));
+    Image* scanner = Picture(scene, r, "Scanner", UILayout::At({0.5f, 0.5f}, {0, 230}, {760, 760}),
+                             "ui/scanner", Hex(0x5CF4FF, 1));
     menu->scannerImg = scanner;
     Picture(scene, r, "Tank", UILayout::At({0.5f, 0.5f}, {0, 150}, {420, 262}), "player/tank");
     Image* gun = Picture(scene, r, "Gun", {{0.5f, 0.5f}, {0.5f, 0.5f}, {-30, 196}, {260, 62}, {0.12f, 0.5f}},
                          "player/gun");
     gun->transform->localEulerAngles.z = 35;
-    Text* title = Value(scene, r, "Title", UILayout::At({0.5f, 1}, {0, -250}, {1040, 220}), FontFace::Display, 190,
-                        kFireHighlight);
+    Text* title = Value(scene, r, "Title", UILayout::At({0.5f, 1}, {0, -250}, {1040, 220}), FontFace::Display,
+                        190, kFireHighlight);
     title->SetText("FLAKSTORM");
     title->shadowOffset = {0, -10};
-    Label(scene, r, "Tagline", UILayout::At({0.5f, 1}, {0, -390}, {1000, 80}), "Hold the skies. Hold the line.",
-          FontFace::Body, 46, kCreamHighlight);
+    Label(scene, r, "Tagline", UILayout::At({0.5f, 1}, {0, -390}, {1000, 80}),
+          "Hold the skies. Hold the line.", FontFace::Body, 46, kCreamHighlight);
 
     const Vector2 size{640, 170};
     const float rows[] = {-300, -500, -700};
     menu->menuButtons = {
-        TextButton(scene, r, "MissionButton", UILayout::At({0.5f, 0.5f}, {0, rows[0]}, size), kFire, "MISSION",
-               [menu] { menu->OnClickMission(); }),
-        TextButton(scene, r, "SurvivalButton", UILayout::At({0.5f, 0.5f}, {0, rows[1]}, size), kSky, "SURVIVAL",
-               [menu] { menu->OnClickSurvival(); }),
-        TextButton(scene, r, "OptionButton", UILayout::At({0.5f, 0.5f}, {-95, rows[2]}, {450, size.y}), kSteelShade, "OPTIONS",
-               [menu] { menu->OnClickOption(); }),
+        TextButton(scene, r, "MissionButton", UILayout::At({0.5f, 0.5f}, {0, rows[0]}, size), kFire,
+                   "MISSION", [menu] { menu->OnClickMission(); }),
+        TextButton(scene, r, "SurvivalButton", UILayout::At({0.5f, 0.5f}, {0, rows[1]}, size), kSky,
+                   "SURVIVAL", [menu] { menu->OnClickSurvival(); }),
+        TextButton(scene, r, "OptionButton", UILayout::At({0.5f, 0.5f}, {-95, rows[2]}, {450, size.y}),
+                   kSteelShade, "OPTIONS", [menu] { menu->OnClickOption(); }),
         // The best scores, beside the options: the row keeps the column's width.
-        IconButton(scene, r, "LeaderboardButton", UILayout::At({0.5f, 0.5f}, {235, rows[2]}, {size.y, size.y}), kSkyShade,
-                   "ui/trophy", [menu] { menu->OnClickLeaderboard(); }),
+        IconButton(scene, r, "LeaderboardButton",
+                   UILayout::At({0.5f, 0.5f}, {235, rows[2]}, {size.y, size.y}), kSkyShade, "ui/trophy",
+                   [menu] { menu->OnClickLeaderboard(); }),
     };
     // The continue choice takes the main set's place.
     GameObject* choice = UIFactory::CreateRect(scene, "ContinueSet", r, UILayout::Fill())->gameObject;
     auto* cont = choice->AddComponent<ContinuePopUpScreenController>();
     ui.continuePopUpScreen = cont;
     menu->continueButtons = {
-        TextButton(scene, choice->transform, "ContinueButton", UILayout::At({0.5f, 0.5f}, {0, rows[0]}, size), kOlive,
-               "CONTINUE", [cont] { cont->OnClickContinue(); }),
-        TextButton(scene, choice->transform, "NewGameButton", UILayout::At({0.5f, 0.5f}, {0, rows[1]}, size), kFire,
-               "NEW GAME", [cont] { cont->OnClickNewGame(); }),
+        TextButton(scene, choice->transform, "ContinueButton", UILayout::At({0.5f, 0.5f}, {0, rows[0]}, size),
+                   kOlive, "CONTINUE", [cont] { cont->OnClickContinue(); }),
+        TextButton(scene, choice->transform, "NewGameButton", UILayout::At({0.5f, 0.5f}, {0, rows[1]}, size),
+                   kFire, "NEW GAME", [cont] { cont->OnClickNewGame(); }),
         TextButton(scene, choice->transform, "CancelButton", UILayout::At({0.5f, 0.5f}, {0, rows[2]}, size),
-               kSteelShade, "CANCEL", [cont] { cont->OnClickCancel(); }),
+                   kSteelShade, "CANCEL", [cont] { cont->OnClickCancel(); }),
     };
     for (auto& b : menu->continueButtons) b->gameObject->SetActive(false);
 

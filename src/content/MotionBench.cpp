@@ -15,7 +15,7 @@
 #include "platform/render/SpriteRenderer.h"
 
 namespace {
-constexpr float kSpeed = 6.f;   // world units a second
+constexpr float kSpeed = 6.f;    // world units a second
 constexpr float kSeconds = 4.f;  // measured after one second of warm-up
 
 std::string Measure(int hz, bool blend) {
@@ -58,8 +58,8 @@ std::string Measure(int hz, bool blend) {
         std::snprintf(text, sizeof text,
                       "motion: %3d Hz %-8s per-frame displacement mean %.3f px, min %.3f, max %.3f, "
                       "largest departure %.1f %% of the mean, %d of %zu frames still\n",
-                      hz, blend ? "blended" : "stepped", mean * 48, *lo * 48.f, *hi * 48.f, spread * 100, still,
-                      moved.size());
+                      hz, blend ? "blended" : "stepped", mean * 48, *lo * 48.f, *hi * 48.f, spread * 100,
+                      still, moved.size());
         line = text;
     }
     DrawnPose::blending = true;

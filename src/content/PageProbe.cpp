@@ -14,7 +14,8 @@ std::string PageProbe::Describe() {
     float x = 0, gun = 0;
     if (tank && tank->transform) x = tank->transform->position().x;
     if (tank)
-        if (SpriteRenderer* r = tank->gunSpriteRenderer.get(); r && r->transform) gun = r->transform->rotationZ();
+        if (SpriteRenderer* r = tank->gunSpriteRenderer.get(); r && r->transform)
+            gun = r->transform->rotationZ();
     char buf[160];
     std::snprintf(buf, sizeof buf, R"({"state":"%s","missions":%zu,"tank":%s,"x":%.3f,"gun":%.2f})",
                   gc ? GameController::StateName(gc->state) : "", GameController::missionLog.size(),

@@ -33,9 +33,9 @@ namespace PlayerSkillTemplates {
 namespace {
 // Tuning of the skills, in world units, seconds and degrees.
 constexpr float kMegaLaserTime = 6;
-constexpr float kPartSpacing = 12;      // least seconds between two dropped parts
+constexpr float kPartSpacing = 12;  // least seconds between two dropped parts
 constexpr float kPartChance = 0.3f;
-constexpr float kBeamWidth = 1.5f;      // about the tank's width: the beam fills its lane
+constexpr float kBeamWidth = 1.5f;  // about the tank's width: the beam fills its lane
 constexpr float kBeamReach = 30;
 constexpr float kBeamScroll = 9;
 constexpr float kExplodeInterval = 0.8f;
@@ -43,7 +43,7 @@ constexpr float kOrbLife = 1.1f;
 constexpr float kOrbHitInterval = 0.25f;
 constexpr float kOrbRadius = 0.7f;
 constexpr float kShieldOrbDistance = 1.05f;
-constexpr float kTrackTile = 0.2f;      // one cleat of the tread picture
+constexpr float kTrackTile = 0.2f;  // one cleat of the tread picture
 constexpr int kBeamOrder = 12;
 
 Sound* FindSound(const char* name) {
@@ -143,7 +143,8 @@ void BuildMegaBeam(Scene& scene, PlayerController& p, Transform* gun) {
     laser->hitFxExecutor = burn;
     laser->hitColliderExecutor = hits;
     laser->startFireSound = FindSound("megaLaserFire");
-    if (AudioManager* audio = AudioManager::instance) laser->loopingSound = audio->FindLoopingSound("laserLoop");
+    if (AudioManager* audio = AudioManager::instance)
+        laser->loopingSound = audio->FindLoopingSound("laserLoop");
     laser->startLaserWidth = laser->endLaserWidth = kBeamWidth;
     laser->pointCount = 2;
     laser->textureScale = 4;
@@ -213,7 +214,9 @@ void BuildTrack(Scene& scene, GameObject& tank, PlayerController& p) {
     p.tankTrack = c;
 }
 
-void BuildRadarSensor(GameObject& tank) { tank.AddComponent<RadarGlitchCollider>(); }
+void BuildRadarSensor(GameObject& tank) {
+    tank.AddComponent<RadarGlitchCollider>();
+}
 }  // namespace
 
 void Register() {

@@ -1,53 +1,53 @@
 #include "content/SceneBuilder.h"
 
+#include "audio/AudioManager.h"
+#include "audio/AudioSceneBuilder.h"
+#include "components/TransformController.h"
+#include "content/BackgroundsBuilder.h"
+#include "content/BossTemplates.h"
+#include "content/EffectTemplates.h"
+#include "content/EnemyTemplates.h"
+#include "content/GameLayers.h"
+#include "content/LevelTemplates.h"
+#include "content/PlayerSkillTemplates.h"
+#include "content/PlayerTemplates.h"
 #include "content/SceneValues.h"
 #include "content/ScreenBuilder.h"
+#include "content/TutorialTemplates.h"
 #include "core/BorderScreenColliderSet.h"
 #include "core/CameraInstance.h"
 #include "core/DebugScreen.h"
-#include "platform/ui/Button.h"
 #include "core/GameController.h"
-#include "content/EffectTemplates.h"
-#include "content/BossTemplates.h"
-#include "content/LevelTemplates.h"
+#include "core/MasterCanvasInstance.h"
+#include "data/GameStatsController.h"
 #include "items/ItemManagerController.h"
 #include "level/PrefabList.h"
-#include "content/EnemyTemplates.h"
-#include "pool/PoolManager.h"
-#include "audio/AudioManager.h"
-#include "audio/AudioSceneBuilder.h"
-#include "data/GameStatsController.h"
-#include "content/BackgroundsBuilder.h"
-#include "content/GameLayers.h"
-#include "content/PlayerSkillTemplates.h"
-#include "content/PlayerTemplates.h"
-#include "content/TutorialTemplates.h"
-#include "components/TransformController.h"
-#include "platform/ui/Joystick.h"
-#include "player/MegaLaserManagerController.h"
-#include "player/PlayerActivator.h"
-#include "player/PlayerController.h"
-#include "ui/InGameScreenController.h"
-#include "ui/OptionScreenControllers.h"
-#include "ui/UIController.h"
 #include "platform/Camera.h"
-#include "core/MasterCanvasInstance.h"
-#include "platform/Template.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UIFactory.h"
-#include "platform/input/Input.h"
 #include "platform/Scene.h"
+#include "platform/Template.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/physics/Collider2D.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
+#include "player/MegaLaserManagerController.h"
+#include "player/PlayerActivator.h"
+#include "player/PlayerController.h"
+#include "pool/PoolManager.h"
 #include "services/AdsManager.h"
 #include "services/AnalysticManager.h"
 #include "services/OrvoSDK.h"
 #include "services/OrvoSDKV1.h"
+#include "ui/InGameScreenController.h"
+#include "ui/OptionScreenControllers.h"
+#include "ui/UIController.h"
 
 namespace {
 // One line of the debug overlay: a small text box anchored where the overlay puts it.
@@ -78,15 +78,16 @@ static void BuildServices(Scene& scene) {
     scene.CreateGameObject("AnalysticManager", services->transform)->AddComponent<AnalysticManager>();
     scene.CreateGameObject("AdsManager", services->transform)->AddComponent<AdsManager>();
     auto* sdk = scene.CreateGameObject("OrvoSDK", services->transform)->AddComponent<OrvoSDK>();
-    sdk->orvoPrefab = Templates::Exists("OrvoSDKV1") ? Templates::Find("OrvoSDKV1")
-                                                     : Templates::Register("OrvoSDKV1", [](GameObject& root) {
-                                                           root.AddComponent<OrvoSDKV1>();
-                                                       });
+    sdk->orvoPrefab =
+        Templates::Exists("OrvoSDKV1")
+            ? Templates::Find("OrvoSDKV1")
+            : Templates::Register("OrvoSDKV1", [](GameObject& root) { root.AddComponent<OrvoSDKV1>(); });
 }
 
 // The development test panel down the right edge, above the HUD's buttons.
 static void BuildDebugPanel(Scene& scene, Transform* canvasRoot) {
-    RectTransform* panel = UIFactory::CreateRect(scene, "DebugPanel", canvasRoot, UILayout::At({1, 0.5f}, {-130, 0}, {240, 760}));
+    RectTransform* panel = UIFactory::CreateRect(scene, "DebugPanel", canvasRoot,
+                                                 UILayout::At({1, 0.5f}, {-130, 0}, {240, 760}));
     auto* debug = panel->gameObject->AddComponent<DebugScreen>();
     Ref<DebugScreen> ref(debug);
     struct Entry {
@@ -94,9 +95,12 @@ static void BuildDebugPanel(Scene& scene, Transform* canvasRoot) {
         void (DebugScreen::*action)();
     };
     static const Entry entries[] = {
-        {"Restart", &DebugScreen::OnClickReloadScene},      {"Boss", &DebugScreen::OnClickGoToBoss},
-        {"50 s left", &DebugScreen::OnClickTest1},          {"List (black)", &DebugScreen::OnClickPrintEnemyBlack},
-        {"List (white)", &DebugScreen::OnClickPrintEnemyWhite}, {"Clear list", &DebugScreen::OnClickClearPrint},
+        {"Restart", &DebugScreen::OnClickReloadScene},
+        {"Boss", &DebugScreen::OnClickGoToBoss},
+        {"50 s left", &DebugScreen::OnClickTest1},
+        {"List (black)", &DebugScreen::OnClickPrintEnemyBlack},
+        {"List (white)", &DebugScreen::OnClickPrintEnemyWhite},
+        {"Clear list", &DebugScreen::OnClickClearPrint},
     };
     float y = 320;
     for (const Entry& e : entries) {
@@ -184,7 +188,8 @@ void BuildGameScene(Scene& scene, bool development) {
     gc->levelPrefab = Templates::Find(LevelTemplates::kLevel);
     gc->survivalLevelPrefab = Templates::Find(LevelTemplates::kSurvivalLevel);
     // Filled at start-up with the registered templates the level data names.
-    gc->enemyPrefabs = scene.CreateGameObject("EnemyPrefabs", gcObject->transform)->AddComponent<PrefabList>();
+    gc->enemyPrefabs =
+        scene.CreateGameObject("EnemyPrefabs", gcObject->transform)->AddComponent<PrefabList>();
     gc->bossPrefabs = scene.CreateGameObject("BossPrefabs", gcObject->transform)->AddComponent<PrefabList>();
     // The power-ups and the manager that picks what each dropper carries.
     gc->itemManagerController =
@@ -209,8 +214,10 @@ void BuildGameScene(Scene& scene, bool development) {
     // The tank, its sticks (under every screen) and projectiles, and its last skills.
     GameObject* tank = PlayerTemplates::BuildTank(scene, canvasRoot, gc->cloneObjectsParent);
     // The tutorial hides and shows the aiming stick through the HUD.
-    if (PlayerController* player = tank ? tank->GetComponent<PlayerController>() : nullptr; player && uiController->inGameScreen)
-        uiController->inGameScreen->gunJoystick = PlayerActivator::JoystickOf(player->gunJoystickRotationController.get());
+    if (PlayerController* player = tank ? tank->GetComponent<PlayerController>() : nullptr;
+        player && uiController->inGameScreen)
+        uiController->inGameScreen->gunJoystick =
+            PlayerActivator::JoystickOf(player->gunJoystickRotationController.get());
     PlayerTemplates::AddPoolInitInfos(*pool);
     gc->megaLaserManagerController = PlayerSkillTemplates::BuildSkills(scene, *tank, gc->cloneObjectsParent);
     PlayerSkillTemplates::AddPoolInitInfos(*pool);
@@ -221,7 +228,8 @@ void BuildGameScene(Scene& scene, bool development) {
     gc->showDebugText = SceneValues::kShowDebugText || development;
     gc->fpsText = UIFactory::CreateText(scene, "FPS", canvasRoot, UILayout::At({0, 1}, {110, -40}, {200, 50}),
                                         "", FontFace::Body, 30, TextAnchor::MiddleLeft, Color{1, 1, 1, 0.8f});
-    gc->debugScreenTransform = UIFactory::CreateRect(scene, "DebugScreen", canvasRoot, UILayout::Fill())->transform;
+    gc->debugScreenTransform =
+        UIFactory::CreateRect(scene, "DebugScreen", canvasRoot, UILayout::Fill())->transform;
     gc->debugTextPrefab = DebugTextTemplate();
     if (development) BuildDebugPanel(scene, canvasRoot);
 

@@ -22,7 +22,8 @@ void BuildScreens(Scene& scene, Transform* canvasRoot, UIController& ui) {
     BuildBindingsScreen(scene, canvasRoot, ui);
     BuildLeaderboardScreen(scene, canvasRoot, ui);
 
-    Image* ring = UIFactory::CreateSliced(scene, "FocusRing", canvasRoot, UILayout::At({0.5f, 0.5f}, {0, 0}, {100, 100}),
+    Image* ring = UIFactory::CreateSliced(scene, "FocusRing", canvasRoot,
+                                          UILayout::At({0.5f, 0.5f}, {0, 0}, {100, 100}),
                                           SpriteLibrary::Get("ui/focus"), Color{1, 1, 1, 0}, 0.4f, 1.0f);
     ring->raycastTarget = false;
     ui.gameObject->AddComponent<KeyboardFocus>()->ring = ring;

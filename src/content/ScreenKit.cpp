@@ -1,5 +1,6 @@
 #include "content/ScreenKit.h"
 
+#include "components/LocalizedText.h"
 #include "content/ArtPalette.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIView.h"
-#include "components/LocalizedText.h"
 #include "ui/UIButtonController.h"
 
 namespace ScreenKit {
@@ -36,8 +36,8 @@ Text* Label(Scene& scene, Transform* parent, std::string name, const UILayout& l
     return t;
 }
 
-Text* Value(Scene& scene, Transform* parent, std::string name, const UILayout& layout, FontFace font, int size,
-            Color color, TextAnchor alignment) {
+Text* Value(Scene& scene, Transform* parent, std::string name, const UILayout& layout, FontFace font,
+            int size, Color color, TextAnchor alignment) {
     Text* t = UIFactory::CreateText(scene, std::move(name), parent, layout, "", font, size, alignment, color);
     t->shadow = true;
     t->shadowColor = ArtPalette::Hex(0x1E1B2E, 0.6f);
@@ -59,10 +59,12 @@ UIButtonController* Wrap(::Button* b, std::function<void()> onClick) {
 }
 }  // namespace
 
-UIButtonController* TextButton(Scene& scene, Transform* parent, std::string name, const UILayout& layout, Color color,
-                           const std::string& key, std::function<void()> onClick, int fontSize) {
-    ::Button* b = UIFactory::CreateButton(scene, std::move(name), parent, layout, SpriteLibrary::Get("ui/button"),
-                                          color, "", FontFace::Display, fontSize, Color::white());
+UIButtonController* TextButton(Scene& scene, Transform* parent, std::string name, const UILayout& layout,
+                               Color color, const std::string& key, std::function<void()> onClick,
+                               int fontSize) {
+    ::Button* b =
+        UIFactory::CreateButton(scene, std::move(name), parent, layout, SpriteLibrary::Get("ui/button"),
+                                color, "", FontFace::Display, fontSize, Color::white());
     if (auto* img = b->GetComponent<Image>()) img->border = {0.45f, 0.45f, 0.45f, 0.45f};
     Text* label = Label(scene, b->transform, "Text", {{0, 0}, {1, 1}, {0, 8}, {-40, -20}, {0.5f, 0.5f}}, key,
                         FontFace::Display, fontSize, Color::white());
@@ -74,10 +76,11 @@ UIButtonController* TextButton(Scene& scene, Transform* parent, std::string name
 
 UIButtonController* Choice(Scene& scene, Transform* parent, const std::string& name, const UILayout& layout,
                            const std::string& key, bool localised, std::function<void()> onClick) {
-    UIButtonController* b = TextButton(scene, parent, name, layout, ArtPalette::kSteelShade, key, std::move(onClick), 40);
+    UIButtonController* b =
+        TextButton(scene, parent, name, layout, ArtPalette::kSteelShade, key, std::move(onClick), 40);
     Image* off = b->GetComponent<Image>();
-    Image* on = UIFactory::CreateSliced(scene, "On", b->transform, UILayout::Fill(), SpriteLibrary::Get("ui/button"),
-                                        ArtPalette::kEnergyShade, 0.45f);
+    Image* on = UIFactory::CreateSliced(scene, "On", b->transform, UILayout::Fill(),
+                                        SpriteLibrary::Get("ui/button"), ArtPalette::kEnergyShade, 0.45f);
     on->raycastTarget = false;
     b->text->transform->SetAsLastSibling();
     if (!localised) {
@@ -94,23 +97,25 @@ UIButtonController* Choice(Scene& scene, Transform* parent, const std::string& n
 
 UIButtonController* IconButton(Scene& scene, Transform* parent, std::string name, const UILayout& layout,
                                Color color, const std::string& icon, std::function<void()> onClick) {
-    ::Button* b = UIFactory::CreateButton(scene, std::move(name), parent, layout, SpriteLibrary::Get("ui/knob"),
-                                          color, "", FontFace::Display, 40, Color::white());
+    ::Button* b =
+        UIFactory::CreateButton(scene, std::move(name), parent, layout, SpriteLibrary::Get("ui/knob"), color,
+                                "", FontFace::Display, 40, Color::white());
     if (auto* img = b->GetComponent<Image>()) img->type = Image::Type::Simple;
     Picture(scene, b->transform, "Icon", UILayout::Fill(layout.sizeDelta.x * 0.2f), icon);
     return Wrap(b, std::move(onClick));
 }
 
 Image* Panel(Scene& scene, Transform* parent, std::string name, const UILayout& layout, Color color) {
-    Image* p = UIFactory::CreateSliced(scene, std::move(name), parent, layout, SpriteLibrary::Get("ui/panel"), color,
-                                       0.25f, 1.5f);
+    Image* p = UIFactory::CreateSliced(scene, std::move(name), parent, layout, SpriteLibrary::Get("ui/panel"),
+                                       color, 0.25f, 1.5f);
     p->raycastTarget = false;
     return p;
 }
 
-Image* Picture(Scene& scene, Transform* parent, std::string name, const UILayout& layout, const std::string& sprite,
-               Color color, bool preserveAspect) {
-    Image* i = UIFactory::CreateImage(scene, std::move(name), parent, layout, SpriteLibrary::Get(sprite), color);
+Image* Picture(Scene& scene, Transform* parent, std::string name, const UILayout& layout,
+               const std::string& sprite, Color color, bool preserveAspect) {
+    Image* i =
+        UIFactory::CreateImage(scene, std::move(name), parent, layout, SpriteLibrary::Get(sprite), color);
     i->preserveAspect = preserveAspect;
     i->raycastTarget = false;
     return i;
@@ -118,16 +123,19 @@ Image* Picture(Scene& scene, Transform* parent, std::string name, const UILayout
 
 Image* Veil(Scene& scene, Transform* parent) {
     // Takes touches, so nothing under a pop-up can be pressed through it.
-    return UIFactory::CreateImage(scene, "Veil", parent, UILayout::Fill(), nullptr, ArtPalette::Hex(0x0E0C18, 0.72f));
+    return UIFactory::CreateImage(scene, "Veil", parent, UILayout::Fill(), nullptr,
+                                  ArtPalette::Hex(0x0E0C18, 0.72f));
 }
 
-Transform* PopUpPanel(Scene& scene, RectTransform* root, Vector2 size, float y, const std::string& titleKey, Color titleColor) {
+Transform* PopUpPanel(Scene& scene, RectTransform* root, Vector2 size, float y, const std::string& titleKey,
+                      Color titleColor) {
     Veil(scene, root->transform);
-    Image* panel = Panel(scene, root->transform, "Panel", UILayout::At({0.5f, 0.5f}, {0, y}, size), kPanelColor);
-    Image* ribbon = Panel(scene, panel->transform, "TitleRibbon", {{0.5f, 1}, {0.5f, 1}, {0, 0}, {size.x - 120, 150}, {0.5f, 0.5f}},
-                          titleColor);
-    Text* title = Label(scene, ribbon->transform, "Title", {{0, 0}, {1, 1}, {0, 6}, {-30, 0}, {0.5f, 0.5f}}, titleKey,
-                        FontFace::Display, 76, Color::white());
+    Image* panel =
+        Panel(scene, root->transform, "Panel", UILayout::At({0.5f, 0.5f}, {0, y}, size), kPanelColor);
+    Image* ribbon = Panel(scene, panel->transform, "TitleRibbon",
+                          {{0.5f, 1}, {0.5f, 1}, {0, 0}, {size.x - 120, 150}, {0.5f, 0.5f}}, titleColor);
+    Text* title = Label(scene, ribbon->transform, "Title", {{0, 0}, {1, 1}, {0, 6}, {-30, 0}, {0.5f, 0.5f}},
+                        titleKey, FontFace::Display, 76, Color::white());
     title->horizontalOverflow = HorizontalWrapMode::Overflow;  // one line on the ribbon, shrunk to fit
     return panel->transform;
 }

@@ -28,11 +28,12 @@ RectTransform* ScreenRoot(Scene& scene, Transform* parent, const std::string& el
 Text* Label(Scene& scene, Transform* parent, std::string name, const UILayout& layout, const std::string& key,
             FontFace font, int size, Color color, TextAnchor alignment = TextAnchor::MiddleCenter);
 // A UI text filled by code.
-Text* Value(Scene& scene, Transform* parent, std::string name, const UILayout& layout, FontFace font, int size,
-            Color color, TextAnchor alignment = TextAnchor::MiddleCenter);
+Text* Value(Scene& scene, Transform* parent, std::string name, const UILayout& layout, FontFace font,
+            int size, Color color, TextAnchor alignment = TextAnchor::MiddleCenter);
 // A chunky button with a localised label; `onClick` runs on every click. Built disabled.
-UIButtonController* TextButton(Scene& scene, Transform* parent, std::string name, const UILayout& layout, Color color,
-                           const std::string& key, std::function<void()> onClick, int fontSize = 64);
+UIButtonController* TextButton(Scene& scene, Transform* parent, std::string name, const UILayout& layout,
+                               Color color, const std::string& key, std::function<void()> onClick,
+                               int fontSize = 64);
 // A switch button of a group of choices: dark when off, bright when on, its label on top (`key` shown as
 // it stands when not `localised`, as a language's own name is). Built disabled and off.
 UIButtonController* Choice(Scene& scene, Transform* parent, const std::string& name, const UILayout& layout,
@@ -48,7 +49,8 @@ Image* Picture(Scene& scene, Transform* parent, std::string name, const UILayout
 // The dark veil behind a pop-up.
 Image* Veil(Scene& scene, Transform* parent);
 // A pop-up's veil and panel with a title ribbon in `titleColor`; answers the panel.
-Transform* PopUpPanel(Scene& scene, RectTransform* root, Vector2 size, float y, const std::string& titleKey, Color titleColor);
+Transform* PopUpPanel(Scene& scene, RectTransform* root, Vector2 size, float y, const std::string& titleKey,
+                      Color titleColor);
 // The colour of pop-up panels and cards.
 constexpr Color kPanelColor{0x24 / 255.f, 0x30 / 255.f, 0x4F / 255.f, 1};
 }  // namespace ScreenKit

@@ -21,7 +21,8 @@ KeyCode KeyNamed(std::string_view name) {
     if (name == "Up") return KeyCode::UpArrow;
     if (name == "Down") return KeyCode::DownArrow;
     // Single letters: the steering and aiming keys.
-    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return KeyCode(int(KeyCode::A) + (name[0] - 'A'));
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
+        return KeyCode(int(KeyCode::A) + (name[0] - 'A'));
     return KeyCode::None;
 }
 

@@ -10,12 +10,12 @@
 #include "enemies/EnemyController.h"
 #include "level/LevelController.h"
 #include "level/LevelUtility.h"
-#include "platform/input/Input.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Template.h"
 #include "platform/Time.h"
+#include "platform/input/Input.h"
 #include "player/MegaLaserManagerController.h"
 #include "player/PlayerActivator.h"
 #include "player/PlayerController.h"
@@ -30,7 +30,7 @@ constexpr float kPartAt = 1.5f;        // seconds into a level when the part fal
 constexpr float kWaveInterval = 1.6f;  // seconds between two rows of helicopters
 
 class SkillsShowcaseDirector : public MyBehaviour {
-  public:
+public:
     Ref<TargetListFinder> finder;
     int level = 0;
     float started = -1;
@@ -70,13 +70,15 @@ class SkillsShowcaseDirector : public MyBehaviour {
         }
     }
 
-  private:
+private:
     // Holds the gun stick toward the nearest enemy, as a player would.
     void Aim() {
         PlayerController* tank = PlayerController::instance;
         Transform* target = finder->FindNearestCanDamageEnemyButTankTransform(tank->transform->position());
-        if (LevelController* level = GameController::Current()->levelController.get(); !target && level && level->levelUtility)
-            target = level->levelUtility->FindNearestCanDamageEnemyButTankTransform(tank->transform->position());
+        if (LevelController* level = GameController::Current()->levelController.get();
+            !target && level && level->levelUtility)
+            target =
+                level->levelUtility->FindNearestCanDamageEnemyButTankTransform(tank->transform->position());
         Vector3 d = target ? target->position() - tank->transform->position() : Vector3{0, 1, 0};
         Vector2 aim{d.x, std::max(d.y, 0.5f)};
         Input::InjectRightStick(aim.normalized());
@@ -112,14 +114,14 @@ class SkillsShowcaseDirector : public MyBehaviour {
         Vector3 at = PlayerController::instance->transform->position();
         float outside = at.x < 0 ? -1.6f : 1.6f;
         manager->TrySpawnMegaLaserPart({at.x + outside, at.y + 2.5f, 0});
-
     }
     void SendWave() {
         GameController* gc = GameController::Current();
         Prefab heli = Templates::Find(EnemyTemplates::kHelicopter);
-        finder->targets.erase(std::remove_if(finder->targets.begin(), finder->targets.end(),
-                                             [](const Ref<GameObject>& g) { return !g || !g->activeInHierarchy(); }),
-                              finder->targets.end());
+        finder->targets.erase(
+            std::remove_if(finder->targets.begin(), finder->targets.end(),
+                           [](const Ref<GameObject>& g) { return !g || !g->activeInHierarchy(); }),
+            finder->targets.end());
         for (int i = 0; i < 3; ++i) {
             Vector3 at{Random::Range(-4.f, 4.f), gc->playZone.top + 1 + float(i) * 0.8f, 0};
             GameObject* g = PoolManager::PoolInstantiate(heli, at, gc->enemiesParent);

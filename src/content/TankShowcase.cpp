@@ -13,12 +13,12 @@
 #include "enemies/EnemyController.h"
 #include "items/BaseItemController.h"
 #include "items/ItemManagerController.h"
-#include "platform/Template.h"
 #include "level/LevelController.h"
 #include "level/LevelUtility.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/Template.h"
 #include "platform/Time.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -103,10 +103,18 @@ private:
 
 // The twelve items on a shelf under the HUD, to look at their pictures.
 void ItemShelf(Scene& scene) {
-    const char* items[] = {"items/shield",       "items/bomb",          "items/tank_speed",
-                           "items/bullet_rate",  "items/bullet_rays",   "items/bullet_damage",
-                           "items/skill_shield", "items/skill_missile", "items/skill_extra_missile",
-                           "items/skill_laser",  "items/skill_lightning", "items/skill_explode"};
+    const char* items[] = {"items/shield",
+                           "items/bomb",
+                           "items/tank_speed",
+                           "items/bullet_rate",
+                           "items/bullet_rays",
+                           "items/bullet_damage",
+                           "items/skill_shield",
+                           "items/skill_missile",
+                           "items/skill_extra_missile",
+                           "items/skill_laser",
+                           "items/skill_lightning",
+                           "items/skill_explode"};
     for (int i = 0; i < 12; ++i) {
         GameObject* g = scene.CreateGameObject(items[i]);
         g->transform->localPosition = {-4.5f + float(i % 6) * 1.8f, 6.4f - float(i / 6) * 1.1f, 0};

@@ -24,21 +24,21 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/Joystick.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/PointerArea.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFactory.h"
-#include "player/TankTrackController.h"
+#include "player/ControlSchemeChooser.h"
 #include "player/CustomInputGetters.h"
 #include "player/ForceFieldController.h"
 #include "player/LaserController.h"
 #include "player/LeadTargetDirectionGetter.h"
-#include "player/ControlSchemeChooser.h"
 #include "player/PlayerActivator.h"
 #include "player/PlayerController.h"
 #include "player/PlayerEffect.h"
 #include "player/PlayerWeapons.h"
+#include "player/TankTrackController.h"
 
 namespace PlayerTemplates {
 namespace {
@@ -47,8 +47,8 @@ Sound* FindSound(const char* name) {
     return audio ? audio->FindSound(name) : nullptr;
 }
 
-GameObject* Picture(Scene& scene, const char* name, const char* sprite, Transform* parent, Vector3 at, int order,
-                    float angle = 0) {
+GameObject* Picture(Scene& scene, const char* name, const char* sprite, Transform* parent, Vector3 at,
+                    int order, float angle = 0) {
     GameObject* g = scene.CreateGameObject(name, parent);
     g->transform->localPosition = at;
     g->transform->localEulerAngles.z = angle;
@@ -130,13 +130,15 @@ TransformController* GunDriver(GameObject& tank, Transform* gun, BaseDirectionGe
     return Driver(tank, turn, condition);
 }
 
-Joystick* Stick(Scene& scene, const char* name, Transform* parent, Vector2 anchor, Vector2 centre, Vector2 area) {
-    Joystick* j = UIFactory::CreateJoystick(scene, name, parent, UILayout::At(anchor, centre, area), 300, 140,
-                                            SpriteLibrary::Get("ui/stick_base"), SpriteLibrary::Get("ui/knob"),
-                                            Color{1, 1, 1, 0.55f}, Color{1, 1, 1, 0.9f});
+Joystick* Stick(Scene& scene, const char* name, Transform* parent, Vector2 anchor, Vector2 centre,
+                Vector2 area) {
+    Joystick* j =
+        UIFactory::CreateJoystick(scene, name, parent, UILayout::At(anchor, centre, area), 300, 140,
+                                  SpriteLibrary::Get("ui/stick_base"), SpriteLibrary::Get("ui/knob"),
+                                  Color{1, 1, 1, 0.55f}, Color{1, 1, 1, 0.9f});
     j->type = Joystick::Type::Floating;
     j->visibility = Joystick::Visibility::WhileHeld;  // the play stays in view until a finger lands
-    j->gameObject->SetActive(false);  // shown while its scheme is selected
+    j->gameObject->SetActive(false);                  // shown while its scheme is selected
     return j;
 }
 
@@ -163,7 +165,8 @@ BaseConditionSystem* HeldOrAutoFire(GameObject& tank, BaseConditionSystem* aim) 
     return latch;
 }
 
-void BuildControls(Scene& scene, GameObject& tank, PlayerController& p, Transform* gun, Transform* canvasRoot) {
+void BuildControls(Scene& scene, GameObject& tank, PlayerController& p, Transform* gun,
+                   Transform* canvasRoot) {
     Joystick *move1 = nullptr, *aim1 = nullptr, *move3 = nullptr;
     PointerArea* pointerArea = nullptr;
     if (canvasRoot) {
@@ -171,8 +174,8 @@ void BuildControls(Scene& scene, GameObject& tank, PlayerController& p, Transfor
         RectTransform* sticks = UIFactory::CreateRect(scene, "Joysticks", canvasRoot, UILayout::Fill());
         sticks->transform->SetSiblingIndex(0);
         // The pointer area first, under the sticks: a press on a stick is the stick's.
-        Image* area = UIFactory::CreateImage(scene, "PointerAimArea", sticks->transform, UILayout::Fill(), nullptr,
-                                             Color::clear());
+        Image* area = UIFactory::CreateImage(scene, "PointerAimArea", sticks->transform, UILayout::Fill(),
+                                             nullptr, Color::clear());
         pointerArea = area->gameObject->AddComponent<PointerArea>();
         area->gameObject->SetActive(false);  // shown while scheme 4 is selected
         p.pointerAimArea = area->gameObject;
@@ -199,8 +202,8 @@ void BuildControls(Scene& scene, GameObject& tank, PlayerController& p, Transfor
     aimStick->joystick = aim1;
     auto* aiming1 = tank.AddComponent<AimStickConditionSystem>();
     aiming1->joystick = aim1;
-    p.gunJoystickRotationController =
-        GunDriver(tank, gun, Prefer(tank, keysAiming, keyAim, aimStick), HeldOrAutoFire(tank, Either(tank, {keysAiming, aiming1})));
+    p.gunJoystickRotationController = GunDriver(tank, gun, Prefer(tank, keysAiming, keyAim, aimStick),
+                                                HeldOrAutoFire(tank, Either(tank, {keysAiming, aiming1})));
 
     // Scheme 2: the finger (or the mouse) is the target; the keyboard, when used, steers instead.
     auto* toFinger = tank.AddComponent<CustomToTouchDirectionGetter>();
@@ -216,8 +219,8 @@ void BuildControls(Scene& scene, GameObject& tank, PlayerController& p, Transfor
     auto* keys = tank.AddComponent<CustomJoystick1DirectionGetter>();
     keys->objectTransform = tank.transform;
     auto* keysPressed = tank.AddComponent<CustomJoystickMovingConditionSystem>();
-    p.touchMovementController =
-        MovementDriver(tank, p, Prefer(tank, keysPressed, keys, toFinger), Either(tank, {keysPressed, fingerAside}));
+    p.touchMovementController = MovementDriver(tank, p, Prefer(tank, keysPressed, keys, toFinger),
+                                               Either(tank, {keysPressed, fingerAside}));
     auto* gunToFinger = tank.AddComponent<ToTouchDirectionGetter>();
     gunToFinger->touchPositionGetter = touchPosition;
     gunToFinger->objectTransform = gun;
@@ -263,9 +266,11 @@ void BuildWheels(Scene& scene, GameObject& tank, Transform* body) {
     auto* spin = tank.AddComponent<WheelSpriteFloatGetter>();
     spin->velocityFactor = kRoll;
     spin->bgFactor = kRoll * BackgroundsBuilder::kGroundSpeed;
-    const Vector3 wheels[] = {{-0.5f, -0.29f, 0}, {-0.25f, -0.3f, 0}, {0, -0.3f, 0}, {0.25f, -0.3f, 0}, {0.5f, -0.29f, 0}};
+    const Vector3 wheels[] = {
+        {-0.5f, -0.29f, 0}, {-0.25f, -0.3f, 0}, {0, -0.3f, 0}, {0.25f, -0.3f, 0}, {0.5f, -0.29f, 0}};
     for (int i = 0; i < 5; ++i) {
-        GameObject* w = Picture(scene, ("Wheel" + std::to_string(i + 1)).c_str(), "player/wheel", body, wheels[i], 11);
+        GameObject* w =
+            Picture(scene, ("Wheel" + std::to_string(i + 1)).c_str(), "player/wheel", body, wheels[i], 11);
         w->AddComponent<WheelSpinner>()->speed = spin;
     }
 }
@@ -337,7 +342,8 @@ void BuildLaser(Scene& scene, PlayerController& p, Transform* gun, PlayerShootCo
     laser->hitColliderExecutor = hits;
     laser->startFireSound = FindSound("laserStart");
     laser->excuteSound = FindSound("laserHit");
-    if (AudioManager* audio = AudioManager::instance) laser->loopingSound = audio->FindLoopingSound("laserLoop");
+    if (AudioManager* audio = AudioManager::instance)
+        laser->loopingSound = audio->FindLoopingSound("laserLoop");
     laser->startLaserWidth = laser->endLaserWidth = TankValues::kLaserWidth;
     laser->pointCount = 2;
     laser->canOffset = true;

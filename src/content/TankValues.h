@@ -15,7 +15,7 @@ constexpr float kGunTurnSpeed = 720;
 // Main gun.
 constexpr float kBulletSpeed = 19;
 constexpr float kMuzzleLength = 0.95f;  // from the gun's pivot to where its bullets appear
-constexpr float kGunFanSpacing = 7;  // degrees between the fan's bullets
+constexpr float kGunFanSpacing = 7;     // degrees between the fan's bullets
 // Missiles: two per volley from the rear rack, turning at most kMissileTurn degrees per physics step.
 constexpr float kMissileSpeed = 9;
 constexpr float kMissileTurn = 4.5f;

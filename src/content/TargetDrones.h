@@ -19,7 +19,9 @@ class TargetListFinder : public LevelUtility {
 public:
     std::vector<Ref<GameObject>> targets;
 
-    Transform* FindNearestCanDamageEnemyButTankTransform(Vector3 from) override { return Nearest(from, nullptr); }
+    Transform* FindNearestCanDamageEnemyButTankTransform(Vector3 from) override {
+        return Nearest(from, nullptr);
+    }
     Transform* FindNearestDifferentCanDamageEnemyTransform(Vector3 from, Transform* current) override {
         return Nearest(from, current);
     }

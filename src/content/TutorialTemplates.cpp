@@ -20,7 +20,10 @@ void PracticeEnemy(GameObject& root) {
     auto* controller = root.AddComponent<EnemyNormalFlightController>();
     SpriteRenderer* body = Picture(root, "Body", "enemies/plane_small", kAirOrder);
     EnemyParts parts = NormalEnemy(root, *controller, body,
-                                   {.health = 10, .score = 0, .x = 0.7f, .collider = {1.2f, 0.6f},
+                                   {.health = 10,
+                                    .score = 0,
+                                    .x = 0.7f,
+                                    .collider = {1.2f, 0.6f},
                                     .explosion = EffectTemplates::kExplosionSmall});
     // Slower than a mission's fighters: a new player's first targets.
     controller->minHeight = 0;

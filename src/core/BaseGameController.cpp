@@ -96,7 +96,7 @@ void BaseGameController::DebugText(const std::string& id, const std::string& tex
         if (++group->count > 4) group->count = 0;
         std::string dashes(size_t(group->count), '-');
         line = column == DebugPositionId::Right ? dashes + " " + prefix + group->prevText
-                                                 : prefix + group->prevText + " " + dashes;
+                                                : prefix + group->prevText + " " + dashes;
     } else {
         group->prevText = text;
         group->count = 0;

@@ -62,8 +62,11 @@ public:
 
     // Posts a debug line `id` with `text` in `column` (nothing while showDebugText is off). A line
     // posted again with the same text grows a run of dashes, so a repeating message is visibly alive.
-    static void DebugText(const std::string& id, const std::string& text, Color colour, DebugPositionId column);
-    static void DebugText(const std::string& text) { DebugText(text, text, Color::black(), DebugPositionId::Left); }
+    static void DebugText(const std::string& id, const std::string& text, Color colour,
+                          DebugPositionId column);
+    static void DebugText(const std::string& text) {
+        DebugText(text, text, Color::black(), DebugPositionId::Left);
+    }
     static void DebugText(const std::string& id, const std::string& text) {
         DebugText(id, text, Color::black(), DebugPositionId::Left);
     }

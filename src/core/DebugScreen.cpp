@@ -16,7 +16,9 @@ void DebugScreen::Start() {
     for (Button* b : gameObject->GetComponentsInChildren<Button>(true)) b->interactable = true;
 }
 
-void DebugScreen::OnClickReloadScene() { Application::RequestRestart(); }
+void DebugScreen::OnClickReloadScene() {
+    Application::RequestRestart();
+}
 
 void DebugScreen::SetLevelLengthLeft(float seconds) {
     GameController* gc = GameController::Current();
@@ -30,8 +32,12 @@ void DebugScreen::SetLevelLengthLeft(float seconds) {
     c->countdown = seconds;
 }
 
-void DebugScreen::OnClickGoToBoss() { SetLevelLengthLeft(0); }
-void DebugScreen::OnClickTest1() { SetLevelLengthLeft(50); }
+void DebugScreen::OnClickGoToBoss() {
+    SetLevelLengthLeft(0);
+}
+void DebugScreen::OnClickTest1() {
+    SetLevelLengthLeft(50);
+}
 
 void DebugScreen::PrintEnemies(Color colour) {
     OnClickClearPrint();
@@ -51,8 +57,12 @@ void DebugScreen::PrintEnemies(Color colour) {
     }
 }
 
-void DebugScreen::OnClickPrintEnemyBlack() { PrintEnemies(Color::black()); }
-void DebugScreen::OnClickPrintEnemyWhite() { PrintEnemies(Color::white()); }
+void DebugScreen::OnClickPrintEnemyBlack() {
+    PrintEnemies(Color::black());
+}
+void DebugScreen::OnClickPrintEnemyWhite() {
+    PrintEnemies(Color::white());
+}
 
 void DebugScreen::OnClickClearPrint() {
     GameController::ClearDebugTextGroupList(DebugPositionId::Mid);

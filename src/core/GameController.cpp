@@ -3,35 +3,35 @@
 #include "backgrounds/BackgroundsController.h"
 #include "core/CameraInstance.h"
 #include "core/ScreenFlow.h"
+#include "data/GameStatsController.h"
 #include "data/JsonStore.h"
 #include "fx/TextMeshFloatingController.h"
 #include "level/HudView.h"
 #include "level/LevelTemplateCheck.h"
-#include "pool/PoolManager.h"
-#include "toolkit/Easing.h"
-#include "toolkit/Wiggler.h"
-#include "toolkit/Countdowns.h"
-#include "toolkit/Countdown.h"
-#include "platform/input/Input.h"
-#include "platform/ui/Image.h"
-#include "data/GameStatsController.h"
 #include "platform/Application.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/Time.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/ui/Image.h"
 #include "player/PlayerActivator.h"
 #include "player/PlayerController.h"
+#include "pool/PoolManager.h"
 #include "services/AnalysticManager.h"
 #include "services/OrvoSDK.h"
+#include "toolkit/Countdown.h"
+#include "toolkit/Countdowns.h"
+#include "toolkit/Easing.h"
+#include "toolkit/Wiggler.h"
 
 #include <algorithm>
 
 const char* GameController::StateName(State s) {
-    static const char* names[] = {"MENU",   "CONTINUEPOPUP",  "TUTORIAL", "SHOP",     "SHOP_WARNING",
-                                  "BRIEFING", "INGAME",       "PAUSE",    "OPTION_IN_MENU", "OPTION",
-                                  "GAMEOVER", "FINISHLEVEL",  "END"};
+    static const char* names[] = {"MENU",     "CONTINUEPOPUP", "TUTORIAL", "SHOP",           "SHOP_WARNING",
+                                  "BRIEFING", "INGAME",        "PAUSE",    "OPTION_IN_MENU", "OPTION",
+                                  "GAMEOVER", "FINISHLEVEL",   "END"};
     int i = int(s);
     return i >= 0 && i < 13 ? names[i] : "?";
 }
@@ -40,7 +40,8 @@ void GameController::Start() {
     BaseGameController::Start();
     if (Camera* cam = CameraInstance::camera()) {
         cameraWiggler = cam->gameObject->AddComponent<Wiggler>();
-        cameraWiggler->SetAttribute(shakeTimes, 0, cam->transform->position(), cam->transform)->SetRandomY(0, 1);
+        cameraWiggler->SetAttribute(shakeTimes, 0, cam->transform->position(), cam->transform)
+            ->SetRandomY(0, 1);
     }
     MeasurePlayZone();
     if (!LoadData()) {
@@ -130,7 +131,8 @@ void GameController::FloatingScore(Vector3 position, int score) {
 
 void GameController::FloatingPlayerText(const std::string& text) {
     if (!PlayerController::instance) return;
-    GameObject* g = PoolManager::PoolInstantiate(playerFloatingTextPrefab, PlayerController::instance->transform->position(), 0.f, fxParent);
+    GameObject* g = PoolManager::PoolInstantiate(
+        playerFloatingTextPrefab, PlayerController::instance->transform->position(), 0.f, fxParent);
     if (auto* floating = g ? g->GetComponent<TextMeshFloatingController>() : nullptr)
         floating->SetText(text)->SetColorFlashing(true);
 }
@@ -261,5 +263,6 @@ void GameController::ReportHighScore() {
     // In survival the last level's mapReached holds the seconds survived.
     GameStatsController* stats = GameStatsController::Instance();
     OrvoSDK::instance->ReportScore("SurvivalHighScore", GameStatsController::TempProgress()->score,
-                                   stats ? stats->lastLevelData.mapReached : 0, GameStatsController::TempProgress()->slowestSpeed);
+                                   stats ? stats->lastLevelData.mapReached : 0,
+                                   GameStatsController::TempProgress()->slowestSpeed);
 }

@@ -177,7 +177,8 @@ public:
     void OnClickMission_MenuScreen();
     void OnClickSurvival_MenuScreen();
     void OnClickOption_MenuScreen() { OnGameOption(); }
-    // The best scores: the platform's leaderboard (a pop-up over the menu on the desktop, no state of its own).
+    // The best scores: the platform's leaderboard (a pop-up over the menu on the desktop, no state of its
+    // own).
     void OnClickLeaderboard_MenuScreen();
     void OnClickClose_LeaderboardScreen();
     void OnClickContinue_ContinuePopUpScreen();
@@ -243,7 +244,7 @@ private:
     bool finishLevelContinued_ = false;
     float missionStartTime_ = 0;  // game time at which the mission (or survival game) began
     bool replayingMission_ = false;
-    int lastMissionLivesLost_ = 0;    // of the mission last ended, for the campaign's totals
+    int lastMissionLivesLost_ = 0;  // of the mission last ended, for the campaign's totals
     float lastMissionSeconds_ = 0;
     // Whether the briefing on show was opened from the shop (its Back returns there) or not (the menu).
     bool briefingFromShop_ = false;

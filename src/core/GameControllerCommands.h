@@ -11,4 +11,4 @@ class GameController;
 namespace GameControllerCommands {
 // Runs one command line. False (and `error` set) for an unknown name or a bad argument.
 bool Run(GameController& gc, std::string_view line, std::string& error);
-}
+}  // namespace GameControllerCommands

@@ -5,10 +5,12 @@
 
 #include "audio/AudioManager.h"
 #include "audio/MyAudio.h"
+#include "backgrounds/BackgroundsController.h"
 #include "core/ScreenFlow.h"
 #include "data/GameStatsController.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Scene.h"
 #include "platform/Time.h"
 #include "player/PlayerActivator.h"
 #include "player/PlayerController.h"
@@ -16,8 +18,6 @@
 #include "services/AnalysticManager.h"
 #include "services/OrvoSDK.h"
 #include "services/ServiceSettings.h"
-#include "backgrounds/BackgroundsController.h"
-#include "platform/Scene.h"
 
 // The flow operations that touch the progress and settings: new games, levels, results and every
 // button handler of the screens.
@@ -44,7 +44,8 @@ void GameController::NewSurvivalGame() {
 }
 
 void GameController::InitLevel(int id) {
-    if (backgroundController && id >= 0 && id < int(levelsJson.size())) backgroundController->SetSpriteId(levelsJson[size_t(id)].map);
+    if (backgroundController && id >= 0 && id < int(levelsJson.size()))
+        backgroundController->SetSpriteId(levelsJson[size_t(id)].map);
     GameObject* level = levelPrefab ? Instantiate(levelPrefab, cloneObjectsParent) : nullptr;
     levelController = level ? level->GetComponent<LevelController>() : nullptr;
     if (levelController) levelController->ManualStart();
@@ -89,10 +90,14 @@ void GameController::LogMissionEnd(bool won) {
     int startLives = mode == Mode::SURVIVAL ? 1 : (tank ? tank->baseLives : 0);
     int livesLost = tank ? std::max(0, startLives - std::max(0, tank->lives)) : 0;
     char line[200];
-    std::snprintf(line, sizeof line, "%s: %s, score %d, kills %d of %d, lives lost %d, time %.0f s",
-                  mode == Mode::SURVIVAL ? "survival" : ("mission " + std::to_string(GameStatsController::TempProgress()->unlockedLevelId + 1)).c_str(),
-                  won ? "won" : "lost", GameStatsController::TempProgress()->score, stats ? stats->lastLevelData.enemiesDestroyed : 0,
-                  stats ? stats->lastLevelData.enemiesSpawned : 0, livesLost, double(Time::time() - missionStartTime_));
+    std::snprintf(
+        line, sizeof line, "%s: %s, score %d, kills %d of %d, lives lost %d, time %.0f s",
+        mode == Mode::SURVIVAL
+            ? "survival"
+            : ("mission " + std::to_string(GameStatsController::TempProgress()->unlockedLevelId + 1)).c_str(),
+        won ? "won" : "lost", GameStatsController::TempProgress()->score,
+        stats ? stats->lastLevelData.enemiesDestroyed : 0, stats ? stats->lastLevelData.enemiesSpawned : 0,
+        livesLost, double(Time::time() - missionStartTime_));
     Log::Line(line);
     missionLog.push_back(line);
     levelEndFrame = Time::frameCount();
@@ -291,7 +296,9 @@ void GameController::OnClickBindings_OptionScreen() {
     if (ScreenFlow* ui = ScreenFlow::current) ui->OnUIBindings();
 }
 
-void GameController::OnClickBack_BindingsScreen() { OnClickBack_AccessibilityScreen(); }
+void GameController::OnClickBack_BindingsScreen() {
+    OnClickBack_AccessibilityScreen();
+}
 
 void GameController::OnClickRate_OptionScreen() {
     if (OrvoSDK::instance) OrvoSDK::instance->Rate();
@@ -384,14 +391,15 @@ void GameController::OnClickContinue_FinishLevelScreen() {
     // Asked once, over the shop after the second mission's results: never before them, and never
     // without a store page to open.
     bool secondMissionWon = stats->tempProgress.unlockedLevelId == 2;
-    if (secondMissionWon && !stats->config.ratingShown && ServiceSettings::IsWebAddress(ServiceSettings::Get().storeUrl) &&
-        ScreenFlow::current)
+    if (secondMissionWon && !stats->config.ratingShown &&
+        ServiceSettings::IsWebAddress(ServiceSettings::Get().storeUrl) && ScreenFlow::current)
         ScreenFlow::current->OnUIRating();
 }
 
 void GameController::OnClickReplay_EndScreen(int mission) {
     auto* stats = GameStatsController::Instance();
-    if (state != State::END || !stats->progress.campaignFinished || mission < 0 || mission >= int(levelsJson.size())) {
+    if (state != State::END || !stats->progress.campaignFinished || mission < 0 ||
+        mission >= int(levelsJson.size())) {
         Log::Line("No mission " + std::to_string(mission + 1) + " to play again from " + StateName(state));
         return;
     }

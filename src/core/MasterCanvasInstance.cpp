@@ -7,7 +7,9 @@
 #include "platform/ui/RectTransform.h"
 #include "toolkit/Helpers.h"
 
-void MasterCanvasInstance::Awake() { _instance = this; }
+void MasterCanvasInstance::Awake() {
+    _instance = this;
+}
 
 void MasterCanvasInstance::OnDestroy() {
     if (_instance == this) _instance = nullptr;

@@ -32,8 +32,8 @@ public:
     virtual void OnUICloseLeaderboard() = 0;
     // Whether a yes-or-no question can be asked (the scene has the pop-up for it).
     virtual bool CanConfirm() const = 0;
-    virtual void OnUIConfirm(const std::string& questionKey, const std::string& quitKey, std::function<void()> onQuit,
-                             std::function<void()> onCancel = {}) = 0;
+    virtual void OnUIConfirm(const std::string& questionKey, const std::string& quitKey,
+                             std::function<void()> onQuit, std::function<void()> onCancel = {}) = 0;
     virtual void OnClickQuitConfirm() = 0;
     virtual void OnClickCancelConfirm() = 0;
     // The options' line naming the control scheme now in use, brought up to date.

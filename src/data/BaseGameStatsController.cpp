@@ -24,7 +24,8 @@ template <size_t N>
 bool ClampToChoice(int& value, const int (&choices)[N]) {
     int nearest = choices[0];
     for (int c : choices)
-        if (std::llabs(int64_t(c) - value) < std::llabs(int64_t(nearest) - value)) nearest = c;  // no overflow at INT_MIN
+        if (std::llabs(int64_t(c) - value) < std::llabs(int64_t(nearest) - value))
+            nearest = c;  // no overflow at INT_MIN
     bool changed = nearest != value;
     value = nearest;
     return changed;
@@ -53,15 +54,17 @@ BindingNames NamesOf(const std::vector<T> (&lists)[kInputActionCount], const cha
 // Reads `names` into `lists`; an action with a name that is none takes `defaults`' list (logged).
 template <class T>
 bool Parse(const BindingNames& names, std::vector<T> (&lists)[kInputActionCount],
-           const std::vector<T> (&defaults)[kInputActionCount], T (*from)(std::string_view), const char* what) {
+           const std::vector<T> (&defaults)[kInputActionCount], T (*from)(std::string_view),
+           const char* what) {
     bool changed = false;
     for (int a = 0; a < kInputActionCount; ++a) {
         lists[a].clear();
         for (const std::string& n : names.lists[a]) {
             T item = from(n);
             if (item == T::None) {
-                Log::Line(std::string("config.json: ") + what + "." + InputBindings::ActionId(InputAction(a)) + " names \"" +
-                          n.substr(0, 40) + "\", which is none: its default is used");
+                Log::Line(std::string("config.json: ") + what + "." +
+                          InputBindings::ActionId(InputAction(a)) + " names \"" + n.substr(0, 40) +
+                          "\", which is none: its default is used");
                 lists[a] = defaults[a];
                 changed = true;
                 break;
@@ -73,8 +76,12 @@ bool Parse(const BindingNames& names, std::vector<T> (&lists)[kInputActionCount]
 }
 }  // namespace
 
-BindingNames BindingNames::KeysOf(const InputBindings& b) { return NamesOf(b.keys, &InputBindings::KeyName); }
-BindingNames BindingNames::PadsOf(const InputBindings& b) { return NamesOf(b.pads, &InputBindings::PadName); }
+BindingNames BindingNames::KeysOf(const InputBindings& b) {
+    return NamesOf(b.keys, &InputBindings::KeyName);
+}
+BindingNames BindingNames::PadsOf(const InputBindings& b) {
+    return NamesOf(b.pads, &InputBindings::PadName);
+}
 
 InputBindings BaseGameStatsController::Config::Bindings() const {
     const InputBindings defaults = InputBindings::Defaults();
@@ -111,7 +118,8 @@ bool BaseGameStatsController::Config::Clamp() {
     }
     InputBindings bindings = Bindings();
     if (!bindings.Valid()) {
-        Log::Line("config.json: the keys and buttons share one or bind Escape or Start: the defaults are used");
+        Log::Line(
+            "config.json: the keys and buttons share one or bind Escape or Start: the defaults are used");
         bindings = InputBindings::Defaults();
     }
     const BindingNames k = keys, p = pads;
@@ -130,7 +138,8 @@ void BaseGameStatsController::OnDestroy() {
 
 void BaseGameStatsController::LoadGameProgress() {
     const Progress::Limits limits = ProgressLimits();
-    progress = JsonStore::LoadOrNewJson<Progress>(kProgressFile, [&](Progress& p) { return p.Clamp(limits); });
+    progress =
+        JsonStore::LoadOrNewJson<Progress>(kProgressFile, [&](Progress& p) { return p.Clamp(limits); });
 }
 
 void BaseGameStatsController::SaveGameProgress() {

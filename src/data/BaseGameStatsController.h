@@ -12,7 +12,7 @@
 // progress ("progress.json") in the data folder, and the working progress of the game in play.
 // Both stored files are outside input: after loading they are brought into range.
 class BaseGameStatsController : public MyBehaviour {
-  public:
+public:
     // The keys (or gamepad buttons) of each action by name, as "config.json" keeps them:
     // {"steerLeft": ["Left", "A"], ...} (InputBindings' names).
     struct BindingNames {
@@ -123,7 +123,7 @@ class BaseGameStatsController : public MyBehaviour {
     // Marks the options screen's choice, then switches the translation tables.
     void SetLanguage(Language language);
 
-  protected:
+protected:
     // The ranges a stored progress is clamped to; the game rules know the tables.
     virtual Progress::Limits ProgressLimits() const { return {}; }
 };

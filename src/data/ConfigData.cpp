@@ -242,8 +242,10 @@ bool ConfigData::CheckEnemyTemplates(const std::function<bool(std::string_view)>
     waves(survivalJson);
     for (const EnemyDescriptionJson& d : enemyJson.enemyDescriptions)
         if (!exists(d.name)) noTemplate.insert(d.name);
-    for (const std::string& name : noTemplate) Log::Line("Invalid packed data: no enemy template named \"" + name + "\"");
+    for (const std::string& name : noTemplate)
+        Log::Line("Invalid packed data: no enemy template named \"" + name + "\"");
     for (const std::string& name : noDescription)
-        Log::Line("Invalid packed data: " + std::string(ConfigAssets::kEnemyDataFile) + ", enemyDescriptions: no entry for \"" + name + "\"");
+        Log::Line("Invalid packed data: " + std::string(ConfigAssets::kEnemyDataFile) +
+                  ", enemyDescriptions: no entry for \"" + name + "\"");
     return noTemplate.empty() && noDescription.empty();
 }

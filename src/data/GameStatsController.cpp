@@ -91,7 +91,8 @@ void GameStatsController::UpdateTankSpeed() {
 void GameStatsController::UpdateShieldSkill() {
     if (PlayerController* p = Tank()) {
         p->shieldOrbCount = float(tempProgress.skills[0]);
-        if (SkillShieldOrbController* orbs = p->skillShieldOrbController.get()) orbs->UpdateOrb(p->shieldOrbCount);
+        if (SkillShieldOrbController* orbs = p->skillShieldOrbController.get())
+            orbs->UpdateOrb(p->shieldOrbCount);
     }
 }
 

@@ -10,7 +10,7 @@
 // upgrade tables, the skill pick-ups, the shop's skill points, and the last level's statistics.
 // Everything here works on the working progress (`tempProgress`).
 class GameStatsController : public BaseGameStatsController {
-  public:
+public:
     // Statistics of the level being played or just ended, for the result screens.
     struct LastLevel {
         int enemiesDestroyed = 0;
@@ -86,10 +86,10 @@ class GameStatsController : public BaseGameStatsController {
     void SaveTempSkills() { tempSkillProgress.Apply(tempProgress); }
     void RetryLoadTempSkills() { tempProgress.ApplySkill(tempSkillProgress); }
 
-  protected:
+protected:
     Progress::Limits ProgressLimits() const override;
 
-  private:
+private:
     void EatSkill(int id);
     bool IsNormalPlay() const;
 };

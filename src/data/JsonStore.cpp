@@ -1,3 +1,5 @@
 #include "data/JsonStore.h"
 
-std::string JsonStore::FilePathOf(const std::string& fileName) { return Storage::DataFolder() + "/" + fileName; }
+std::string JsonStore::FilePathOf(const std::string& fileName) {
+    return Storage::DataFolder() + "/" + fileName;
+}

@@ -25,7 +25,8 @@ struct JsonStore {
     // repairs). `repair`, when given, brings the record into the game's ranges and answers whether it
     // changed anything.
     template <class T>
-    static std::optional<T> LoadJson(const std::string& fileName, const std::function<bool(T&)>& repair = {}) {
+    static std::optional<T> LoadJson(const std::string& fileName,
+                                     const std::function<bool(T&)>& repair = {}) {
         return StoredJson::LoadRecord<T>(FilePathOf(fileName), fileName, repair);
     }
     template <class T>
@@ -42,7 +43,8 @@ struct JsonStore {
     template <class T>
     static T ReadJson(const TextAsset& asset) {
         T record{};
-        if (!JsonRecord::Read(asset.text, record, asset.name)) Log::Line("Invalid JSON in " + asset.name + ", defaults used");
+        if (!JsonRecord::Read(asset.text, record, asset.name))
+            Log::Line("Invalid JSON in " + asset.name + ", defaults used");
         return record;
     }
 };

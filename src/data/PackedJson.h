@@ -32,9 +32,11 @@ inline std::string Join(const std::string& where, const char* name) {
 // Whether the JSON integer `j` lies within the range of T (an enumeration's underlying type).
 template <class T>
 bool FitsInteger(const Json& j) {
-    using I = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+    using I =
+        typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
     using L = std::numeric_limits<I>;
-    if (j.is_number_unsigned()) return j.get<unsigned long long>() <= static_cast<unsigned long long>(L::max());
+    if (j.is_number_unsigned())
+        return j.get<unsigned long long>() <= static_cast<unsigned long long>(L::max());
     long long s = j.get<long long>();
     if (s < 0) return std::is_signed_v<I> && s >= static_cast<long long>(L::min());
     return static_cast<unsigned long long>(s) <= static_cast<unsigned long long>(L::max());
@@ -81,7 +83,8 @@ void Check(const Json& j, const std::string& where, std::vector<Fault>& faults) 
         if (!j.is_boolean()) wrong("true or false");
     } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
         if (!j.is_number_integer()) return wrong("an integer");
-        if (!detail::FitsInteger<T>(j)) faults.push_back({where, j.dump() + " is beyond the range of an integer"});
+        if (!detail::FitsInteger<T>(j))
+            faults.push_back({where, j.dump() + " is beyond the range of an integer"});
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!j.is_number()) return wrong("a number");
         // Judged on the value as parsed, before a conversion could saturate it.

@@ -66,7 +66,8 @@ bool Progress::Clamp(const Limits& limits) {
     int lastLevel = limits.levelCount > 0 ? limits.levelCount - 1 : std::max(unlockedLevelId, 0);
     changed |= ClampInt(unlockedLevelId, 0, lastLevel);
     changed |= ClampInt(shield, 0, kMaxShield);
-    for (int* total : {&totalKills, &totalLivesLost, &totalSeconds}) changed |= ClampInt(*total, 0, std::max(*total, 0));
+    for (int* total : {&totalKills, &totalLivesLost, &totalSeconds})
+        changed |= ClampInt(*total, 0, std::max(*total, 0));
     changed |= ClampInt(bomb, 0, kMaxBomb);
     changed |= ClampInt(score, 0, std::max(score, 0));
     for (int i = 0; i < kSkillCount; ++i)

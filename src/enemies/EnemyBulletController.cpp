@@ -9,8 +9,8 @@
 #include "core/GameController.h"
 #include "fx/RedSpriteFXExecutor.h"
 #include "level/LevelController.h"
-#include "player/PlayerController.h"
 #include "platform/Time.h"
+#include "player/PlayerController.h"
 
 void EnemyBulletController::PlayerBulletHit_FromPlayerBullets(float _damage) {
     if (TakeDamageSystem* damage = takeDamageSystem.get()) damage->TakeDamage(_damage);
@@ -63,7 +63,8 @@ bool EnemyBulletListSystem::TryRemoveList() {
     EnemyBulletController* bullet = enemyBulletController.get();
     if (!level || !bullet) return true;
     auto& list = level->enemyBulletControllers;
-    auto it = std::find_if(list.begin(), list.end(), [bullet](const Ref<EnemyBulletController>& r) { return r.get() == bullet; });
+    auto it = std::find_if(list.begin(), list.end(),
+                           [bullet](const Ref<EnemyBulletController>& r) { return r.get() == bullet; });
     if (it == list.end()) return false;
     // Order does not matter to the level, which always walks a copy: swap-remove keeps this constant-time.
     *it = list.back();

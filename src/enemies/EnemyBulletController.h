@@ -43,10 +43,10 @@ public:
 class EnemyBulletReuse : public PoolReuse {
 public:
     Ref<ListSystem> listSystem;
-    Ref<Health> healthComponent;                 // optional
+    Ref<Health> healthComponent;  // optional
     Ref<DestroySystem> destroySystem;
     Ref<RedSpriteFXExecutor> redSpriteFXExecutor;  // optional
-    Ref<BaseExecutor> extraExecutor;             // optional
+    Ref<BaseExecutor> extraExecutor;               // optional
     float initHealth = 0;
     // Seconds a projectile may live; 0 or less: no limit.
     float maxLifeTime = 12;

@@ -46,9 +46,13 @@ void EnemyRoundBulletFromDeltaBombStartExecution::Execute(GameObject* owner) {
         timer->RestartCountdown(kColliderDelay);
         return;
     }
-    countdown = Countdowns::Function(this, [c = Ref<Collider2D>(c)] {
-                    if (c) c->SetEnabled(true);
-                }, kColliderDelay)->SetDestroyOnComplete(false);
+    countdown = Countdowns::Function(
+                    this,
+                    [c = Ref<Collider2D>(c)] {
+                        if (c) c->SetEnabled(true);
+                    },
+                    kColliderDelay)
+                    ->SetDestroyOnComplete(false);
 }
 
 void EnemyTankBulletStartExecution::Execute(GameObject* owner) {

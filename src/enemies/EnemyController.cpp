@@ -25,7 +25,8 @@ void EnemyController::ManualStart() {
 void EnemyController::PlayerBulletHit_FromPlayerBullet(float _damage) {
     // The explode skill hears of every hit, the killing one included, before the damage.
     if (PlayerController* player = PlayerController::instance)
-        if (ExplodeSkillController* skill = player->explodeSkillController.get()) skill->EnemyHit(SpawnExplodePosition());
+        if (ExplodeSkillController* skill = player->explodeSkillController.get())
+            skill->EnemyHit(SpawnExplodePosition());
     if (TakeDamageSystem* damage = takeDamageSystem.get()) {
         damage->TakeDamage(_damage);
         return;
@@ -33,7 +34,9 @@ void EnemyController::PlayerBulletHit_FromPlayerBullet(float _damage) {
     Log::Line("No take damage system " + Helpers::GoInfo(this));
 }
 
-Vector3 EnemyController::SpawnExplodePosition() { return transform->position(); }
+Vector3 EnemyController::SpawnExplodePosition() {
+    return transform->position();
+}
 
 void NormalEnemyController::ManualStart_Attributes() {
     if (Random::value() < 0.5f) isSpawnedLeftSide = true;
@@ -98,7 +101,8 @@ namespace {
 // "Root/Child/Object": where the object sits in the scene, for log lines.
 std::string ScenePath(const GameObject* g) {
     std::string path = g->name;
-    for (const Transform* t = g->transform->parent(); t; t = t->parent()) path = t->gameObject->name + "/" + path;
+    for (const Transform* t = g->transform->parent(); t; t = t->parent())
+        path = t->gameObject->name + "/" + path;
     return path;
 }
 }  // namespace

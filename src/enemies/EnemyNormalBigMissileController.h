@@ -15,9 +15,9 @@ public:
     static constexpr float kStartDrop = 4;
     static constexpr float kTurnAboveTop = 1.3f;
 
-    Ref<SpriteRenderer> firstSprite;    // rising look
+    Ref<SpriteRenderer> firstSprite;  // rising look
     Ref<ParticleSystem> firstTrail;
-    Ref<SpriteRenderer> secondSprite;   // falling look
+    Ref<SpriteRenderer> secondSprite;  // falling look
     Ref<ParticleSystem> secondTrail;
     Ref<BoxCollider2D> collider;
     Ref<VelocityExecutor2> velocityExecutor;

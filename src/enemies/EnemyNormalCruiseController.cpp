@@ -19,5 +19,6 @@ void EnemyNormalCruiseController::Update() {
     AngleQuaternionGetter* a = angle.get();
     PlayerController* player = PlayerController::instance;
     if (!a || !player || a->angle == kDiveAngle) return;
-    if (std::fabs(player->transform->position().x - transform->position().x) < minDistance) a->angle = kDiveAngle;
+    if (std::fabs(player->transform->position().x - transform->position().x) < minDistance)
+        a->angle = kDiveAngle;
 }

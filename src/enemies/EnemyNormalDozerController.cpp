@@ -28,7 +28,8 @@ void EnemyNormalDozerController::Update() {
 void EnemyNormalDozerController::FixedUpdate() {
     Rigidbody2D* body = rb.get();
     if (!body) return;
-    float s = (isRunningAway ? -1.f : 1.f) * (isSpawnedLeftSide ? 1.f : -1.f) * (hitBulletTime > 0 ? -1.f : 1.f);
+    float s =
+        (isRunningAway ? -1.f : 1.f) * (isSpawnedLeftSide ? 1.f : -1.f) * (hitBulletTime > 0 ? -1.f : 1.f);
     float m = isRunningAway ? 5.f : 1.f;
     body->AddForce(Vector2{1, 0} * (s * speed * m));
 }

@@ -14,9 +14,9 @@ public:
     static constexpr float kMaxPush = 0.3f;
 
     Ref<Rigidbody2D> rb;
-    Ref<Animator> animator;  // optional: triggers "left" and "right"
-    float speed = 0;         // force magnitude
-    float hitBulletTime = 0; // seconds of reverse push banked
+    Ref<Animator> animator;   // optional: triggers "left" and "right"
+    float speed = 0;          // force magnitude
+    float hitBulletTime = 0;  // seconds of reverse push banked
 
     void ManualStartAttributes_NormalEnemyController() override;
     void PlayerBulletHit_FromPlayerBullet(float _damage) override;

@@ -1,15 +1,16 @@
 #include "enemies/EnemyNormalTankController.h"
 
 #include "core/BaseGameController.h"
-#include "player/PlayerController.h"
 #include "platform/render/Animator.h"
+#include "player/PlayerController.h"
 #include "toolkit/Countdowns.h"
 
 void EnemyNormalTankController::ManualStartAttributes_NormalEnemyController() {
     PlayerController* player = PlayerController::instance;
     isSpawnedLeftSide = player && player->transform->position().x > 0;
     SideEntry();
-    transform->TranslateWorld({0, BaseGameController::instance->playZone.bottom + kGroundHeight + customTankHeight, 0});
+    transform->TranslateWorld(
+        {0, BaseGameController::instance->playZone.bottom + kGroundHeight + customTankHeight, 0});
     Move();
     if (Animator* a = animator.get()) a->SetTrigger(isSpawnedLeftSide ? "left" : "right");
 }

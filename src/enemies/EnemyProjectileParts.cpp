@@ -70,9 +70,13 @@ void EnemyBulletFuse::ManualReuse() {
         c->RestartCountdown(fuseTime);
         return;
     }
-    countdown_ = Countdowns::Function(this, [b = bullet] {
-                     if (b) b->ForceDieImediately();
-                 }, fuseTime)->SetDestroyOnComplete(false);
+    countdown_ = Countdowns::Function(
+                     this,
+                     [b = bullet] {
+                         if (b) b->ForceDieImediately();
+                     },
+                     fuseTime)
+                     ->SetDestroyOnComplete(false);
 }
 
 void EnemyBulletStopChasingExecutor::Execute() {

@@ -52,7 +52,8 @@ bool NormalEnemyListSystem::TryRemoveList() {
     if (!level || !enemy) return true;
     if (level->currentGround.get() == enemy) level->currentGround = nullptr;
     auto& list = level->normalEnemyControllers;
-    auto it = std::find_if(list.begin(), list.end(), [enemy](const Ref<NormalEnemyController>& r) { return r.get() == enemy; });
+    auto it = std::find_if(list.begin(), list.end(),
+                           [enemy](const Ref<NormalEnemyController>& r) { return r.get() == enemy; });
     if (it == list.end()) return false;
     list.erase(it);
     return true;
@@ -83,7 +84,8 @@ void EnemyKilledExecutor::Execute() {
 void FloatingScoreExecutor::Execute() {
     Score* s = scoreComponent.get();
     if (!s) return;
-    if (GameController* game = GameController::Current()) game->FloatingScore(transform->position(), s->score);
+    if (GameController* game = GameController::Current())
+        game->FloatingScore(transform->position(), s->score);
     Progress* progress = GameStatsController::TempProgress();
     if (!progress) return;
     progress->score += s->score;

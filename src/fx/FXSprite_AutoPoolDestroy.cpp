@@ -6,8 +6,8 @@
 #include "platform/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "pool/PoolManager.h"
-#include "toolkit/Countdown.h"
 #include "toolkit/Colors.h"
+#include "toolkit/Countdown.h"
 #include "toolkit/Countdowns.h"
 #include "toolkit/Helpers.h"
 

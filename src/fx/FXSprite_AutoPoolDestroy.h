@@ -11,7 +11,7 @@ class SpriteRenderer;
 // One kept fade, made idle at first creation, serves every life: each hand-out sets the sprite's alpha
 // to 1 and restarts it.
 class FXSprite_AutoPoolDestroy : public PoolReuse {
-  public:
+public:
     Ref<SpriteRenderer> spriteRenderer;
     float delayFade = 0;    // seconds
     float fadeOutTime = 0;  // seconds
@@ -22,6 +22,6 @@ class FXSprite_AutoPoolDestroy : public PoolReuse {
     // Back to the pool now; the fade stops until the next hand-out.
     void ForceDestroy();
 
-  private:
+private:
     Countdown* EnsureCountdown();
 };

@@ -12,7 +12,7 @@ class ParticleSystem;
 // particles have run out. One kept timer, made idle at first creation, serves every life: each hand-out
 // restarts it.
 class FX_AutoPoolDestroy : public PoolReuse {
-  public:
+public:
     std::vector<Ref<ParticleSystem>> particles;
     // Seconds from hand-out to return: the particle lifetime of `particles` (set with the template; when
     // left at 0 it is worked out from the list at first creation).
@@ -24,6 +24,6 @@ class FX_AutoPoolDestroy : public PoolReuse {
     // Back to the pool now; the timer stops until the next hand-out.
     void ForceDestroy();
 
-  private:
+private:
     Countdown* EnsureCountdown();
 };

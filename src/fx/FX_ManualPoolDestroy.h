@@ -9,7 +9,7 @@ class Countdown;
 // serves every life and is restarted at each hand-out, so a life that was returned early by another
 // path (its timer paused while parked) cannot cut the next life short.
 class FX_ManualPoolDestroy : public PoolReuse {
-  public:
+public:
     float time = 0;  // seconds
     Ref<Countdown> destroyCountdown;
 

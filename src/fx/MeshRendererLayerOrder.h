@@ -9,7 +9,7 @@ class Renderer;
 // or below the sprites around it). Applied when the component wakes and whenever Configure() is called
 // after a change.
 class MeshRendererLayerOrder : public MyBehaviour {
-  public:
+public:
     Ref<Renderer> meshRenderer;  // none: the renderer on this object
     int order = 0;
 

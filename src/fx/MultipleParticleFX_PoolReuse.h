@@ -18,7 +18,7 @@ class Sound;
 // `extraExecutor` when set. With `delta` 0.3 and `survivalTime` 1 that is four spawns (0, 0.3, 0.6,
 // 0.9 s): at 0.9 s, 0.4 s were left.
 class MultipleParticleFX_PoolReuse : public PoolReuse {
-  public:
+public:
     Ref<ParticleFXPositionExecutor> positionFXExecutor;
     Ref<Sound> sound;
     Ref<BaseExecutor> extraExecutor;
@@ -31,7 +31,7 @@ class MultipleParticleFX_PoolReuse : public PoolReuse {
     void ExtraFirstInstantiateInit() override;
     void ExtraReuse() override;
 
-  private:
+private:
     void EnsureCountdowns();
     void SpawnStep();
     MissingLink missing_;

@@ -11,7 +11,7 @@
 // `translateVector` when `translate` is set, with the template's own rotation, under the effects holder.
 // Without a template it logs its name and " no fxprefab (ParticleFXExecutor)" and does nothing.
 class ParticleFXExecutor : public BaseExecutor {
-  public:
+public:
     bool poolInstantiate = true;
     Prefab fxPrefab;
     bool translate = false;
@@ -21,7 +21,7 @@ class ParticleFXExecutor : public BaseExecutor {
     // The effect placed by the last Execute (none before, or when it placed nothing).
     GameObject* lastPlaced() const { return lastPlaced_.get(); }
 
-  private:
+private:
     MissingLink missing_;
     Ref<GameObject> lastPlaced_;
 };
@@ -29,14 +29,14 @@ class ParticleFXExecutor : public BaseExecutor {
 // Places `fxPrefab` at the given world position, otherwise as ParticleFXExecutor. Without a template
 // it logs its name and " no fxprefab (FXPositionExecutor)".
 class ParticleFXPositionExecutor : public BasePositionExecutor {
-  public:
+public:
     Prefab fxPrefab;
     bool poolInstantiate = true;
 
     void Execute(Vector3 position) override;
     GameObject* lastPlaced() const { return lastPlaced_.get(); }
 
-  private:
+private:
     MissingLink missing_;
     Ref<GameObject> lastPlaced_;
 };

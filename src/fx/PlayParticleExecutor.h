@@ -8,11 +8,11 @@ class ParticleSystem;
 
 // Plays `particle` (and the systems below it). Without one it logs once and does nothing.
 class PlayParticleExecutor : public BaseExecutor {
-  public:
+public:
     Ref<ParticleSystem> particle;
 
     void Execute() override;
 
-  private:
+private:
     MissingLink missing_;
 };

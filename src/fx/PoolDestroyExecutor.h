@@ -6,7 +6,7 @@
 
 // Returns `gameObjectToDestroy` to its pool (the pool logs a missing or destroyed object).
 class PoolDestroyExecutor : public BaseExecutor {
-  public:
+public:
     Ref<GameObject> gameObjectToDestroy;
 
     void Execute() override;

@@ -14,7 +14,7 @@
 // the layers of `layerMask`. On a hit `particleFXPositionExecutor` runs at the hit point (z 0); a miss
 // logs "Not hit".
 class RaycastFXExecutor : public BaseExecutor {
-  public:
+public:
     int layerMask = ~0;
     TransformRef startRaycastTransform;
     Ref<BasePositionExecutor> particleFXPositionExecutor;
@@ -31,6 +31,6 @@ class RaycastFXExecutor : public BaseExecutor {
 
     void Execute() override;
 
-  private:
+private:
     MissingLink missing_;
 };

@@ -2,8 +2,8 @@
 
 #include "platform/Log.h"
 #include "platform/render/SpriteRenderer.h"
-#include "toolkit/Countdown.h"
 #include "toolkit/Colors.h"
+#include "toolkit/Countdown.h"
 #include "toolkit/Countdowns.h"
 
 void RedSpriteFXExecutor::Execute() {

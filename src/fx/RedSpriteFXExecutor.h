@@ -12,7 +12,7 @@ class SpriteRenderer;
 // serves every flash. Only r, g and b are tinted: the sprite's alpha is left alone. Without a sprite it
 // logs its name and " no spriteRenderer (RedSpriteFXExecutor)".
 class RedSpriteFXExecutor : public BaseExecutor {
-  public:
+public:
     static constexpr float kFlashTime = 0.5f;
 
     Ref<SpriteRenderer> spriteRenderer;
@@ -26,6 +26,6 @@ class RedSpriteFXExecutor : public BaseExecutor {
     // The flash stops and the sprite becomes transparent white.
     void HideSprite();
 
-  private:
+private:
     void StopFlash();
 };

@@ -15,7 +15,7 @@ class GameObject;
 // (dust left on the ground passes by with the ground). Without a template it logs its name and
 // " no fxprefab (ParticleFXExecutor)"; without a scroller the effect stays where it was placed.
 class ScrollingParticleFXExecutor : public BaseExecutor {
-  public:
+public:
     bool poolInstantiate = true;
     Prefab fxPrefab;
     Ref<BaseScrollerControllerGetter> scrollerGetter;
@@ -24,7 +24,7 @@ class ScrollingParticleFXExecutor : public BaseExecutor {
     void Execute() override;
     GameObject* lastPlaced() const { return lastPlaced_.get(); }
 
-  private:
+private:
     MissingLink missingParent_, missingScroller_;
     Ref<GameObject> lastPlaced_;
 };
@@ -32,7 +32,7 @@ class ScrollingParticleFXExecutor : public BaseExecutor {
 // The same at a given world position, without an offset. Without a template it logs its name and
 // " no fxprefab (ScrollingParticleFXPositionExecutor)".
 class ScrollingParticleFXPositionExecutor : public BasePositionExecutor {
-  public:
+public:
     bool poolInstantiate = true;
     Prefab fxPrefab;
     Ref<BaseScrollerControllerGetter> scrollerGetter;
@@ -40,7 +40,7 @@ class ScrollingParticleFXPositionExecutor : public BasePositionExecutor {
     void Execute(Vector3 position) override;
     GameObject* lastPlaced() const { return lastPlaced_.get(); }
 
-  private:
+private:
     MissingLink missingParent_, missingScroller_;
     Ref<GameObject> lastPlaced_;
 };

@@ -16,7 +16,7 @@ struct SpriteGroup {
 
 // A small picture catalogue on a template (the looks of one kind of item, for instance).
 class SpriteGroupList : public MyBehaviour {
-  public:
+public:
     std::vector<SpriteGroup> spriteGroups;
 
     // The sprite of the first group called `name`; none after "Can't find sprite: " + name.

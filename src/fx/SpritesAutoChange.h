@@ -14,7 +14,7 @@ struct Sprite;
 // fraction, so every picture shows equally long (4 pictures at speed 0.5: two frames each); otherwise
 // it stays on the last picture.
 class SpritesAutoChange : public MyBehaviour {
-  public:
+public:
     Ref<SpriteRenderer> spriteRenderer;
     std::vector<Sprite*> sprites;  // owned by the sprite library
     float speed = 1;               // pictures advanced per frame
@@ -25,7 +25,7 @@ class SpritesAutoChange : public MyBehaviour {
     void ManualReuse() override;
     void Update() override;
 
-  private:
+private:
     void Show();
     MissingLink missing_;
 };

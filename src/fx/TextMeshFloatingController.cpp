@@ -9,11 +9,11 @@
 #include "platform/Scene.h"
 #include "platform/render/TextMesh.h"
 #include "pool/PoolManager.h"
+#include "toolkit/Colors.h"
 #include "toolkit/Countdown.h"
+#include "toolkit/Countdowns.h"
 #include "toolkit/FlashCountdown.h"
 #include "toolkit/TransformSmooths.h"
-#include "toolkit/Colors.h"
-#include "toolkit/Countdowns.h"
 
 namespace {
 bool Live(const Ref<Countdown>& c) {

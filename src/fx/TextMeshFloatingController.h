@@ -20,7 +20,7 @@ class TextMesh;
 // or stops the flash at once. Each pooled life starts with the template's choice, so a flash turned on
 // for one text ends with that text.
 class TextMeshFloatingController : public MyBehaviour {
-  public:
+public:
     static constexpr float kFlashStepTime = 0.05f;
 
     Ref<TextMesh> textMeshText;
@@ -56,7 +56,7 @@ class TextMeshFloatingController : public MyBehaviour {
     void Start() override;
     void LateUpdate() override;
 
-  private:
+private:
     static std::string FloatText(double value);
     // Remembers the template's own colour and flashing choice, before any caller changes them.
     void CaptureTemplate();

@@ -6,7 +6,7 @@
 
 // The pool notice of a floating text: every hand-out starts a new life of its controller.
 class TextMeshFloatingReuse : public PoolReuse {
-  public:
+public:
     Ref<TextMeshFloatingController> testMeshFloatingController;
 
     void ExtraReuse() override;

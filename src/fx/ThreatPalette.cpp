@@ -21,12 +21,21 @@ constexpr const char* kPalettes[ThreatPalette::kModeCount][4] = {
 }  // namespace
 
 const std::vector<std::string>& ThreatPalette::Sprites() {
-    static const std::vector<std::string> sprites = {
-        "enemies/bullets/big_bomb", "enemies/bullets/bomb",      "enemies/bullets/burst",
-        "enemies/bullets/delta_bomb", "enemies/bullets/homing_bomb", "enemies/bullets/lightning",
-        "enemies/bullets/missile",  "enemies/bullets/round",     "enemies/bullets/shell",
-        "bosses/blimp_bullet",      "bosses/bomb",               "bosses/meteor",
-        "bosses/missile",           "bosses/octopus_bolt",       "bosses/shell"};
+    static const std::vector<std::string> sprites = {"enemies/bullets/big_bomb",
+                                                     "enemies/bullets/bomb",
+                                                     "enemies/bullets/burst",
+                                                     "enemies/bullets/delta_bomb",
+                                                     "enemies/bullets/homing_bomb",
+                                                     "enemies/bullets/lightning",
+                                                     "enemies/bullets/missile",
+                                                     "enemies/bullets/round",
+                                                     "enemies/bullets/shell",
+                                                     "bosses/blimp_bullet",
+                                                     "bosses/bomb",
+                                                     "bosses/meteor",
+                                                     "bosses/missile",
+                                                     "bosses/octopus_bolt",
+                                                     "bosses/shell"};
     return sprites;
 }
 

@@ -16,7 +16,7 @@ class ParticleSystem;
 // seconds where they are; the pooled variant then goes back under its projectile and returns it to the
 // pool. One kept timer serves every life.
 class TrailFXController : public MyBehaviour {
-  public:
+public:
     std::vector<Ref<ParticleSystem>> particles;
     float time = 0;                    // the particle lifetime of `particles` (ParticleLifetime)
     Ref<DestroySystem> destroySystem;  // remembered by the pooled variant
@@ -31,7 +31,7 @@ class TrailFXController : public MyBehaviour {
     // The largest (maximum start lifetime + duration) over the list; empty entries count for nothing.
     static float ParticleLifetime(const std::vector<Ref<ParticleSystem>>& particles);
 
-  private:
+private:
     void Detach();
     void Faded();
 

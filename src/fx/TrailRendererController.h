@@ -14,7 +14,7 @@ class TrailRenderer;
 // the pool, and ReEnable() switches it on at the next hand-out, so no streak is drawn from the parking
 // place.
 class TrailRendererController : public MyBehaviour {
-  public:
+public:
     Ref<TrailRenderer> trail;
     Ref<DestroySystem> destroySystem;
     TransformRef parent;
@@ -26,7 +26,7 @@ class TrailRendererController : public MyBehaviour {
     // that its first fade in play builds nothing.
     void Awake() override;
 
-  private:
+private:
     float FadeTime() const;
     void Detach();
     void Faded();

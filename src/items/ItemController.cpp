@@ -69,7 +69,9 @@ void ItemController::FixedUpdate() {
     hitted = true;
 }
 
-void ItemShieldController::Affect() { PlayerItemAffect::ItemShieldAffect(); }
+void ItemShieldController::Affect() {
+    PlayerItemAffect::ItemShieldAffect();
+}
 
 void ItemBombController::Affect() {
     BaseItemController::Affect();

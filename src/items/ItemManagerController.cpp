@@ -31,8 +31,9 @@ const std::vector<Prefab>& ItemManagerController::Candidates() {
         return candidates_;
     }
     if (p->bulletRaysLevel <= kMaxUpgradeOffer) candidates_.push_back(bulletRaysItemPrefab);
-    const Prefab* skills[] = {&shieldSkillItemPrefab, &missileSkillItemPrefab, &laserSkillItemPrefab,
-                              &extraMissileSkillItemPrefab, &lightningSkillItemPrefab, &explodeSkillItemPrefab};
+    const Prefab* skills[] = {&shieldSkillItemPrefab,    &missileSkillItemPrefab,
+                              &laserSkillItemPrefab,     &extraMissileSkillItemPrefab,
+                              &lightningSkillItemPrefab, &explodeSkillItemPrefab};
     // Skill indices: 0 shield orb, 1 missile, 2 laser, 3 extra missile, 4 lightning, 5 explode.
     for (int i = 0; i < 6; ++i)
         if (p->skills[size_t(i)] <= kMaxSkillOffer) candidates_.push_back(*skills[i]);

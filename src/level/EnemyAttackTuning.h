@@ -13,10 +13,10 @@ struct LevelJson;
 // Owned by the level controller; the two lists are kept between calls so that sending an enemy does not
 // allocate once they have grown.
 class EnemyAttackTuning {
-  public:
+public:
     void Apply(GameObject& enemy, const LevelJson& level);
 
-  private:
+private:
     std::vector<SpawnerController*> guns_;
     std::vector<Instantiator*> makers_;
 };

@@ -18,7 +18,7 @@ class Instantiator;
 // before. The plain pattern fires one shot per spawn point; subclasses override Spawn() for other layouts.
 // Angles are degrees about z, 0 along +x.
 class InstantiateTypeSingle : public MyBehaviour {
-  public:
+public:
     Ref<Instantiator> instantiator;
     // The spawn points (muzzles); empty means this object's own transform. Destroyed points are skipped.
     std::vector<TransformRef> spawnTransforms;
@@ -64,7 +64,7 @@ class InstantiateTypeSingle : public MyBehaviour {
     void Awake() override;
     void Update() override;
 
-  protected:
+protected:
     // The spawn points in use: spawnTransforms, or this object's transform when the list is empty.
     // Entries may be none (a destroyed point); callers skip them.
     const std::vector<TransformRef>& SpawnPoints();
@@ -79,7 +79,7 @@ class InstantiateTypeSingle : public MyBehaviour {
     // Places one muzzle effect at `position`.
     void PlaceSpawnFX(Vector3 position);
 
-  private:
+private:
     void Shoot();
 
     std::vector<TransformRef> ownPoint_;

@@ -6,7 +6,7 @@
 // 360 integer-divided by directions (7 directions leave a gap). Starts at initAngle, turned by the spawn
 // point's rotation with followInitialTransformDirection. Nothing for directions <= 0.
 class InstantiateTypeCircle : public InstantiateTypeSingle {
-  public:
+public:
     int directions = 8;
     float distance = 0;
     bool followInitialTransformDirection = false;
@@ -17,7 +17,7 @@ class InstantiateTypeCircle : public InstantiateTypeSingle {
 // A fan of `rays` shots from each spawn point, `angleBetweenRays` degrees apart and centred on the aim
 // (the point's rotation plus initAngle). Nothing for rays <= 0.
 class InstantiateTypeMultirays : public InstantiateTypeSingle {
-  public:
+public:
     int rays = 2;
     float angleBetweenRays = 10;
 
@@ -28,7 +28,7 @@ class InstantiateTypeMultirays : public InstantiateTypeSingle {
 // centred on the point; all aimed along the point's rotation (initAngle is not used). With spawnFXEachRay
 // every ray gets its own muzzle effect. Nothing for rays <= 0.
 class InstantiateTypeParallelrays : public InstantiateTypeSingle {
-  public:
+public:
     int rays = 2;
     float distanceBetweenRays = 0.3f;
     bool spawnFXEachRay = false;

@@ -15,7 +15,7 @@ class GameObject;
 // Creates each shot of a gun: from the pool or cloned, under a parent, handed its owner through its
 // start-execution component and, optionally, launched along its rotation.
 class Instantiator : public MyBehaviour {
-  public:
+public:
     // Take shots from the pool, else clone them.
     bool poolInstantiate = true;
     // The projectile or object created; none creates nothing (logged once).
@@ -37,7 +37,7 @@ class Instantiator : public MyBehaviour {
     // valid for this frame), or none without a prefab.
     GameObject* InstantiatePrefab(Vector3 position, Rotation rotation);
 
-  private:
+private:
     Transform* Parent();
 
     MissingLink missingPrefab_, missingGetter_;

@@ -18,7 +18,8 @@ void ItemDropperSpawnerController::ManualStart(float dropperTime) {
         Log::Line("Can't find ItemManagerController: no item droppers");
         return;
     }
-    Countdown* c = Countdowns::Function(this, [this] { TrySpawnDropper(); }, dropperTime);
+    Countdown* c = Countdowns::Function(
+        this, [this] { TrySpawnDropper(); }, dropperTime);
     if (c) c->SetDestroyOnComplete(false);
     spawnDropperCountdown = c;
 }

@@ -6,24 +6,24 @@
 #include "audio/MyAudio.h"
 #include "backgrounds/BackgroundsController.h"
 #include "bosses/BossController.h"
+#include "components/LocalizedText.h"
 #include "core/GameController.h"
 #include "data/GameStatsController.h"
 #include "enemies/EnemyBulletController.h"
-#include "enemies/EnemyItemDropperController.h"
 #include "enemies/EnemyController.h"
+#include "enemies/EnemyItemDropperController.h"
 #include "items/ItemManagerController.h"
 #include "level/HudView.h"
 #include "level/WaveController.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/ui/Text.h"
 #include "platform/Scene.h"
+#include "platform/ui/Text.h"
 #include "player/MegaLaserManagerController.h"
 #include "player/PlayerController.h"
 #include "pool/PoolManager.h"
 #include "toolkit/Countdown.h"
 #include "toolkit/Countdowns.h"
-#include "components/LocalizedText.h"
 
 // The level's state machine: start, waves, the tank's deaths, lives and bombs. Spawning, the registries,
 // the boss and the level's end are in LevelControllerSpawn.cpp and LevelControllerEnd.cpp.
@@ -91,7 +91,8 @@ void LevelController::ManualStart_Custom() {
     } else {
         Log::Line("Can't find level " + std::to_string(id));
     }
-    levelLengthCountdown = Countdowns::Function(this, [this] { LevelLengthReached(); }, levelData.length);
+    levelLengthCountdown = Countdowns::Function(
+        this, [this] { LevelLengthReached(); }, levelData.length);
     if (HudView* screen = HudView::current) {
         std::string number = std::to_string(id + 1);
         screen->ShowAnnounceLocalized("MISSION", " " + number);
@@ -320,13 +321,15 @@ void LevelController::StartGameOver() {
     if (AudioManager* audio = AudioManager::instance) audio->StopMusic();
     GameController* gc = GameController::Current();
     SlowMapDown(gc ? gc->waitAnnounceTime : 0);
-    Countdowns::Function(this, [this] { GameOverSequence(); }, gc ? gc->gameOverStopMusicTime : 0);
+    Countdowns::Function(
+        this, [this] { GameOverSequence(); }, gc ? gc->gameOverStopMusicTime : 0);
 }
 
 void LevelController::GameOverSequence() {
     if (HudView* screen = HudView::current) screen->ShowGameOverTextAndDisableButtons();
     GameController* gc = GameController::Current();
-    Countdowns::Function(this, [this] { OnGameOver(); }, gc ? gc->waitAnnounceTime : 0);
+    Countdowns::Function(
+        this, [this] { OnGameOver(); }, gc ? gc->waitAnnounceTime : 0);
     SetMapReached();
 }
 
@@ -344,7 +347,8 @@ void LevelController::PlayerUseBomb_FromPlayerController() {
         case State::WAVE_EXISTING:
         case State::WAVE_ENDING:
         case State::WAVE_REINITING:
-            for (Ref<NormalEnemyController> e : std::vector<Ref<NormalEnemyController>>(normalEnemyControllers))
+            for (Ref<NormalEnemyController> e :
+                 std::vector<Ref<NormalEnemyController>>(normalEnemyControllers))
                 if (e) e->PlayerUseBomb_FromLevelController();
             if (state == State::WAVE_EXISTING) DestroyCurrentWave();
             SetState(State::WAVE_BOMBED);
@@ -376,7 +380,8 @@ void LevelController::CheckAfterBomb() {
 
 void LevelController::SchedulePending(float seconds, void (LevelController::*step)()) {
     CancelPending();
-    pending_ = Countdowns::Function(this, [this, step] { (this->*step)(); }, seconds);
+    pending_ = Countdowns::Function(
+        this, [this, step] { (this->*step)(); }, seconds);
 }
 
 void LevelController::CancelPending() {

@@ -10,8 +10,8 @@
 #include "core/GameController.h"
 #include "data/GameStatsController.h"
 #include "enemies/EnemyBulletController.h"
-#include "enemies/EnemyItemDropperController.h"
 #include "enemies/EnemyController.h"
+#include "enemies/EnemyItemDropperController.h"
 #include "items/BaseItemController.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -38,7 +38,8 @@ void LevelController::BossExplodeComplete_BossDieExecutor() {
         SetState(State::LEVEL_FINISHING_PLAYER_DIE);
     else
         OutOfControl();
-    Countdowns::Function(this, [this] { GoToFinishThisLevel(); }, kFinishDelay);
+    Countdowns::Function(
+        this, [this] { GoToFinishThisLevel(); }, kFinishDelay);
 }
 
 void LevelController::GoToFinishThisLevel() {
@@ -47,17 +48,20 @@ void LevelController::GoToFinishThisLevel() {
     if (state == State::LEVEL_FINISHING_PLAYER_DIE && player &&
         player->playerState != PlayerController::PlayerState::NO_LIVE_LEFT) {
         // The tank's next life is still being decided: the ending waits for the answer.
-        Countdowns::Function(this, [this] { GoToFinishThisLevel(); }, kReInitDelay);
+        Countdowns::Function(
+            this, [this] { GoToFinishThisLevel(); }, kReInitDelay);
         return;
     }
     if (player && player->playerState == PlayerController::PlayerState::NO_LIVE_LEFT) {
         if (AudioManager* audio = AudioManager::instance) audio->StopMusic();
-        Countdowns::Function(this, [this] { GameOverSequence(); }, gc ? gc->gameOverStopMusicTime : 0);
+        Countdowns::Function(
+            this, [this] { GameOverSequence(); }, gc ? gc->gameOverStopMusicTime : 0);
         return;
     }
     if (HudView* screen = HudView::current) screen->ShowAnnounceLocalized("MISSION COMPLETED");
     if (MyAudio* audio = MyAudio::instance; audio && audio->win) audio->win->Play();
-    Countdowns::Function(this, [this] { FinishThisLevel(); }, gc ? gc->missionCompleteTime : 0);
+    Countdowns::Function(
+        this, [this] { FinishThisLevel(); }, gc ? gc->missionCompleteTime : 0);
 }
 
 void LevelController::FinishThisLevel() {

@@ -7,13 +7,13 @@
 #include "audio/AudioManager.h"
 #include "audio/MyAudio.h"
 #include "backgrounds/BackgroundsController.h"
-#include "core/PlayZone.h"
 #include "bosses/BossController.h"
 #include "core/GameController.h"
+#include "core/PlayZone.h"
 #include "data/GameStatsController.h"
 #include "enemies/EnemyBulletController.h"
-#include "enemies/EnemyItemDropperController.h"
 #include "enemies/EnemyController.h"
+#include "enemies/EnemyItemDropperController.h"
 #include "items/BaseItemController.h"
 #include "level/PrefabList.h"
 #include "platform/GameObject.h"
@@ -66,25 +66,45 @@ void StartEnemy(GameObject* g, EnemyAttackTuning& tuning, const LevelJson& level
 }
 }  // namespace
 
-void LevelController::AddNormalEnemy(NormalEnemyController* e) { AddOnce(normalEnemyControllers, e); }
+void LevelController::AddNormalEnemy(NormalEnemyController* e) {
+    AddOnce(normalEnemyControllers, e);
+}
 bool LevelController::RemoveNormalEnemy(NormalEnemyController* e) {
     if (currentGround.get() == e) currentGround.reset();
     return RemoveFrom(normalEnemyControllers, e);
 }
-void LevelController::AddBoss(BossController* b) { AddOnce(bossControllers, b); }
-bool LevelController::RemoveBoss(BossController* b) { return RemoveFrom(bossControllers, b); }
-void LevelController::AddEnemyBullet(EnemyBulletController* b) { AddOnce(enemyBulletControllers, b); }
-bool LevelController::RemoveEnemyBullet(EnemyBulletController* b) { return RemoveFrom(enemyBulletControllers, b); }
+void LevelController::AddBoss(BossController* b) {
+    AddOnce(bossControllers, b);
+}
+bool LevelController::RemoveBoss(BossController* b) {
+    return RemoveFrom(bossControllers, b);
+}
+void LevelController::AddEnemyBullet(EnemyBulletController* b) {
+    AddOnce(enemyBulletControllers, b);
+}
+bool LevelController::RemoveEnemyBullet(EnemyBulletController* b) {
+    return RemoveFrom(enemyBulletControllers, b);
+}
 void LevelController::AddItem(BaseItemController* i) {
     if (ending_) return;
     AddOnce(itemControllers, i);
 }
-bool LevelController::RemoveItem(BaseItemController* i) { return RemoveFrom(itemControllers, i); }
+bool LevelController::RemoveItem(BaseItemController* i) {
+    return RemoveFrom(itemControllers, i);
+}
 
-int LevelController::LiveNormalEnemyCount() { return Live(normalEnemyControllers); }
-int LevelController::LiveBossCount() { return Live(bossControllers); }
-int LevelController::LiveEnemyBulletCount() { return Live(enemyBulletControllers); }
-int LevelController::LiveItemCount() { return Live(itemControllers); }
+int LevelController::LiveNormalEnemyCount() {
+    return Live(normalEnemyControllers);
+}
+int LevelController::LiveBossCount() {
+    return Live(bossControllers);
+}
+int LevelController::LiveEnemyBulletCount() {
+    return Live(enemyBulletControllers);
+}
+int LevelController::LiveItemCount() {
+    return Live(itemControllers);
+}
 
 void LevelController::DoSpawnEnemy(const Prefab& enemyTemplate) {
     if (ending_) return;
@@ -102,9 +122,11 @@ void LevelController::DoSpawnEnemy(const Prefab& enemyTemplate) {
         // At the template's height, spread so that the outer two keep their whole hull (the kind's
         // margin) inside the screen: each can be shot, so all five count as spawned.
         float margin = model ? model->x : 0;
-        float spacing = std::clamp((BaseGameController::instance->playZone.right - margin) / 2, 0.f, kBigMissileSpacing);
+        float spacing =
+            std::clamp((BaseGameController::instance->playZone.right - margin) / 2, 0.f, kBigMissileSpacing);
         for (float step : kBigMissileSteps)
-            StartEnemy(PoolManager::PoolInstantiate(enemyTemplate, Vector3{step * spacing, at.y, at.z}, enemyParent()),
+            StartEnemy(PoolManager::PoolInstantiate(enemyTemplate, Vector3{step * spacing, at.y, at.z},
+                                                    enemyParent()),
                        attackTuning_, levelData);
         // All five count, as their kills do, so the kill percentage stays within 100.
         if (stats) stats->lastLevelData.enemiesSpawned += int(std::size(kBigMissileSteps));
@@ -126,7 +148,8 @@ void LevelController::DoSpawnBoss(const Prefab& bossTemplate) {
         enemy->ManualStart();
     else
         Log::Line("Can't find EnemyController in " + g->name);
-    if (GameStatsController* stats = GameStatsController::Instance()) stats->lastLevelData.enemiesSpawned += 1;
+    if (GameStatsController* stats = GameStatsController::Instance())
+        stats->lastLevelData.enemiesSpawned += 1;
 }
 
 void LevelController::DoSpawnDropper(const Prefab& dropperTemplate, const Prefab& itemTemplate) {
@@ -144,22 +167,28 @@ void LevelController::DoSpawnDropper(const Prefab& dropperTemplate, const Prefab
     dropper->ManualStart();
     dropper->ManualStart_CustomAttributes(itemTemplate);
     // Shooting it down counts as a kill, so its spawn counts too (the kill percentage stays within 100).
-    if (GameStatsController* stats = GameStatsController::Instance()) stats->lastLevelData.enemiesSpawned += 1;
+    if (GameStatsController* stats = GameStatsController::Instance())
+        stats->lastLevelData.enemiesSpawned += 1;
 }
 
 void LevelController::EnemyKilled() {
-    if (GameStatsController* stats = GameStatsController::Instance()) stats->lastLevelData.enemiesDestroyed += 1;
+    if (GameStatsController* stats = GameStatsController::Instance())
+        stats->lastLevelData.enemiesDestroyed += 1;
 }
 
 void LevelController::GroundUnitSpawned() {
     // The unit is taken now: half a second later it may be gone, and then its reference reads as none,
     // also when the pool has handed its object out again as a newer unit (which warns for itself).
     Ref<NormalEnemyController> unit = currentGround;
-    Countdowns::Function(this, [unit] {
-        NormalEnemyController* u = unit.get();
-        if (!u || !u->gameObject->activeInHierarchy()) return;
-        if (HudView* screen = HudView::current) screen->WarningGroundUnit(u->transform->position().x <= 0);
-    }, kGroundWarningDelay);
+    Countdowns::Function(
+        this,
+        [unit] {
+            NormalEnemyController* u = unit.get();
+            if (!u || !u->gameObject->activeInHierarchy()) return;
+            if (HudView* screen = HudView::current)
+                screen->WarningGroundUnit(u->transform->position().x <= 0);
+        },
+        kGroundWarningDelay);
 }
 
 void LevelController::SlowMapDown(float time) {
@@ -167,9 +196,13 @@ void LevelController::SlowMapDown(float time) {
     BackgroundsController* bg = gc ? gc->backgroundController : nullptr;
     if (!bg) return;
     Ref<BackgroundsController> target = bg;
-    Countdowns::Float(this, [target](float speed) {
-        if (BackgroundsController* b = target.get()) b->SetSpeed(speed);
-    }, bg->speed, 0, time)->SetEasing(Easing::EasingType::_0_Linear);
+    Countdowns::Float(
+        this,
+        [target](float speed) {
+            if (BackgroundsController* b = target.get()) b->SetSpeed(speed);
+        },
+        bg->speed, 0, time)
+        ->SetEasing(Easing::EasingType::_0_Linear);
 }
 
 void LevelController::SpawnBoss_WarningAndSlowMap() {
@@ -178,27 +211,35 @@ void LevelController::SpawnBoss_WarningAndSlowMap() {
     if (HudView* screen = HudView::current) screen->PlayWarningSound();
     GameController* gc = GameController::Current();
     float warningTime = gc ? gc->warningTime : 0;
-    Countdowns::Function(this, [this, warningTime] {
-        SlowMapDown(warningTime);
-        if (HudView* screen = HudView::current) screen->ShowBossWarning();
-        Countdowns::Function(this, [this] {
-            GameController* game = GameController::Current();
-            Prefab boss = game && game->bossPrefabs ? game->bossPrefabs->GetPrefab(levelData.boss) : Prefab();
-            if (!boss) {
-                // Missions whose boss does not exist are refused before they start; should one get here,
-                // end it rather than wait for a boss that cannot come.
-                Log::Line("No boss template \"" + levelData.boss + "\": the level ends without its boss");
-                SetState(State::BOSS_DYING);
-                BossExplodeComplete_BossDieExecutor();
-                return;
-            }
-            if (AudioManager* audio = AudioManager::instance)
-                if (MyAudio* tracks = MyAudio::instance) audio->PlayMusic(tracks->boss.get());
-            SetState(State::BOSS_COMING_IN);
-            DoSpawnBoss(boss);
-            if (HudView* screen = HudView::current) screen->ShowBossHealthBar();
-        }, warningTime);
-    }, kBossWarningDelay);
+    Countdowns::Function(
+        this,
+        [this, warningTime] {
+            SlowMapDown(warningTime);
+            if (HudView* screen = HudView::current) screen->ShowBossWarning();
+            Countdowns::Function(
+                this,
+                [this] {
+                    GameController* game = GameController::Current();
+                    Prefab boss =
+                        game && game->bossPrefabs ? game->bossPrefabs->GetPrefab(levelData.boss) : Prefab();
+                    if (!boss) {
+                        // Missions whose boss does not exist are refused before they start; should one get
+                        // here, end it rather than wait for a boss that cannot come.
+                        Log::Line("No boss template \"" + levelData.boss +
+                                  "\": the level ends without its boss");
+                        SetState(State::BOSS_DYING);
+                        BossExplodeComplete_BossDieExecutor();
+                        return;
+                    }
+                    if (AudioManager* audio = AudioManager::instance)
+                        if (MyAudio* tracks = MyAudio::instance) audio->PlayMusic(tracks->boss.get());
+                    SetState(State::BOSS_COMING_IN);
+                    DoSpawnBoss(boss);
+                    if (HudView* screen = HudView::current) screen->ShowBossHealthBar();
+                },
+                warningTime);
+        },
+        kBossWarningDelay);
 }
 
 void LevelController::BossMovedIn_FromBossController() {

@@ -43,10 +43,12 @@ std::vector<LevelTemplateCheck::Missing> LevelTemplateCheck::Check(const LevelJs
 
 void LevelTemplateCheck::Prepare(GameController& gc) {
     if (gc.enemyPrefabs) {
-        for (const EnemyDescriptionJson& d : gc.enemyJson.enemyDescriptions) AddIfRegistered(*gc.enemyPrefabs, d.name);
+        for (const EnemyDescriptionJson& d : gc.enemyJson.enemyDescriptions)
+            AddIfRegistered(*gc.enemyPrefabs, d.name);
     }
     if (gc.bossPrefabs) {
-        for (const BossesJson::KindInfo& kind : BossesJson::kKinds) AddIfRegistered(*gc.bossPrefabs, kind.templateName);
+        for (const BossesJson::KindInfo& kind : BossesJson::kKinds)
+            AddIfRegistered(*gc.bossPrefabs, kind.templateName);
     }
     gc.levelStartBlockers.assign(gc.levelsJson.size(), std::string());
     for (size_t i = 0; i < gc.levelsJson.size(); ++i) {
@@ -56,8 +58,8 @@ void LevelTemplateCheck::Prepare(GameController& gc) {
         gc.levelStartBlockers[i] = Reason(missing);
         Log::Line("Mission " + std::to_string(i + 1) + " can't be played: " + gc.levelStartBlockers[i]);
     }
-    auto missing = Check(gc.survivalJson, ConfigAssets::kSurvivalFile, "survival", gc.enemyPrefabs, gc.bossPrefabs,
-                         true);
+    auto missing = Check(gc.survivalJson, ConfigAssets::kSurvivalFile, "survival", gc.enemyPrefabs,
+                         gc.bossPrefabs, true);
     gc.survivalStartBlocker = Reason(missing);
     if (!missing.empty()) Log::Line("Survival can't be played: " + gc.survivalStartBlocker);
 }

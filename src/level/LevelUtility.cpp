@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "bosses/BossController.h"
-#include "enemies/EnemyNormalBigMissileController.h"
 #include "enemies/EnemyController.h"
+#include "enemies/EnemyNormalBigMissileController.h"
 #include "level/LevelController.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -40,15 +40,19 @@ Transform* LevelUtility::FindNearestCanDamageEnemyButTankTransform(Vector3 fromP
     return Nearest(levelController, fromPosition, [](NormalEnemyController* e) { return !e->isGround; });
 }
 
-Transform* LevelUtility::FindNearestDifferentCanDamageEnemyTransform(Vector3 fromPosition, Transform* current) {
+Transform* LevelUtility::FindNearestDifferentCanDamageEnemyTransform(Vector3 fromPosition,
+                                                                     Transform* current) {
     if (!levelController) return nullptr;
-    if (BossController* boss = FirstBoss(levelController)) return boss->FindDifferentCanDamageTransform(current);
-    return Nearest(levelController, fromPosition, [current](NormalEnemyController* e) { return e->transform != current; });
+    if (BossController* boss = FirstBoss(levelController))
+        return boss->FindDifferentCanDamageTransform(current);
+    return Nearest(levelController, fromPosition,
+                   [current](NormalEnemyController* e) { return e->transform != current; });
 }
 
 Transform* LevelUtility::FindRandomDifferentCanDamageEnemyTransform(Transform* current) {
     if (!levelController) return nullptr;
-    if (BossController* boss = FirstBoss(levelController)) return boss->FindDifferentCanDamageTransform(current);
+    if (BossController* boss = FirstBoss(levelController))
+        return boss->FindDifferentCanDamageTransform(current);
     // Drawing until a different enemy comes up could loop for ever when every entry is the current target
     // (or is listed twice); drawing once among the other enemies gives the same choice, bounded.
     static thread_local std::vector<Transform*> candidates;
@@ -56,7 +60,8 @@ Transform* LevelUtility::FindRandomDifferentCanDamageEnemyTransform(Transform* c
     for (const Ref<NormalEnemyController>& r : levelController->normalEnemyControllers) {
         NormalEnemyController* e = r.get();
         if (!e) continue;
-        if (auto* missile = dynamic_cast<EnemyNormalBigMissileController*>(e); missile && !missile->showState) continue;
+        if (auto* missile = dynamic_cast<EnemyNormalBigMissileController*>(e); missile && !missile->showState)
+            continue;
         if (e->transform != current) candidates.push_back(e->transform);
     }
     if (candidates.empty()) return nullptr;

@@ -19,7 +19,8 @@ public:
     // The nearest normal enemy that is not a ground unit (homing weapons).
     virtual Transform* FindNearestCanDamageEnemyButTankTransform(Vector3 fromPosition);
     // The nearest normal enemy, ground units included, other than `currentTargetTransform`.
-    virtual Transform* FindNearestDifferentCanDamageEnemyTransform(Vector3 fromPosition, Transform* currentTargetTransform);
+    virtual Transform* FindNearestDifferentCanDamageEnemyTransform(Vector3 fromPosition,
+                                                                   Transform* currentTargetTransform);
     // A random normal enemy other than `currentTargetTransform`; rising big missiles are skipped (the
     // lightning's next victim).
     virtual Transform* FindRandomDifferentCanDamageEnemyTransform(Transform* currentTargetTransform);

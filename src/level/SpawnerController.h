@@ -14,7 +14,7 @@ class WaveInstantiator;
 // and its optional extra condition holds. Created off unless the template switches it on; its owner
 // switches it with Activate / ActivateRestart / Deactivate.
 class SpawnerController : public MyBehaviour {
-  public:
+public:
     // The volley sequence this spawner triggers (usually on the same object).
     Ref<WaveInstantiator> waveInstantiator;
     // Must hold for a burst or a volley to fire; none means always.
@@ -60,7 +60,7 @@ class SpawnerController : public MyBehaviour {
     void Start() override;
     void Update() override;
 
-  private:
+private:
     friend class WaveInstantiator;
     // The extra condition's answer, or true without one.
     bool ExtraShootingCondition();

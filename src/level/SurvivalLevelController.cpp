@@ -2,19 +2,20 @@
 
 #include <algorithm>
 
+#include "components/LocalizedText.h"
 #include "core/GameController.h"
 #include "data/GameStatsController.h"
 #include "level/HudView.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
-#include "toolkit/Timer.h"
 #include "toolkit/Countdowns.h"
-#include "components/LocalizedText.h"
+#include "toolkit/Timer.h"
 
 void SurvivalLevelController::ManualStart_Custom() {
     timer = Timers::NewTimer(gameObject);
     if (GameController* gc = GameController::Current()) levelData = gc->survivalJson;
-    levelLengthCountdown = Countdowns::Function(this, [this] { LevelLengthReached(); }, kEndlessLength);
+    levelLengthCountdown = Countdowns::Function(
+        this, [this] { LevelLengthReached(); }, kEndlessLength);
     if (HudView* screen = HudView::current) {
         screen->ShowAnnounceLocalized("SURVIVAL");
         if (Text* t = screen->SurvivalModeText()) {
@@ -39,7 +40,8 @@ void SurvivalLevelController::PlayerAction_FromPlayerController() {
 
 void SurvivalLevelController::SetMapReached() {
     if (!timer) return;
-    if (GameStatsController* stats = GameStatsController::Instance()) stats->lastLevelData.mapReached = float(timer->time);
+    if (GameStatsController* stats = GameStatsController::Instance())
+        stats->lastLevelData.mapReached = float(timer->time);
     timer->SetActive(false);
 }
 

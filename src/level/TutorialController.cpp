@@ -170,18 +170,19 @@ void TutorialController::TutorialPhase(int id) {
             break;
         case 4:
             DestroyCountdowns();
-            Track(Countdowns::Function(this, [this] { TutorialPhase(5); }, 1));
+            Track(Countdowns::Function(
+                this, [this] { TutorialPhase(5); }, 1));
             break;
         case 5: {
             DestroyCountdowns();
             if (Countdown* fade = hud ? hud->FadeInBombButton(kBombFadeTime) : nullptr) {
-                Track(fade)
-                    ->SetEasing(Easing::_0_Linear)
-                    ->SetOwner(this)
-                    ->SetCompleteFunction([this] { TutorialPhase(6); });
+                Track(fade)->SetEasing(Easing::_0_Linear)->SetOwner(this)->SetCompleteFunction([this] {
+                    TutorialPhase(6);
+                });
             } else {
                 Log::Line("Can't find the bomb button");
-                Track(Countdowns::Function(this, [this] { TutorialPhase(6); }, kBombFadeTime));
+                Track(Countdowns::Function(
+                    this, [this] { TutorialPhase(6); }, kBombFadeTime));
             }
             StartSpawning();
             break;
@@ -203,12 +204,14 @@ void TutorialController::TutorialPhase(int id) {
             ShowText(nullptr);
             DestroyCountdowns();
             // The bomb kills each enemy, and each death takes it off the list being walked: walk a copy.
-            for (Ref<NormalEnemyController> e : std::vector<Ref<NormalEnemyController>>(normalEnemyControllers))
+            for (Ref<NormalEnemyController> e :
+                 std::vector<Ref<NormalEnemyController>>(normalEnemyControllers))
                 if (NormalEnemyController* enemy = e.get()) enemy->PlayerUseBomb_FromLevelController();
             if (hud) hud->ShowAnnounceLocalized("TUTORIAL COMPLETE");
             if (MyAudio* tracks = MyAudio::instance)
                 if (Sound* win = tracks->win.get()) win->Play();
-            Track(Countdowns::Function(this, [this] { TutorialEnd(); }, kEndDelay));
+            Track(Countdowns::Function(
+                this, [this] { TutorialEnd(); }, kEndDelay));
             break;
         }
     }
@@ -230,7 +233,9 @@ void TutorialController::WaitFor(Helpers::Bool condition, int next) {
 
 void TutorialController::StartSpawning() {
     SpawnEnemy();
-    Track(Countdowns::Function(this, [this] { SpawnEnemy(); }, kSpawnPeriod))->SetAutoRestart(true);
+    Track(Countdowns::Function(
+              this, [this] { SpawnEnemy(); }, kSpawnPeriod))
+        ->SetAutoRestart(true);
 }
 
 void TutorialController::SpawnEnemy() {
@@ -254,7 +259,9 @@ Countdown* TutorialController::Track(Countdown* c) {
     return c;
 }
 
-void TutorialController::DestroyCountdowns() { countdowns.DestroyCountdowns(); }
+void TutorialController::DestroyCountdowns() {
+    countdowns.DestroyCountdowns();
+}
 
 int TutorialController::SchemeInUse() const {
     PlayerController* p = PlayerController::instance;
@@ -307,7 +314,8 @@ void TutorialController::HandHint(int hint) {
         case 0:
         case 1: {
             const bool follow = SchemeInUse() == 2;
-            const HandPath& path = hint == 0 ? (follow ? kHand0Follow : kHand0) : (follow ? kHand1Follow : kHand1);
+            const HandPath& path =
+                hint == 0 ? (follow ? kHand0Follow : kHand0) : (follow ? kHand1Follow : kHand1);
             return HandCycle(path.start, path.direction * translateDistance, true);
         }
         // Step 2's enemy timer is in the group too: this cycle never clears it.
@@ -316,8 +324,10 @@ void TutorialController::HandHint(int hint) {
             const HandPath& path = SchemeInUse() == 1 ? kHand2 : kHand2Sky;
             return HandCycle(path.start, path.direction * translateDistance, false);
         }
-        case 6: return HandFlash();
-        default: Log::Line("Can't find hand hint " + std::to_string(hint));
+        case 6:
+            return HandFlash();
+        default:
+            Log::Line("Can't find hand hint " + std::to_string(hint));
     }
 }
 
@@ -345,13 +355,15 @@ void TutorialController::HandCycle(Vector3 start, Vector3 slide, bool destroyGro
                     if (!h2) return;
                     if (destroyGroup) DestroyCountdowns();
                     Track(Countdowns::Fade(h2, 0, handScaleTime))->SetInOut(Easing::In);
-                    Track(Countdowns::Scale(h2->transform, Vector3{localScaleFactor, localScaleFactor, 1}, handScaleTime))
+                    Track(Countdowns::Scale(h2->transform, Vector3{localScaleFactor, localScaleFactor, 1},
+                                            handScaleTime))
                         ->SetInOut(Easing::In)
                         ->SetOwner(this)
                         ->SetCompleteFunction([this, start, slide, destroyGroup] {
                             if (destroyGroup) DestroyCountdowns();
                             Track(Countdowns::Function(
-                                this, [this, start, slide, destroyGroup] { HandCycle(start, slide, destroyGroup); },
+                                this,
+                                [this, start, slide, destroyGroup] { HandCycle(start, slide, destroyGroup); },
                                 kHintPause));
                         });
                 });
@@ -367,13 +379,19 @@ void TutorialController::HandFlash() {
     hand->transform->localScale = {1, 1, 1};
     Helpers::alpha_zero(hand);
     Ref<Image> handRef = hand;
-    Track(Countdowns::Fade(hand, HandWanted() ? 1.f : 0.f, handScaleTime))->SetOwner(this)->SetCompleteFunction([this, handRef] {
-        Image* h = handRef.get();
-        if (!h) return;
-        Track(Countdowns::Fade(h, 0, handScaleTime))->SetInOut(Easing::In)->SetOwner(this)->SetCompleteFunction([this] {
-            Track(Countdowns::Function(this, [this] { HandFlash(); }, kHintPause));
+    Track(Countdowns::Fade(hand, HandWanted() ? 1.f : 0.f, handScaleTime))
+        ->SetOwner(this)
+        ->SetCompleteFunction([this, handRef] {
+            Image* h = handRef.get();
+            if (!h) return;
+            Track(Countdowns::Fade(h, 0, handScaleTime))
+                ->SetInOut(Easing::In)
+                ->SetOwner(this)
+                ->SetCompleteFunction([this] {
+                    Track(Countdowns::Function(
+                        this, [this] { HandFlash(); }, kHintPause));
+                });
         });
-    });
 }
 
 void TutorialController::SetAimStickShown(bool shown) {
@@ -407,7 +425,8 @@ bool TutorialListSystem::TryRemoveList() {
     NormalEnemyController* enemy = controller.get();
     if (!t || !enemy) return false;
     auto& list = t->normalEnemyControllers;
-    auto it = std::find_if(list.begin(), list.end(), [enemy](const Ref<NormalEnemyController>& r) { return r.get() == enemy; });
+    auto it = std::find_if(list.begin(), list.end(),
+                           [enemy](const Ref<NormalEnemyController>& r) { return r.get() == enemy; });
     if (it == list.end()) return false;
     list.erase(it);
     return true;

@@ -34,8 +34,8 @@ void WaveController::ManualStart(int id, float dropperTime) {
         enemyPrefabs[i] = gc && gc->enemyPrefabs ? gc->enemyPrefabs->GetPrefab(group.id) : Prefab();
         quantities_[i] = group.Quantity(survival);
         int g = int(i);
-        Countdown* c = Countdowns::Function(this, [this, g] { SpawnEnemy(g); },
-                                             waveData.SpawnInterval(g, survival));
+        Countdown* c = Countdowns::Function(
+            this, [this, g] { SpawnEnemy(g); }, waveData.SpawnInterval(g, survival));
         if (c) c->SetCountdownName(group.id)->SetDestroyOnComplete(false)->Deactivate();
         enemySpawnCountdowns[i] = c;
     }

@@ -12,7 +12,7 @@ class SpawnerController;
 // `instantiateType`. Idle until its spawner starts a burst; the first volley fires on the next tick (the
 // countdown starts at 0). Nothing fires while the spawner is off; the burst is paused, not reset.
 class WaveInstantiator : public MyBehaviour {
-  public:
+public:
     Ref<InstantiateTypeSingle> instantiateType;
     // Several volleys per burst; when off, shiftTime is 0 and quantity 1.
     bool many = false;
@@ -44,10 +44,10 @@ class WaveInstantiator : public MyBehaviour {
 
     void Update() override;
 
-  protected:
+protected:
     MissingLink missingPattern_;
 
-  private:
+private:
     void SpawnAWave();
 
     Ref<SpawnerController> spawnController_;

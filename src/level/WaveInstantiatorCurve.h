@@ -7,7 +7,7 @@
 // offset * curve(i / (n - 1)) + randomAngle degrees, through the pattern's initAngle. offset is maxAngle,
 // or -maxAngle for a whole burst when randomNegativeAngle draws the mirror at its first volley.
 class WaveInstantiatorCurve : public WaveInstantiator {
-  public:
+public:
     // Largest angle offset of the burst (degrees).
     float maxAngle = 0;
     // Burst progress 0..1 -> factor applied to maxAngle. An empty curve answers 0 (no turn).
@@ -28,7 +28,7 @@ class WaveInstantiatorCurve : public WaveInstantiator {
     // The sign of the offset for the burst under way (+1 or -1).
     float burstSign() const { return burstSign_; }
 
-  private:
+private:
     void ComputeDeltaCurveTime();
 
     float burstSign_ = 1;

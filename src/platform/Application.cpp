@@ -17,8 +17,8 @@
 #include <string>
 
 #include "platform/Log.h"
-#include "platform/Storage.h"
 #include "platform/Scene.h"
+#include "platform/Storage.h"
 #include "platform/Time.h"
 #include "platform/WindowManagerCheck.h"
 #include "platform/render/Fonts.h"
@@ -250,7 +250,8 @@ void Application::SaveWindowPlacement() {
 }
 
 bool Application::IsFullscreen() const {
-    return window_ && (borderlessFullscreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0);
+    return window_ &&
+           (borderlessFullscreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0);
 }
 
 void Application::EnterFullscreen() {
@@ -429,11 +430,16 @@ bool Application::StepFrame() {
         startupMs_ = Seconds(initStart_, SDL_GetPerformanceCounter()) * 1000.0;
         // The wall-clock time lets a script that launched the game measure launch to first frame.
         long long unixMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                               std::chrono::system_clock::now().time_since_epoch()).count();
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
         Log::Line("Start-up: the first frame is drawn " + std::to_string(int(startupMs_ + 0.5)) +
                   " ms after the window was asked for, at Unix time " + std::to_string(unixMs) + " ms");
 #ifdef __EMSCRIPTEN__
-        EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame($0); }, startupMs_);
+        EM_ASM(
+            {
+                if (Module.onFirstFrame) Module.onFirstFrame($0);
+            },
+            startupMs_);
 #endif
     }
     // The saves made while the run's scene was built and on its first frame (settings, counters) wait

@@ -22,7 +22,7 @@ struct SDL_Texture;
 // full screen). Headless runs use SDL's offscreen video driver with OpenGL (Mesa llvmpipe), falling back
 // to the software renderer, and draw into a 540 x 960 target texture.
 class Application {
-  public:
+public:
     static constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
 
     // Starts SDL, opens the window or offscreen target and rasterises the sprites. False after printing
@@ -83,7 +83,7 @@ class Application {
     // (other drivers do not read it).
     static void ChooseSoftwareRasterThreads(int width, int height);
 
-  private:
+private:
     // Starts drawing the sprites for an output of `outputW` x `outputH` pixels (see SpriteLibrary).
     void BeginPictures(int outputW, int outputH);
     bool OpenHeadless();
@@ -120,8 +120,8 @@ class Application {
     // The run in progress (between StartRun and FinishRun).
     Scene* runScene_ = nullptr;
     const Options* runOptions_ = nullptr;
-    uint64_t lastFrameStart_ = 0;  // performance-counter time of the previous frame's start
-    std::vector<bool> written_;    // per requested screenshot
-    long frame_ = 0, number_ = 0;  // frames begun; the current frame's number, from 1
+    uint64_t lastFrameStart_ = 0;        // performance-counter time of the previous frame's start
+    std::vector<bool> written_;          // per requested screenshot
+    long frame_ = 0, number_ = 0;        // frames begun; the current frame's number, from 1
     bool borderlessFullscreen_ = false;  // full screen done as a borderless window (no window manager)
 };

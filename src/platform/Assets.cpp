@@ -36,7 +36,15 @@ bool Assets::Locate(const std::string& executablePath) {
     return false;
 }
 
-void Assets::SetRoot(std::string root) { g_root = std::move(root); }
-const std::string& Assets::Root() { return g_root; }
-std::string Assets::PathOf(const std::string& relative) { return g_root + "/" + relative; }
-bool Assets::ReadText(const std::string& relative, std::string& out) { return Storage::ReadFile(PathOf(relative), out); }
+void Assets::SetRoot(std::string root) {
+    g_root = std::move(root);
+}
+const std::string& Assets::Root() {
+    return g_root;
+}
+std::string Assets::PathOf(const std::string& relative) {
+    return g_root + "/" + relative;
+}
+bool Assets::ReadText(const std::string& relative, std::string& out) {
+    return Storage::ReadFile(PathOf(relative), out);
+}

@@ -17,7 +17,9 @@ int Camera::pixelHeight() const {
     return ctx && ctx->viewH > 0 ? ctx->viewH : kDefaultPixelHeight;
 }
 
-float Camera::aspect() const { return float(pixelWidth()) / float(pixelHeight()); }
+float Camera::aspect() const {
+    return float(pixelWidth()) / float(pixelHeight());
+}
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
     return {s.x / float(pixelWidth()), s.y / float(pixelHeight()), s.z};
@@ -29,7 +31,9 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
     return {c.x + (v.x * 2 - 1) * w, c.y + (v.y * 2 - 1) * h, v.z};
 }
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 s) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(s));
+}
 
 Vector3 Camera::WorldToScreenPoint(Vector3 w) const {
     Vector3 c = transform->position();
@@ -49,14 +53,18 @@ void Forget(Camera* c) {
 }
 }  // namespace
 
-Camera::~Camera() { Forget(this); }
+Camera::~Camera() {
+    Forget(this);
+}
 
 void Camera::OnEnable() {
     Forget(this);
     Cameras().push_back(this);
 }
 
-void Camera::OnDisable() { Forget(this); }
+void Camera::OnDisable() {
+    Forget(this);
+}
 
 Camera* Camera::main() {
     Camera* any = nullptr;

@@ -36,6 +36,6 @@ public:
     static constexpr int kDefaultPixelWidth = 1080;
     static constexpr int kDefaultPixelHeight = 1920;
 
-  private:
+private:
     DrawnPose drawnPose_;
 };

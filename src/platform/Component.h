@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <concepts>
+#include <cstdint>
 #include <string>
 
 #include "platform/Object.h"
@@ -78,9 +78,9 @@ private:
 namespace ComponentHooks {
 // True when `&T::name` still names Component's own function: the type does not override it. A hook
 // declared private or protected in T cannot be named here and counts as overridden, which is safe.
-#define FLAKSTORM_INHERITS_HOOK(name, ...) \
-    template <class T>                     \
-    concept Inherits##name = requires {    \
+#define FLAKSTORM_INHERITS_HOOK(name, ...)                              \
+    template <class T>                                                  \
+    concept Inherits##name = requires {                                 \
         { &T::name } -> std::same_as<void (Component::*)(__VA_ARGS__)>; \
     };
 FLAKSTORM_INHERITS_HOOK(FixedUpdate)
@@ -95,7 +95,8 @@ FLAKSTORM_INHERITS_HOOK(OnTriggerExit2D, Collider2D*)
 template <class T>
 constexpr uint8_t Component::HooksOf() {
     using namespace ComponentHooks;
-    return uint8_t((InheritsFixedUpdate<T> ? 0 : kFixedUpdate) | (InheritsUpdate<T> ? 0 : kUpdate) |
-                   (InheritsLateUpdate<T> ? 0 : kLateUpdate) | (InheritsOnTriggerEnter2D<T> ? 0 : kTriggerEnter) |
-                   (InheritsOnTriggerStay2D<T> ? 0 : kTriggerStay) | (InheritsOnTriggerExit2D<T> ? 0 : kTriggerExit));
+    return uint8_t(
+        (InheritsFixedUpdate<T> ? 0 : kFixedUpdate) | (InheritsUpdate<T> ? 0 : kUpdate) |
+        (InheritsLateUpdate<T> ? 0 : kLateUpdate) | (InheritsOnTriggerEnter2D<T> ? 0 : kTriggerEnter) |
+        (InheritsOnTriggerStay2D<T> ? 0 : kTriggerStay) | (InheritsOnTriggerExit2D<T> ? 0 : kTriggerExit));
 }

@@ -7,7 +7,9 @@ GameObject::GameObject(Scene* scene, std::string name_)
 
 GameObject::~GameObject() = default;
 
-const std::string& Component::name() const { return gameObject->name; }
+const std::string& Component::name() const {
+    return gameObject->name;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

@@ -11,7 +11,7 @@ namespace {
 // Follows the parser's events without keeping any value, counting the nesting; stops at the first
 // level too deep or the first syntax error.
 class ShapeCheck : public nlohmann::json_sax<Json> {
-  public:
+public:
     bool tooDeep = false;
     std::string error;
 
@@ -35,7 +35,7 @@ class ShapeCheck : public nlohmann::json_sax<Json> {
         return false;
     }
 
-  private:
+private:
     int depth_ = 0;
     bool Enter() {
         if (++depth_ <= kMaxDepth) return true;
@@ -87,7 +87,8 @@ void Notes::AddLine(std::string line) {
 
 void Notes::Log() {
     for (const std::string& line : kept_) Log::Line(line);
-    if (count_ > kLogged) Log::Line("... and " + std::to_string(count_ - kLogged) + " more JSON members like these");
+    if (count_ > kLogged)
+        Log::Line("... and " + std::to_string(count_ - kLogged) + " more JSON members like these");
     kept_.clear();
     count_ = 0;
 }
@@ -154,7 +155,8 @@ bool Relax(std::string_view text, std::string& out, Notes& notes, const std::str
             if (Json::accept(word)) {
                 out.append(word);
             } else {
-                notes.Add(path(), "holds " + std::string(word.substr(0, 40)) + ", which can't be read; dropped");
+                notes.Add(path(),
+                          "holds " + std::string(word.substr(0, 40)) + ", which can't be read; dropped");
                 out += "null";
                 replaced = true;
             }

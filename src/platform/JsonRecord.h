@@ -6,7 +6,8 @@
 //     struct Progress {
 //         int unlockedLevelId = 0;
 //         std::vector<int> skills = std::vector<int>(6);
-//         template <class V> void Fields(V& v) { v("unlockedLevelId", unlockedLevelId); v("skills", skills); }
+//         template <class V> void Fields(V& v) { v("unlockedLevelId", unlockedLevelId); v("skills", skills);
+//         }
 //     };
 // Writing emits the members in that order, indented; a float is written as the shortest text that reads
 // back to the same float ("0.7"). Reading starts from the record as constructed: members present
@@ -38,7 +39,7 @@ constexpr int kMaxDepth = 32;
 // What a reading repaired or ignored, one note per member. Only the first kLogged notes are kept for
 // the log, the rest counted, so a file with millions of bad members logs a handful of lines.
 class Notes {
-  public:
+public:
     static constexpr int kLogged = 5;
     // Counts "JSON member WHERE WHAT", keeping the text while under the limit.
     void Add(const std::string& where, const std::string& what);
@@ -48,7 +49,7 @@ class Notes {
     // Logs the kept notes and how many more there were, then starts over.
     void Log();
 
-  private:
+private:
     std::vector<std::string> kept_;
     int count_ = 0;
 };
@@ -70,7 +71,8 @@ double ShortestFloat(float f);
 template <class T, class = void>
 struct IsRecord : std::false_type {};
 template <class T>
-struct IsRecord<T, std::void_t<decltype(std::declval<T&>().Fields(std::declval<int&>()))>> : std::true_type {};
+struct IsRecord<T, std::void_t<decltype(std::declval<T&>().Fields(std::declval<int&>()))>> : std::true_type {
+};
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -222,7 +224,8 @@ bool FromJson(const Json& j, T& v, const std::string& where, Notes& notes) {
         double d = j.get<double>();
         constexpr double top = std::numeric_limits<T>::max();
         if (std::fabs(d) > top) {
-            notes.Add(where, d > 0 ? "out of range, read as the largest float" : "out of range, read as the lowest float");
+            notes.Add(where, d > 0 ? "out of range, read as the largest float"
+                                   : "out of range, read as the lowest float");
             d = d > 0 ? top : -top;
         }
         v = static_cast<T>(d);

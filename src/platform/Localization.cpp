@@ -41,14 +41,17 @@ bool ReadTable(const char* language, const Table* english, Table& out) {
     bool tooDeep = false;
     auto limit = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
         if ((event == nlohmann::json::parse_event_t::object_start ||
-             event == nlohmann::json::parse_event_t::array_start) && depth >= 8)
+             event == nlohmann::json::parse_event_t::array_start) &&
+            depth >= 8)
             tooDeep = true;
         return !tooDeep;
     };
     nlohmann::json j = nlohmann::json::parse(text, limit, false);
     if (tooDeep || j.is_discarded() || !j.is_object()) {
         Log::Line("Broken language table " + Assets::PathOf(rel) + ": " +
-                  (tooDeep ? "nested too deeply" : j.is_discarded() ? "not valid JSON" : "not an object of texts"));
+                  (tooDeep            ? "nested too deeply"
+                   : j.is_discarded() ? "not valid JSON"
+                                      : "not an object of texts"));
         return false;
     }
     int bad = 0;
@@ -92,7 +95,9 @@ void Localization::SetLanguage(std::string_view language) {
     g_language = std::string(language);
 }
 
-const std::string& Localization::CurrentLanguage() { return g_language; }
+const std::string& Localization::CurrentLanguage() {
+    return g_language;
+}
 
 const std::string& Localization::Get(const std::string& key) {
     if (!g_loaded) LoadTables();
@@ -111,4 +116,6 @@ std::string Localization::SystemLanguage() {
     return language;
 }
 
-void Localization::OverrideSystemLanguage(std::string_view language) { g_systemOverride = std::string(language); }
+void Localization::OverrideSystemLanguage(std::string_view language) {
+    g_systemOverride = std::string(language);
+}

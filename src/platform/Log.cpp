@@ -23,4 +23,6 @@ Log::Sink Log::SetSink(Sink sink) {
     return old;
 }
 
-void Log::SetQuiet(bool quiet) { g_quiet = quiet; }
+void Log::SetQuiet(bool quiet) {
+    g_quiet = quiet;
+}

@@ -19,7 +19,11 @@ void AnimationFrame(void* arg) {
     const int code = loop->finish();
     delete loop;
     std::fflush(stdout);
-    EM_ASM({ if (Module.onGameExit) Module.onGameExit($0); }, code);
+    EM_ASM(
+        {
+            if (Module.onGameExit) Module.onGameExit($0);
+        },
+        code);
 }
 }  // namespace
 

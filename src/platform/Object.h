@@ -35,7 +35,9 @@ public:
     // parts of the pooled object that `self` is part of are not bound to a life. Scopes nest.
     class RunningAs {
     public:
-        explicit RunningAs(const Object* self) : saved_(runningRoot_) { runningRoot_ = self ? self->lifeRoot_ : 0; }
+        explicit RunningAs(const Object* self) : saved_(runningRoot_) {
+            runningRoot_ = self ? self->lifeRoot_ : 0;
+        }
         ~RunningAs() { runningRoot_ = saved_; }
         RunningAs(const RunningAs&) = delete;
         RunningAs& operator=(const RunningAs&) = delete;
@@ -105,7 +107,8 @@ public:
     // it in every life), without looking it up: cheap in long lists.
     template <class U>
     bool SameTarget(const Ref<U>& o) const {
-        return slot_ == o.slot_ && generation_ == o.generation_ && (life_ == o.life_ || life_ == 0 || o.life_ == 0);
+        return slot_ == o.slot_ && generation_ == o.generation_ &&
+               (life_ == o.life_ || life_ == 0 || o.life_ == 0);
     }
     void reset() { slot_ = generation_ = life_ = 0; }
 

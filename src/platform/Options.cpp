@@ -19,7 +19,8 @@ const char* UsageText() {
            "  --frames N            run N frames, then exit with a one-line summary\n"
            "  --seed S              seed of the random generator (default 1)\n"
            "  --data-dir DIR        folder for settings and progress (default: the user's data folder)\n"
-           "  --scene NAME          game (default), gallery, effects, backgrounds, enemies, wave, tank, skills or boss-KIND\n"
+           "  --scene NAME          game (default), gallery, effects, backgrounds, enemies, wave, tank, "
+           "skills or boss-KIND\n"
            "  --screenshot FILE     write a PNG of the frame given by the following --at\n"
            "  --at FRAME            frame number for the preceding --screenshot\n"
            "  --script FILE         press the game's buttons from a script file, one per line\n"
@@ -27,7 +28,8 @@ const char* UsageText() {
            "  --missions N          with --autoplay: stop once N missions have ended\n"
            "  --survival            with --autoplay: play survival games\n"
            "  --reaction S          with --autoplay: the bot decides only every S seconds (a human pace)\n"
-           "  --profile NAME        with --autoplay: the bot plays with a player's limits, novice or skilled\n"
+           "  --profile NAME        with --autoplay: the bot plays with a player's limits, novice or "
+           "skilled\n"
            "  --fps N               run at N frames a second (10 to 1000; the game plays the same at any)\n"
            "  --bench               a fixed headless bot run; prints frame times and peak memory\n"
            "  --record FILE         write what is played (by you or the bot) to a replay file\n"
@@ -156,10 +158,11 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         error = "--missions, --survival, --reaction and --profile go with --autoplay";
         return false;
     }
-    if (!o.replayFile.empty() && (o.autoplay || o.bench || o.seedGiven || !o.script.empty() || !o.recordFile.empty() ||
-                                  !o.dataDir.empty() || o.scene != "game")) {
-        error = "--replay takes its seed and save from the file: not with --autoplay, --bench, --seed, --script, "
-                "--record, --data-dir or --scene";
+    if (!o.replayFile.empty() && (o.autoplay || o.bench || o.seedGiven || !o.script.empty() ||
+                                  !o.recordFile.empty() || !o.dataDir.empty() || o.scene != "game")) {
+        error =
+            "--replay takes its seed and save from the file: not with --autoplay, --bench, --seed, --script, "
+            "--record, --data-dir or --scene";
         return false;
     }
     if (o.noDraw && (!o.headless || o.bench)) {

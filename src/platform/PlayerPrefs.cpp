@@ -10,22 +10,25 @@ namespace {
 bool g_loaded = false;
 std::map<std::string, int> g_values;
 
-std::string PathOf() { return Storage::DataFolder() + "/prefs.json"; }
+std::string PathOf() {
+    return Storage::DataFolder() + "/prefs.json";
+}
 
 void Load() {
     if (g_loaded) return;
     g_loaded = true;
     g_values.clear();
     std::map<std::string, int> read;
-    bool ok = StoredJson::Load(PathOf(), "prefs.json", [&](const JsonRecord::Json& j, JsonRecord::Notes& notes) {
-        if (!j.is_object()) return false;
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            int value = 0;
-            if (!it->is_null() && JsonRecord::FromJson(*it, value, "prefs.json." + it.key(), notes))
-                read[it.key()] = value;
-        }
-        return true;
-    });
+    bool ok =
+        StoredJson::Load(PathOf(), "prefs.json", [&](const JsonRecord::Json& j, JsonRecord::Notes& notes) {
+            if (!j.is_object()) return false;
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                int value = 0;
+                if (!it->is_null() && JsonRecord::FromJson(*it, value, "prefs.json." + it.key(), notes))
+                    read[it.key()] = value;
+            }
+            return true;
+        });
     if (ok) g_values = std::move(read);
 }
 
@@ -61,4 +64,6 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
     if (g_values.erase(key)) Save();
 }
 
-void PlayerPrefs::Reload() { g_loaded = false; }
+void PlayerPrefs::Reload() {
+    g_loaded = false;
+}

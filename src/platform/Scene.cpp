@@ -4,8 +4,8 @@
 
 #include "platform/Random.h"
 #include "platform/Time.h"
-#include "platform/render/DrawnPose.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/DrawnPose.h"
 #include "platform/ui/RectTransform.h"
 
 Scene::Scene() : physics_(std::make_unique<Physics2D>(this)) {
@@ -70,7 +70,9 @@ void Scene::Unregister(Component* c) {
     holes_ = true;
 }
 
-void Scene::BeginBuild() { ++buildDepth_; }
+void Scene::BeginBuild() {
+    ++buildDepth_;
+}
 
 void Scene::EndBuild() {
     if (--buildDepth_ > 0) return;
@@ -80,8 +82,8 @@ void Scene::EndBuild() {
     for (GameObject* g : built) g->inBuild_ = false;
     for (GameObject* g : built) {
         if (g->destroyQueued_) continue;
-        g->activeInHierarchy_ = g->activeSelf_ &&
-                                (!g->transform->parent() || g->transform->parent()->gameObject->activeInHierarchy_);
+        g->activeInHierarchy_ = g->activeSelf_ && (!g->transform->parent() ||
+                                                   g->transform->parent()->gameObject->activeInHierarchy_);
         if (g->activeInHierarchy_) g->RefreshComponents();
     }
 }
@@ -225,7 +227,8 @@ void Scene::Step() {
 void Scene::FlushDestruction() {
     // OnDestroy may queue further destruction; keep going until both queues are empty.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        for (size_t i = 0; i < componentDestroyQueue_.size(); ++i) DestroyComponentNow(componentDestroyQueue_[i]);
+        for (size_t i = 0; i < componentDestroyQueue_.size(); ++i)
+            DestroyComponentNow(componentDestroyQueue_[i]);
         componentDestroyQueue_.clear();
         for (size_t i = 0; i < destroyQueue_.size(); ++i) {
             GameObject* g = destroyQueue_[i];

@@ -45,7 +45,9 @@ void LogUnwritableOnce(const std::string& why) {
     Log::Line("Data folder not writable, nothing will be saved: " + why);
 }
 
-std::string Errno() { return std::strerror(errno); }
+std::string Errno() {
+    return std::strerror(errno);
+}
 
 bool MakeFolder(const std::string& folder) {
     std::error_code ec;
@@ -69,7 +71,9 @@ std::string NameOf(const std::string& path) {
 void SyncFolder(const std::string& folder) {
 #ifdef __EMSCRIPTEN__
     (void)folder;
-    EM_ASM({ if (Module['persist']) Module['persist'](); });
+    EM_ASM({
+        if (Module['persist']) Module['persist']();
+    });
 #else
     int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -179,7 +183,8 @@ bool MoveAside(const std::string& path, std::string& error) {
 
 bool CopyAside(const std::string& path, std::string_view original, std::string& error, bool* alreadyKept) {
     std::string newest, ignored;
-    if (Storage::ReadFileUpTo(CopyName(path, 0), newest, original.size(), ignored) == Storage::ReadResult::Ok &&
+    if (Storage::ReadFileUpTo(CopyName(path, 0), newest, original.size(), ignored) ==
+            Storage::ReadResult::Ok &&
         newest == original) {
         if (alreadyKept) *alreadyKept = true;
         return true;
@@ -206,7 +211,8 @@ bool ReleaseHeld(const std::string& path) {
 void SaveNow(const std::string& path, std::string_view data) {
     if (!g_held.count(path)) {
         std::string old, ignored;
-        if (Storage::ReadFileUpTo(path, old, data.size(), ignored) == Storage::ReadResult::Ok && old == data) return;
+        if (Storage::ReadFileUpTo(path, old, data.size(), ignored) == Storage::ReadResult::Ok && old == data)
+            return;
     }
     Storage::WriteFile(path, data);
 }
@@ -236,7 +242,9 @@ void Storage::Save(const std::string& path, std::string_view data) {
     g_waiting.emplace_back(path, std::string(data));
 }
 
-void Storage::HoldSaves() { g_holdingSaves = true; }
+void Storage::HoldSaves() {
+    g_holdingSaves = true;
+}
 
 void Storage::LetGoSaves() {
     g_holdingSaves = false;
@@ -357,7 +365,8 @@ Storage::ReadResult Storage::ReadFileUpTo(const std::string& path, std::string& 
         error = std::to_string(size) + " bytes, more than the " + std::to_string(limit) + " allowed";
         return ReadResult::TooBig;
     };
-    if (static_cast<unsigned long long>(st.st_size) > limit) return tooBig(static_cast<unsigned long long>(st.st_size));
+    if (static_cast<unsigned long long>(st.st_size) > limit)
+        return tooBig(static_cast<unsigned long long>(st.st_size));
     out.resize(static_cast<size_t>(st.st_size));
     size_t got = 0;
     char extra;
@@ -410,7 +419,8 @@ bool Storage::KeepCorrupt(const std::string& path, std::string& error) {
     return false;
 }
 
-bool Storage::KeepCopy(const std::string& path, std::string_view original, std::string& error, bool* alreadyKept) {
+bool Storage::KeepCopy(const std::string& path, std::string_view original, std::string& error,
+                       bool* alreadyKept) {
     if (!g_waiting.empty()) WriteWaiting(path);
     error.clear();
     if (alreadyKept) *alreadyKept = false;
@@ -422,4 +432,6 @@ bool Storage::KeepCopy(const std::string& path, std::string_view original, std::
     return false;
 }
 
-void Storage::SimulateCrashBeforeRenameOnce() { g_crashBeforeRename = true; }
+void Storage::SimulateCrashBeforeRenameOnce() {
+    g_crashBeforeRename = true;
+}

@@ -59,7 +59,8 @@ bool KeepCorrupt(const std::string& path, std::string& error);
 // itself in place: for a file that was read with repairs. Nothing new is written when the newest copy
 // already holds the same content (`alreadyKept`). On failure the file is not saved over until a copy
 // could be kept.
-bool KeepCopy(const std::string& path, std::string_view original, std::string& error, bool* alreadyKept = nullptr);
+bool KeepCopy(const std::string& path, std::string_view original, std::string& error,
+              bool* alreadyKept = nullptr);
 // Test hook: make the next WriteFile stop after writing the temporary file, as a crash would.
 void SimulateCrashBeforeRenameOnce();
 }  // namespace Storage

@@ -9,11 +9,12 @@ namespace {
 void Refuse(const std::string& path, const std::string& reason) {
     std::string error;
     if (Storage::KeepCorrupt(path, error))
-        Log::Line("Corrupt stored file " + path + " (" + reason + "): defaults used, the file is kept as " + path +
-                  ".corrupt");
+        Log::Line("Corrupt stored file " + path + " (" + reason + "): defaults used, the file is kept as " +
+                  path + ".corrupt");
     else
-        Log::Line("Corrupt stored file " + path + " (" + reason + "): defaults used; it could not be kept as " +
-                  path + ".corrupt (" + error + "), so it stays in place and is not saved over");
+        Log::Line("Corrupt stored file " + path + " (" + reason +
+                  "): defaults used; it could not be kept as " + path + ".corrupt (" + error +
+                  "), so it stays in place and is not saved over");
 }
 
 // After a reading that needed repairs: keeps the original and logs one line saying what was done.

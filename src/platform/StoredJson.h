@@ -43,7 +43,8 @@ std::optional<T> LoadRecord(const std::string& path, const std::string& name,
             if (!json.is_object()) return false;
         }
         if (!JsonRecord::FromJson(json, record, name, notes)) return false;
-        if (repair && repair(record)) notes.AddLine("Stored " + name + " out of range, clamped to the game's rules");
+        if (repair && repair(record))
+            notes.AddLine("Stored " + name + " out of range, clamped to the game's rules");
         return true;
     });
     if (!ok) return std::nullopt;

@@ -17,4 +17,6 @@ bool SystemBrowser::Open(const std::string& address) {
     return true;
 }
 
-void SystemBrowser::SetOpener(bool (*opener)(const std::string&)) { g_opener = opener; }
+void SystemBrowser::SetOpener(bool (*opener)(const std::string&)) {
+    g_opener = opener;
+}

@@ -81,7 +81,9 @@ Prefab Templates::Find(std::string_view name) {
     return Prefab();
 }
 
-bool Templates::Exists(std::string_view name) { return ByName().count(std::string(name)) != 0; }
+bool Templates::Exists(std::string_view name) {
+    return ByName().count(std::string(name)) != 0;
+}
 
 std::vector<std::string> Templates::Names() {
     std::vector<std::string> names;

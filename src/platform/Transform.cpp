@@ -149,7 +149,9 @@ void Transform::SetSiblingIndex(int index) {
     v.insert(v.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 Transform* Transform::Find(std::string_view name) const {
     for (Transform* c : children_)

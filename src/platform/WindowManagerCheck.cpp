@@ -33,8 +33,8 @@ bool WindowManagerHandlesFullscreen(SDL_Window* window) {
             int format = 0;
             unsigned long items = 0, after = 0;
             unsigned char* data = nullptr;
-            if (get(display, root(display), check, 0, 1, False, XA_WINDOW, &type, &format, &items, &after, &data) ==
-                    Success &&
+            if (get(display, root(display), check, 0, 1, False, XA_WINDOW, &type, &format, &items, &after,
+                    &data) == Success &&
                 data) {
                 managed = items == 1;
                 release(data);

@@ -13,7 +13,9 @@ struct Box {
     long long x, y, w, h;
 };
 
-Box BoxOf(const SDL_Rect& r) { return {r.x, r.y, r.w, r.h}; }
+Box BoxOf(const SDL_Rect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
 
 // Width times height of the part `a` and `b` share (0 when they don't meet), and that part's sides.
 long long Overlap(const Box& a, const Box& b, long long* w = nullptr, long long* h = nullptr) {

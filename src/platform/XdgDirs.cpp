@@ -34,7 +34,8 @@ void CopyOlderFile(const fs::path& from, const fs::path& folder) {
     const fs::path to = folder / from.filename();
     int fd = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     bool ok = fd >= 0 && write(fd, text.data(), text.size()) == ssize_t(text.size());
-    if (!ok) Log::Line("Can't copy " + from.string() + " into " + folder.string() + ": " + std::strerror(errno));
+    if (!ok)
+        Log::Line("Can't copy " + from.string() + " into " + folder.string() + ": " + std::strerror(errno));
     if (fd >= 0) close(fd);
 }
 }  // namespace

@@ -11,7 +11,9 @@
 namespace {
 constexpr int kTouchScheme = 2, kSelfAimScheme = 3, kDesktopScheme = 4;
 
-InputDevice Known(InputDevice device) { return device == InputDevice::None ? InputDevice::Keyboard : device; }
+InputDevice Known(InputDevice device) {
+    return device == InputDevice::None ? InputDevice::Keyboard : device;
+}
 
 // Whether the player bound other keys (or buttons) than the game's own, which the summaries name.
 bool KeysRebound() {
@@ -37,17 +39,28 @@ std::string Upper(std::string s) {
 // A gamepad button as its label reads; the d-pad spelt out.
 std::string PadLabel(PadButton b) {
     switch (b) {
-        case PadButton::LeftShoulder: return "LB";
-        case PadButton::RightShoulder: return "RB";
-        case PadButton::LeftStick: return "L3";
-        case PadButton::RightStick: return "R3";
-        case PadButton::DPadUp: return "D-PAD UP";
-        case PadButton::DPadDown: return "D-PAD DOWN";
-        case PadButton::DPadLeft: return "D-PAD LEFT";
-        case PadButton::DPadRight: return "D-PAD RIGHT";
-        case PadButton::Back: return "BACK";
-        case PadButton::Guide: return "GUIDE";
-        default: return InputBindings::PadName(b);
+        case PadButton::LeftShoulder:
+            return "LB";
+        case PadButton::RightShoulder:
+            return "RB";
+        case PadButton::LeftStick:
+            return "L3";
+        case PadButton::RightStick:
+            return "R3";
+        case PadButton::DPadUp:
+            return "D-PAD UP";
+        case PadButton::DPadDown:
+            return "D-PAD DOWN";
+        case PadButton::DPadLeft:
+            return "D-PAD LEFT";
+        case PadButton::DPadRight:
+            return "D-PAD RIGHT";
+        case PadButton::Back:
+            return "BACK";
+        case PadButton::Guide:
+            return "GUIDE";
+        default:
+            return InputBindings::PadName(b);
     }
 }
 
@@ -66,8 +79,12 @@ std::string Joined(const std::vector<T>& items, F name) {
 }
 }  // namespace
 
-std::string ControlTexts::KeysLabel(const std::vector<KeyCode>& keys) { return Joined(keys, KeyLabel); }
-std::string ControlTexts::PadsLabel(const std::vector<PadButton>& pads) { return Joined(pads, PadLabel); }
+std::string ControlTexts::KeysLabel(const std::vector<KeyCode>& keys) {
+    return Joined(keys, KeyLabel);
+}
+std::string ControlTexts::PadsLabel(const std::vector<PadButton>& pads) {
+    return Joined(pads, PadLabel);
+}
 
 std::string ControlTexts::TutorialText(const std::string& key) {
     const bool keys = (EndsWith(key, " KEYS") || EndsWith(key, " MOUSE")) && KeysRebound();
@@ -101,10 +118,14 @@ const char* ControlTexts::HelpKey(int scheme, InputDevice device) {
             break;
     }
     switch (scheme) {
-        case kTouchScheme: return "CONTROLS TOUCH";
-        case kSelfAimScheme: return "CONTROLS ONE STICK";
-        case kDesktopScheme: return "CONTROLS MOUSE";
-        default: return "CONTROLS STICKS";
+        case kTouchScheme:
+            return "CONTROLS TOUCH";
+        case kSelfAimScheme:
+            return "CONTROLS ONE STICK";
+        case kDesktopScheme:
+            return "CONTROLS MOUSE";
+        default:
+            return "CONTROLS STICKS";
     }
 }
 

@@ -10,21 +10,25 @@
 #include "enemies/EnemyController.h"
 #include "level/LevelController.h"
 #include "level/TutorialController.h"
+#include "platform/Camera.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
-#include "platform/Camera.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Joystick.h"
-#include "player/LeadTargetDirectionGetter.h"
 #include "platform/ui/PointerArea.h"
+#include "player/LeadTargetDirectionGetter.h"
 #include "player/PlayerController.h"
 
 namespace {
 constexpr float kMovingThreshold = 0.05f;
 
-float KeyTurnThisFrame() { return KeyAim::kTurnSpeed * Time::deltaTime(); }
+float KeyTurnThisFrame() {
+    return KeyAim::kTurnSpeed * Time::deltaTime();
+}
 
-float StrongerOf(float a, float b) { return std::fabs(a) >= std::fabs(b) ? a : b; }
+float StrongerOf(float a, float b) {
+    return std::fabs(a) >= std::fabs(b) ? a : b;
+}
 
 float TankX(const TransformRef& t) {
     Transform* tr = t.get();
@@ -67,7 +71,9 @@ void GroundEnemyMargins(float amount, float& left, float& right) {
     }
 }
 
-float KeyboardHorizontal() { return Input::GetAxisRaw("Horizontal"); }
+float KeyboardHorizontal() {
+    return Input::GetAxisRaw("Horizontal");
+}
 
 void CustomJoystickDirectionGetter::ComputeLimits() {
     TankSideLimits l = TankSideLimits::FromPlayZone();
@@ -97,7 +103,8 @@ Vector2 CustomJoystickDirectionGetter::Get() {
     if (h < 0 && x < mL + rightOfLeft)
         f = leftBand > 0 ? Mathf::Clamp01((x - (mL + leftOfLeft)) / leftBand) : float(x > mL + leftOfLeft);
     if (h > 0 && x > leftOfRight - mR)
-        f = rightBand > 0 ? Mathf::Clamp01(1 - (x - (leftOfRight - mR)) / rightBand) : float(x < rightOfRight - mR);
+        f = rightBand > 0 ? Mathf::Clamp01(1 - (x - (leftOfRight - mR)) / rightBand)
+                          : float(x < rightOfRight - mR);
 
     float hp = Shape(h);
     // Beyond a limit the tank is pushed back in, in proportion to how far out it is.
@@ -191,7 +198,8 @@ bool AutoFireConditionSystem::Result() {
     bool held = a && a->Result();
     GameStatsController* stats = GameStatsController::Instance();
     PlayerController* tank = PlayerController::instance;
-    if (!stats || !stats->config.autoFire || !tank || tank->playerState != PlayerController::PlayerState::ACTION) {
+    if (!stats || !stats->config.autoFire || !tank ||
+        tank->playerState != PlayerController::PlayerState::ACTION) {
         latched_ = false;
         return held;
     }
@@ -255,7 +263,9 @@ bool HasTargetConditionSystem::Result() {
     return g->target() != nullptr;
 }
 
-float PerFrameFloatGetter::Get() { return perSecond * Time::deltaTime(); }
+float PerFrameFloatGetter::Get() {
+    return perSecond * Time::deltaTime();
+}
 
 void TankMovementExecutor::Execute() {
     Transform* t = objectTransform.get();

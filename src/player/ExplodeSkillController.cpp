@@ -65,5 +65,6 @@ void PlayerExplodeOrbController::OnTriggerStay2D(Collider2D* other) {
     Countdown* c = countdown.get();
     if (!c || !c->IsReadyAndRestart()) return;
     PlayerController* p = PlayerController::instance;
-    if (EnemyController* enemy = EnemyController::Find(other)) enemy->PlayerBulletHit_FromPlayerBullet(p ? p->explodeDamage : 0);
+    if (EnemyController* enemy = EnemyController::Find(other))
+        enemy->PlayerBulletHit_FromPlayerBullet(p ? p->explodeDamage : 0);
 }

@@ -12,7 +12,7 @@ class Instantiator;
 // The tank's explode skill: while it is on, a player hit on an enemy sets off a damaging orb near the
 // hit, at most one every deltaTime seconds wherever the fire lands (orb hits count too).
 class ExplodeSkillController : public MyBehaviour {
-  public:
+public:
     float deltaTime = 1;
     Ref<Instantiator> instantiator;  // takes the orb from the pool
     Ref<BaseExecutor> fxExecutor;    // run twice per orb: both launchers fire
@@ -34,14 +34,14 @@ class ExplodeSkillController : public MyBehaviour {
 
 // Plays the player's explode skill's launcher effect.
 class PlayerExplode_ShootFX_Executor : public BaseExecutor {
-  public:
+public:
     void Execute() override;
 };
 
 // An explode orb: bursts where it is handed out, then for survivalTime seconds hurts one enemy it
 // touches every deltaTime seconds (one timer for all contacts), then goes back to the pool.
 class PlayerExplodeOrbController : public MyBehaviour {
-  public:
+public:
     Ref<DestroyExecutor> destroyExecutor;
     Ref<BaseExecutor> particleExecutor;
     float survivalTime = 1.2f;

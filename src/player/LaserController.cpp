@@ -38,7 +38,8 @@ bool LaserController::ValidateSettings() {
         ok = false;
     }
     if (firstTarget == multiTarget) {
-        Log::Line("Laser " + name() + ": exactly one of firstTarget and multiTarget must be set; firstTarget used");
+        Log::Line("Laser " + name() +
+                  ": exactly one of firstTarget and multiTarget must be set; firstTarget used");
         firstTarget = true;
         multiTarget = false;
         ok = false;
@@ -89,9 +90,11 @@ void LaserController::Activate() {
     Countdowns::Destroy(durationCountdown);
     LineRenderer* line = lineRenderer.get();
     if (canFadeOut && line) {
-        durationCountdown = Countdowns::Fade(line, 1, 0, duration)->SetCompleteFunction([this] { AutoStop(); });
+        durationCountdown =
+            Countdowns::Fade(line, 1, 0, duration)->SetCompleteFunction([this] { AutoStop(); });
     } else {
-        durationCountdown = Countdowns::Function(this, [this] { AutoStop(); }, duration);
+        durationCountdown = Countdowns::Function(
+            this, [this] { AutoStop(); }, duration);
     }
 }
 
@@ -135,7 +138,8 @@ void LaserController::Update() {
     // kept, so a beam still firing on resume comes back without a second start sound.
     bool paused = Time::timeScale() == 0;
     bool shown = isFiring && !paused;
-    if (LineRenderer* line = lineRenderer.get(); line && firingState && line->enabled() != shown) line->SetEnabled(shown);
+    if (LineRenderer* line = lineRenderer.get(); line && firingState && line->enabled() != shown)
+        line->SetEnabled(shown);
     if (LoopingSound* loop = loopingSound.get()) {
         if (shown && !loop->IsPlaying()) loop->Play();
         if (!shown && loop->IsPlaying()) loop->Stop();
@@ -256,6 +260,7 @@ void PlayerLaserHitEnemyColliderExecutor::Execute(Collider2D* other) {
 
 void PlayerLaserHitEnemyBulletExecutor::Execute(Collider2D* other) {
     PlayerController* p = PlayerController::instance;
-    EnemyBulletController* bullet = other ? other->gameObject->GetComponent<EnemyBulletController>() : nullptr;
+    EnemyBulletController* bullet =
+        other ? other->gameObject->GetComponent<EnemyBulletController>() : nullptr;
     if (bullet && p && bullet->CanHitByBullets()) bullet->PlayerBulletHit_FromPlayerBullets(p->laserDamage);
 }

@@ -26,14 +26,18 @@ bool InView(Vector2 p, const PlayZone& zone, float margin) {
 }
 
 // The gun never points below the horizontal.
-Vector2 Raised(Vector2 d) { return d.y < 0 ? Vector2{d.x, 0} : d; }
+Vector2 Raised(Vector2 d) {
+    return d.y < 0 ? Vector2{d.x, 0} : d;
+}
 
 bool Dropped(const EnemyItemDropperController& dropper) {
     const float x = dropper.transform->position().x;
     return dropper.isSpawnedLeftSide ? x > 0 : x < 0;
 }
 
-float AngleOf(Vector2 d) { return std::atan2(d.y, d.x) * Mathf::Rad2Deg; }
+float AngleOf(Vector2 d) {
+    return std::atan2(d.y, d.x) * Mathf::Rad2Deg;
+}
 }  // namespace
 
 Vector2 LeadTargetDirectionGetter::Get() {
@@ -44,7 +48,8 @@ Vector2 LeadTargetDirectionGetter::Get() {
     return direction_;
 }
 
-bool LeadTargetDirectionGetter::Plan(Vector2 position, Vector2 velocity, float& seconds, Vector2& direction) const {
+bool LeadTargetDirectionGetter::Plan(Vector2 position, Vector2 velocity, float& seconds,
+                                     Vector2& direction) const {
     Transform* gun = objectTransform.get();
     Vector3 g3 = gun->position();
     const Vector2 pivot{g3.x, g3.y};
@@ -106,14 +111,17 @@ void LeadTargetDirectionGetter::Choose() {
         if (boss->isReady && !boss->isBossDieExecuted) {
             consider(boss->TryGetLightningTarget());
             for (const Ref<BossPartController>& part : boss->defaultBossParts)
-                if (BossPartController* bp = part.get(); bp && bp->gameObject->activeInHierarchy()) consider(bp->transform);
+                if (BossPartController* bp = part.get(); bp && bp->gameObject->activeInHierarchy())
+                    consider(bp->transform);
         }
     } else {
         for (const Ref<NormalEnemyController>& r : level->normalEnemyControllers) {
             NormalEnemyController* e = r.get();
             if (!e || !e->gameObject->activeInHierarchy()) continue;
             // A big missile still rising off the top is not in play yet.
-            if (auto* missile = dynamic_cast<EnemyNormalBigMissileController*>(e); missile && !missile->showState) continue;
+            if (auto* missile = dynamic_cast<EnemyNormalBigMissileController*>(e);
+                missile && !missile->showState)
+                continue;
             consider(e->transform);
         }
     }
@@ -130,5 +138,6 @@ void LeadTargetDirectionGetter::Aim() {
     if (!target_) return;
     PlayerController* tank = PlayerController::instance;
     if (InstantiateTypeMultirays* fan = tank ? tank->gunPattern.get() : nullptr)
-        direction_ = GunLead::DirectionForFan(direction_, fan->rays, fan->angleBetweenRays, targetVelocity_.x);
+        direction_ =
+            GunLead::DirectionForFan(direction_, fan->rays, fan->angleBetweenRays, targetVelocity_.x);
 }

@@ -11,10 +11,10 @@ class SpriteRenderer;
 // Collected by the tank, its picture flies into the HUD's gauge; on the ground it runs its ground
 // effect and vanishes. A plain clone under the level, destroyed with it.
 class MegaLaserItemController : public BaseItemController {
-  public:
-    static constexpr float kDriftSpeed = 2;             // units per second at release
+public:
+    static constexpr float kDriftSpeed = 2;                  // units per second at release
     static constexpr float kMinAngle = -15, kMaxAngle = 35;  // degrees of the release direction
-    static constexpr float kFlyTime = 1;                // seconds to the gauge
+    static constexpr float kFlyTime = 1;                     // seconds to the gauge
 
     Ref<Rigidbody2D> rigidbody;
     Ref<BaseExecutor> hitGroundExecutor;
@@ -23,6 +23,6 @@ class MegaLaserItemController : public BaseItemController {
     void ManualStart() override;
     void Affect() override;
 
-  protected:
+protected:
     void OnContact(Collider2D* other) override;
 };

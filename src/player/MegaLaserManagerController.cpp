@@ -18,8 +18,8 @@
 #include "player/PlayerController.h"
 #include "player/PlayerUI.h"
 #include "toolkit/Countdowns.h"
-#include "toolkit/Wiggler.h"
 #include "toolkit/Helpers.h"
+#include "toolkit/Wiggler.h"
 
 void MegaLaserManagerController::Start() {
     spawnPartCountdown = Countdown::New(gameObject, deltaSpawnTime)->SetCountdownName("MegaLaserPart");
@@ -64,7 +64,8 @@ void MegaLaserManagerController::TrySpawnMegaLaserPart(Vector3 position) {
 
 void MegaLaserManagerController::Eat() {
     if (Sound* s = eatSound.get()) s->Play();
-    if (GameController* gc = GameController::Current()) gc->FloatingPlayerText(Helpers::Localize("MEGA LASER UP"));
+    if (GameController* gc = GameController::Current())
+        gc->FloatingPlayerText(Helpers::Localize("MEGA LASER UP"));
     Progress* progress = GameStatsController::TempProgress();
     GameStatsController* stats = GameStatsController::Instance();
     if (!progress || !stats) return;
@@ -76,21 +77,33 @@ void MegaLaserManagerController::Eat() {
     progress->megaLaserPart = 0;
     if (Sound* s = chargeSound.get()) s->Play();
     DiscardBeam();
-    megaLaserCountdown = Countdowns::Function(this, [self = Ref<MegaLaserManagerController>(this)] {
-                             if (self) self->Fire();
-                         }, kStartDelay)->SetCountdownName("MegaLaserPending");
+    megaLaserCountdown = Countdowns::Function(
+                             this,
+                             [self = Ref<MegaLaserManagerController>(this)] {
+                                 if (self) self->Fire();
+                             },
+                             kStartDelay)
+                             ->SetCountdownName("MegaLaserPending");
 }
 
 void MegaLaserManagerController::Fire() {
     canSpawnPart = false;
     if (LaserController* beam = Beam()) beam->Activate();
     if (BaseExecutor* fx = fireExecutor.get()) fx->Execute();
-    megaLaserCountdown = Countdowns::Function(this, [self = Ref<MegaLaserManagerController>(this)] {
-                             if (self) self->End();
-                         }, megaLaserTime)->SetCountdownName("MegaLaserFiring");
-    drainCountdown_ = Countdowns::Percent(this, [](float percent) {
-                          if (HudView* hud = HudView::current) hud->UpdateMegaLaser(1 - percent, true);
-                      }, megaLaserTime)->SetEasing(Easing::_0_Linear);
+    megaLaserCountdown = Countdowns::Function(
+                             this,
+                             [self = Ref<MegaLaserManagerController>(this)] {
+                                 if (self) self->End();
+                             },
+                             megaLaserTime)
+                             ->SetCountdownName("MegaLaserFiring");
+    drainCountdown_ = Countdowns::Percent(
+                          this,
+                          [](float percent) {
+                              if (HudView* hud = HudView::current) hud->UpdateMegaLaser(1 - percent, true);
+                          },
+                          megaLaserTime)
+                          ->SetEasing(Easing::_0_Linear);
 }
 
 void MegaLaserManagerController::End() {
@@ -119,14 +132,18 @@ void MegaLaserManagerController::OnMegaLaserInGame() {
     End();
 }
 
-void MegaLaserManagerController::PlayerDie() { OnMegaLaserInGame(); }
+void MegaLaserManagerController::PlayerDie() {
+    OnMegaLaserInGame();
+}
 
 void MegaLaserManagerController::LevelStartReset() {
     if (Countdown* spacing = spawnPartCountdown.get()) spacing->RestartCountdown();
     canSpawnPart = true;
 }
 
-bool MegaLaserShootCondition::Result() { return PlayerActivator::CanShootMegaLaser(); }
+bool MegaLaserShootCondition::Result() {
+    return PlayerActivator::CanShootMegaLaser();
+}
 
 void MegaLaserHitEnemyColliderExecutor::Execute(Collider2D* other) {
     EnemyController* victim = EnemyController::Find(other);
@@ -140,7 +157,8 @@ void MegaLaserHitEnemyColliderExecutor::Execute(Collider2D* other) {
 }
 
 void MegaLaserHitEnemyBulletColliderExecutor::Execute(Collider2D* other) {
-    EnemyBulletController* bullet = other ? other->gameObject->GetComponent<EnemyBulletController>() : nullptr;
+    EnemyBulletController* bullet =
+        other ? other->gameObject->GetComponent<EnemyBulletController>() : nullptr;
     if (bullet) bullet->PlayerBulletHit_FromPlayerBullets(99999);
 }
 
@@ -164,7 +182,8 @@ void MegaLaserFireFXExecutor::Execute() {
 }
 
 void MegaLaserBurnFXExecutor::Execute(Vector3 position) {
-    if (!gate_) gate_ = Countdown::New(gameObject, interval)->SetCountdownName("MegaLaserBurn")->ReadyAtStart();
+    if (!gate_)
+        gate_ = Countdown::New(gameObject, interval)->SetCountdownName("MegaLaserBurn")->ReadyAtStart();
     Countdown* gate = gate_.get();
     if (!gate || !gate->IsReadyAndRestart()) return;
     if (BasePositionExecutor* fx = fxExecutor.get()) fx->Execute(position);

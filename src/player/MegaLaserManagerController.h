@@ -19,7 +19,7 @@ class Sound;
 // mega beam fires for megaLaserTime seconds while every other weapon is silent. No part drops from the
 // moment the gauge fills until deltaSpawnTime seconds after the beam has ended.
 class MegaLaserManagerController : public MyBehaviour {
-  public:
+public:
     static constexpr float kStartDelay = 2;
     // A part drops in a campaign level only while the beam would end this many seconds before the boss.
     static constexpr float kLevelEndMargin = 5;
@@ -28,8 +28,8 @@ class MegaLaserManagerController : public MyBehaviour {
     Prefab megaLaserPartPrefab;
     float deltaSpawnTime = 12;
     Ref<Sound> eatSound;
-    Ref<Sound> chargeSound;  // optional: the gauge is full and the beam charges
-    float spawnRate = 0.3f;  // chance 0..1 that an eligible drop attempt drops a part
+    Ref<Sound> chargeSound;          // optional: the gauge is full and the beam charges
+    float spawnRate = 0.3f;          // chance 0..1 that an eligible drop attempt drops a part
     Ref<BaseExecutor> fireExecutor;  // optional: the effects of the beam's start (flash, shake)
     Ref<BaseExecutor> endExecutor;   // optional: the effects of its end
     bool showDebug = false;
@@ -54,7 +54,7 @@ class MegaLaserManagerController : public MyBehaviour {
     void Start() override;
     void OnDestroy() override;
 
-  private:
+private:
     bool LevelAllowsPart() const;
     void Fire();
     void End();
@@ -65,25 +65,25 @@ class MegaLaserManagerController : public MyBehaviour {
 
 // The beam's fire condition: the player is aiming and the game is in play.
 class MegaLaserShootCondition : public BaseConditionSystem {
-  public:
+public:
     bool Result() override;
 };
 
 // The beam burns an ordinary enemy away and wears a boss down; the item dropper flies through unharmed.
 class MegaLaserHitEnemyColliderExecutor : public BaseColliderExecutor {
-  public:
+public:
     void Execute(Collider2D* other) override;
 };
 
 // The beam destroys any enemy projectile, even those ordinary shots cannot hit.
 class MegaLaserHitEnemyBulletColliderExecutor : public BaseColliderExecutor {
-  public:
+public:
     void Execute(Collider2D* other) override;
 };
 
 // Placed in an enemy's death sequence: a drop attempt at `transform` (none: the executor's own object).
 class TrySpawnMegaLaserPartExecutor : public BaseExecutor {
-  public:
+public:
     TransformRef dropPoint;
     void Execute() override;
 };
@@ -91,19 +91,19 @@ class TrySpawnMegaLaserPartExecutor : public BaseExecutor {
 // The beam's burn marks: a fire burst where it touches something, at most one every `interval` seconds
 // whatever the beam passes through, so a crowded lane keeps burning without flooding the effects pool.
 class MegaLaserBurnFXExecutor : public BasePositionExecutor {
-  public:
+public:
     Ref<BasePositionExecutor> fxExecutor;
     float interval = 0.05f;
     void Execute(Vector3 position) override;
 
-  private:
+private:
     Ref<Countdown> gate_;
 };
 
 // The beam's ignition: a white flash over the whole screen and a camera shake that starts hard and
 // settles over the beam's duration.
 class MegaLaserFireFXExecutor : public BaseExecutor {
-  public:
+public:
     float flashTime = 0.25f;
     float shakeRadius = 0.4f;
     void Execute() override;

@@ -90,11 +90,16 @@ TransformController* PlayerActivator::MovementDriver(int id) {
     PlayerController* p = PlayerController::instance;
     if (!p) return nullptr;
     switch (id) {
-        case 1: return p->joystickMovementController.get();
-        case 2: return p->touchMovementController.get();
-        case 3: return p->joystick3MovementController.get();
-        case 4: return p->desktopMovementController.get();
-        default: return nullptr;
+        case 1:
+            return p->joystickMovementController.get();
+        case 2:
+            return p->touchMovementController.get();
+        case 3:
+            return p->joystick3MovementController.get();
+        case 4:
+            return p->desktopMovementController.get();
+        default:
+            return nullptr;
     }
 }
 
@@ -102,11 +107,16 @@ TransformController* PlayerActivator::GunDriver(int id) {
     PlayerController* p = PlayerController::instance;
     if (!p) return nullptr;
     switch (id) {
-        case 1: return p->gunJoystickRotationController.get();
-        case 2: return p->gunTouchRotationController.get();
-        case 3: return p->gunJoystick3RotationController.get();
-        case 4: return p->gunPointerRotationController.get();
-        default: return nullptr;
+        case 1:
+            return p->gunJoystickRotationController.get();
+        case 2:
+            return p->gunTouchRotationController.get();
+        case 3:
+            return p->gunJoystick3RotationController.get();
+        case 4:
+            return p->gunPointerRotationController.get();
+        default:
+            return nullptr;
     }
 }
 
@@ -137,12 +147,15 @@ void PlayerActivator::ControlObjects(int id, GameObject* out[2]) {
             out[0] = objectOf(JoystickOf(MovementDriver(1)));
             out[1] = objectOf(JoystickOf(GunDriver(1)));
             break;
-        case 3: out[0] = objectOf(JoystickOf(MovementDriver(3))); break;
+        case 3:
+            out[0] = objectOf(JoystickOf(MovementDriver(3)));
+            break;
         case 4:
             out[0] = objectOf(JoystickOf(MovementDriver(4)));
             out[1] = p->pointerAimArea.get();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -160,7 +173,8 @@ void PlayerActivator::SetActiveControlObject(int id, bool activate) {
 }
 
 void PlayerActivator::ResetJoysticks() {
-    for (Joystick* j : {JoystickOf(MovementDriver(1)), JoystickOf(GunDriver(1)), JoystickOf(MovementDriver(3))})
+    for (Joystick* j :
+         {JoystickOf(MovementDriver(1)), JoystickOf(GunDriver(1)), JoystickOf(MovementDriver(3))})
         if (j) j->Reset();
 }
 
@@ -234,7 +248,8 @@ int PlayerActivator::SelectScheme(int id) {
     if (ScreenFlow* screens = ScreenFlow::current) screens->ShowControlScheme();
     SetActiveControlObject(id, true);
     if (p) {
-        if (TransformController* m = p->currentMovementController.get(); m && movementWasActive) m->Activate();
+        if (TransformController* m = p->currentMovementController.get(); m && movementWasActive)
+            m->Activate();
         if (TransformController* g = p->currentGunRotationController.get(); g && gunWasActive) g->Activate();
     }
     return id;

@@ -9,8 +9,8 @@
 #include "core/GameController.h"
 #include "core/PlayZone.h"
 #include "data/GameStatsController.h"
-#include "level/LevelController.h"
 #include "level/InstantiateTypes.h"
+#include "level/LevelController.h"
 #include "level/SpawnerController.h"
 #include "level/TutorialController.h"
 #include "platform/GameObject.h"
@@ -20,17 +20,18 @@
 #include "platform/render/SpriteRenderer.h"
 #include "player/LaserController.h"
 #include "player/MegaLaserManagerController.h"
-#include "player/ShieldOrbController.h"
-#include "player/TankTrackController.h"
 #include "player/PlayerActivator.h"
 #include "player/PlayerEffect.h"
 #include "player/PlayerStat.h"
 #include "player/PlayerUI.h"
+#include "player/ShieldOrbController.h"
 #include "player/SwitchOnOff.h"
+#include "player/TankTrackController.h"
 #include "toolkit/Countdowns.h"
 
 const char* PlayerController::PlayerStateName(PlayerState s) {
-    static const char* names[] = {"INGAME_STARTING", "PREPARING", "READY", "ACTION", "DIE", "NO_LIVE_LEFT", "OUTGAME"};
+    static const char* names[] = {"INGAME_STARTING", "PREPARING", "READY", "ACTION", "DIE",
+                                  "NO_LIVE_LEFT",    "OUTGAME"};
     int i = int(s);
     return i >= 0 && i < int(std::size(names)) ? names[i] : "?";
 }
@@ -60,7 +61,8 @@ void PlayerController::Run(const Ref<BaseExecutor>& executor) {
 
 void PlayerController::Schedule(float seconds, void (PlayerController::*step)()) {
     CancelSchedule();
-    stepTimer_ = Countdowns::Function(this, [this, step] { RunStep(step); }, seconds);
+    stepTimer_ = Countdowns::Function(
+        this, [this, step] { RunStep(step); }, seconds);
 }
 
 void PlayerController::CancelSchedule() {
@@ -114,7 +116,8 @@ void PlayerController::Hide() {
 void PlayerController::ManualStart() {
     PlayerActivator::SetActiveControlObject(1, false);
     GameStatsController* stats = GameStatsController::Instance();
-    int selected = PlayerActivator::SelectScheme(PlayerActivator::SchemeInUse(stats ? stats->config.touchId : 1));
+    int selected =
+        PlayerActivator::SelectScheme(PlayerActivator::SchemeInUse(stats ? stats->config.touchId : 1));
     if (stats && (stats->config.touchId < 1 || stats->config.touchId > PlayerActivator::kSchemeCount))
         stats->config.touchId = selected;
     if (Rigidbody2D* body = rigidbody.get()) baseDrag = body->drag();
@@ -168,7 +171,8 @@ void PlayerController::Prepare() {
     }
     Park();
     SwitchOnOff(currentMovementController, false);
-    shieldOrbsShown = GameStatsController::TempProgress() && GameStatsController::TempProgress()->skills[0] > 0;
+    shieldOrbsShown =
+        GameStatsController::TempProgress() && GameStatsController::TempProgress()->skills[0] > 0;
     if (SkillShieldOrbController* orbs = skillShieldOrbController.get()) orbs->Activate();
     SetDrag(0);
     if (Rigidbody2D* body = rigidbody.get()) body->SetVelocity({readySpeed, 0});
@@ -215,7 +219,8 @@ void PlayerController::EnemyBulletHit_FromEnemyBullet() {
     PlayerStat::SetShield(progress->shield - 1);
     PlayerEffect::ShieldHit();
     vulnerable = false;
-    Countdowns::Function(this, [this] { vulnerable = true; }, kShieldImmuneTime);
+    Countdowns::Function(
+        this, [this] { vulnerable = true; }, kShieldImmuneTime);
 }
 
 void PlayerController::PlayerDie_FromBigBullet_Dozer() {
@@ -273,7 +278,8 @@ void PlayerController::OnClickBomb() {
         level->PlayerUseBomb_FromPlayerController();
     }
     reactivateBomb = false;
-    Countdowns::Function(this, [this] { reactivateBomb = true; }, kBombCooldown);
+    Countdowns::Function(
+        this, [this] { reactivateBomb = true; }, kBombCooldown);
 }
 
 void PlayerController::SetBomb(int count) {
@@ -284,7 +290,8 @@ void PlayerController::SetBomb(int count) {
 void PlayerController::OnPlayerOutGame() {
     playerState = PlayerState::OUTGAME;
     CancelSchedule();
-    stepTimer_ = Countdowns::Function(this, [this] { Hide(); }, kHideDelay);
+    stepTimer_ = Countdowns::Function(
+        this, [this] { Hide(); }, kHideDelay);
 }
 
 void PlayerController::OnPlayerFinishLevel() {
@@ -293,14 +300,18 @@ void PlayerController::OnPlayerFinishLevel() {
     PlayerActivator::DeactivateShoot();
 }
 
-void PlayerController::ActivateMovement_FromTutorial() { SwitchOnOff(currentMovementController, true); }
+void PlayerController::ActivateMovement_FromTutorial() {
+    SwitchOnOff(currentMovementController, true);
+}
 
 void PlayerController::ActivateShoot_FromTutorial() {
     SwitchOnOff(currentGunRotationController, true);
     PlayerActivator::ActivateShoot();
 }
 
-void PlayerController::DeactivateShoot_FromTutorial() { PlayerActivator::DeactivateShoot(); }
+void PlayerController::DeactivateShoot_FromTutorial() {
+    PlayerActivator::DeactivateShoot();
+}
 
 void PlayerController::ApplyStats() {
     if (Speed* speed = tankSpeed.get()) speed->speed = moveSpeed;
@@ -314,12 +325,14 @@ void PlayerController::ApplyStats() {
 bool PlayerController::ValidateSettings() {
     bool ok = true;
     if (!(deltaSideDistance > 0)) {
-        Log::Line("PlayerController: deltaSideDistance " + std::to_string(deltaSideDistance) + " must be above 0, 1.2 used");
+        Log::Line("PlayerController: deltaSideDistance " + std::to_string(deltaSideDistance) +
+                  " must be above 0, 1.2 used");
         deltaSideDistance = 1.2f;
         ok = false;
     }
     if (maxSideDistance < 0) {
-        Log::Line("PlayerController: maxSideDistance " + std::to_string(maxSideDistance) + " is below 0, 0 used");
+        Log::Line("PlayerController: maxSideDistance " + std::to_string(maxSideDistance) +
+                  " is below 0, 0 used");
         maxSideDistance = 0;
         ok = false;
     }

@@ -41,14 +41,14 @@ public:
     int baseLives = 3;
     int maxShield = 3;
     Ref<Sound> tankExplodeSound;
-    float readySpeed = 2.5f;        // drive-in speed, units per second
-    float preparingTime = 4;        // start of play to drive-in, seconds
-    float readyTime = 2;            // drive-in in play
-    float readyTimeInTutorial = 3;  // drive-in in the tutorial
-    float actionTime = 1.5f;        // ready to action
-    float newLiveTime = 2;          // delay before a new life unless the wave is already cleared
-    float maxSideDistance = 0.9f;   // nearest approach to a screen edge
-    float deltaSideDistance = 1.2f; // width of the slow-down band before it
+    float readySpeed = 2.5f;         // drive-in speed, units per second
+    float preparingTime = 4;         // start of play to drive-in, seconds
+    float readyTime = 2;             // drive-in in play
+    float readyTimeInTutorial = 3;   // drive-in in the tutorial
+    float actionTime = 1.5f;         // ready to action
+    float newLiveTime = 2;           // delay before a new life unless the wave is already cleared
+    float maxSideDistance = 0.9f;    // nearest approach to a screen edge
+    float deltaSideDistance = 1.2f;  // width of the slow-down band before it
     Ref<Rigidbody2D> rigidbody;
     Ref<Collider2D> collider;
     Ref<Speed> tankSpeed;

@@ -29,10 +29,18 @@ void PlayerEffect::SetShield() {
     ForceFieldController* bubble = p->shieldController.get();
     if (!bubble) return;
     switch (Shield()) {
-        case 3: bubble->SetColor(Colors::dark_green); break;
-        case 2: bubble->SetColor(Colors::dark_yellow); break;
-        case 1: bubble->SetColor(Colors::dark_light_red); break;
-        default: bubble->SetColor(Colors::black); break;
+        case 3:
+            bubble->SetColor(Colors::dark_green);
+            break;
+        case 2:
+            bubble->SetColor(Colors::dark_yellow);
+            break;
+        case 1:
+            bubble->SetColor(Colors::dark_light_red);
+            break;
+        default:
+            bubble->SetColor(Colors::black);
+            break;
     }
 }
 
@@ -41,10 +49,17 @@ void PlayerEffect::ShieldUp() {
     if (!p) return;
     Play(p->shieldRecharge);
     switch (Shield()) {
-        case 3: Run(p->shieldGreenExecutor); break;
-        case 2: Run(p->shieldYellowExecutor); break;
-        case 1: Run(p->shieldRedExecutor); break;
-        default: break;
+        case 3:
+            Run(p->shieldGreenExecutor);
+            break;
+        case 2:
+            Run(p->shieldYellowExecutor);
+            break;
+        case 1:
+            Run(p->shieldRedExecutor);
+            break;
+        default:
+            break;
     }
 }
 

@@ -4,7 +4,7 @@
 // level 4, bombs at 3 and the shield at the tank's maxShield; a refused pick-up changes nothing and
 // shows no text.
 class PlayerItemAffect {
-  public:
+public:
     static constexpr int kMaxUpgradeLevel = 4;
     static constexpr int kMaxBombs = 3;
 

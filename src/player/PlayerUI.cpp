@@ -5,7 +5,9 @@
 #include "player/PlayerController.h"
 
 namespace {
-HudView* Hud() { return HudView::current; }
+HudView* Hud() {
+    return HudView::current;
+}
 }  // namespace
 
 void PlayerUI::UpdateTankLiveUI() {

@@ -2,7 +2,7 @@
 
 // Static facade over the HUD displays the tank keeps up to date.
 class PlayerUI {
-  public:
+public:
     static void UpdateTankLiveUI();
     static void UpdateBombUI();
     // The score, at once.

@@ -31,7 +31,8 @@ void HitEnemy(Collider2D* other, float PlayerController::*field) {
 
 // True when a hittable enemy bullet took the damage.
 bool HitEnemyBullet(Collider2D* other, float PlayerController::*field) {
-    EnemyBulletController* bullet = other ? other->gameObject->GetComponent<EnemyBulletController>() : nullptr;
+    EnemyBulletController* bullet =
+        other ? other->gameObject->GetComponent<EnemyBulletController>() : nullptr;
     if (!bullet || !bullet->CanHitByBullets()) return false;
     bullet->PlayerBulletHit_FromPlayerBullets(Damage(field));
     return true;
@@ -42,7 +43,9 @@ void Run(const Ref<BaseExecutor>& e) {
 }
 }  // namespace
 
-bool PlayerShootConditionSystem::Result() { return PlayerActivator::CanShoot(); }
+bool PlayerShootConditionSystem::Result() {
+    return PlayerActivator::CanShoot();
+}
 
 void PlayerBulletReuse::ExtraReuse() {
     if (DestroySystem* d = destroySystem.get()) d->isDestroyed = false;
@@ -119,8 +122,12 @@ void PlayerLightningToTargetQuaternionGetter::ReGetTransform() {
     }
 }
 
-void PlayerBulletHitEnemyColliderExecutor::Execute(Collider2D* other) { HitEnemy(other, &PlayerController::bulletDamage); }
-void PlayerMissileHitEnemyColliderExecutor::Execute(Collider2D* other) { HitEnemy(other, &PlayerController::missileDamage); }
+void PlayerBulletHitEnemyColliderExecutor::Execute(Collider2D* other) {
+    HitEnemy(other, &PlayerController::bulletDamage);
+}
+void PlayerMissileHitEnemyColliderExecutor::Execute(Collider2D* other) {
+    HitEnemy(other, &PlayerController::missileDamage);
+}
 void PlayerExtraMissileHitEnemyColliderExecutor::Execute(Collider2D* other) {
     HitEnemy(other, &PlayerController::extraMissileDamage);
 }

@@ -10,8 +10,8 @@
 #include "components/TakeDamageSystem.h"
 #include "components/TransformController.h"
 #include "components/ValueComponents.h"
-#include "pool/PoolReuse.h"
 #include "platform/Object.h"
+#include "pool/PoolReuse.h"
 #include "toolkit/TransformRef.h"
 
 class BoxCollider2D;

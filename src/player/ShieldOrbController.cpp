@@ -22,7 +22,8 @@ void ShieldOrbController::Hide() {
 
 void ShieldOrbController::OnTriggerEnter2D(Collider2D* other) {
     if (!isActivating || !other || other->gameObject->tag != "EnemyBullet") return;
-    if (auto* bullet = other->gameObject->GetComponent<EnemyBulletController>()) bullet->HitOrb_FromOrbColliderExecutor();
+    if (auto* bullet = other->gameObject->GetComponent<EnemyBulletController>())
+        bullet->HitOrb_FromOrbColliderExecutor();
     Hit();
 }
 

@@ -12,7 +12,7 @@ class SpriteRenderer;
 // One shield orb circling the tank. While shown it stops enemy bullets it touches (the bullet decides
 // its own fate), flashes and chimes; it is never used up.
 class ShieldOrbController : public MyBehaviour {
-  public:
+public:
     static constexpr float kFlashTime = 2;  // seconds the hit glow takes to fade
 
     Ref<SpriteRenderer> orbRenderer, orbEffectRenderer;
@@ -31,7 +31,7 @@ class ShieldOrbController : public MyBehaviour {
 // The shield-orb skill: one to three orbs, dealt evenly round the tank, the more of them the slower
 // they spin.
 class SkillShieldOrbController : public MyBehaviour {
-  public:
+public:
     Ref<ShieldOrbController> orb0, orb1, orb2;
     float speed1 = 12, speed2 = 8, speed3 = 4;  // degrees per physics step
     float orbCount = 0;
@@ -43,6 +43,6 @@ class SkillShieldOrbController : public MyBehaviour {
 
     void Start() override { Deactivate(); }
 
-  private:
+private:
     void Deal(ShieldOrbController* orb, float pivotAngle, bool setAngle, float speed);
 };

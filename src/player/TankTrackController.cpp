@@ -45,7 +45,8 @@ float WheelSpriteFloatGetter::Get() {
 
 void WheelSpinner::Update() {
     // The speed already carries the time scale, so the frame's real time is used: a paused game stops it.
-    if (BaseFloatGetter* s = speed.get()) transform->SetRotationZ(transform->rotationZ() + s->Get() * Time::unscaledDeltaTime());
+    if (BaseFloatGetter* s = speed.get())
+        transform->SetRotationZ(transform->rotationZ() + s->Get() * Time::unscaledDeltaTime());
 }
 
 namespace {
@@ -55,5 +56,9 @@ void SetGlitch(Collider2D* other, bool on) {
 }
 }  // namespace
 
-void RadarGlitchCollider::OnTriggerEnter2D(Collider2D* other) { SetGlitch(other, true); }
-void RadarGlitchCollider::OnTriggerExit2D(Collider2D* other) { SetGlitch(other, false); }
+void RadarGlitchCollider::OnTriggerEnter2D(Collider2D* other) {
+    SetGlitch(other, true);
+}
+void RadarGlitchCollider::OnTriggerExit2D(Collider2D* other) {
+    SetGlitch(other, false);
+}

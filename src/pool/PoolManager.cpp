@@ -8,10 +8,10 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "pool/PoolReuse.h"
-#include "toolkit/Countdown.h"
-#include "toolkit/DebugPositionId.h"
 #include "toolkit/Colors.h"
+#include "toolkit/Countdown.h"
 #include "toolkit/Countdowns.h"
+#include "toolkit/DebugPositionId.h"
 
 namespace {
 constexpr std::string_view kCloneSuffix = "(Clone)";
@@ -43,7 +43,9 @@ void NewLifeOf(GameObject* object, const GameObject& root) {
         if (!child->gameObject->GetComponent<PoolReuse>()) NewLifeOf(child->gameObject, root);
 }
 
-void NewLifeOf(GameObject* object) { NewLifeOf(object, *object); }
+void NewLifeOf(GameObject* object) {
+    NewLifeOf(object, *object);
+}
 
 bool NoManager() {
     if (PoolManager::instance) return false;

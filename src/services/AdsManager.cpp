@@ -20,8 +20,12 @@ void NoAdsBackend::RequestVideo(const std::string&, const std::string&) {
     if (events_.videoFailed) events_.videoFailed();
 }
 
-void AdsManager::SetClock(float (*clock)()) { g_clock = clock; }
-float AdsManager::Now() { return g_clock ? g_clock() : Time::realtimeSinceStartup(); }
+void AdsManager::SetClock(float (*clock)()) {
+    g_clock = clock;
+}
+float AdsManager::Now() {
+    return g_clock ? g_clock() : Time::realtimeSinceStartup();
+}
 
 void AdsManager::ResetStatics() {
     instance = nullptr;

@@ -31,7 +31,9 @@ void LogChoice(bool allowed, const char* offLine) {
 }
 }  // namespace
 
-bool AnalysticManager::FileAllowed() { return PlayerPrefs::GetInt(kAllowFileKey, 0) == 1; }
+bool AnalysticManager::FileAllowed() {
+    return PlayerPrefs::GetInt(kAllowFileKey, 0) == 1;
+}
 
 void AnalysticManager::SetFileAllowed(bool allowed) {
     if (allowed == FileAllowed()) return;
@@ -153,6 +155,12 @@ void AnalysticManager::Counted(const char* key, const char* first, const char* s
     if (c < INT_MAX) PlayerPrefs::SetInt(key, c + 1);
 }
 
-void AnalysticManager::gameOpen() { Counted("openCount", "firstOpen", "secondOpen", "thirdOpen"); }
-void AnalysticManager::gameStart() { Counted("gameStartCount", "firstGameStart", "secondGameStart", "thirdGameStart"); }
-void AnalysticManager::gameOver() { Counted("gameOverCount", "firstGameOver", "secondGameOver", "thirdGameOver"); }
+void AnalysticManager::gameOpen() {
+    Counted("openCount", "firstOpen", "secondOpen", "thirdOpen");
+}
+void AnalysticManager::gameStart() {
+    Counted("gameStartCount", "firstGameStart", "secondGameStart", "thirdGameStart");
+}
+void AnalysticManager::gameOver() {
+    Counted("gameOverCount", "firstGameOver", "secondGameOver", "thirdGameOver");
+}

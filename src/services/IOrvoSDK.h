@@ -13,7 +13,8 @@ public:
     virtual void Init() = 0;
     // `timeSurvived`: seconds the game lasted, for a board that shows it (survival); 0 otherwise.
     // `gameSpeed`: the slowest game speed (percent) the score was made at.
-    virtual void ReportScore(const std::string& leaderboardId, int64_t score, float timeSurvived, int gameSpeed) = 0;
+    virtual void ReportScore(const std::string& leaderboardId, int64_t score, float timeSurvived,
+                             int gameSpeed) = 0;
     virtual void ShowLeaderboard() = 0;
     virtual void OnGameStart() = 0;
     virtual void OnGameOver(const std::string& overValue) = 0;

@@ -42,7 +42,8 @@ bool ReadScore(const Json& j, int64_t& score) {
 
 // One stored entry, or false (noted) when its score is no valid score. A bad date or time only loses
 // that detail (noted): the score stays.
-bool ReadEntry(const Json& j, const std::string& where, LocalLeaderboard::Entry& e, JsonRecord::Notes& notes) {
+bool ReadEntry(const Json& j, const std::string& where, LocalLeaderboard::Entry& e,
+               JsonRecord::Notes& notes) {
     if (!j.is_object()) {
         notes.Add(where, "is not an entry, dropped");
         return false;
@@ -113,8 +114,9 @@ void LocalLeaderboard::Load() {
     // The stored file is outside input: entries that hold no valid score are dropped, and the original
     // of a file that needed any mending is kept as leaderboard.json.corrupt.
     File read;
-    bool ok = StoredJson::Load(JsonStore::FilePathOf(kFileName), kFileName,
-                               [&](const Json& j, JsonRecord::Notes& notes) { return ReadBoards(j, read, notes); });
+    bool ok =
+        StoredJson::Load(JsonStore::FilePathOf(kFileName), kFileName,
+                         [&](const Json& j, JsonRecord::Notes& notes) { return ReadBoards(j, read, notes); });
     file_ = ok ? std::move(read) : File{};
     for (Board& b : file_.boards) {
         std::stable_sort(b.entries.begin(), b.entries.end(),
@@ -136,8 +138,8 @@ void LocalLeaderboard::SignIn(Callback callback, bool silence) {
     if (callback) callback();
 }
 
-void LocalLeaderboard::ReportScore(const std::string& leaderboardId, int64_t score, float timeSurvived, int gameSpeed,
-                                   Callback callback) {
+void LocalLeaderboard::ReportScore(const std::string& leaderboardId, int64_t score, float timeSurvived,
+                                   int gameSpeed, Callback callback) {
     Log::Line("ReportScore " + leaderboardId + " " + std::to_string(score));
     lastLeaderboardId = leaderboardId;
     if (leaderboardId.empty()) return;
@@ -173,7 +175,8 @@ void LocalLeaderboard::ShowLeaderboard() {
         Log::Line("No leaderboard screen to show");
 }
 
-const std::vector<LocalLeaderboard::Entry>& LocalLeaderboard::Entries(const std::string& leaderboardId) const {
+const std::vector<LocalLeaderboard::Entry>& LocalLeaderboard::Entries(
+    const std::string& leaderboardId) const {
     static const std::vector<Entry> none;
     for (const Board& b : file_.boards)
         if (b.id == leaderboardId) return b.entries;

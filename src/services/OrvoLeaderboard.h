@@ -16,8 +16,8 @@ public:
     virtual void Init(Callback callback);
     // `timeSurvived`: seconds the game lasted, for a board that shows it; 0 otherwise. `gameSpeed`:
     // the slowest game speed (percent) the score was made at.
-    virtual void ReportScore(const std::string& leaderboardId, int64_t score, float timeSurvived, int gameSpeed,
-                             Callback callback) {
+    virtual void ReportScore(const std::string& leaderboardId, int64_t score, float timeSurvived,
+                             int gameSpeed, Callback callback) {
         (void)leaderboardId, (void)score, (void)timeSurvived, (void)gameSpeed, (void)callback;
     }
     virtual void ShowLeaderboard() {}

@@ -43,9 +43,11 @@ void OrvoSDK::Init() {
     if (orvoObj_) orvoObj_->Init();
 }
 
-void OrvoSDK::ReportScore(const std::string& leaderboardId, int64_t score, float timeSurvived, int gameSpeed) {
+void OrvoSDK::ReportScore(const std::string& leaderboardId, int64_t score, float timeSurvived,
+                          int gameSpeed) {
     Log::Line("OrvoSDK: ReportScore");
-    if (orvoObj_) orvoObj_->ReportScore(GamePlatform::GetLeaderboardId(leaderboardId), score, timeSurvived, gameSpeed);
+    if (orvoObj_)
+        orvoObj_->ReportScore(GamePlatform::GetLeaderboardId(leaderboardId), score, timeSurvived, gameSpeed);
 }
 
 void OrvoSDK::ShowLeaderboard() {

@@ -12,7 +12,8 @@ void OrvoSDKV1::Init() {
     Log::Line("OrvoSDKV1:Init");
 }
 
-void OrvoSDKV1::ReportScore(const std::string& leaderboardId, int64_t score, float timeSurvived, int gameSpeed) {
+void OrvoSDKV1::ReportScore(const std::string& leaderboardId, int64_t score, float timeSurvived,
+                            int gameSpeed) {
     if (leaderboard && leaderboard->IsInited() && leaderboard->IsSignIn())
         leaderboard->ReportScore(leaderboardId, score, timeSurvived, gameSpeed, nullptr);
 }
@@ -39,9 +40,15 @@ void OrvoSDKV1::OnGameOver(const std::string&) {
     if (AnalysticManager::instance) AnalysticManager::instance->gameOver();
 }
 
-void OrvoSDKV1::TrackLevelCompleted(int level) { AnalysticManager::Track("level_completed_" + std::to_string(level)); }
-void OrvoSDKV1::TrackLevelStart(int level) { AnalysticManager::Track("level_start_" + std::to_string(level)); }
-void OrvoSDKV1::TrackLevelFailed(int level) { AnalysticManager::Track("level_failed_" + std::to_string(level)); }
+void OrvoSDKV1::TrackLevelCompleted(int level) {
+    AnalysticManager::Track("level_completed_" + std::to_string(level));
+}
+void OrvoSDKV1::TrackLevelStart(int level) {
+    AnalysticManager::Track("level_start_" + std::to_string(level));
+}
+void OrvoSDKV1::TrackLevelFailed(int level) {
+    AnalysticManager::Track("level_failed_" + std::to_string(level));
+}
 
 void OrvoSDKV1::ShowFullScreen() {
     if (AdsManager::instance) AdsManager::instance->showInterstitial();
@@ -58,8 +65,16 @@ void OrvoSDKV1::ShowVideoReward(RewardCallback callback) {
         callback(false);
 }
 
-bool OrvoSDKV1::IsVideoRewardReady() { return AdsManager::instance && AdsManager::instance->isVideoRewardReady(); }
+bool OrvoSDKV1::IsVideoRewardReady() {
+    return AdsManager::instance && AdsManager::instance->isVideoRewardReady();
+}
 
-void OrvoSDKV1::Rate() { ServiceSettings::OpenWebPage(ServiceSettings::Get().storeUrl, "store page"); }
-void OrvoSDKV1::Share() { ServiceSettings::OpenWebPage(ServiceSettings::Get().socialUrl, "social page"); }
-void OrvoSDKV1::Like() { ServiceSettings::OpenWebPage(ServiceSettings::Get().socialUrl, "social page"); }
+void OrvoSDKV1::Rate() {
+    ServiceSettings::OpenWebPage(ServiceSettings::Get().storeUrl, "store page");
+}
+void OrvoSDKV1::Share() {
+    ServiceSettings::OpenWebPage(ServiceSettings::Get().socialUrl, "social page");
+}
+void OrvoSDKV1::Like() {
+    ServiceSettings::OpenWebPage(ServiceSettings::Get().socialUrl, "social page");
+}

@@ -14,7 +14,8 @@ public:
     std::unique_ptr<OrvoLeaderboard> leaderboard;
 
     void Init() override;
-    void ReportScore(const std::string& leaderboardId, int64_t score, float timeSurvived, int gameSpeed) override;
+    void ReportScore(const std::string& leaderboardId, int64_t score, float timeSurvived,
+                     int gameSpeed) override;
     void ShowLeaderboard() override;
     void OnGameStart() override;
     void OnGameOver(const std::string& overValue) override;

@@ -28,7 +28,9 @@ const ServiceSettings& ServiceSettings::Get() {
     return *current;
 }
 
-void ServiceSettings::Set(const ServiceSettings& settings) { Current() = settings; }
+void ServiceSettings::Set(const ServiceSettings& settings) {
+    Current() = settings;
+}
 
 bool ServiceSettings::IsWebAddress(const std::string& address) {
     size_t hostStart;
@@ -42,7 +44,8 @@ bool ServiceSettings::IsWebAddress(const std::string& address) {
     for (unsigned char c : address)
         if (c <= ' ' || c == 0x7f || c == '"' || c == '\\' || c == '`') return false;
     size_t hostEnd = address.find_first_of("/?#", hostStart);
-    std::string host = address.substr(hostStart, hostEnd == std::string::npos ? std::string::npos : hostEnd - hostStart);
+    std::string host =
+        address.substr(hostStart, hostEnd == std::string::npos ? std::string::npos : hostEnd - hostStart);
     // A host, without credentials in front of it.
     return !host.empty() && host.find('@') == std::string::npos && host[0] != ':' && host[0] != '.';
 }

@@ -12,8 +12,8 @@
 #include "toolkit/DebugPositionId.h"
 #include "toolkit/Easing.h"
 #include "toolkit/Executor.h"
-#include "toolkit/Smooth.h"
 #include "toolkit/Helpers.h"
+#include "toolkit/Smooth.h"
 
 class GameObject;
 
@@ -25,7 +25,7 @@ class GameObject;
 // Durations are seconds of scaled game time; with overrideTimeScale every tick advances exactly 1/60 s.
 // Setters return the countdown so calls chain. Keep a countdown across frames as Ref<Countdown>.
 class Countdown : public MyBehaviour {
-  public:
+public:
     std::string countdownName;
     std::unique_ptr<Smooth> smooth;
     std::unique_ptr<IExecutor> executeExecutor;   // every tick, before the smooth
@@ -118,7 +118,7 @@ class Countdown : public MyBehaviour {
     void FixedUpdate() override;
     void OnDestroy() override;
 
-  protected:
+protected:
     // Time of one tick, seconds.
     float deltaTime() const;
     virtual void DoInternalCountdown();
@@ -150,7 +150,7 @@ class Countdown : public MyBehaviour {
     }
     int runningCallbacks_ = 0;
 
-  private:
+private:
     void Tick();
 
     Ref<Object> owner_;

@@ -9,7 +9,7 @@ class Countdown;
 // A caller-owned bag of countdowns that can be removed or completed together. Countdowns removed in the
 // meantime are skipped.
 class CountdownGroup {
-  public:
+public:
     std::vector<Ref<Countdown>> countdowns;
 
     void Add(Countdown* countdown);

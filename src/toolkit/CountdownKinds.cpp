@@ -10,7 +10,8 @@ namespace {
 template <class S>
 S* SmoothOf(Countdown* c, const char* what) {
     auto* s = dynamic_cast<S*>(c->smooth.get());
-    if (!s) Log::Line(Helpers::GoInfo(c, std::string(what) + ": the countdown drives another kind of smooth"));
+    if (!s)
+        Log::Line(Helpers::GoInfo(c, std::string(what) + ": the countdown drives another kind of smooth"));
     return s;
 }
 }  // namespace
@@ -69,6 +70,7 @@ FadeSpriteRendererCountdown* FadeSpriteRendererCountdowns::ToFadeSpriteRendererC
     Countdown* countdown) {
     if (!countdown) return nullptr;
     auto* f = dynamic_cast<FadeSpriteRendererCountdown*>(countdown);
-    if (!f) Log::Line(Helpers::GoInfo(countdown, "ToFadeSpriteRendererCountdown: another class of countdown"));
+    if (!f)
+        Log::Line(Helpers::GoInfo(countdown, "ToFadeSpriteRendererCountdown: another class of countdown"));
     return f;
 }

@@ -12,22 +12,22 @@
 // (callers restart the countdown).
 
 class TranslateCountdown : public Countdown {
-  public:
+public:
     TranslateCountdown* ResetTranslate(Vector3 distance);
 };
 
 class TranslateXCountdown : public Countdown {
-  public:
+public:
     TranslateXCountdown* ResetTranslate(float distance);
 };
 
 class TranslateYCountdown : public Countdown {
-  public:
+public:
     TranslateYCountdown* ResetTranslate(float distance);
 };
 
 class FadeSpriteRendererCountdown : public Countdown {
-  public:
+public:
     FadeSpriteRendererCountdown* RestartCountdown() override;
     using Countdown::RestartCountdown;
     // New start and destination alphas, then a restart.
@@ -35,7 +35,7 @@ class FadeSpriteRendererCountdown : public Countdown {
 };
 
 class TextSmoothCountdown : public Countdown {
-  public:
+public:
     // The cursor shown while typing.
     TextSmoothCountdown* SetLastCharacter(std::string text);
     // The duration becomes (characters - 1) x deltaTime seconds; with resetCountdown also the time left.

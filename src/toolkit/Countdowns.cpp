@@ -94,7 +94,7 @@ Countdown* Countdowns::Move(Transform* transform, Vector3 start, Vector3 destina
 }
 
 Countdown* Countdowns::MoveAroundTransform(Transform* transform, Transform* targetTransform,
-                                            Vector3 destinationInTargetTransform, float t) {
+                                           Vector3 destinationInTargetTransform, float t) {
     Object::RunningAs running(HostOf(transform));
     auto s = std::make_unique<MoveAroundTransformSmooth>();
     s->SetAttributes(transform, targetTransform, destinationInTargetTransform);
@@ -108,8 +108,8 @@ Countdown* Countdowns::FollowTransform(Transform* transform, Transform* destinat
     return WithSmooth<Countdown>(HostOf(transform), std::move(s), t, true, "Transform");
 }
 
-Countdown* Countdowns::FollowTransform(Transform* transform, Transform* startTransform, Transform* destination,
-                                  float t) {
+Countdown* Countdowns::FollowTransform(Transform* transform, Transform* startTransform,
+                                       Transform* destination, float t) {
     Object::RunningAs running(HostOf(transform));
     auto s = std::make_unique<TransformSmooth2>();
     s->SetAttributes(transform, startTransform, destination);
@@ -117,7 +117,7 @@ Countdown* Countdowns::FollowTransform(Transform* transform, Transform* startTra
 }
 
 TranslateXCountdown* Countdowns::TranslateX(Transform* transform, float start, float translateDestination,
-                                             float t) {
+                                            float t) {
     return TranslateX(transform, translateDestination - start, t);
 }
 
@@ -129,7 +129,7 @@ TranslateXCountdown* Countdowns::TranslateX(Transform* transform, float translat
 }
 
 TranslateYCountdown* Countdowns::TranslateY(Transform* transform, float start, float translateDestination,
-                                             float t) {
+                                            float t) {
     return TranslateY(transform, translateDestination - start, t);
 }
 
@@ -141,7 +141,7 @@ TranslateYCountdown* Countdowns::TranslateY(Transform* transform, float translat
 }
 
 TranslateCountdown* Countdowns::Translate(Transform* transform, Vector3 start, Vector3 translateDestination,
-                                           float t) {
+                                          float t) {
     return Translate(transform, translateDestination - start, t);
 }
 
@@ -180,7 +180,7 @@ Countdown* Countdowns::DestinationVelocity(Rigidbody2D* body, Vector3 destinatio
 }
 
 Countdown* Countdowns::DestinationVelocity(Rigidbody2D* body, Vector3 startPosition, Vector3 destination,
-                                            float t) {
+                                           float t) {
     return Velocity(body, destination - startPosition, t);
 }
 
@@ -203,14 +203,14 @@ Countdown* Countdowns::Lerp(Component* component, LerpSmooth::VoidFloat callback
 }
 
 Countdown* Countdowns::Float(Component* component, FloatSmooth::VoidFloat callback, float start,
-                              float destination, float t) {
+                             float destination, float t) {
     Countdown* c = Float(HostOf(component), std::move(callback), start, destination, t);
     if (c) c->SetOwner(component);
     return c;
 }
 
 Countdown* Countdowns::Float(GameObject* sceneObject, FloatSmooth::VoidFloat callback, float start,
-                              float destination, float t) {
+                             float destination, float t) {
     Object::RunningAs running(sceneObject);
     auto s = std::make_unique<FloatSmooth>();
     s->SetAttributes(std::move(callback), start, destination);
@@ -227,18 +227,19 @@ Countdown* Countdowns::Percent(Component* component, PercentSmooth::VoidFloat ca
 }
 
 Countdown* Countdowns::Int(Component* component, IntSmooth::VoidInt callback, float start, float destination,
-                            float t) {
+                           float t) {
     return IntCountdown(component, std::move(callback), start, destination, t, &Helpers::Round, "Int");
 }
 
 Countdown* Countdowns::IntRUp(Component* component, IntSmooth::VoidInt callback, float start,
-                               float destination, float t) {
+                              float destination, float t) {
     return IntCountdown(component, std::move(callback), start, destination, t, &Helpers::Roundup, "IntRUp");
 }
 
 Countdown* Countdowns::IntRDown(Component* component, IntSmooth::VoidInt callback, float start,
-                                 float destination, float t) {
-    return IntCountdown(component, std::move(callback), start, destination, t, &Helpers::Rounddown, "IntRDown");
+                                float destination, float t) {
+    return IntCountdown(component, std::move(callback), start, destination, t, &Helpers::Rounddown,
+                        "IntRDown");
 }
 
 // ---- Flashes ----
@@ -278,7 +279,7 @@ Countdown* Countdowns::IntRDown(Component* component, IntSmooth::VoidInt callbac
 }
 
 ::FlashCountdown* Countdowns::FlashFloat(Component* component, FloatSmooth::VoidFloat callback,
-                                          const std::vector<float>& floats) {
+                                         const std::vector<float>& floats) {
     ::FlashCountdown* f = Flash(HostOf(component), floats, false, "FlashFloat", [&](float from, float to) {
         auto s = std::make_unique<FloatSmooth>();
         s->SetAttributes(callback, from, to);
@@ -289,7 +290,7 @@ Countdown* Countdowns::IntRDown(Component* component, IntSmooth::VoidInt callbac
 }
 
 ::FlashCountdown* Countdowns::FlashInt(Component* component, IntSmooth::VoidInt callback,
-                                        const std::vector<float>& floats) {
+                                       const std::vector<float>& floats) {
     ::FlashCountdown* f = Flash(HostOf(component), floats, false, "FlashInt", [&](float from, float to) {
         auto s = std::make_unique<IntSmooth>();
         s->SetAttributes(callback, from, to, &Helpers::Round);

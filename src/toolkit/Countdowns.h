@@ -42,14 +42,14 @@ struct Countdowns {
     }
     template <class T>
     static Countdown* Function(Component* component, std::type_identity_t<Helpers::VoidT<T>> callback,
-                                T parameter, float initialCountdown) {
+                               T parameter, float initialCountdown) {
         Countdown* c = Function(component, Helpers::Void(), initialCountdown);
         if (c) c->SetCompleteFunction<T>(std::move(callback), std::move(parameter));
         return c;
     }
     template <class T>
     static Countdown* Function(GameObject* sceneObject, std::type_identity_t<Helpers::VoidT<T>> callback,
-                                T parameter, float initialCountdown) {
+                               T parameter, float initialCountdown) {
         Countdown* c = Function(sceneObject, Helpers::Void(), initialCountdown);
         if (c) c->SetCompleteFunction<T>(std::move(callback), std::move(parameter));
         return c;
@@ -79,22 +79,22 @@ struct Countdowns {
     static Countdown* Move(Transform* transform, Vector3 destination, float initialCountdown);
     static Countdown* Move(Transform* transform, Vector3 start, Vector3 destination, float initialCountdown);
     static Countdown* MoveAroundTransform(Transform* transform, Transform* targetTransform,
-                                           Vector3 destinationInTargetTransform, float initialCountdown);
+                                          Vector3 destinationInTargetTransform, float initialCountdown);
     static Countdown* FollowTransform(Transform* transform, Transform* destination, float initialCountdown);
     static Countdown* FollowTransform(Transform* transform, Transform* startTransform, Transform* destination,
-                                 float initialCountdown);
+                                      float initialCountdown);
     static TranslateXCountdown* TranslateX(Transform* transform, float start, float translateDestination,
-                                            float initialCountdown);
+                                           float initialCountdown);
     static TranslateXCountdown* TranslateX(Transform* transform, float translateDistance,
-                                            float initialCountdown);
+                                           float initialCountdown);
     static TranslateYCountdown* TranslateY(Transform* transform, float start, float translateDestination,
-                                            float initialCountdown);
+                                           float initialCountdown);
     static TranslateYCountdown* TranslateY(Transform* transform, float translateDistance,
-                                            float initialCountdown);
+                                           float initialCountdown);
     static TranslateCountdown* Translate(Transform* transform, Vector3 start, Vector3 translateDestination,
-                                          float initialCountdown);
+                                         float initialCountdown);
     static TranslateCountdown* Translate(Transform* transform, Vector3 translateDestination,
-                                          float initialCountdown);
+                                         float initialCountdown);
     static Countdown* Scale(Transform* transform, Vector3 destinationScale, float initialCountdown);
     static Countdown* Scale(Transform* transform, float destinationScale, float initialCountdown);
     // Turns to `destinationAngle` (degrees) the short way, never more than 180 degrees.
@@ -103,21 +103,21 @@ struct Countdowns {
     // ---- Rigid bodies (physics step) ----
     // Moves the body to the world point `destinationTranslate` through its velocity.
     static Countdown* DestinationVelocity(Rigidbody2D* body, Vector3 destinationTranslate,
-                                           float initialCountdown);
+                                          float initialCountdown);
     static Countdown* DestinationVelocity(Rigidbody2D* body, Vector3 startPosition, Vector3 destination,
-                                           float initialCountdown);
+                                          float initialCountdown);
     // Moves the body by `translate` through its velocity.
     static Countdown* Velocity(Rigidbody2D* body, Vector3 translate, float initialCountdown);
 
     // ---- Renderers and UI: fades change alpha only, colours r, g and b only (each frame) ----
     // Start values not given are the target's current ones.
     static FadeSpriteRendererCountdown* Fade(SpriteRenderer* renderer, float destinationAlpha,
-                                              float initialCountdown);
+                                             float initialCountdown);
     static FadeSpriteRendererCountdown* Fade(SpriteRenderer* renderer, float startAlpha,
-                                              float destinationAlpha, float initialCountdown);
+                                             float destinationAlpha, float initialCountdown);
     static Countdown* Tint(SpriteRenderer* renderer, Color destinationColor, float initialCountdown);
     static Countdown* Fade(LineRenderer* line, float startAlpha, float destinationAlpha,
-                            float initialCountdown);
+                           float initialCountdown);
     static Countdown* Fade(LineRenderer* line, float destinationAlpha, float initialCountdown);
     static Countdown* Fade(Text* text, float destinationAlpha, float initialCountdown);
     static Countdown* Tint(Text* text, Color destinationColor, float initialCountdown);
@@ -132,18 +132,18 @@ struct Countdowns {
     // ---- Values handed to callbacks (each frame) ----
     static Countdown* Lerp(Component* component, LerpSmooth::VoidFloat callback, float initialCountdown);
     static Countdown* Float(Component* component, FloatSmooth::VoidFloat callback, float startFloat,
-                             float destinationFloat, float initialCountdown);
+                            float destinationFloat, float initialCountdown);
     static Countdown* Float(GameObject* sceneObject, FloatSmooth::VoidFloat callback, float startFloat,
-                             float destinationFloat, float initialCountdown);
+                            float destinationFloat, float initialCountdown);
     static Countdown* Percent(Component* component, PercentSmooth::VoidFloat callback,
-                               float initialCountdown);
+                              float initialCountdown);
     // Rounded to nearest, upward, downward.
     static Countdown* Int(Component* component, IntSmooth::VoidInt callback, float startFloat,
-                           float destinationFloat, float initialCountdown);
+                          float destinationFloat, float initialCountdown);
     static Countdown* IntRUp(Component* component, IntSmooth::VoidInt callback, float startFloat,
-                              float destinationFloat, float initialCountdown);
+                             float destinationFloat, float initialCountdown);
     static Countdown* IntRDown(Component* component, IntSmooth::VoidInt callback, float startFloat,
-                                float destinationFloat, float initialCountdown);
+                               float destinationFloat, float initialCountdown);
 
     // ---- Flashes: phase i goes from element i to element i + 1, the last back to the first; 0.1 s per
     // phase, linear, looping. An empty list logs and answers a stopped flash removed at the end of the frame.
@@ -153,9 +153,9 @@ struct Countdowns {
     static ::FlashCountdown* FlashScale(Transform* transform, const std::vector<float>& scaleFactors);
     static ::FlashCountdown* FlashScale(Transform* transform, const std::vector<Vector3>& scales);
     static ::FlashCountdown* FlashFloat(Component* component, FloatSmooth::VoidFloat callback,
-                                         const std::vector<float>& floats);
+                                        const std::vector<float>& floats);
     static ::FlashCountdown* FlashInt(Component* component, IntSmooth::VoidInt callback,
-                                       const std::vector<float>& floats);
+                                      const std::vector<float>& floats);
 
     static ::FlashCountdown* FlashFade(SpriteRenderer* renderer, const std::vector<float>& alphas);
     static ::FlashCountdown* FlashColor(SpriteRenderer* renderer, const std::vector<Color>& colors);
@@ -163,6 +163,6 @@ struct Countdowns {
     static ::FlashCountdown* FlashFade(Image* image, const std::vector<float>& alphas);
     static ::FlashCountdown* FlashColor(TextMesh* text, const std::vector<Color>& colors);
 
-  private:
+private:
     static void KillAllOn(GameObject* host);
 };

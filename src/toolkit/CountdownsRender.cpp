@@ -6,8 +6,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "toolkit/CountdownFactory.h"
-#include "toolkit/RenderSmooths.h"
 #include "toolkit/Countdowns.h"
+#include "toolkit/RenderSmooths.h"
 
 using namespace CountdownFactory;
 
@@ -22,7 +22,7 @@ FadeSpriteRendererCountdown* Countdowns::Fade(SpriteRenderer* renderer, float de
 }
 
 FadeSpriteRendererCountdown* Countdowns::Fade(SpriteRenderer* renderer, float startAlpha,
-                                               float destinationAlpha, float t) {
+                                              float destinationAlpha, float t) {
     Object::RunningAs running(HostOf(renderer));
     auto s = std::make_unique<FadeSpriteRendererSmooth>();
     s->SetAttributes(renderer, startAlpha, destinationAlpha);

@@ -5,8 +5,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "toolkit/CountdownFactory.h"
-#include "toolkit/UISmooths.h"
 #include "toolkit/Countdowns.h"
+#include "toolkit/UISmooths.h"
 
 using namespace CountdownFactory;
 

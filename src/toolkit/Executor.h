@@ -6,14 +6,14 @@
 
 // Plain callback holders (not scene components) used by timers and widgets.
 class IExecutor {
-  public:
+public:
     virtual ~IExecutor() = default;
     virtual void Execute() = 0;
 };
 
 // Runs a parameterless callback.
 class ExecutorFunction : public IExecutor {
-  public:
+public:
     Helpers::Void function;
 
     ExecutorFunction() = default;
@@ -25,7 +25,7 @@ class ExecutorFunction : public IExecutor {
 
 template <class T>
 class IParaExecutor : public IExecutor {
-  public:
+public:
     virtual void Execute(T parameter) = 0;
     using IExecutor::Execute;
 };
@@ -33,7 +33,7 @@ class IParaExecutor : public IExecutor {
 // Runs a one-argument callback, with a stored argument (Execute()) or a given one (Execute(p)).
 template <class T>
 class ExecutorParameterFunction : public IParaExecutor<T> {
-  public:
+public:
     Helpers::VoidT<T> function;
     T parameter{};
 

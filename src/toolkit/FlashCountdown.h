@@ -9,7 +9,7 @@
 // shuttling. It loops until stopped, or, with canLoop off, ends after `times` whole cycles (never when
 // `times` is 0 or less). The phase smooths are linear unless changed.
 class FlashCountdown : public Countdown {
-  public:
+public:
     int currentIndex = 0;
     std::vector<std::unique_ptr<Smooth>> smooths;
     std::vector<float> initialCountdowns;  // seconds, one per phase
@@ -37,12 +37,12 @@ class FlashCountdown : public Countdown {
     FlashCountdown* RestartCountdown() override;
     using Countdown::RestartCountdown;
 
-  protected:
+protected:
     void DoInternalCountdown() override;
     void DoDebugText() override {}
     virtual void PreCompletePhase();
 
-  private:
+private:
     template <class Fn>
     FlashCountdown* ForPhases(int id, Fn fn);
 };

@@ -15,7 +15,6 @@
 #include "platform/ui/Utf8.h"
 #include "toolkit/Helpers.h"
 
-
 namespace {
 // a / b, or 0 across an empty extent.
 float Fraction(float a, float b) {

@@ -9,7 +9,7 @@ class TextMesh;
 // Fades (alpha only) and tints (r, g, b only) of world renderers.
 
 class FadeSpriteRendererSmooth : public FadeSmoothOf<SpriteRenderer> {
-  public:
+public:
     FadeSpriteRendererSmooth* SetAttributes(SpriteRenderer* renderer, float start, float destination);
     // New ends for a kept countdown; easing untouched.
     FadeSpriteRendererSmooth* ReSetAttributes(float start, float destination);
@@ -17,26 +17,26 @@ class FadeSpriteRendererSmooth : public FadeSmoothOf<SpriteRenderer> {
 };
 
 class ColorSpriteRendererSmooth : public ColorSmoothOf<SpriteRenderer> {
-  public:
+public:
     ColorSpriteRendererSmooth* SetAttributes(SpriteRenderer* renderer, Color start, Color destination);
     void DOExecute(float l) override;
 };
 
 // Fades the line's colour gradient through its first alpha keys.
 class FadeLineRendererSmooth : public FadeSmoothOf<LineRenderer> {
-  public:
+public:
     FadeLineRendererSmooth* SetAttributes(LineRenderer* line, float start, float destination);
     void DOExecute(float l) override;
 };
 
 class FadeTextMeshSmooth : public FadeSmoothOf<TextMesh> {
-  public:
+public:
     FadeTextMeshSmooth* SetAttributes(TextMesh* text, float start, float destination);
     void DOExecute(float l) override;
 };
 
 class ColorTextMeshSmooth : public ColorSmoothOf<TextMesh> {
-  public:
+public:
     ColorTextMeshSmooth* SetAttributes(TextMesh* text, Color start, Color destination);
     void DOExecute(float l) override;
 };

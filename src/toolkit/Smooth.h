@@ -7,7 +7,7 @@
 // it hands it the elapsed fraction each tick, the smooth shapes it with its easing curve and its kind's
 // DOExecute applies the eased value. A smooth refers to its target weakly and skips a destroyed one.
 class Smooth {
-  public:
+public:
     Easing::InOutType inOutType = Easing::InOut;
     Easing::EasingType easingType = Easing::_0_Linear;
 
@@ -31,7 +31,7 @@ class Smooth {
     // target (the velocity smooth's drag).
     virtual void ReleaseTarget() {}
 
-  protected:
+protected:
     // a + (b - a) * l with l clamped to 0..1.
     static float Lerp(float a, float b, float l) { return Mathf::Lerp(a, b, l); }
 };

@@ -8,7 +8,7 @@
 // target is held weakly: a destroyed one is skipped.
 template <class T>
 class FadeSmoothOf : public Smooth {
-  public:
+public:
     Ref<T> target;
     float startAlpha = 0;
     float destinationAlpha = 0;
@@ -27,7 +27,7 @@ protected:
 // Tints r, g and b only; the target's alpha is left as it is.
 template <class T>
 class ColorSmoothOf : public Smooth {
-  public:
+public:
     Ref<T> target;
     Color startColor{0, 0, 0, 0};
     Color destinationColor{0, 0, 0, 0};
@@ -42,7 +42,8 @@ protected:
     }
     // The tint at `l`, keeping `alpha`.
     Color ColorAt(float l, float alpha) const {
-        return {Mathf::Lerp(startColor.r, destinationColor.r, l), Mathf::Lerp(startColor.g, destinationColor.g, l),
+        return {Mathf::Lerp(startColor.r, destinationColor.r, l),
+                Mathf::Lerp(startColor.g, destinationColor.g, l),
                 Mathf::Lerp(startColor.b, destinationColor.b, l), alpha};
     }
 };

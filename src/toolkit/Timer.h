@@ -7,7 +7,7 @@
 // A stopwatch on its host: while running, adds each frame's time (1/60 s per frame with
 // overrideTimeScale). Starts stopped at 0 and never resets itself.
 class Timer : public MyBehaviour {
-  public:
+public:
     // Seconds. Summed in double: a float sum of 1/60 s frames is seconds off after an hour (each add
     // rounds to the float's step, which grows with the sum), minutes off after six.
     double time = 0;
@@ -20,7 +20,7 @@ class Timer : public MyBehaviour {
 
     void Update() override;
 
-  private:
+private:
     float deltaTime() const;
     bool overrideTimeScale = false;
     bool isActivating = false;

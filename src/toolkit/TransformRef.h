@@ -7,7 +7,7 @@
 // A weak reference to a transform, kept through its game object: reads as none once the object has been
 // destroyed. Timers and interpolations hold the transforms they move this way.
 class TransformRef {
-  public:
+public:
     TransformRef() = default;
     TransformRef(std::nullptr_t) {}
     TransformRef(Transform* t) : object_(t ? t->gameObject : nullptr) {}
@@ -20,6 +20,6 @@ class TransformRef {
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Transform* t) const { return get() == t; }
 
-  private:
+private:
     Ref<GameObject> object_;
 };

@@ -10,7 +10,7 @@
 
 // From a fixed start to a fixed destination.
 class MoveSmooth : public Smooth {
-  public:
+public:
     TransformRef objectTransform;
     Vector3 startPosition;
     Vector3 destinationPosition;
@@ -23,7 +23,7 @@ class MoveSmooth : public Smooth {
 
 // From where the object was toward a live destination transform (its last place once it is gone).
 class TransformSmooth : public Smooth {
-  public:
+public:
     TransformRef objectTransform;
     Vector3 startPosition;
     TransformRef destination;
@@ -31,13 +31,13 @@ class TransformSmooth : public Smooth {
     TransformSmooth* SetAttributes(Transform* t, Transform* destinationTransform);
     void DOExecute(float l) override;
 
-  private:
+private:
     Vector3 lastDestination_;
 };
 
 // Between two live transforms (each at its last place once it is gone).
 class TransformSmooth2 : public Smooth {
-  public:
+public:
     TransformRef objectTransform;
     TransformRef startTransform;
     TransformRef destination;
@@ -45,13 +45,13 @@ class TransformSmooth2 : public Smooth {
     TransformSmooth2* SetAttributes(Transform* t, Transform* start, Transform* destinationTransform);
     void DOExecute(float l) override;
 
-  private:
+private:
     Vector3 lastStart_, lastDestination_;
 };
 
 // Glides from the object's offset to a moving target toward a fixed offset from it.
 class MoveAroundTransformSmooth : public Smooth {
-  public:
+public:
     Vector3 startPosition;  // offset from the target
     Vector3 destination;    // offset from the target
     TransformRef targetTransform;
@@ -60,12 +60,12 @@ class MoveAroundTransformSmooth : public Smooth {
     MoveAroundTransformSmooth* SetAttributes(Transform* t, Transform* target, Vector3 destinationOffset);
     void DOExecute(float l) override;
 
-  private:
+private:
     Vector3 lastTarget_;
 };
 
 class TranslateXSmooth : public Smooth {
-  public:
+public:
     TransformRef objectTransform;
     float xTranslate = 0;
     float translated = 0;
@@ -77,7 +77,7 @@ class TranslateXSmooth : public Smooth {
 };
 
 class TranslateYSmooth : public Smooth {
-  public:
+public:
     TransformRef objectTransform;
     float yTranslate = 0;
     float translated = 0;
@@ -89,7 +89,7 @@ class TranslateYSmooth : public Smooth {
 };
 
 class TranslateSmooth : public Smooth {
-  public:
+public:
     TransformRef objectTransform;
     Vector3 destinationTranslate;
     Vector3 translated;
@@ -102,7 +102,7 @@ class TranslateSmooth : public Smooth {
 
 // Sets the world rotation about z, degrees.
 class RotateSmooth : public Smooth {
-  public:
+public:
     TransformRef objectTransform;
     float startAngle = 0;
     float destinationAngle = 0;
@@ -113,7 +113,7 @@ class RotateSmooth : public Smooth {
 
 // Local scale, per axis.
 class ScaleSmooth : public Smooth {
-  public:
+public:
     TransformRef objectTransform;
     Vector3 startScale;
     Vector3 destinationScale;

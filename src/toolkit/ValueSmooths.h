@@ -8,7 +8,7 @@
 
 // Hands the eased value (0..1) to the callback.
 class LerpSmooth : public Smooth {
-  public:
+public:
     using VoidFloat = std::function<void(float)>;
     VoidFloat function;
 
@@ -20,7 +20,7 @@ class LerpSmooth : public Smooth {
 
 // The same as LerpSmooth; a separate kind so that callers can tell the two uses apart.
 class PercentSmooth : public Smooth {
-  public:
+public:
     using VoidFloat = std::function<void(float)>;
     VoidFloat function;
 
@@ -32,7 +32,7 @@ class PercentSmooth : public Smooth {
 
 // Hands lerp(start, destination) to the callback.
 class FloatSmooth : public Smooth {
-  public:
+public:
     using VoidFloat = std::function<void(float)>;
     float startFloat = 0;
     float destinationFloat = 0;
@@ -46,7 +46,7 @@ class FloatSmooth : public Smooth {
 
 // Hands the rounded lerp(start, destination) to the callback.
 class IntSmooth : public Smooth {
-  public:
+public:
     using VoidInt = std::function<void(int)>;
     using VoidRound = int (*)(float);
     float startFloat = 0;

@@ -11,7 +11,7 @@ class Rigidbody2D;
 // of velocity and puts in this step's, leaving the body's own velocity underneath. The body's drag is
 // set to 0 while the smooth runs and given back when it finishes, is completed early or is removed.
 class VelocitySmooth : public Smooth {
-  public:
+public:
     Ref<Rigidbody2D> rigidbody;
     Vector3 destinationTranslate;
     Vector3 translated;
@@ -24,6 +24,6 @@ class VelocitySmooth : public Smooth {
     void DOExecute(float l) override;
     void ReleaseTarget() override;
 
-  private:
+private:
     bool dragTaken_ = false;
 };

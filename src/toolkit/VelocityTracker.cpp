@@ -12,8 +12,8 @@ void VelocityTracker::Begin(float now) {
     next_.clear();
 }
 
-Vector2 VelocityTracker::Track(const Object* object, Vector2 position, Vector2 fallback, Vector2* acceleration,
-                               float* watched) {
+Vector2 VelocityTracker::Track(const Object* object, Vector2 position, Vector2 fallback,
+                               Vector2* acceleration, float* watched) {
     Entry seen{Ref<const Object>(object), position, now_, position, fallback};
     seen.firstSeen = now_;
     for (const Entry& e : entries_) {
@@ -25,7 +25,8 @@ Vector2 VelocityTracker::Track(const Object* object, Vector2 position, Vector2 f
     if (elapsed >= kSpan - kSpanTolerance) {
         Vector2 v = (position - seen.spanStart) * (1.f / elapsed);
         if (seen.measured) {
-            Vector2 a = seen.acceleration * kAccelerationKept + (v - seen.velocity) * ((1 - kAccelerationKept) / elapsed);
+            Vector2 a = seen.acceleration * kAccelerationKept +
+                        (v - seen.velocity) * ((1 - kAccelerationKept) / elapsed);
             float len = a.magnitude();
             seen.acceleration = len > kMaxAcceleration ? a * (kMaxAcceleration / len) : a;
         }
@@ -41,4 +42,6 @@ Vector2 VelocityTracker::Track(const Object* object, Vector2 position, Vector2 f
     return seen.velocity;
 }
 
-void VelocityTracker::End() { std::swap(entries_, next_); }
+void VelocityTracker::End() {
+    std::swap(entries_, next_);
+}

@@ -13,7 +13,7 @@ class TranslateYCountdown;
 // points within `radius` of that position, with sine-eased movements at a fixed rate, while the radius
 // fades to 0; the last movement of each axis settles the object back at the rest position.
 class Wiggler : public MyBehaviour {
-  public:
+public:
     // Movements per second at full length (must be above 0), radius in world units, rest position in
     // world coordinates. Makes the two movement timers on the object's host.
     Wiggler* SetAttribute(float _timesPerSecond, float _radius, Vector3 _startPosition,
@@ -28,7 +28,7 @@ class Wiggler : public MyBehaviour {
     Countdown* xTimer() const;
     Countdown* yTimer() const;
 
-  private:
+private:
     bool EnsureTimers();
     void ResetX();
     void ResetY();

@@ -21,12 +21,14 @@ void Store(int Config::*setting, int level) {
 
 void AccessibilityScreenController::OnClickShake(int level) {
     Store(&Config::shakeLevel, level);
-    if (GameStatsController* stats = GameStatsController::Instance()) shakeGroup.Switch(stats->config.shakeLevel);
+    if (GameStatsController* stats = GameStatsController::Instance())
+        shakeGroup.Switch(stats->config.shakeLevel);
 }
 
 void AccessibilityScreenController::OnClickFlash(int level) {
     Store(&Config::flashLevel, level);
-    if (GameStatsController* stats = GameStatsController::Instance()) flashGroup.Switch(stats->config.flashLevel);
+    if (GameStatsController* stats = GameStatsController::Instance())
+        flashGroup.Switch(stats->config.flashLevel);
 }
 
 // The index of a stored value among its choices (0 when it is none of them).

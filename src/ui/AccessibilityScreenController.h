@@ -4,10 +4,11 @@
 #include "ui/UIButtonController.h"
 
 // The accessibility page of the options, a pop-up opened from the options pop-up: how much the camera
-// shakes, how bright the full-screen flashes are, how fast the game runs, whether the gun fires on by itself and how large the screens and the HUD are. Each choice is
-// stored at once and applies to the next shake or flash; the size at once. Back (and the back key) returns to the options pop-up.
+// shakes, how bright the full-screen flashes are, how fast the game runs, whether the gun fires on by itself
+// and how large the screens and the HUD are. Each choice is stored at once and applies to the next shake or
+// flash; the size at once. Back (and the back key) returns to the options pop-up.
 class AccessibilityScreenController : public BaseScreenController {
-  public:
+public:
     // Choice i is the level i: off, reduced, full.
     RadioButtonGroup shakeGroup;
     RadioButtonGroup flashGroup;
@@ -30,7 +31,7 @@ class AccessibilityScreenController : public BaseScreenController {
     void OnClickBack();
     void UI_BackButton() override { OnClickBack(); }
 
-  protected:
+protected:
     // The choices shown follow the stored settings on every show.
     void ShowUI_Start_Extra() override;
     void ShowUI_EnableExtraButtons() override;

@@ -67,7 +67,8 @@ void BaseScreenController::ShowUI_ToComplete() {
 
 void BaseScreenController::ScheduleShowComplete(float delay) {
     Countdowns::Destroy(showCompleteCountdown_);
-    showCompleteCountdown_ = Countdowns::Function(this, [this] { ShowUI_Complete(); }, delay)
+    showCompleteCountdown_ = Countdowns::Function(
+                                 this, [this] { ShowUI_Complete(); }, delay)
                                  ->SetOverrideTimeScale(true)
                                  ->SetCountdownName("ShowUI_Complete");
 }
@@ -101,12 +102,13 @@ void BaseScreenController::HideUI_ToComplete() {
 
 void BaseScreenController::ScheduleHideComplete(float delay) {
     Countdowns::Destroy(hideCompleteCountdown_);
-    hideCompleteCountdown_ = Countdowns::Function(this,
-                                                   [this] {
-                                                       HideUI_Complete();
-                                                       HideUI_Send();
-                                                   },
-                                                   delay)
+    hideCompleteCountdown_ = Countdowns::Function(
+                                 this,
+                                 [this] {
+                                     HideUI_Complete();
+                                     HideUI_Send();
+                                 },
+                                 delay)
                                  ->SetOverrideTimeScale(true)
                                  ->SetCountdownName("HideUI_Complete");
 }

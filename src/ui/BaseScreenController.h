@@ -17,7 +17,7 @@ class UIButtonController;
 // view out and tells the UI controller, which then shows whatever comes next. Subclasses hook in through
 // the virtual steps. All timing here ignores the game's time scale, so screens work while play is paused.
 class BaseScreenController : public MyBehaviour {
-  public:
+public:
     // Seconds of the screen's fades; the hide hand-over waits fadeOutDelay + fadeOutDuration - 0.05.
     struct UIEConfig {
         float fadeInDelay = 0;
@@ -64,7 +64,7 @@ class BaseScreenController : public MyBehaviour {
 
     void Awake() override;
 
-  protected:
+protected:
     virtual void ShowUI_Start_Extra() {}
     virtual void ShowUI_ToComplete();
     virtual void ShowUI_Complete_Extra() {}
@@ -85,7 +85,7 @@ class BaseScreenController : public MyBehaviour {
     bool autoShowUIComplete_EnableButtons = true;
     bool autoHideUIComplete_Send = true;
 
-  private:
+private:
     void SetDefaultButtons(bool enable);
     Phase phase_ = Phase::Hidden;
     double buttonsOnAt_ = 0;  // unscaled time of the last EnableButtons

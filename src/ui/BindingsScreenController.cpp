@@ -1,5 +1,6 @@
 #include "ui/BindingsScreenController.h"
 
+#include "components/LocalizedText.h"
 #include "core/GameController.h"
 #include "data/GameStatsController.h"
 #include "platform/Log.h"
@@ -7,20 +8,23 @@
 #include "platform/ui/Text.h"
 #include "player/ControlTexts.h"
 #include "toolkit/Helpers.h"
-#include "components/LocalizedText.h"
 
 namespace {
-constexpr const char* kActionKeys[kInputActionCount] = {"STEER LEFT", "STEER RIGHT", "AIM LEFT", "AIM RIGHT", "FIRE",
-                                                        "BOMB",       "PAUSE",       "CONFIRM",  "BACK"};
+constexpr const char* kActionKeys[kInputActionCount] = {
+    "STEER LEFT", "STEER RIGHT", "AIM LEFT", "AIM RIGHT", "FIRE", "BOMB", "PAUSE", "CONFIRM", "BACK"};
 }  // namespace
 
 const char* BindingsScreenController::ActionKey(InputAction action) {
     return action == InputAction::Count ? "" : kActionKeys[int(action)];
 }
 
-std::string BindingsScreenController::KeysText(const std::vector<KeyCode>& keys) { return ControlTexts::KeysLabel(keys); }
+std::string BindingsScreenController::KeysText(const std::vector<KeyCode>& keys) {
+    return ControlTexts::KeysLabel(keys);
+}
 
-std::string BindingsScreenController::PadsText(const std::vector<PadButton>& pads) { return ControlTexts::PadsLabel(pads); }
+std::string BindingsScreenController::PadsText(const std::vector<PadButton>& pads) {
+    return ControlTexts::PadsLabel(pads);
+}
 
 void BindingsScreenController::Say(const std::string& key, const std::string& suffix) {
     LocalizedText* m = message.get();
@@ -42,8 +46,12 @@ void BindingsScreenController::Capture(int action, bool pad) {
     Refresh();
 }
 
-void BindingsScreenController::OnClickKey(int action) { Capture(action, false); }
-void BindingsScreenController::OnClickPad(int action) { Capture(action, true); }
+void BindingsScreenController::OnClickKey(int action) {
+    Capture(action, false);
+}
+void BindingsScreenController::OnClickPad(int action) {
+    Capture(action, true);
+}
 
 void BindingsScreenController::OnClickDefaults() {
     Input::EndCapture();
@@ -75,7 +83,8 @@ void BindingsScreenController::Update() {
     }
     InputBindings b = Input::bindings();
     InputAction other = InputAction::Count;
-    const InputBindings::Bind result = waitingPad_ ? b.BindPad(action, got.pad, &other) : b.BindKey(action, got.key, &other);
+    const InputBindings::Bind result =
+        waitingPad_ ? b.BindPad(action, got.pad, &other) : b.BindKey(action, got.key, &other);
     if (result == InputBindings::Bind::Taken) {
         Say("ALREADY USED BY", ": " + Helpers::Localize(ActionKey(other)));
     } else if (result == InputBindings::Bind::Reserved) {

@@ -15,7 +15,7 @@ class LocalizedText;
 // refused with a message naming what it does; Escape or Start cancels (they always pause and can't be
 // bound). Each change is stored and applies at once; DEFAULTS brings back the game's own keys.
 class BindingsScreenController : public BaseScreenController {
-  public:
+public:
     struct Row {
         Ref<UIButtonController> key, pad;
     };
@@ -37,12 +37,12 @@ class BindingsScreenController : public BaseScreenController {
     // The translation key of an action's name ("STEER LEFT").
     static const char* ActionKey(InputAction action);
 
-  protected:
+protected:
     void ShowUI_Start_Extra() override;
     void ShowUI_EnableExtraButtons() override;
     void HideUI_DisableExtraButtons() override;
 
-  private:
+private:
     void Capture(int action, bool pad);
     // Writes every row's keys and buttons and lights the one waiting for a press.
     void Refresh();

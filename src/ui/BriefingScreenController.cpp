@@ -2,6 +2,7 @@
 
 #include "bosses/BossController.h"
 #include "components/Group.h"
+#include "components/LocalizedText.h"
 #include "core/GameController.h"
 #include "data/GameStatsController.h"
 #include "data/LevelsJson.h"
@@ -14,7 +15,6 @@
 #include "toolkit/Countdown.h"
 #include "toolkit/Countdowns.h"
 #include "toolkit/Helpers.h"
-#include "components/LocalizedText.h"
 
 namespace {
 // Shows the group's picture of that name; a name the group has no picture for leaves it empty, after a
@@ -42,8 +42,8 @@ const LevelJson* BriefingScreenController::MissionLevel() const {
     if (!gc || !progress) return nullptr;
     int id = progress->unlockedLevelId;
     if (id < 0 || id >= int(gc->levelsJson.size())) {
-        Log::Line("Briefing: no level " + std::to_string(id) + " in " + std::to_string(gc->levelsJson.size()) +
-                  " levels");
+        Log::Line("Briefing: no level " + std::to_string(id) + " in " +
+                  std::to_string(gc->levelsJson.size()) + " levels");
         return nullptr;
     }
     return &gc->levelsJson[size_t(id)];
@@ -71,7 +71,8 @@ void BriefingScreenController::ShowUI_Start_Extra() {
     Countdowns::Destroy(enemyDataCountdown);
     const LevelJson* level = MissionLevel();
     GameController* gc = GameController::Current();
-    int levelId = GameStatsController::TempProgress() ? GameStatsController::TempProgress()->unlockedLevelId : 0;
+    int levelId =
+        GameStatsController::TempProgress() ? GameStatsController::TempProgress()->unlockedLevelId : 0;
     if (level && gc) {
         std::vector<std::string> ids;
         for (const WaveJson& wave : level->waves)
@@ -114,11 +115,13 @@ void BriefingScreenController::ShowNextEnemy() {
     ShowPicture(enemyImages.get(), e.name);
     LocalizedText::Show(enemyTitleText.get(), e.longName);
     LocalizedText::Follow(enemyDescriptionText.get(), [weapon = e.weapon, armor = e.armor, score = e.score] {
-        return Helpers::Localize("WEAPON") + ": " + Helpers::Localize(weapon) + "\n" + Helpers::Localize("ARMOR") + ": " +
-               Helpers::Localize(armor) + "\n" + Helpers::Localize("SCORE") + ": " + std::to_string(score);
+        return Helpers::Localize("WEAPON") + ": " + Helpers::Localize(weapon) + "\n" +
+               Helpers::Localize("ARMOR") + ": " + Helpers::Localize(armor) + "\n" +
+               Helpers::Localize("SCORE") + ": " + std::to_string(score);
     });
     Countdowns::Destroy(enemyDataCountdown);
-    enemyDataCountdown = Countdowns::Function(this, [this] { ShowNextEnemy(); }, kCardTime)
+    enemyDataCountdown = Countdowns::Function(
+                             this, [this] { ShowNextEnemy(); }, kCardTime)
                              ->SetOverrideTimeScale(true)
                              ->SetCountdownName("EnemyCard");
 }
@@ -132,12 +135,17 @@ void BriefingScreenController::ShowUI_Complete_Extra() {
         if (!frame) return;
         Transform* f = frame->transform;
         Countdowns::Scale(f, 1.f, kRevealTime)->SetFixedUpdate(false)->SetOverrideTimeScale(true);
-        Countdowns::Move(f, framePos, kRevealTime)->SetFixedUpdate(false)->SetOverrideTimeScale(true)->SetCompleteFunction([card, cardPos, cardHide] {
-            if (!card) return;
-            Transform* c = card->transform;
-            card->SetActive(true);
-            Countdowns::Move(c, cardHide, cardPos, kRevealTime)->SetFixedUpdate(false)->SetOverrideTimeScale(true);
-        });
+        Countdowns::Move(f, framePos, kRevealTime)
+            ->SetFixedUpdate(false)
+            ->SetOverrideTimeScale(true)
+            ->SetCompleteFunction([card, cardPos, cardHide] {
+                if (!card) return;
+                Transform* c = card->transform;
+                card->SetActive(true);
+                Countdowns::Move(c, cardHide, cardPos, kRevealTime)
+                    ->SetFixedUpdate(false)
+                    ->SetOverrideTimeScale(true);
+            });
     };
     if (logo) {
         Countdown* fade = Countdowns::Fade(logo, 1, kRevealTime)->SetOverrideTimeScale(true);

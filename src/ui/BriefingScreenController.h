@@ -17,7 +17,7 @@ struct LevelJson;
 // The mission briefing: the map's logo, the enemy kinds of the mission on a card that cycles every 2 s,
 // the boss's picture and name, and the GO button. Everything is rebuilt on every show.
 class BriefingScreenController : public BaseScreenController {
-  public:
+public:
     static constexpr float kCardTime = 2.0f;
     static constexpr float kRevealTime = 0.5f;
 
@@ -51,12 +51,12 @@ class BriefingScreenController : public BaseScreenController {
 
     void Start() override;
 
-  protected:
+protected:
     void UI_BackButton() override { OnClickBack(); }
     void ShowUI_Start_Extra() override;
     void ShowUI_Complete_Extra() override;
     void HideUI_Complete_Extra() override;
 
-  private:
+private:
     bool framesKnown_ = false;
 };

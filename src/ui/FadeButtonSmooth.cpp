@@ -6,7 +6,8 @@
 #include "toolkit/Countdown.h"
 #include "ui/UIButtonController.h"
 
-FadeButtonSmooth* FadeButtonSmooth::SetAttributes(UIButtonController* button, float start, float destination) {
+FadeButtonSmooth* FadeButtonSmooth::SetAttributes(UIButtonController* button, float start,
+                                                  float destination) {
     Init(button, start, destination);
     return this;
 }

@@ -7,7 +7,7 @@ class UIButtonController;
 
 // Fades a whole button (its images and its label) through its one alpha factor.
 class FadeButtonSmooth : public FadeSmoothOf<UIButtonController> {
-  public:
+public:
     FadeButtonSmooth* SetAttributes(UIButtonController* button, float start, float destination);
     void DOExecute(float l) override;
 

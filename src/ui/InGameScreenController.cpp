@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "audio/Sound.h"
 #include "audio/MyAudio.h"
+#include "audio/Sound.h"
+#include "components/LocalizedText.h"
 #include "core/GameController.h"
 #include "data/GameStatsController.h"
 #include "data/Progress.h"
-#include "player/PlayerActivator.h"
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
@@ -18,14 +18,14 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Utf8.h"
-#include "toolkit/Countdown.h"
-#include "toolkit/FlashCountdown.h"
-#include "toolkit/ValueSmooths.h"
+#include "player/PlayerActivator.h"
 #include "toolkit/Colors.h"
+#include "toolkit/Countdown.h"
 #include "toolkit/Countdowns.h"
+#include "toolkit/FlashCountdown.h"
 #include "toolkit/Helpers.h"
+#include "toolkit/ValueSmooths.h"
 #include "ui/FadeButtonSmooth.h"
-#include "components/LocalizedText.h"
 #include "ui/UIButtonController.h"
 #include "ui/UIController.h"
 
@@ -59,7 +59,8 @@ void InGameScreenController::Update() {
 
 void InGameScreenController::NoteSpeed() {
     Text* note = speedNote.get();
-    const int speed = GameStatsController::TempProgress() ? GameStatsController::TempProgress()->slowestSpeed : GameSpeed::kFull;
+    const int speed = GameStatsController::TempProgress() ? GameStatsController::TempProgress()->slowestSpeed
+                                                          : GameSpeed::kFull;
     if (!note || speed == speedNoted_) return;
     speedNoted_ = speed;
     note->gameObject->SetActive(speed < GameSpeed::kFull);
@@ -303,7 +304,9 @@ void InGameScreenController::ShowAnnounce(const std::string& text) {
     float fit = length > room ? room / length : 1.f;
     bool gameOver = text == "GAME OVER" || text == Helpers::Localize("GAME OVER");
     idFont = gameOver ? 1 : 0;
-    FontFace font = inGameFonts.empty() ? FontFace::Display : inGameFonts[size_t(std::min<int>(idFont, int(inGameFonts.size()) - 1))];
+    FontFace font = inGameFonts.empty()
+                        ? FontFace::Display
+                        : inGameFonts[size_t(std::min<int>(idFont, int(inGameFonts.size()) - 1))];
 
     std::vector<uint32_t> codepoints;
     for (size_t pos = 0; pos < text.size();) codepoints.push_back(Utf8::Decode(text, pos));
@@ -323,7 +326,8 @@ void InGameScreenController::ShowAnnounce(const std::string& text) {
             if (gameOver) t->color = gameOverColor;
         }
         characters.push_back(letter);
-        if (i > 0 && t && previous) x += fit * Helpers::DistanceBetweenCharacterInUI(t, codepoints[i], previousCode);
+        if (i > 0 && t && previous)
+            x += fit * Helpers::DistanceBetweenCharacterInUI(t, codepoints[i], previousCode);
         previous = t;
         previousCode = codepoints[i];
         Vector3 p = parent->position();
@@ -345,7 +349,10 @@ void InGameScreenController::ShowAnnounce(const std::string& text) {
                     ->SetEasing(Easing::_1_Sine)
                     ->SetInOut(Easing::In);
                 if (Text* tt = textRef.get())
-                    Countdowns::Fade(tt, 0, 0.5f)->SetDelay(kAnnounceW)->SetEasing(Easing::_3_Cubic_Default)->SetInOut(Easing::Out);
+                    Countdowns::Fade(tt, 0, 0.5f)
+                        ->SetDelay(kAnnounceW)
+                        ->SetEasing(Easing::_3_Cubic_Default)
+                        ->SetInOut(Easing::Out);
             });
     }
     float life = kLetterDelay * float(codepoints.size()) + kAnnounceW + kAnnounceT + 1;
@@ -399,19 +406,33 @@ InGameScreenController* InGameScreenController::Current() {
     return ui ? ui->inGameScreen : nullptr;
 }
 
-Text* InGameScreenController::MissionText() { return missionText.get(); }
+Text* InGameScreenController::MissionText() {
+    return missionText.get();
+}
 
-GameObject* InGameScreenController::MapGroup() { return mapElements.mapElements.get(); }
+GameObject* InGameScreenController::MapGroup() {
+    return mapElements.mapElements.get();
+}
 
-Text* InGameScreenController::SurvivalModeText() { return mapElements.survivalModeText.get(); }
+Text* InGameScreenController::SurvivalModeText() {
+    return mapElements.survivalModeText.get();
+}
 
-Image* InGameScreenController::TutorialHand() { return handTutorial.get(); }
+Image* InGameScreenController::TutorialHand() {
+    return handTutorial.get();
+}
 
-Image* InGameScreenController::TutorialArrow() { return arrowImage.get(); }
+Image* InGameScreenController::TutorialArrow() {
+    return arrowImage.get();
+}
 
-Text* InGameScreenController::TutorialText() { return tutorialText.get(); }
+Text* InGameScreenController::TutorialText() {
+    return tutorialText.get();
+}
 
-Joystick* InGameScreenController::GunJoystick() { return gunJoystick.get(); }
+Joystick* InGameScreenController::GunJoystick() {
+    return gunJoystick.get();
+}
 
 void InGameScreenController::ShowBombButton(bool shown) {
     UIButtonController* bomb = bombs.bombButton.get();

@@ -23,7 +23,7 @@ class UIButtonController;
 // letters slam in one after another, and the white flash layer. Almost everything is pushed in by the
 // level, the tank and the bosses; the screen itself only animates.
 class InGameScreenController : public BaseScreenController, public HudView {
-  public:
+public:
     // The HUD of the running scene's screens, or none.
     static InGameScreenController* Current();
     // Announcement timing: transformation time and wait time, seconds.
@@ -138,14 +138,14 @@ class InGameScreenController : public BaseScreenController, public HudView {
     void UI_BackButton() override { OnClickMenu(); }
     void ShowUI_ChangingSameScreen() override;
 
-  protected:
+protected:
     void ShowUI_Start_Extra() override;
     void ShowUI_EnableExtraButtons() override;
     void HideUI_Start_Extra() override;
     void HideUI_DisableExtraButtons() override;
     void HideUI_Complete_Extra() override;
 
-  private:
+private:
     void CompleteAnnounce();
     // Shows the score's slowest game speed beside it (the text changes only when the speed does).
     void NoteSpeed();
@@ -162,7 +162,7 @@ class InGameScreenController : public BaseScreenController, public HudView {
 
 // Sits on the boss-warning animation; its end calls WarningComplete.
 class IngameScreen_WarningComplete : public MyBehaviour {
-  public:
+public:
     Ref<InGameScreenController> ingame;
     void WarningComplete() {
         if (ingame) ingame->WarningAnimateComplete();

@@ -27,12 +27,15 @@ Box BoxOf(const UIButtonController* b) {
     auto* r = b->GetComponent<RectTransform>();
     Vector3 c[4];
     r->GetWorldCorners(c);
-    Vector2 lo{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y)}, hi{std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)};
+    Vector2 lo{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y)},
+        hi{std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)};
     return {lo, hi, (lo + hi) / 2.f};
 }
 }  // namespace
 
-UIButtonController* KeyboardFocus::focused() const { return focused_.get(); }
+UIButtonController* KeyboardFocus::focused() const {
+    return focused_.get();
+}
 
 const std::vector<UIButtonController*>& KeyboardFocus::Candidates() {
     candidates_.clear();
@@ -74,7 +77,8 @@ void KeyboardFocus::Move(Vector2 direction) {
     }
     // Lined-up buttons first: of the nearest row of them, the one most in line. Without any, the nearest
     // ahead, counting sideways distance double.
-    bool anyLined = std::any_of(options_.begin(), options_.end(), [](const FocusOption& o) { return o.lined; });
+    bool anyLined =
+        std::any_of(options_.begin(), options_.end(), [](const FocusOption& o) { return o.lined; });
     float nearest = -1;
     for (const FocusOption& o : options_)
         if (o.lined == anyLined && (nearest < 0 || o.along < nearest)) nearest = o.along;
@@ -137,7 +141,7 @@ void KeyboardFocus::Update() {
         stickPushed_ = true;
         if (!arrowHeld)
             Step(std::fabs(stick.x) > std::fabs(stick.y) ? Vector2{std::copysign(1.f, stick.x), 0}
-                                                          : Vector2{0, std::copysign(1.f, stick.y)});
+                                                         : Vector2{0, std::copysign(1.f, stick.y)});
     }
     Candidates();
     EnsureFocus();

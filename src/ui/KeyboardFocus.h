@@ -9,12 +9,12 @@
 class Image;
 class UIButtonController;
 
-// Lets the screens be played with a keyboard or a gamepad: the arrow keys (or the d-pad or left stick) move a focus
-// ring between the pressable buttons of the screen on top, Enter (or A) presses the focused one. The
-// ring shows once a key has been used (left and right adjust a focused slider) and hides again at the next touch. Screens that use the arrows
-// for play (the in-game screen) turn it off and take their own keys.
+// Lets the screens be played with a keyboard or a gamepad: the arrow keys (or the d-pad or left stick) move a
+// focus ring between the pressable buttons of the screen on top, Enter (or A) presses the focused one. The
+// ring shows once a key has been used (left and right adjust a focused slider) and hides again at the next
+// touch. Screens that use the arrows for play (the in-game screen) turn it off and take their own keys.
 class KeyboardFocus : public MyBehaviour {
-  public:
+public:
     Ref<Image> ring;
     // How far left and right move a focused slider.
     static constexpr float kSliderStep = 0.1f;
@@ -45,7 +45,7 @@ class KeyboardFocus : public MyBehaviour {
         bool lined;  // its extent overlaps the focused one's across the direction
     };
 
-  private:
+private:
     void EnsureFocus();
     // An arrow's or the stick's step in a direction (x, y: -1, 0 or 1).
     void Step(Vector2 direction);

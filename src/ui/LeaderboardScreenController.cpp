@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "components/LocalizedText.h"
 #include "core/GameController.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Text.h"
 #include "services/OrvoSDK.h"
 #include "toolkit/Helpers.h"
-#include "components/LocalizedText.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -52,8 +52,12 @@ void LeaderboardScreenController::ShowUI_Start_Extra() {
     Fill();
 }
 
-void LeaderboardScreenController::ShowUI_EnableExtraButtons() { boardGroup.Enable(); }
-void LeaderboardScreenController::HideUI_DisableExtraButtons() { boardGroup.Disable(); }
+void LeaderboardScreenController::ShowUI_EnableExtraButtons() {
+    boardGroup.Enable();
+}
+void LeaderboardScreenController::HideUI_DisableExtraButtons() {
+    boardGroup.Disable();
+}
 
 void LeaderboardScreenController::OnClickBoard(int board) {
     if (board < 0 || board >= BoardCount) {
@@ -98,10 +102,13 @@ void LeaderboardScreenController::Fill() {
         }
         const bool assisted = entries[i].gameSpeed < GameSpeed::kFull;
         std::string date = FormatDate(entries[i].date);
-        if (date.empty()) Log::Line("Leaderboard entry " + std::to_string(i + 1) + " has no readable date: \"" + entries[i].date.substr(0, 40) + "\"");
+        if (date.empty())
+            Log::Line("Leaderboard entry " + std::to_string(i + 1) + " has no readable date: \"" +
+                      entries[i].date.substr(0, 40) + "\"");
         if (Text* t = row.date.get()) {
             t->SetText(date);
-            t->rectTransform()->SetAnchorMin({t->rectTransform()->anchorMin().x, assisted ? kSpeedLine : 0.f});
+            t->rectTransform()->SetAnchorMin(
+                {t->rectTransform()->anchorMin().x, assisted ? kSpeedLine : 0.f});
         }
         if (Text* t = row.speed.get()) {
             t->gameObject->SetActive(assisted);
@@ -117,8 +124,8 @@ void LeaderboardScreenController::Fill() {
 std::string LeaderboardScreenController::FormatDate(const std::string& isoDate) {
     int y = 0, m = 0, d = 0;
     char rest = 0;
-    if (isoDate.size() != 10 || std::sscanf(isoDate.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &rest) != 3 || m < 1 ||
-        m > 12 || d < 1 || d > 31)
+    if (isoDate.size() != 10 || std::sscanf(isoDate.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &rest) != 3 ||
+        m < 1 || m > 12 || d < 1 || d > 31)
         return {};
     char out[24];
     if (NumberFormat::EffectiveCulture() == NumberFormat::Culture::Vietnamese) {

@@ -16,7 +16,7 @@ class Text;
 // leaderboard opens it through its show hook, which this screen installs; Close and the back key give
 // the menu back.
 class LeaderboardScreenController : public BaseScreenController {
-  public:
+public:
     enum Board { Campaign = 0, Survival = 1, BoardCount = 2 };
     // Where the score column ends, as a fraction of a row's width: the survival board gives the time
     // column room between the score and the date.
@@ -52,12 +52,12 @@ class LeaderboardScreenController : public BaseScreenController {
     void Awake() override;
     void OnDestroy() override;
 
-  protected:
+protected:
     void ShowUI_Start_Extra() override;
     void ShowUI_EnableExtraButtons() override;
     void HideUI_DisableExtraButtons() override;
 
-  private:
+private:
     void Fill();
     std::vector<LocalLeaderboard::Entry> entries_[BoardCount];
 };

@@ -5,8 +5,8 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "toolkit/Countdown.h"
-#include "toolkit/FlashCountdown.h"
 #include "toolkit/Countdowns.h"
+#include "toolkit/FlashCountdown.h"
 #include "ui/FadeButtonSmooth.h"
 #include "ui/UIButtonController.h"
 
@@ -26,7 +26,8 @@ void MenuScreenController::SetFadeSize(float size) {
 void MenuScreenController::SweepFade(float from, float to) {
     Countdowns::Destroy(sweep_);
     SetFadeSize(from);
-    sweep_ = Countdowns::Float(this, [this](float v) { SetFadeSize(v); }, from, to, kSweepTime)
+    sweep_ = Countdowns::Float(
+                 this, [this](float v) { SetFadeSize(v); }, from, to, kSweepTime)
                  ->SetOverrideTimeScale(true)
                  ->SetEasing(Easing::_3_Cubic_Default)
                  ->SetInOut(Easing::Out);
@@ -92,7 +93,8 @@ void MenuScreenController::ChangeMenu(Menu menu) {
         }
     currentMenu = menu;
     Countdowns::Destroy(change_);
-    change_ = Countdowns::Function(this, [this] { Change_AnimationMiddle(); }, kChangeHalfTime)
+    change_ = Countdowns::Function(
+                  this, [this] { Change_AnimationMiddle(); }, kChangeHalfTime)
                   ->SetOverrideTimeScale(true)
                   ->SetCountdownName("change");
 }

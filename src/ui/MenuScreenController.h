@@ -7,12 +7,12 @@
 
 class Image;
 
-// The main menu: the main button set (mission, survival, options, best scores) and, in its place when a campaign can
-// be continued, the continue set (continue, new game, cancel). Its show and hide are its own: a sweep of
-// the full-screen transition image uncovers the menu over 2 s, and the buttons come alive when the
+// The main menu: the main button set (mission, survival, options, best scores) and, in its place when a
+// campaign can be continued, the continue set (continue, new game, cancel). Its show and hide are its own: a
+// sweep of the full-screen transition image uncovers the menu over 2 s, and the buttons come alive when the
 // sweep has mostly opened; hiding sweeps it closed again before the next screen shows.
 class MenuScreenController : public BaseScreenController {
-  public:
+public:
     enum class Menu { Menu = 0, Continue = 1 };
 
     // Unscaled seconds of the menu's own animation.
@@ -44,13 +44,13 @@ class MenuScreenController : public BaseScreenController {
     void UI_BackButton() override;
     void ShowUI_ChangingSameScreen() override;
 
-  protected:
+protected:
     void ShowUI_Start_Extra() override;
     void HideUI_Start_Extra() override;
     void ShowUI_EnableExtraButtons() override;
     void HideUI_DisableExtraButtons() override;
 
-  private:
+private:
     void SweepFade(float from, float to);
     void SetSet(std::vector<Ref<UIButtonController>>& set, bool active, bool enabled);
     Ref<Countdown> sweep_;
@@ -60,7 +60,7 @@ class MenuScreenController : public BaseScreenController {
 
 // The continue choice, carried by the menu's continue set.
 class ContinuePopUpScreenController : public BaseScreenController {
-  public:
+public:
     void OnClickContinue();
     void OnClickNewGame();
     void OnClickCancel();

@@ -1,5 +1,6 @@
 #include "ui/OptionScreenControllers.h"
 
+#include "components/LocalizedText.h"
 #include "core/GameController.h"
 #include "data/GameStatsController.h"
 #include "platform/GameObject.h"
@@ -7,7 +8,6 @@
 #include "player/ControlTexts.h"
 #include "player/PlayerController.h"
 #include "services/AnalysticManager.h"
-#include "components/LocalizedText.h"
 #include "ui/SliderController.h"
 #include "ui/UIController.h"
 
@@ -38,7 +38,8 @@ void OptionScreenController::ShowControlScheme() {
     PlayerController* p = PlayerController::instance;
     if (!stats) return;
     controlGroup.Switch(stats->config.touchChosen ? stats->config.touchId : 0);
-    const char* help = ControlTexts::HelpKey(p ? p->currentControlId : stats->config.touchId, Input::lastDevice());
+    const char* help =
+        ControlTexts::HelpKey(p ? p->currentControlId : stats->config.touchId, Input::lastDevice());
     if (LocalizedText* t = controlsHelp.get(); t && help != shownHelp_) {
         t->key = help;
         t->Refresh();
@@ -50,12 +51,14 @@ void OptionScreenController::Update() {
     if (!gameObject->activeInHierarchy()) return;
     PlayerController* p = PlayerController::instance;
     GameStatsController* stats = GameStatsController::Instance();
-    if (p && stats && ControlTexts::HelpKey(p->currentControlId, Input::lastDevice()) != shownHelp_) ShowControlScheme();
+    if (p && stats && ControlTexts::HelpKey(p->currentControlId, Input::lastDevice()) != shownHelp_)
+        ShowControlScheme();
 }
 
 void OptionScreenController::ShowUI_Start_Extra() {
     ShowControlScheme();
-    if (GameStatsController* stats = GameStatsController::Instance()) languageGroup.Switch(int(stats->config.language));
+    if (GameStatsController* stats = GameStatsController::Instance())
+        languageGroup.Switch(int(stats->config.language));
     analyticsFileGroup.Switch(AnalysticManager::FileAllowed() ? 1 : 0);
 }
 
@@ -92,7 +95,8 @@ void OptionScreenController::OnClickRate() {
 }
 
 void OptionScreenController::OnClickAnalyticsFile(bool allowed) {
-    if (GameController* gc = GameController::Current()) gc->OnClickAnalyticsFile_OptionScreen(allowed ? 1 : 0);
+    if (GameController* gc = GameController::Current())
+        gc->OnClickAnalyticsFile_OptionScreen(allowed ? 1 : 0);
     analyticsFileGroup.Switch(AnalysticManager::FileAllowed() ? 1 : 0);
 }
 
@@ -116,8 +120,8 @@ void PauseScreenController::OnClickMenu() {
     if (GameController* gc = GameController::Current()) gc->OnClickMenu_PauseScreen();
 }
 
-void ConfirmScreenController::Ask(const std::string& questionKey, const std::string& quitKey, std::function<void()> onQuit,
-                                  std::function<void()> onCancel) {
+void ConfirmScreenController::Ask(const std::string& questionKey, const std::string& quitKey,
+                                  std::function<void()> onQuit, std::function<void()> onCancel) {
     if (LocalizedText* q = question.get()) {
         q->key = questionKey;
         q->Refresh();
@@ -130,9 +134,13 @@ void ConfirmScreenController::Ask(const std::string& questionKey, const std::str
     onCancel_ = std::move(onCancel);
 }
 
-void ConfirmScreenController::OnClickQuit() { Answer(onQuit_); }
+void ConfirmScreenController::OnClickQuit() {
+    Answer(onQuit_);
+}
 
-void ConfirmScreenController::OnClickCancel() { Answer(onCancel_); }
+void ConfirmScreenController::OnClickCancel() {
+    Answer(onCancel_);
+}
 
 void ConfirmScreenController::Answer(std::function<void()>& action) {
     std::function<void()> run = std::move(action);

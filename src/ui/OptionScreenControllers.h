@@ -13,7 +13,7 @@ class SliderController;
 // The options pop-up: music and sound volume, the control scheme, the language, whether analytics events
 // are kept in a local file, and a rating button.
 class OptionScreenController : public BaseScreenController {
-  public:
+public:
     Ref<SliderController> musicSlider;
     Ref<SliderController> soundSlider;
     // Choice 0 leaves the scheme to the device in use; choices 1..4 are the schemes.
@@ -41,10 +41,10 @@ class OptionScreenController : public BaseScreenController {
     void Update() override;
     void UI_BackButton() override { OnClickOk(); }
 
-  private:
+private:
     const char* shownHelp_ = nullptr;
 
-  protected:
+protected:
     // The choices shown follow the stored settings on every show.
     void ShowUI_Start_Extra() override;
     void ShowUI_EnableExtraButtons() override;
@@ -53,7 +53,7 @@ class OptionScreenController : public BaseScreenController {
 
 // Shown while play is paused.
 class PauseScreenController : public BaseScreenController {
-  public:
+public:
     void OnClickResume();
     void OnClickOption();
     void OnClickMenu();
@@ -64,7 +64,7 @@ class PauseScreenController : public BaseScreenController {
 // localisation keys (they follow a language switch); each answer closes the pop-up, then runs its action
 // once. The back key cancels.
 class ConfirmScreenController : public BaseScreenController {
-  public:
+public:
     Ref<LocalizedText> question;
     Ref<LocalizedText> quitLabel;
 
@@ -75,8 +75,9 @@ class ConfirmScreenController : public BaseScreenController {
     void OnClickCancel();
     void UI_BackButton() override { OnClickCancel(); }
 
-  private:
-    // Closes the pop-up and runs `action` once (the answers are dropped first, so a second press does nothing).
+private:
+    // Closes the pop-up and runs `action` once (the answers are dropped first, so a second press does
+    // nothing).
     void Answer(std::function<void()>& action);
     std::function<void()> onQuit_, onCancel_;
 };

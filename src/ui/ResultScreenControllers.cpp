@@ -2,6 +2,7 @@
 
 #include "ui/UIButtonController.h"
 
+#include "components/LocalizedText.h"
 #include "core/GameController.h"
 #include "data/GameStatsController.h"
 #include "platform/GameObject.h"
@@ -10,7 +11,6 @@
 #include "toolkit/Countdown.h"
 #include "toolkit/Countdowns.h"
 #include "toolkit/Helpers.h"
-#include "components/LocalizedText.h"
 
 int ResultScreenController::KillPercentage(int destroyed, int spawned) {
     if (spawned <= 0) return 0;
@@ -18,7 +18,8 @@ int ResultScreenController::KillPercentage(int destroyed, int spawned) {
 }
 
 void ResultScreenController::ShowUI_Start_Extra() {
-    for (Text* t : {scoreValueText.get(), enemiesDestroyedValueText.get(), killPercentageValueText.get(), FourthText()})
+    for (Text* t :
+         {scoreValueText.get(), enemiesDestroyedValueText.get(), killPercentageValueText.get(), FourthText()})
         if (t) t->SetText("");
     const Progress* progress = GameStatsController::TempProgress();
     const int used = progress ? progress->slowestSpeed : GameSpeed::kFull;
@@ -135,7 +136,8 @@ void EndScreenController::ShowUI_Start_Extra() {
 }
 
 void EndScreenController::ShowUI_EnableExtraButtons() {
-    bool finished = GameStatsController::Instance() && GameStatsController::Instance()->progress.campaignFinished;
+    bool finished =
+        GameStatsController::Instance() && GameStatsController::Instance()->progress.campaignFinished;
     for (auto& b : missionButtons)
         if (UIButtonController* button = b.get(); button && finished) button->Enable();
 }

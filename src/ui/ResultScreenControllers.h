@@ -9,11 +9,10 @@
 
 class UIButtonController;
 
-
 // The pop-ups that close a mission. The result pop-ups count their four figures up from 0 once their
 // show has completed, one row every half second.
 class ResultScreenController : public BaseScreenController {
-  public:
+public:
     static constexpr float kCountTime = 1.0f;
     static constexpr float kRowDelay = 0.5f;
 
@@ -25,7 +24,7 @@ class ResultScreenController : public BaseScreenController {
     // Kill percentage, rounded down; 0 when nothing was spawned.
     static int KillPercentage(int destroyed, int spawned);
 
-  protected:
+protected:
     void ShowUI_Start_Extra() override;
     void ShowUI_Complete_Extra() override;
     // The fourth row.
@@ -36,7 +35,7 @@ class ResultScreenController : public BaseScreenController {
 };
 
 class FinishLevelScreenController : public ResultScreenController {
-  public:
+public:
     Ref<Text> survivalBonusValueText;
     // Score per life left at the end of a mission.
     static constexpr int kBonusPerLife = 5000;
@@ -44,13 +43,13 @@ class FinishLevelScreenController : public ResultScreenController {
     void OnClickContinue();
     void UI_BackButton() override { OnClickContinue(); }
 
-  protected:
+protected:
     Text* FourthText() const override { return survivalBonusValueText.get(); }
     void CountFourthRow() override;
 };
 
 class GameOverScreenController : public ResultScreenController {
-  public:
+public:
     Ref<Text> mapReachedValueText;
     // The fourth row's label: "MAP REACHED" in a mission, "TIME SURVIVED" in survival.
     Ref<Text> mapReachedLabelText;
@@ -59,7 +58,7 @@ class GameOverScreenController : public ResultScreenController {
     void OnClickQuit();
     void UI_BackButton() override { OnClickQuit(); }
 
-  protected:
+protected:
     void ShowUI_Start_Extra() override;
     Text* FourthText() const override { return mapReachedValueText.get(); }
     void CountFourthRow() override;
@@ -67,19 +66,19 @@ class GameOverScreenController : public ResultScreenController {
 
 // Asks for a rating once; either answer brings the level-finished pop-up back.
 class RatingScreenController : public BaseScreenController {
-  public:
+public:
     void OnClickRate();
     void OnClickLater();
     void UI_BackButton() override { OnClickLater(); }
 
-  protected:
+protected:
     void ShowUI_Complete_Extra() override;
 };
 
 // After the last mission, and whenever a finished campaign is continued: the campaign's totals (score,
 // kills, lives lost, time) and a button per mission to play it again.
 class EndScreenController : public BaseScreenController {
-  public:
+public:
     static constexpr int kMissionButtons = 20;
 
     Ref<Text> scoreValueText, killsValueText, livesLostValueText, timeValueText;
@@ -89,7 +88,7 @@ class EndScreenController : public BaseScreenController {
     void OnClickReplay(int mission);
     void UI_BackButton() override { OnClickMain(); }
 
-  protected:
+protected:
     void ShowUI_Start_Extra() override;
     void ShowUI_EnableExtraButtons() override;
     void HideUI_DisableExtraButtons() override;

@@ -1,5 +1,6 @@
 #include "ui/ShopScreenController.h"
 
+#include "components/LocalizedText.h"
 #include "components/TransformExecutors.h"
 #include "core/GameController.h"
 #include "data/GameStatsController.h"
@@ -9,13 +10,12 @@
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "toolkit/Colors.h"
 #include "toolkit/Countdown.h"
 #include "toolkit/CountdownKinds.h"
-#include "toolkit/Colors.h"
 #include "toolkit/Countdowns.h"
 #include "toolkit/Helpers.h"
 #include "ui/KeyboardFocus.h"
-#include "components/LocalizedText.h"
 #include "ui/UIButtonController.h"
 #include "ui/UIController.h"
 
@@ -71,7 +71,8 @@ void ShopScreenController::Update() {
 }
 
 void ShopScreenController::FixedUpdate() {
-    for (RotateByAngleSpeedExecutor* r : {orbs.orbRotate1.get(), orbs.orbRotate2.get(), orbs.orbRotate3.get()})
+    for (RotateByAngleSpeedExecutor* r :
+         {orbs.orbRotate1.get(), orbs.orbRotate2.get(), orbs.orbRotate3.get()})
         if (r && r->gameObject->activeInHierarchy()) r->Execute();
 }
 
@@ -159,7 +160,8 @@ void ShopScreenController::UpdateOrbs() {
 
 void ShopScreenController::UpdatePoints() {
     GameStatsController* stats = GameStatsController::Instance();
-    LocalizedText::Show(skillPointsTitle.get(), "SKILL POINTS:", "", " " + std::to_string(stats ? stats->GetRemainingPoint() : 0));
+    LocalizedText::Show(skillPointsTitle.get(), "SKILL POINTS:", "",
+                        " " + std::to_string(stats ? stats->GetRemainingPoint() : 0));
 }
 
 // ---- Buttons ----
@@ -216,8 +218,10 @@ void ShopScreenController::RunDescriptionText(int id) {
     Text* t = skillDescriptionText.get();
     if (!t) return;
     descriptionLanguage_ = Localization::CurrentLanguage();
-    descriptionCountdown = Countdowns::TypeText(t, Helpers::Localize("SKILL DESCRIPTION " + std::to_string(id)), kDescriptionTime)
-                               ->SetEasing(Easing::_0_Linear);
+    descriptionCountdown =
+        Countdowns::TypeText(t, Helpers::Localize("SKILL DESCRIPTION " + std::to_string(id)),
+                             kDescriptionTime)
+            ->SetEasing(Easing::_0_Linear);
 }
 
 void ShopScreenController::FollowLanguage() {
@@ -371,9 +375,11 @@ void ShopScreenController::GlowSkill(int id) {
     image->color = {1, 1, 1, 0};
     float to = 2 * icon->transform->localScale.x;
     Ref<GameObject> glowRef = glow;
-    Countdown* scale = Countdowns::Scale(glow->transform, to, kGlowTime)->SetFixedUpdate(false)->SetCompleteFunction([glowRef] {
-        if (GameObject* g = glowRef.get()) Scene::current()->Destroy(g);
-    });
+    Countdown* scale = Countdowns::Scale(glow->transform, to, kGlowTime)
+                           ->SetFixedUpdate(false)
+                           ->SetCompleteFunction([glowRef] {
+                               if (GameObject* g = glowRef.get()) Scene::current()->Destroy(g);
+                           });
     countdownCompleteGroup.Add(scale);
     Countdowns::Fade(image, 1, 0.2f)->SetCompleteFunction([glowRef] {
         if (GameObject* g = glowRef.get())

@@ -17,7 +17,7 @@ class UIButtonController;
 // yet offered, its level and increase, decrease and select buttons; a picture of the tank shows what the
 // levels add, flashing white where it changes; the last selected skill's description types out.
 class ShopScreenController : public BaseScreenController {
-  public:
+public:
     static constexpr int kSkills = 6;
     static constexpr float kEffectTime = 0.5f;
     static constexpr float kGlowTime = 2.0f;
@@ -71,12 +71,12 @@ class ShopScreenController : public BaseScreenController {
     void Update() override;
     void FixedUpdate() override;
 
-  protected:
+protected:
     void ShowUI_Start_Extra() override;
     void ShowUI_EnableExtraButtons() override;
     void HideUI_DisableExtraButtons() override;
 
-  private:
+private:
     void HookStats();
     int Level(int id) const;
     void UpdateSkillButtons();
@@ -99,7 +99,7 @@ class ShopScreenController : public BaseScreenController {
 
 // A small pop-up sending the player back to the shop.
 class ShopWarningScreenController : public BaseScreenController {
-  public:
+public:
     void OnClickOk();
     void UI_BackButton() override { OnClickOk(); }
 };

@@ -16,7 +16,7 @@ class RectTransform;
 // first touch between the two track ends and the value goes to the executor every frame; the release
 // calls stopDragFunction once. Only a slider whose screen takes input answers touches.
 class SliderController : public MyBehaviour {
-  public:
+public:
     Transform* button = nullptr;  // the knob
     Transform* left = nullptr;
     Transform* right = nullptr;
@@ -28,7 +28,8 @@ class SliderController : public MyBehaviour {
     Helpers::Void stopDragFunction;
 
     // Places the knob for `percent` and keeps the callbacks; reports nothing itself.
-    void SetAttributes(float percent, std::function<void(float)> valueCallback, Helpers::Void stopDragCallback);
+    void SetAttributes(float percent, std::function<void(float)> valueCallback,
+                       Helpers::Void stopDragCallback);
     // The knob's place along the track, 0..1.
     float Percent() const;
     // Moves the knob by `delta` (keyboard and gamepad), reports the value and ends it like a release.
@@ -40,7 +41,7 @@ class SliderController : public MyBehaviour {
     bool TakesInput() const;
     void Update() override;
 
-  private:
+private:
     void PlaceKnob(float percent);
     // The knob's percent for a world x.
     float PercentAt(float x) const;

@@ -37,7 +37,8 @@ void UIButtonController::CollectImages() {
 void UIButtonController::SetHitTesting(bool on) {
     Button* b = uiButton.get();
     if (!b) return;
-    if (Graphic* g = b->targetGraphic.get() ? b->targetGraphic.get() : b->GetComponent<Graphic>()) g->raycastTarget = on;
+    if (Graphic* g = b->targetGraphic.get() ? b->targetGraphic.get() : b->GetComponent<Graphic>())
+        g->raycastTarget = on;
     b->interactable = on;
 }
 

@@ -14,7 +14,7 @@ class Text;
 // button's own interactable flag), one alpha for the whole button (its images and its label), and an
 // optional two-state switch look. A button takes no input from its creation until its screen enables it.
 class UIButtonController : public MyBehaviour {
-  public:
+public:
     // One image of the button with its authored alpha and colour.
     struct ButtonImage {
         float baseAlpha = 1;
@@ -58,7 +58,7 @@ class UIButtonController : public MyBehaviour {
 
     void Awake() override;
 
-  private:
+private:
     void UpdateImagesAlpha();
     void UpdateTextAlpha();
     void SetHitTesting(bool on);
@@ -67,7 +67,7 @@ class UIButtonController : public MyBehaviour {
 
 // A button whose label names a background picture set: a click shows that set.
 class SetSpriteIdButton : public UIButtonController {
-  public:
+public:
     void OnClick();
 };
 

@@ -6,15 +6,15 @@
 #include "platform/Log.h"
 #include "platform/input/Input.h"
 #include "ui/AccessibilityScreenController.h"
-#include "ui/BindingsScreenController.h"
 #include "ui/BaseScreenController.h"
+#include "ui/BindingsScreenController.h"
 #include "ui/BriefingScreenController.h"
 #include "ui/InGameScreenController.h"
 #include "ui/LeaderboardScreenController.h"
 #include "ui/MenuScreenController.h"
 #include "ui/OptionScreenControllers.h"
-#include "ui/ShopScreenController.h"
 #include "ui/ResultScreenControllers.h"
+#include "ui/ShopScreenController.h"
 
 // ---- Choreography ----
 
@@ -143,27 +143,47 @@ void UIController::OnUIShop() {
     PlayMenuMusic();
 }
 
-void UIController::OnUIShopWarning() { PopUpScreen(Screen(shopWarningScreen, "shop warning")); }
+void UIController::OnUIShopWarning() {
+    PopUpScreen(Screen(shopWarningScreen, "shop warning"));
+}
 
 void UIController::OnUIBriefing() {
     ChangeScreen(Screen(briefingScreen, "briefing"));
     PlayMenuMusic();
 }
 
-void UIController::OnUIInGame() { ChangeScreen(Screen(inGameScreen, "in-game")); }
-void UIController::OnUIPause() { PopUpScreen(Screen(pauseScreen, "pause")); }
-void UIController::OnUIOption() { PopUpScreen(Screen(optionScreen, "options")); }
-void UIController::OnUIAccessibility() { PopUpScreen(Screen(accessibilityScreen, "accessibility")); }
-void UIController::OnUIBindings() { PopUpScreen(Screen(bindingsScreen, "keys and buttons")); }
-void UIController::OnUIGameOver() { PopUpScreen(Screen(gameOverScreen, "game over")); }
-void UIController::OnUIFinishLevel() { PopUpScreen(Screen(finishLevelScreen, "level finished")); }
-void UIController::OnUIRating() { PopUpScreen(Screen(ratingScreen, "rating")); }
-void UIController::OnUIEnd() { ChangeScreen(Screen(endScreen, "end")); }
+void UIController::OnUIInGame() {
+    ChangeScreen(Screen(inGameScreen, "in-game"));
+}
+void UIController::OnUIPause() {
+    PopUpScreen(Screen(pauseScreen, "pause"));
+}
+void UIController::OnUIOption() {
+    PopUpScreen(Screen(optionScreen, "options"));
+}
+void UIController::OnUIAccessibility() {
+    PopUpScreen(Screen(accessibilityScreen, "accessibility"));
+}
+void UIController::OnUIBindings() {
+    PopUpScreen(Screen(bindingsScreen, "keys and buttons"));
+}
+void UIController::OnUIGameOver() {
+    PopUpScreen(Screen(gameOverScreen, "game over"));
+}
+void UIController::OnUIFinishLevel() {
+    PopUpScreen(Screen(finishLevelScreen, "level finished"));
+}
+void UIController::OnUIRating() {
+    PopUpScreen(Screen(ratingScreen, "rating"));
+}
+void UIController::OnUIEnd() {
+    ChangeScreen(Screen(endScreen, "end"));
+}
 
 void UIController::OnUILeaderboard() {
     if (!Screen(leaderboardScreen, "leaderboard")) return;
-    bool menuUp = menuScreen && currentScreen == menuScreen && !menuScreen->isHiding() && !currentPopUpScreen &&
-                  menuScreen->currentMenu == MenuScreenController::Menu::Menu;
+    bool menuUp = menuScreen && currentScreen == menuScreen && !menuScreen->isHiding() &&
+                  !currentPopUpScreen && menuScreen->currentMenu == MenuScreenController::Menu::Menu;
     if (!menuUp) {
         Log::Line("The best scores open only over the menu");
         return;
@@ -171,30 +191,38 @@ void UIController::OnUILeaderboard() {
     PopUpScreen(leaderboardScreen);
 }
 
-void UIController::OnUICloseLeaderboard() { ClosePopUp(leaderboardScreen); }
-void UIController::OnUICloseRating() { ClosePopUp(ratingScreen); }
+void UIController::OnUICloseLeaderboard() {
+    ClosePopUp(leaderboardScreen);
+}
+void UIController::OnUICloseRating() {
+    ClosePopUp(ratingScreen);
+}
 
-void UIController::OnUIConfirm(const std::string& questionKey, const std::string& quitKey, std::function<void()> onQuit,
-                               std::function<void()> onCancel) {
+void UIController::OnUIConfirm(const std::string& questionKey, const std::string& quitKey,
+                               std::function<void()> onQuit, std::function<void()> onCancel) {
     if (!Screen(confirmScreen, "confirmation")) return;
     confirmScreen->Ask(questionKey, quitKey, std::move(onQuit), std::move(onCancel));
     PopUpScreen(confirmScreen);
 }
 
 void UIController::OnClickQuitConfirm() {
-    if (confirmScreen && currentPopUpScreen == confirmScreen && confirmScreen->isButtonsEnabled) confirmScreen->OnClickQuit();
+    if (confirmScreen && currentPopUpScreen == confirmScreen && confirmScreen->isButtonsEnabled)
+        confirmScreen->OnClickQuit();
 }
 
 void UIController::OnClickCancelConfirm() {
-    if (confirmScreen && currentPopUpScreen == confirmScreen && confirmScreen->isButtonsEnabled) confirmScreen->OnClickCancel();
+    if (confirmScreen && currentPopUpScreen == confirmScreen && confirmScreen->isButtonsEnabled)
+        confirmScreen->OnClickCancel();
 }
 
 void UIController::PlayMenuMusic() {
-    if (AudioManager* audio = AudioManager::instance; audio && MyAudio::instance) audio->PlayMusic(MyAudio::instance->menu.get());
+    if (AudioManager* audio = AudioManager::instance; audio && MyAudio::instance)
+        audio->PlayMusic(MyAudio::instance->menu.get());
 }
 
 void UIController::PlayInGameMusic() {
-    if (AudioManager* audio = AudioManager::instance; audio && MyAudio::instance) audio->PlayMusic(MyAudio::instance->inGame.get());
+    if (AudioManager* audio = AudioManager::instance; audio && MyAudio::instance)
+        audio->PlayMusic(MyAudio::instance->inGame.get());
 }
 
 void UIController::ShowControlScheme() {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/MyBehaviour.h"
-#include "core/ScreenFlow.h"
 #include <functional>
 #include <string>
+#include "core/MyBehaviour.h"
+#include "core/ScreenFlow.h"
 
 #include "platform/Object.h"
 
@@ -30,7 +30,7 @@ class BindingsScreenController;
 // that has finished. Also passes the back key (Escape, a gamepad's B, a phone's back button) to the
 // screen on top.
 class BaseUIController : public MyBehaviour {
-  public:
+public:
     static inline BaseUIController* instance = nullptr;
 
     // The backdrop behind the menu screens, hidden during play.
@@ -56,7 +56,9 @@ class BaseUIController : public MyBehaviour {
     // Whether a pop-up lies over this full screen (its buttons stay off meanwhile).
     bool IsCovered(const BaseScreenController* screen) const;
     // The screen that takes input now: the pop-up when there is one, else the full screen.
-    BaseScreenController* TopScreen() const { return currentPopUpScreen ? currentPopUpScreen : currentScreen; }
+    BaseScreenController* TopScreen() const {
+        return currentPopUpScreen ? currentPopUpScreen : currentScreen;
+    }
 
     void Awake() override { instance = this; }
     void Update() override;
@@ -68,7 +70,7 @@ class BaseUIController : public MyBehaviour {
 // The game's screens, one reference each, set in the scene; the game controller asks for them through
 // the OnUI… operations on every change of its state.
 class UIController : public BaseUIController, public ScreenFlow {
-  public:
+public:
     // The screens of the running scene, or none.
     static UIController* Current() { return static_cast<UIController*>(instance); }
     MenuScreenController* menuScreen = nullptr;
@@ -130,7 +132,7 @@ class UIController : public BaseUIController, public ScreenFlow {
         BaseUIController::OnDestroy();
     }
 
-  private:
+private:
     void PlayMenuMusic();
     void PlayInGameMusic();
     // The screen, or none after a log line naming the missing one.

@@ -5,16 +5,16 @@
 #include <string_view>
 #include <utility>
 
+#include "components/LocalizedText.h"
 #include "data/GameStatsController.h"
 #include "platform/GameObject.h"
+#include "platform/Localization.h"
 #include "platform/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/Localization.h"
 #include "toolkit/Helpers.h"
-#include "components/LocalizedText.h"
 
 namespace {
 constexpr std::string_view kScreenPrefix = "UIE - ";
@@ -96,7 +96,8 @@ void UIScale::Collect() {
         for (Transform* c : s->children()) CollectPiece(c, screen);
         for (Text* t : s->gameObject->GetComponentsInChildren<Text>(true))
             if (t->bestFit && t->fontSize < kLargeText)
-                screen.labels.push_back({t, t->fontSize, t->bestFitMinSize, UnderFixed(t->transform), !t->GetComponent<LocalizedText>()});
+                screen.labels.push_back({t, t->fontSize, t->bestFitMinSize, UnderFixed(t->transform),
+                                         !t->GetComponent<LocalizedText>()});
         screens_.push_back(std::move(screen));
     }
 }
@@ -194,7 +195,8 @@ float UIScale::Limit(Screen& screen, float scale, Vector2 canvas) {
             RectTransform* parent = own->parentRect();
             Vector2 lo = parent ? parent->WorldToLocal({c[0].x, c[0].y}) : Vector2{c[0].x, c[0].y};
             Vector2 hi = parent ? parent->WorldToLocal({c[2].x, c[2].y}) : Vector2{c[2].x, c[2].y};
-            box = {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)};
+            box = {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x),
+                   std::fabs(hi.y - lo.y)};
             extents.emplace_back(box, AnchorPoint(own));
             continue;
         }
@@ -255,12 +257,14 @@ void UIScale::GrowLabels(Screen& screen, float scale) {
                 return s.font == t->font && s.size == l.size && std::fabs(s.width - box.width) < 0.5f &&
                        std::fabs(s.height - box.height) < 0.5f && s.rest == rest;
             });
-            if (found == sets.end()) found = sets.insert(sets.end(), Set{t->font, l.size, box.width, box.height, rest, rest});
+            if (found == sets.end())
+                found = sets.insert(sets.end(), Set{t->font, l.size, box.width, box.height, rest, rest});
             setOf[i] = size_t(found - sets.begin());
             // What the label shows in this language: its translation, or its fixed word.
             const auto* localized = t->GetComponent<LocalizedText>();
             const std::string before = t->text;
-            if (localized->enabled()) t->SetText(localized->prefix + Helpers::Localize(localized->key) + localized->suffix);
+            if (localized->enabled())
+                t->SetText(localized->prefix + Helpers::Localize(localized->key) + localized->suffix);
             t->fontSize = int(std::floor(float(l.size) * rest));
             t->bestFitMinSize = l.size;
             const float fits = t->FitsRect() ? float(t->shownFontSize()) / float(l.size) : 1.f;

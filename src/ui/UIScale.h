@@ -33,7 +33,7 @@ class Transform;
 // text filled by code (a score, a description) is asked for the rest and shrinks to fit what it shows.
 // Texts of kLargeText units or more grow with their piece only.
 class UIScale : public MyBehaviour {
-  public:
+public:
     // Canvas units every piece keeps from the canvas edges.
     static constexpr float kMargin = 16;
     // Texts built at this size or larger (titles on their ribbons, the big Go, the game's name) are large
@@ -53,7 +53,7 @@ class UIScale : public MyBehaviour {
     // Follows the setting and the canvas size.
     void LateUpdate() override;
 
-  private:
+private:
     struct Piece {
         Ref<RectTransform> rect;
         bool row = false;

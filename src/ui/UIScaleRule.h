@@ -5,7 +5,7 @@
 // How one element of a screen grows with the player's UI scale. An element of a screen without a rule
 // grows about its anchor (see UIScale); this rule says otherwise.
 class UIScaleRule : public Component {
-  public:
+public:
     enum class Mode {
         // Keeps its size and place (moved or scaled by its screen's code); the pieces that grow keep
         // clear of it.

@@ -18,7 +18,7 @@ namespace {
 
 // The game's audio built from the real clip library, in a headless scene on the silent driver.
 class AudioScene : public SceneTest {
-  protected:
+protected:
     static void SetUpTestSuite() {
         AudioLibrary::SetFolder("");
         AudioLibrary::LoadAll();

@@ -25,7 +25,7 @@ inline std::unique_ptr<AudioClip> Clip(const std::string& name, float seconds) {
 // A headless scene on the silent driver (frames of exactly 1/60 s = 735 samples) with a statistics
 // controller for the volumes and an audio manager with its two music players and voice parents.
 class AudioManagerTest : public SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         AudioSystem::Open(true);

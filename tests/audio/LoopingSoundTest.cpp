@@ -11,7 +11,7 @@ using audiotest::AudioManagerTest;
 namespace {
 
 class LoopingSoundTest : public AudioManagerTest {
-  protected:
+protected:
     void SetUp() override {
         AudioManagerTest::SetUp();
         hum = manager->AddLoopingSound("hum", NewClip("hum", 1));

@@ -17,7 +17,7 @@ namespace {
 
 // Two registered tracks; the players start silent, as the scene sets them.
 class MusicTest : public AudioManagerTest {
-  protected:
+protected:
     void SetUp() override {
         AudioManagerTest::SetUp();
         manager->music1->SetVolume(0);

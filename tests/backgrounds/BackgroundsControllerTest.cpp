@@ -18,7 +18,7 @@
 namespace {
 // The game's backgrounds, as the scene builder makes them, under a camera at the origin.
 class BackgroundsTest : public SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         scene->BeginBuild();

@@ -20,7 +20,7 @@
 namespace {
 // The whole game scene after its start-up, on the menu with the backgrounds scrolling.
 class CameraShakeTest : public SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         BuildGameScene(*scene);

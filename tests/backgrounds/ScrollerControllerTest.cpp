@@ -19,7 +19,7 @@ using Dir = ScrollerController::Direction;
 // A camera with its instance (11.25 x 20 units visible) and one scroller with `count` tiles laid edge to
 // edge from the bottom-left corner of the view, back to front along the scroll direction.
 class ScrollerTest : public SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         Random::InitState(3);

@@ -14,7 +14,7 @@ namespace {
 constexpr float kHudRows = 200.f / 1920.f;
 
 class BossArenaBounds : public BossGame {
-  protected:
+protected:
     // The highest point any picture of the boss reaches this frame (rotation ignored).
     static float Top(BossController* boss, std::string* who = nullptr) {
         float top = -1e9f;
@@ -35,8 +35,8 @@ class BossArenaBounds : public BossGame {
 
 // Once in position, no boss flies its fight under the HUD's rows.
 TEST_F(BossArenaBounds, EveryBossFightsBelowTheHud) {
-    const char* bosses[] = {"Boss-Blimp", "Boss-Airship", "Boss-Worm",       "Boss-Wrecker", "Boss-Jumper",
-                            "Boss-Octopus", "Boss-GunTank", "Boss-Helicopter", "Boss-Ship",  "Boss-Final"};
+    const char* bosses[] = {"Boss-Blimp",   "Boss-Airship", "Boss-Worm",       "Boss-Wrecker", "Boss-Jumper",
+                            "Boss-Octopus", "Boss-GunTank", "Boss-Helicopter", "Boss-Ship",    "Boss-Final"};
     for (const char* name : bosses) {
         SCOPED_TRACE(name);
         BossController* boss = UntilBossSpawned(name);

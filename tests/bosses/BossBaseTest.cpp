@@ -196,7 +196,8 @@ TEST_F(BossBase, DeathSequenceRunsOnceWithSmallExplosionsThenTheFinalExplosion) 
     // One repeating timer for the dying sound (played several times by now) and one for the small
     // explosions.
     int repeating = 0;
-    for (Countdown* c : boss->gameObject->GetComponents<Countdown>()) repeating += c->autoRestart && !c->isRemoved();
+    for (Countdown* c : boss->gameObject->GetComponents<Countdown>())
+        repeating += c->autoRestart && !c->isRemoved();
     EXPECT_EQ(repeating, 2);
     int halfway = boss->miniExplosionCount();
     EXPECT_GT(halfway, 60) << "one per frame at the default period";
@@ -219,7 +220,8 @@ TEST_F(BossBase, DifferentTargetNeverAnswersTheCurrentOne) {
     getter->bossController = boss;
     boss->differentCanDamageTransformGetter = getter;
     Seconds(1.1f);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(boss->FindDifferentCanDamageTransform(part->transform), part2->transform);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(boss->FindDifferentCanDamageTransform(part->transform), part2->transform);
     scene->Destroy(second);
     Frames(1);
     // One part left: the boss itself, unless the boss is the current target.

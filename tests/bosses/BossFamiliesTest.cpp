@@ -9,8 +9,8 @@
 #include "bosses/BossGunWindUp.h"
 #include "bosses/BossTestKit.h"
 #include "bosses/BossWormController.h"
-#include "core/GameController.h"
 #include "components/ValueComponents.h"
+#include "core/GameController.h"
 #include "level/SpawnerController.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -83,8 +83,9 @@ TEST_F(BossFamilies, ATiersRowSetsHowOftenTheGunsFireAndHowTheWormAttacks) {
     };
     for (const char* name : {"Boss-Helicopter", "Boss-Jumper"}) {
         SCOPED_TRACE(name);
-        BossEachLevelJson& row = std::string(name) == "Boss-Helicopter" ? static_cast<BossEachLevelJson&>(gc->bossesJson.helicopter[0])
-                                                                        : gc->bossesJson.jumper[0];
+        BossEachLevelJson& row = std::string(name) == "Boss-Helicopter"
+                                     ? static_cast<BossEachLevelJson&>(gc->bossesJson.helicopter[0])
+                                     : gc->bossesJson.jumper[0];
         row.fireRate = 1;
         std::vector<float> built = periods(name);
         row.fireRate = 2;
@@ -126,8 +127,10 @@ TEST_F(BossFamilies, GunTankIsReadyFiveSecondsAfterItsFirstFrameAndTracksAsIfThe
     EXPECT_TRUE(gunTank->isReady);
     EXPECT_TRUE(gunTank->collider->enabled());
     const PlayZone& zone = gc->playZone;
-    EXPECT_FLOAT_EQ(BossGunTankController::TargetPercent(zone.left), BossGunTankController::TargetPercent(zone.left + 2));
-    EXPECT_LT(BossGunTankController::TargetPercent(zone.left + 2), BossGunTankController::TargetPercent(zone.left + 3));
+    EXPECT_FLOAT_EQ(BossGunTankController::TargetPercent(zone.left),
+                    BossGunTankController::TargetPercent(zone.left + 2));
+    EXPECT_LT(BossGunTankController::TargetPercent(zone.left + 2),
+              BossGunTankController::TargetPercent(zone.left + 3));
     // It keeps across from the tank: with the tank held at the left, it ends up on the left half.
     for (int i = 0; i < 12 * 60; ++i) {
         tank->transform->SetPosition({zone.left + 0.5f, zone.bottom + 1, 0});
@@ -161,7 +164,8 @@ TEST_F(BossFamilies, GunTankCannonHoldsItsAimWhileItsGlowWindsUpAndFiresAlongTha
     auto shells = [&] {
         std::vector<Rigidbody2D*> found;
         for (Transform* t : gc->enemyBulletsParent->children())
-            if (t->gameObject->activeInHierarchy() && t->gameObject->name.find("Cannon-Shell") != std::string::npos)
+            if (t->gameObject->activeInHierarchy() &&
+                t->gameObject->name.find("Cannon-Shell") != std::string::npos)
                 found.push_back(t->gameObject->GetComponent<Rigidbody2D>());
         return found;
     };
@@ -180,7 +184,8 @@ TEST_F(BossFamilies, GunTankCannonHoldsItsAimWhileItsGlowWindsUpAndFiresAlongTha
     EXPECT_FALSE(windUp->charging());
     EXPECT_FALSE(glow->enabled());
     Seconds(0.5f);
-    EXPECT_GT(windUp->transform->rotationZ(), held + 5) << "free again, it turns toward the tank on the right";
+    EXPECT_GT(windUp->transform->rotationZ(), held + 5)
+        << "free again, it turns toward the tank on the right";
 }
 
 TEST_F(BossFamilies, ShipTurretsAimByWhereTheTankIsAcrossTheScreen) {

@@ -45,7 +45,8 @@ TEST_P(BossFight, IsFoughtToItsEndThroughTheLevel) {
     int peakShots = 0;
     Ref<BossController> alive(boss);
     for (int f = 0; f < 120 * 60 && alive && !alive->isBossDieExecuted; ++f) {
-        if (f % 6 == 0 && alive->collider->enabled()) alive->PlayerBulletHit_FromPlayerBullet(configured / 150);
+        if (f % 6 == 0 && alive->collider->enabled())
+            alive->PlayerBulletHit_FromPlayerBullet(configured / 150);
         peakShots = std::max(peakShots, level()->LiveEnemyBulletCount());
         Frames(1);
     }
@@ -60,12 +61,15 @@ TEST_P(BossFight, IsFoughtToItsEndThroughTheLevel) {
     EXPECT_EQ(hud->bossBarsHidden, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bosses, BossFight, ::testing::Values("Boss-Blimp", "Boss-GunTank", "Boss-Helicopter", "Boss-Ship", "Boss-Airship"),
+INSTANTIATE_TEST_SUITE_P(Bosses, BossFight,
+                         ::testing::Values("Boss-Blimp", "Boss-GunTank", "Boss-Helicopter", "Boss-Ship",
+                                           "Boss-Airship"),
                          [](const auto& info) { return std::string(info.param).substr(5); });
 
 }  // namespace
 
 namespace {
-INSTANTIATE_TEST_SUITE_P(MoreBosses, BossFight, ::testing::Values("Boss-Wrecker", "Boss-Octopus", "Boss-Final"),
+INSTANTIATE_TEST_SUITE_P(MoreBosses, BossFight,
+                         ::testing::Values("Boss-Wrecker", "Boss-Octopus", "Boss-Final"),
                          [](const auto& info) { return std::string(info.param).substr(5); });
 }  // namespace

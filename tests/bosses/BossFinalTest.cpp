@@ -5,8 +5,8 @@
 #include "bosses/BossTestKit.h"
 #include "components/ValueComponents.h"
 #include "level/SpawnerController.h"
-#include "toolkit/Countdown.h"
 #include "platform/physics/Collider2D.h"
+#include "toolkit/Countdown.h"
 
 namespace {
 
@@ -109,7 +109,8 @@ protected:
     // A gun of the form showing is switched on.
     bool GunsOn() {
         for (const Ref<SpawnerController>& r : guns->spawners)
-            if (SpawnerController* s = r.get(); s && s->isActivating && s->gameObject->activeInHierarchy()) return true;
+            if (SpawnerController* s = r.get(); s && s->isActivating && s->gameObject->activeInHierarchy())
+                return true;
         return false;
     }
     BossController* boss = nullptr;

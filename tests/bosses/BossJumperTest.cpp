@@ -43,12 +43,12 @@ TEST_F(JumperFight, LeapsTowardTheTankUnlessASideEdgeIsNear) {
         bool action;
         float want;
     } cases[] = {
-        {0, 3, true, h},           // toward a tank to the right
-        {0, -3, true, -h},         // to the left
-        {near, zone.right, true, 0},   // too near the right edge: straight up
-        {-near, zone.left, true, 0},   // too near the left edge
-        {0, -3, false, h},         // tank dead: to the right by default
-        {near, -3, false, 0},      // ... until the right edge stops it
+        {0, 3, true, h},              // toward a tank to the right
+        {0, -3, true, -h},            // to the left
+        {near, zone.right, true, 0},  // too near the right edge: straight up
+        {-near, zone.left, true, 0},  // too near the left edge
+        {0, -3, false, h},            // tank dead: to the right by default
+        {near, -3, false, 0},         // ... until the right edge stops it
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(boss->SideSpeed(c.boss, c.player, c.action), c.want) << c.boss << " " << c.player;

@@ -64,7 +64,7 @@ TEST_F(WreckerFight, TowerCyclesItsSixMovesAndTheBallSwingsTowardEachMove) {
     struct Move {
         Transform *from, *to;
         Direction dir;
-    } expected[] = {{l, r, Direction::RIGHT}, {r, m, Direction::LEFT}, {m, r, Direction::RIGHT},
+    } expected[] = {{l, r, Direction::RIGHT}, {r, m, Direction::LEFT},  {m, r, Direction::RIGHT},
                     {r, l, Direction::LEFT},  {l, m, Direction::RIGHT}, {m, l, Direction::LEFT}};
     std::vector<Move> seen;
     std::vector<std::pair<float, float>> swings;
@@ -171,7 +171,8 @@ TEST_F(WreckerFight, DrivesInFromTheRightAndKeepsAcrossFromTheTank) {
     }
     float x = boss->transform->position().x;
     // The tank at -4 is 14% across; the vehicle's span is 2.6 inside each edge.
-    float want = zone.left + 2.6f + (zone.right - zone.left - 5.2f) * ((-4 - zone.left) / (zone.right - zone.left));
+    float want =
+        zone.left + 2.6f + (zone.right - zone.left - 5.2f) * ((-4 - zone.left) / (zone.right - zone.left));
     EXPECT_NEAR(x, want, 1.0f);
 }
 

@@ -34,8 +34,9 @@ struct MissionResult {
 // Reads a line of the mission log ("mission N: won, score S, kills K of T, lives lost L, time T s").
 bool ParseMissionLine(const std::string& line, MissionResult& r) {
     char outcome[8] = {};
-    int n = std::sscanf(line.c_str(), "mission %d: %7[a-z], score %d, kills %d of %d, lives lost %d, time %f s",
-                        &r.mission, outcome, &r.score, &r.kills, &r.spawned, &r.livesLost, &r.time);
+    int n =
+        std::sscanf(line.c_str(), "mission %d: %7[a-z], score %d, kills %d of %d, lives lost %d, time %f s",
+                    &r.mission, outcome, &r.score, &r.kills, &r.spawned, &r.livesLost, &r.time);
     r.won = std::string(outcome) == "won";
     return n == 7;
 }
@@ -70,7 +71,8 @@ protected:
         config.hideTutorial = true;
         ASSERT_TRUE(Storage::WriteFile(Storage::DataFolder() + "/config.json", JsonRecord::Write(config)));
         if (progress) {
-            ASSERT_TRUE(Storage::WriteFile(Storage::DataFolder() + "/progress.json", JsonRecord::Write(*progress)));
+            ASSERT_TRUE(
+                Storage::WriteFile(Storage::DataFolder() + "/progress.json", JsonRecord::Write(*progress)));
         }
     }
     AutoPlayer* StartGame(uint32_t seed) {
@@ -105,7 +107,8 @@ protected:
                                      << (gc ? int(gc->state) : -1) << ", last pressed " << bot->lastPressed();
         EXPECT_EQ(GameController::missionLog.size(), 1u) << "mission " << index + 1;
         if (!GameController::missionLog.empty()) {
-            EXPECT_TRUE(ParseMissionLine(GameController::missionLog.back(), r)) << GameController::missionLog.back();
+            EXPECT_TRUE(ParseMissionLine(GameController::missionLog.back(), r))
+                << GameController::missionLog.back();
         }
         EXPECT_EQ(r.mission, index + 1);
         return r;
@@ -119,10 +122,12 @@ TEST(PreparedProgress, SpendsThePointsOfTheMissionsPlayedInSkillOrderAndHoldsThe
     EXPECT_EQ(PreparedProgress(19).unlockedLevelId, 19);
     // Upgrades: one level per two missions cleared, rays first.
     Progress five = PreparedProgress(5);
-    EXPECT_EQ((std::vector<int>{five.bulletRaysLevel, five.bulletDamageLevel, five.bulletRateLevel, five.tankSpeedLevel}),
+    EXPECT_EQ((std::vector<int>{five.bulletRaysLevel, five.bulletDamageLevel, five.bulletRateLevel,
+                                five.tankSpeedLevel}),
               (std::vector<int>{1, 1, 0, 0}));
     Progress last = PreparedProgress(19);
-    EXPECT_EQ((std::vector<int>{last.bulletRaysLevel, last.bulletDamageLevel, last.bulletRateLevel, last.tankSpeedLevel}),
+    EXPECT_EQ((std::vector<int>{last.bulletRaysLevel, last.bulletDamageLevel, last.bulletRateLevel,
+                                last.tankSpeedLevel}),
               (std::vector<int>{3, 2, 2, 2}));
 }
 

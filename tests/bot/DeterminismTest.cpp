@@ -28,7 +28,7 @@ long FirstParting(const std::vector<uint64_t>& a, const std::vector<uint64_t>& b
 // process, and from the recording without the bot at other frame rates. Each step's state hash is kept,
 // so that a failure names the first step where two runs part.
 class Determinism : public SceneTest {
-  protected:
+protected:
     struct Run {
         std::vector<uint64_t> hashes;  // the state at the start of each step
         std::vector<std::string> missions;
@@ -48,7 +48,9 @@ class Determinism : public SceneTest {
         }
         if (replay && !replay->playing()) {
             std::string error;
-            EXPECT_TRUE(replay->BeginRecording((folder / "run.rpl").string(), 7, error, AutoPlayer::kReplayOfTheBot)) << error;
+            EXPECT_TRUE(
+                replay->BeginRecording((folder / "run.rpl").string(), 7, error, AutoPlayer::kReplayOfTheBot))
+                << error;
         }
         scene.reset();
         Time::Reset();

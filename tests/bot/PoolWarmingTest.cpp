@@ -53,7 +53,8 @@ TEST_F(PoolWarmingTest, TheBotsMissionTakesEveryObjectFromAFilledPool) {
     }
     ASSERT_NE(GameController::levelEndFrame, 0u) << "mission 1 did not end in 400 s";
     ASSERT_EQ(GameController::missionLog.size(), 1u);
-    EXPECT_NE(GameController::missionLog[0].find("mission 1: won"), std::string::npos) << GameController::missionLog[0];
+    EXPECT_NE(GameController::missionLog[0].find("mission 1: won"), std::string::npos)
+        << GameController::missionLog[0];
     ASSERT_NE(PoolManager::instance, nullptr);
     ASSERT_FALSE(gc->levelsJson.empty());
     ASSERT_FALSE(gc->levelsJson[0].pools.empty());

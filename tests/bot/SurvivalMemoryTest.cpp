@@ -55,7 +55,8 @@ TEST_F(SurvivalMemoryTest, Long_AnHourOfSurvivalKeepsMemoryFlat) {
         if (frame % 30 == 0) Draw();
         if (frame % kMinute == 0) curve.push_back(ResidentMb());
     }
-    EXPECT_TRUE(GameController::missionLog.empty()) << "the game ended: " << GameController::missionLog.front();
+    EXPECT_TRUE(GameController::missionLog.empty())
+        << "the game ended: " << GameController::missionLog.front();
     EXPECT_EQ(gc->state, GameController::State::INGAME);
     std::printf("resident MB by game minute:");
     for (size_t m = 0; m < curve.size(); ++m) std::printf(" %zu:%.1f", m, curve[m]);

@@ -85,7 +85,7 @@ struct HolderOnlyGame : GameController {
 int CountLogged(const std::vector<std::string>& logs, const std::string& text);
 
 class BehaviourTest : public SceneTest {
-  protected:
+protected:
     void SetUp() override;
     RecordingExecutor* Recorder(GameObject* g, const std::string& id);
     // A trigger box on `g`; with `body` a kinematic body too, so contacts with plain colliders exist.

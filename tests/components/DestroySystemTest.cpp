@@ -50,7 +50,7 @@ Prefab BulletTemplate(const std::string& name, TrailKind kind) {
 }
 
 class DestroySystems : public BehaviourTest {
-  protected:
+protected:
     GameObject* Take(const Prefab& p, Vector3 at) { return PoolManager::PoolInstantiate(p, at, nullptr); }
     static Transform* TrailOf(GameObject* bullet) { return bullet->transform->Find("Trail"); }
 };

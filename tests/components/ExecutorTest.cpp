@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "BehaviourTestKit.h"
 #include "components/BaseExecutor.h"
 #include "components/ConditionSystem.h"
 #include "components/Group.h"
@@ -10,7 +11,6 @@
 #include "components/TransformController.h"
 #include "components/TransformExecutors.h"
 #include "components/ValueComponents.h"
-#include "BehaviourTestKit.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Random.h"
@@ -68,7 +68,7 @@ float AngleBetween(float a, float b) {
 }
 
 class Executors : public SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         Random::InitState(5);

@@ -10,7 +10,7 @@ using namespace behaviourtest;
 
 namespace {
 class TriggerDamage : public BehaviourTest {
-  protected:
+protected:
     RecordingColliderExecutor* ColliderRecorder(GameObject* g, const std::string& id) {
         auto* e = g->AddComponent<RecordingColliderExecutor>();
         e->journal = &journal;
@@ -315,7 +315,15 @@ TEST_F(TriggerDamage, DamageModelTable) {
         {"overkill is one death, no hit", {"Enemy"}, missileDamage, 1, "Enemy", 10, 0, 1, 1},
         {"shots after the death find nothing to hit", {"Enemy"}, missileDamage, 4, "Enemy", 10, 0, 1, 1},
         {"laser steps add up to a death", {"Enemy"}, laserDamage, 4, "Enemy", 2, 3, 1, 4},
-        {"player bullet -> enemy bullet", {"Enemy", "EnemyBullet"}, bulletDamage, 2, "EnemyBullet", 1, 0, 1, 1},
+        {"player bullet -> enemy bullet",
+         {"Enemy", "EnemyBullet"},
+         bulletDamage,
+         2,
+         "EnemyBullet",
+         1,
+         0,
+         1,
+         1},
         {"mega laser kills any normal enemy", {"Enemy"}, 99999, 1, "Enemy", 500, 0, 1, 1},
         {"mega laser beam hits on a boss", {"Enemy"}, megaLaserDamage / 60, 3, "Enemy", 1000, 3, 0, 3},
         {"player bullet does not hurt the player", {"Enemy"}, bulletDamage, 2, "Player", 1, 0, 0, 0},

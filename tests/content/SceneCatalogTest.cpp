@@ -11,8 +11,8 @@ TEST(SceneCatalog, NamesTheGameTheViewersAndEveryBossArenaOnce) {
     ASSERT_FALSE(names.empty());
     EXPECT_EQ(names.front(), "game");
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "no name twice";
-    for (const char* name : {"gallery", "effects", "backgrounds", "enemies", "wave", "tank", "skills", "boss-Blimp",
-                             "boss-GunTank", "boss-Worm", "boss-Final"})
+    for (const char* name : {"gallery", "effects", "backgrounds", "enemies", "wave", "tank", "skills",
+                             "boss-Blimp", "boss-GunTank", "boss-Worm", "boss-Final"})
         EXPECT_TRUE(SceneCatalog::Has(name)) << name;
     EXPECT_EQ(SceneCatalog::NameList().find("game, gallery"), 0u);
 }

@@ -73,7 +73,7 @@ std::string SpriteOf(const char* templateName) {
 }  // namespace
 
 class ThreatLook : public SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         SpriteLibrary::EnsureLoaded();
@@ -84,10 +84,11 @@ class ThreatLook : public SceneTest {
 };
 
 TEST_F(ThreatLook, EnemyShotsAreRimmedInWhiteAndTheTanksShotsAndWarningsInInk) {
-    std::vector<const char*> threats(std::begin(EnemyTemplates::kProjectiles), std::end(EnemyTemplates::kProjectiles));
+    std::vector<const char*> threats(std::begin(EnemyTemplates::kProjectiles),
+                                     std::end(EnemyTemplates::kProjectiles));
     for (const char* boss : {BossTemplates::kBullet, BossTemplates::kCannonShell, BossTemplates::kLobShell,
-                             BossTemplates::kMissile, BossTemplates::kBomb, "Boss-Blimp-Bullet", "Boss-Meteor",
-                             "Boss-Octopus-Bolt"})
+                             BossTemplates::kMissile, BossTemplates::kBomb, "Boss-Blimp-Bullet",
+                             "Boss-Meteor", "Boss-Octopus-Bolt"})
         threats.push_back(boss);
     for (const char* name : threats) {
         std::string sprite = SpriteOf(name);
@@ -110,11 +111,11 @@ TEST_F(ThreatLook, EachColourBlindPaletteRecoloursEveryThreatAndNothingElse) {
     std::vector<std::string> threats;
     for (const char* name : EnemyTemplates::kProjectiles) threats.push_back(SpriteOf(name));
     for (const char* boss : {BossTemplates::kBullet, BossTemplates::kCannonShell, BossTemplates::kLobShell,
-                             BossTemplates::kMissile, BossTemplates::kBomb, "Boss-Blimp-Bullet", "Boss-Meteor",
-                             "Boss-Octopus-Bolt"})
+                             BossTemplates::kMissile, BossTemplates::kBomb, "Boss-Blimp-Bullet",
+                             "Boss-Meteor", "Boss-Octopus-Bolt"})
         threats.push_back(SpriteOf(boss));
-    const char* own[] = {"player/bullet", "player/missile", "player/extra_missile", "player/lightning",
-                         "bosses/meteor_warning", "bosses/worm_warning"};
+    const char* own[] = {"player/bullet",    "player/missile",        "player/extra_missile",
+                         "player/lightning", "bosses/meteor_warning", "bosses/worm_warning"};
     for (int mode = ThreatPalette::kProtanopia; mode < ThreatPalette::kModeCount; ++mode) {
         SCOPED_TRACE(mode);
         ThreatPalette::Apply(mode);

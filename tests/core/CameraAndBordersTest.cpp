@@ -4,11 +4,11 @@
 #include "core/CameraInstance.h"
 #include "core/GameController.h"
 #include "core/MasterCanvasInstance.h"
-#include "platform/ui/RectTransform.h"
 #include "enemies/EnemyController.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/ui/RectTransform.h"
 
 class CameraAndBorders : public SceneTest {};
 
@@ -52,8 +52,8 @@ TEST_F(CameraAndBorders, GameSceneMeasuresPlayZoneAndPlacesBorders) {
     struct Case {
         const char* name;
         float x, y;
-    } cases[] = {{"BorderLeft", -10.625f, 0},    {"BorderRight", 10.625f, 0},    {"BorderTop", 0, 15},
-                 {"BorderBottom", 0, -10.5f},    {"BorderLeftNear", -6.125f, 0}, {"BorderRightNear", 6.125f, 0}};
+    } cases[] = {{"BorderLeft", -10.625f, 0}, {"BorderRight", 10.625f, 0},    {"BorderTop", 0, 15},
+                 {"BorderBottom", 0, -10.5f}, {"BorderLeftNear", -6.125f, 0}, {"BorderRightNear", 6.125f, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameObject* g = scene->Find(c.name);

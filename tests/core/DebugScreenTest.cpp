@@ -41,7 +41,8 @@ TEST_F(DebugPanel, ListingTwiceLeavesOneLinePerEnemyAndTheBossButtonEndsTheLengt
     panel->OnClickClearPrint();
     EXPECT_EQ(Lines(DebugPositionId::Mid), 0);
 
-    level->levelLengthCountdown = Countdowns::Function(level, [] {}, 60);
+    level->levelLengthCountdown = Countdowns::Function(
+        level, [] {}, 60);
     gc->debugEndlessLevelLendth = true;
     panel->OnClickTest1();
     EXPECT_FLOAT_EQ(level->levelLengthCountdown->countdown, 50);

@@ -4,30 +4,30 @@
 #include "TestFolder.h"
 #include "content/SceneBuilder.h"
 #include "core/GameController.h"
-#include "level/StandIns.h"
 #include "data/GameStatsController.h"
+#include "level/StandIns.h"
 #include "platform/Storage.h"
 #include "platform/input/Input.h"
 
 #include <SDL.h>
-#include "platform/Template.h"
-#include "services/ServiceSettings.h"
-#include "ui/ShopScreenController.h"
-#include "ui/UIController.h"
-#include "ui/InGameScreenController.h"
-#include "ui/ResultScreenControllers.h"
-#include "ui/UIButtonController.h"
+#include "audio/AudioManager.h"
+#include "audio/MyAudio.h"
+#include "backgrounds/BackgroundsController.h"
+#include "backgrounds/ScrollingBackgroundController.h"
 #include "core/CameraInstance.h"
 #include "fx/TextMeshFloatingController.h"
 #include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Template.h"
+#include "platform/render/RenderContext.h"
 #include "platform/render/TextMesh.h"
 #include "platform/ui/Image.h"
-#include "backgrounds/BackgroundsController.h"
-#include "backgrounds/ScrollingBackgroundController.h"
-#include "platform/GameObject.h"
-#include "platform/render/RenderContext.h"
-#include "audio/AudioManager.h"
-#include "audio/MyAudio.h"
+#include "services/ServiceSettings.h"
+#include "ui/InGameScreenController.h"
+#include "ui/ResultScreenControllers.h"
+#include "ui/ShopScreenController.h"
+#include "ui/UIButtonController.h"
+#include "ui/UIController.h"
 
 namespace {
 using State = GameController::State;
@@ -135,7 +135,8 @@ TEST_F(GameFlow, FinishingTheLastLevelShowsTheEndAndStoresTheCampaignAsFinished)
     Start();
     int last = int(gc->levelsJson.size()) - 1;
     ASSERT_GT(last, 1);
-    Store("progress.json", "{\"unlockedLevelId\": " + std::to_string(last) + ", \"skills\": [3, 3, 3, 3, 3, 3]}");
+    Store("progress.json",
+          "{\"unlockedLevelId\": " + std::to_string(last) + ", \"skills\": [3, 3, 3, 3, 3, 3]}");
     Store("config.json", R"({"hideTutorial": true})");
     stats->LoadGameProgress();
     stats->LoadGameConfig();
@@ -168,7 +169,7 @@ TEST_F(GameFlow, ContinueTwiceAdvancesOneMission) {
 // The rating is asked once, over the shop after the second mission's results, and only when there is a
 // store page to open.
 class RatingFlow : public GameFlow {
-  protected:
+protected:
     void TearDown() override {
         ServiceSettings::Set(saved_);
         GameFlow::TearDown();
@@ -188,7 +189,8 @@ class RatingFlow : public GameFlow {
         gc->CurrentLevelFinished();
         for (int i = 0; i < 120; ++i) {  // the results stay up, uninterrupted
             Frames(1);
-            ASSERT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(ui->finishLevelScreen)) << "frame " << i;
+            ASSERT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(ui->finishLevelScreen))
+                << "frame " << i;
         }
         gc->OnClickContinue_FinishLevelScreen();
         Frames(120);
@@ -300,9 +302,8 @@ TEST_F(GameFlow, HidingTheWindowPausesPlay) {
 TEST_F(GameFlow, MenuFromPauseDuringTheTutorialReturnsToTheMenu) {
     Start();
     if (!gc->tutorialControllerPrefab)
-        gc->tutorialControllerPrefab = Templates::Register("FlowTestTutorial", [](GameObject& root) {
-            root.AddComponent<TutorialController>();
-        });
+        gc->tutorialControllerPrefab = Templates::Register(
+            "FlowTestTutorial", [](GameObject& root) { root.AddComponent<TutorialController>(); });
     gc->OnClickMission_MenuScreen();
     ASSERT_EQ(gc->state, State::TUTORIAL);
     ASSERT_TRUE(gc->tutorialController);

@@ -60,7 +60,7 @@ struct Fixture {
 };
 
 class PackedData : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Log::SetSink([this](std::string_view l) { logs.emplace_back(l); });
     }
@@ -152,7 +152,10 @@ TEST_F(PackedData, BrokenFilesAreRefusedNamingFileAndField) {
         {"survival enemies that never fire", [](Fixture& f) { f.survival["enemyFireRate"] = 0; },
          "config/survival.json, enemyFireRate"},
         {"a final boss that never fires",
-         [](Fixture& f) { f.bosses["final"] = Json::array({{{"fireRate", 0}}}); }, "config/bosses.json, final[0].fireRate"},
+         [](Fixture& f) {
+             f.bosses["final"] = Json::array({{{"fireRate", 0}}});
+         },
+         "config/bosses.json, final[0].fireRate"},
         {"a part of no health",
          [](Fixture& f) {
              f.bosses["ship"] = Json::array({{{"health", 5}, {"gunHealth", 0}, {"missileHealth", 1}}});
@@ -186,7 +189,8 @@ TEST_F(PackedData, BrokenFilesAreRefusedNamingFileAndField) {
          "config/player.json, megaLaserDamage: 1e+39 is beyond the range of a float"},
         {"a quantity beyond an integer",
          [](Fixture& f) { f.levels["levels"][0]["waves"][0]["aircrafts"][0]["qty"] = 10000000000LL; },
-         "config/levels.json, levels[0].waves[0].aircrafts[0].qty: 10000000000 is beyond the range of an integer"},
+         "config/levels.json, levels[0].waves[0].aircrafts[0].qty: 10000000000 is beyond the range of an "
+         "integer"},
         {"a score below the lowest integer",
          [](Fixture& f) { f.enemies["enemyDescriptions"][0]["score"] = -3000000000LL; },
          "config/enemies.json, enemyDescriptions[0].score: -3000000000 is beyond the range of an integer"},
@@ -198,7 +202,8 @@ TEST_F(PackedData, BrokenFilesAreRefusedNamingFileAndField) {
         {"a survival quantity beyond an integer",
          [](Fixture& f) { f.survival["waves"][2]["aircrafts"][0]["qty"] = 2147483648LL; },
          "config/survival.json, waves[2].aircrafts[0].qty: 2147483648 is beyond the range of an integer"},
-        {"a NUL byte and garbage after the value", [](Fixture&) {}, "config/bosses.json: not valid JSON: a NUL byte",
+        {"a NUL byte and garbage after the value", [](Fixture&) {},
+         "config/bosses.json: not valid JSON: a NUL byte",
          std::string("{\"blimp\": [{\"health\": 10}]}\0garbage", 35)},
     };
     for (const Case& c : cases) {

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
 #include "core/GameController.h"
 #include "data/ProgressOf.h"
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/SceneFixture.h"
 #include "platform/Storage.h"
-#include <nlohmann/json.hpp>
 #include "platform/input/Input.h"
 #include "player/PlayerController.h"
 
@@ -21,7 +21,7 @@ namespace {
 // A scene with the game controller, the statistics controller and the tank, in a fresh data folder,
 // with small distinct upgrade tables so each lookup shows which entry it took.
 class Stats : public SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         dir = std::filesystem::temp_directory_path() /
@@ -162,14 +162,13 @@ TEST_F(Stats, PointsToSpendNeedAnOfferedSkillBelowItsMaximum) {
         std::vector<int> skills;
         bool toSpend;
     } cases[] = {
-        {0, {0, 0, 0, 0, 0, 0}, false},   // no point yet
-        {1, {0, 0, 0, 0, 0, 0}, true},    // the shield orb and the missile are offered
-        {2, {1, 1, 0, 0, 0, 0}, false},   // spent
-        {3, {3, 0, 0, 0, 0, 0}, false},   // spent, the orb at its maximum
-        {3, {1, 1, 0, 0, 0, 0}, true},    // the laser is offered from the second mission cleared
-        {12, {3, 3, 3, 0, 0, 0}, true},   // the extra missile is offered from four cleared
-        {8, {3, 3, 1, 1, 0, 0}, false},
-        {25, {3, 3, 3, 3, 3, 3}, false},
+        {0, {0, 0, 0, 0, 0, 0}, false},  // no point yet
+        {1, {0, 0, 0, 0, 0, 0}, true},   // the shield orb and the missile are offered
+        {2, {1, 1, 0, 0, 0, 0}, false},  // spent
+        {3, {3, 0, 0, 0, 0, 0}, false},  // spent, the orb at its maximum
+        {3, {1, 1, 0, 0, 0, 0}, true},   // the laser is offered from the second mission cleared
+        {12, {3, 3, 3, 0, 0, 0}, true},  // the extra missile is offered from four cleared
+        {8, {3, 3, 1, 1, 0, 0}, false}, {25, {3, 3, 3, 3, 3, 3}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("unlocked " + std::to_string(c.unlocked));
@@ -462,7 +461,8 @@ TEST_F(Stats, AHostileConfigFileIsClamped) {
     } cases[] = {
         {R"({"masterVolume": 7, "musicVolume": -1, "soundVolume": 0.25})",
          {1, 0, 0.25f, 1, Language::EN, false, false}},
-        {R"({"masterVolume": 1e39, "musicVolume": -1e39, "touchId": 2})", {1, 0, 1, 2, Language::EN, false, false}},
+        {R"({"masterVolume": 1e39, "musicVolume": -1e39, "touchId": 2})",
+         {1, 0, 1, 2, Language::EN, false, false}},
         {R"({"touchId": 0})", {1, 1, 1, 1, Language::EN, false, false}},
         {R"({"touchId": 5, "language": 1})", {1, 1, 1, 1, Language::VI, false, false}},
         {R"({"touchId": 3, "language": 7, "hideTutorial": true})", {1, 1, 1, 3, Language::EN, true, false}},
@@ -483,8 +483,10 @@ TEST_F(Stats, AHostileConfigFileIsClamped) {
         {R"({"uiScale": 140})", {1, 1, 1, 1, Language::EN, false, false, false, 2, 2, 100, false, 150}},
         {R"({"uiScale": 110})", {1, 1, 1, 1, Language::EN, false, false, false, 2, 2, 100, false, 100}},
         {R"({"uiScale": 125})", {1, 1, 1, 1, Language::EN, false, false, false, 2, 2, 100, false, 125}},
-        {R"({"uiScale": -2147483648})", {1, 1, 1, 1, Language::EN, false, false, false, 2, 2, 100, false, 100}},
-        {R"({"uiScale": 2147483647})", {1, 1, 1, 1, Language::EN, false, false, false, 2, 2, 100, false, 150}},
+        {R"({"uiScale": -2147483648})",
+         {1, 1, 1, 1, Language::EN, false, false, false, 2, 2, 100, false, 100}},
+        {R"({"uiScale": 2147483647})",
+         {1, 1, 1, 1, Language::EN, false, false, false, 2, 2, 100, false, 150}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -518,13 +520,30 @@ TEST_F(Stats, BindingsAreStoredReadBackAndAppliedAndBadOnesFallBackToTheDefaults
         std::vector<PadButton> aimLeft;
         const char* logged;
     } cases[] = {
-        {R"({"keys": {"bomb": ["Banana"]}, "pads": {"aimLeft": ["LeftShoulder"]}})", d.keys[int(InputAction::Bomb)],
-         {PadButton::LeftShoulder}, "keys.bomb names \"Banana\""},
-        {R"({"keys": {"bomb": ["B"]}, "pads": {"aimLeft": ["Trigger"]}})", {KeyCode::B}, {}, "pads.aimLeft names"},
-        {R"({"keys": {"bomb": ["Z"]}})", d.keys[int(InputAction::Bomb)], {}, "share one or bind Escape or Start"},
-        {R"({"keys": {"bomb": ["Escape"]}})", d.keys[int(InputAction::Bomb)], {}, "share one or bind Escape or Start"},
-        {R"({"pads": {"bomb": ["Start"]}})", d.keys[int(InputAction::Bomb)], {}, "share one or bind Escape or Start"},
-        {R"({"keys": {"bomb": []}})", d.keys[int(InputAction::Bomb)], {}, "share one or bind Escape or Start"},
+        {R"({"keys": {"bomb": ["Banana"]}, "pads": {"aimLeft": ["LeftShoulder"]}})",
+         d.keys[int(InputAction::Bomb)],
+         {PadButton::LeftShoulder},
+         "keys.bomb names \"Banana\""},
+        {R"({"keys": {"bomb": ["B"]}, "pads": {"aimLeft": ["Trigger"]}})",
+         {KeyCode::B},
+         {},
+         "pads.aimLeft names"},
+        {R"({"keys": {"bomb": ["Z"]}})",
+         d.keys[int(InputAction::Bomb)],
+         {},
+         "share one or bind Escape or Start"},
+        {R"({"keys": {"bomb": ["Escape"]}})",
+         d.keys[int(InputAction::Bomb)],
+         {},
+         "share one or bind Escape or Start"},
+        {R"({"pads": {"bomb": ["Start"]}})",
+         d.keys[int(InputAction::Bomb)],
+         {},
+         "share one or bind Escape or Start"},
+        {R"({"keys": {"bomb": []}})",
+         d.keys[int(InputAction::Bomb)],
+         {},
+         "share one or bind Escape or Start"},
         {R"({"keys": {"bomb": "B"}})", d.keys[int(InputAction::Bomb)], {}, nullptr},
     };
     for (const Case& c : cases) {
@@ -556,39 +575,98 @@ TEST_F(Stats, StoredFilesFromOtherWritersKeepTheirValues) {
         Config config;      // expected, for config.json
         const char* logged;
     } cases[] = {
-        {"integers written as floats", "progress.json",
+        {"integers written as floats",
+         "progress.json",
          R"({"unlockedLevelId": 4.0, "shield": 2.0, "bomb": 1.0, "score": 1500.0,
              "skills": [1.0, 2.0, 0.0, 1.0, 0.0, 0.0], "bulletDamageLevel": 3.0, "megaLaserPart": 2.0})",
-         Outcome::Clean, ProgressOf(4, 2, 1, 1500, {1, 2, 0, 1, 0, 0}, 3, 0, 0, 0, 2), {}, ""},
-        {"exponents", "progress.json", R"({"unlockedLevelId": 4e0, "score": 1.5E3, "skills": [1e0, 0e5, 0, 0, 0, 0]})",
-         Outcome::Clean, ProgressOf(4, 0, 0, 1500, {1, 0, 0, 0, 0, 0}), {}, ""},
-        {"fractions", "progress.json", R"({"unlockedLevelId": 3.6, "score": 99.4})", Outcome::Repaired,
-         ProgressOf(4, 0, 0, 99, none), {}, "progress.json.unlockedLevelId has a fraction, read as 4"},
-        {"beyond the range of int", "progress.json",
+         Outcome::Clean,
+         ProgressOf(4, 2, 1, 1500, {1, 2, 0, 1, 0, 0}, 3, 0, 0, 0, 2),
+         {},
+         ""},
+        {"exponents",
+         "progress.json",
+         R"({"unlockedLevelId": 4e0, "score": 1.5E3, "skills": [1e0, 0e5, 0, 0, 0, 0]})",
+         Outcome::Clean,
+         ProgressOf(4, 0, 0, 1500, {1, 0, 0, 0, 0, 0}),
+         {},
+         ""},
+        {"fractions",
+         "progress.json",
+         R"({"unlockedLevelId": 3.6, "score": 99.4})",
+         Outcome::Repaired,
+         ProgressOf(4, 0, 0, 99, none),
+         {},
+         "progress.json.unlockedLevelId has a fraction, read as 4"},
+        {"beyond the range of int",
+         "progress.json",
          R"({"unlockedLevelId": 4294967301, "score": 2147483648, "shield": -9223372036854775809})",
-         Outcome::Repaired, ProgressOf(19, 0, 0, 2147483647, none), {}, "progress.json.score out of range, read as 2147483647"},
-        {"text the parser rejects", "progress.json",
-         R"({"unlockedLevelId": 6, "score": 1e400, "skills": [1, 0, 2, 0, 0, 0], "bomb": 2})", Outcome::Repaired,
-         ProgressOf(6, 0, 2, 0, {1, 0, 2, 0, 0, 0}), {}, "progress.json.score holds 1e400, which can't be read; dropped"},
-        {"NaN and Infinity", "progress.json", R"({"unlockedLevelId": 2, "shield": NaN, "bomb": -Infinity})",
-         Outcome::Repaired, ProgressOf(2, 0, 0, 0, none), {}, "progress.json.bomb holds -Infinity"},
-        {"more skill than the points earned", "progress.json", R"({"unlockedLevelId": 1, "skills": [3, 3, 3, 3, 3, 3]})",
-         Outcome::Repaired, ProgressOf(1, 0, 0, 0, {1, 0, 0, 0, 0, 0}), {}, "Stored progress.json out of range, clamped"},
-        {"garbage after a NUL byte", "progress.json", std::string("{\"unlockedLevelId\": 6}\0garbage", 30),
-         Outcome::Refused, Progress{}, {}, "a NUL byte at byte 22"},
-        {"cut short", "progress.json", R"({"unlockedLevelId": 6, "sco)", Outcome::Refused, Progress{}, {},
+         Outcome::Repaired,
+         ProgressOf(19, 0, 0, 2147483647, none),
+         {},
+         "progress.json.score out of range, read as 2147483647"},
+        {"text the parser rejects",
+         "progress.json",
+         R"({"unlockedLevelId": 6, "score": 1e400, "skills": [1, 0, 2, 0, 0, 0], "bomb": 2})",
+         Outcome::Repaired,
+         ProgressOf(6, 0, 2, 0, {1, 0, 2, 0, 0, 0}),
+         {},
+         "progress.json.score holds 1e400, which can't be read; dropped"},
+        {"NaN and Infinity",
+         "progress.json",
+         R"({"unlockedLevelId": 2, "shield": NaN, "bomb": -Infinity})",
+         Outcome::Repaired,
+         ProgressOf(2, 0, 0, 0, none),
+         {},
+         "progress.json.bomb holds -Infinity"},
+        {"more skill than the points earned",
+         "progress.json",
+         R"({"unlockedLevelId": 1, "skills": [3, 3, 3, 3, 3, 3]})",
+         Outcome::Repaired,
+         ProgressOf(1, 0, 0, 0, {1, 0, 0, 0, 0, 0}),
+         {},
+         "Stored progress.json out of range, clamped"},
+        {"garbage after a NUL byte",
+         "progress.json",
+         std::string("{\"unlockedLevelId\": 6}\0garbage", 30),
+         Outcome::Refused,
+         Progress{},
+         {},
+         "a NUL byte at byte 22"},
+        {"cut short",
+         "progress.json",
+         R"({"unlockedLevelId": 6, "sco)",
+         Outcome::Refused,
+         Progress{},
+         {},
          "defaults used, the file is kept as"},
-        {"floats from a double writer", "config.json",
+        {"floats from a double writer",
+         "config.json",
          R"({"masterVolume": 0.699999988079071, "musicVolume": 5e-1, "touchId": 2.0, "language": 1.0})",
-         Outcome::Clean, {}, {0.7f, 0.5f, 1, 2, Language::VI, false, false}, ""},
-        {"beyond the range of float", "config.json",
-         R"({"masterVolume": 1e39, "musicVolume": -1e39, "soundVolume": 0.25, "touchId": 3})", Outcome::Repaired, {},
-         {1, 0, 0.25f, 3, Language::EN, false, false}, "config.json.masterVolume out of range, read as the largest float"},
-        {"text the parser rejects", "config.json",
+         Outcome::Clean,
+         {},
+         {0.7f, 0.5f, 1, 2, Language::VI, false, false},
+         ""},
+        {"beyond the range of float",
+         "config.json",
+         R"({"masterVolume": 1e39, "musicVolume": -1e39, "soundVolume": 0.25, "touchId": 3})",
+         Outcome::Repaired,
+         {},
+         {1, 0, 0.25f, 3, Language::EN, false, false},
+         "config.json.masterVolume out of range, read as the largest float"},
+        {"text the parser rejects",
+         "config.json",
          R"({"masterVolume": 1e400, "musicVolume": 0.5, "touchId": 3, "language": 1, "hideTutorial": true})",
-         Outcome::Repaired, {}, {1, 0.5f, 1, 3, Language::VI, true, false}, "config.json.masterVolume holds 1e400"},
-        {"an enumeration beyond int", "config.json", R"({"language": 4294967296, "ratingShown": true})",
-         Outcome::Repaired, {}, {1, 1, 1, 1, Language::EN, false, true}, "config.json.language out of range"},
+         Outcome::Repaired,
+         {},
+         {1, 0.5f, 1, 3, Language::VI, true, false},
+         "config.json.masterVolume holds 1e400"},
+        {"an enumeration beyond int",
+         "config.json",
+         R"({"language": 4294967296, "ratingShown": true})",
+         Outcome::Repaired,
+         {},
+         {1, 1, 1, 1, Language::EN, false, true},
+         "config.json.language out of range"},
     };
     Localization::OverrideSystemLanguage("English");
     for (const Case& c : cases) {

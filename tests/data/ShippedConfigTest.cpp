@@ -14,7 +14,7 @@
 // The configuration packed with the game loads, validates, and has the shape the game is built on.
 namespace {
 class Shipped : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         std::vector<std::string> logs;
         Log::SetSink([&](std::string_view l) { logs.emplace_back(l); });
@@ -140,7 +140,8 @@ TEST_F(Shipped, LaterAppearancesPressTheirAttacksAndMissionOneStartsGently) {
         for (size_t j = i + 1; j < levels.size(); ++j) {
             const BossEachLevelJson *a = Row(data, levels[i]), *b = Row(data, levels[j]);
             if (!a || !b || levels[i].boss != levels[j].boss) continue;
-            SCOPED_TRACE(levels[i].boss + " in missions " + std::to_string(i + 1) + " and " + std::to_string(j + 1));
+            SCOPED_TRACE(levels[i].boss + " in missions " + std::to_string(i + 1) + " and " +
+                         std::to_string(j + 1));
             EXPECT_LT(a->fireRate, b->fireRate);
         }
     const auto& worm = data.bossesJson.worm;

@@ -5,6 +5,7 @@
 #include "components/TakeDamageSystem.h"
 #include "components/TransformExecutors.h"
 #include "components/ValueComponents.h"
+#include "content/TankValues.h"
 #include "data/GameStatsController.h"
 #include "enemies/EnemyFlightVariants.h"
 #include "enemies/EnemyItemDropperController.h"
@@ -15,7 +16,6 @@
 #include "enemies/EnemyNormalHelicopterController.h"
 #include "enemies/EnemyNormalTankController.h"
 #include "items/BaseItemController.h"
-#include "content/TankValues.h"
 #include "platform/Time.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -98,7 +98,8 @@ TEST_F(EnemyKinds, HelicoptersFollowATankNearAnEdgeWithoutLeavingTheScreen) {
         SCOPED_TRACE(side);
         tank->transform->localPosition = {side * (right - 0.8f), -9.2f, 0};
         std::vector<EnemyNormalHelicopterController*> helis;
-        for (int i = 0; i < 10; ++i) helis.push_back(SpawnAs<EnemyNormalHelicopterController>(EnemyTemplates::kHelicopter));
+        for (int i = 0; i < 10; ++i)
+            helis.push_back(SpawnAs<EnemyNormalHelicopterController>(EnemyTemplates::kHelicopter));
         // Every glide takes at least 2 seconds: enough for the entry glide and several after it.
         for (int s = 0; s < 12; ++s) {
             Seconds(1);
@@ -230,7 +231,8 @@ TEST_F(EnemyKinds, EveryBigMissileOfASalvoFallsInsideTheScreenAndCanBeShot) {
     for (EnemyNormalBigMissileController* m : salvo) {
         EXPECT_NEAR(m->transform->position().y, startY, 1e-4) << "the template's height, moved down by 4";
         float half = m->collider->size.x / 2;
-        EXPECT_LE(std::fabs(m->transform->position().x) + half, zone.right) << "hull off the side of the screen";
+        EXPECT_LE(std::fabs(m->transform->position().x) + half, zone.right)
+            << "hull off the side of the screen";
     }
     // Shot once each is falling in the middle of the screen, as the tank's fire would.
     int shot = 0;
@@ -247,7 +249,8 @@ TEST_F(EnemyKinds, EveryBigMissileOfASalvoFallsInsideTheScreenAndCanBeShot) {
         }
     }
     EXPECT_EQ(shot, 5) << "some fell elsewhere or were removed first";
-    EXPECT_EQ(stats->lastLevelData.enemiesDestroyed, stats->lastLevelData.enemiesSpawned) << "100 % reachable";
+    EXPECT_EQ(stats->lastLevelData.enemiesDestroyed, stats->lastLevelData.enemiesSpawned)
+        << "100 % reachable";
 }
 
 TEST_F(EnemyKinds, ShieldedJetTakesNoDamageUntilItsShieldBreaksAndGetsItBackOnReuse) {
@@ -299,7 +302,8 @@ struct CountingItem : BaseItemController {
 }  // namespace
 
 TEST_F(EnemyKinds, ItemDropperDropsAtTheMiddleButNeverAfterFleeing) {
-    Prefab item = Templates::Register("TestItem", [](GameObject& root) { root.AddComponent<CountingItem>(); });
+    Prefab item =
+        Templates::Register("TestItem", [](GameObject& root) { root.AddComponent<CountingItem>(); });
     CountingItem::started = 0;
     GameObject* g = Instantiate(Templates::Find(EnemyTemplates::kItemDropper), game->enemiesParent);
     auto* dropper = g->GetComponent<EnemyItemDropperController>();

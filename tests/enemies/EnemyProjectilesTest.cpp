@@ -13,7 +13,7 @@
 using namespace enemytest;
 
 class EnemyProjectiles : public EnemyTest {
-  protected:
+protected:
     // Fires a projectile as an enemy gun does: from the pool at `at`, turned to `angle`, then its start
     // execution with `owner`.
     GameObject* Fire(const char* name, Vector3 at, float angle, GameObject* owner = nullptr) {
@@ -51,7 +51,8 @@ TEST_F(EnemyProjectiles, RoundBulletAndShellFlyAlongTheirRotation) {
     Vector2 expected = Vector2{std::cos(210 * Mathf::Deg2Rad), std::sin(210 * Mathf::Deg2Rad)} * speed;
     EXPECT_NEAR(Velocity(round).x, expected.x, 1e-3);
     EXPECT_NEAR(Velocity(round).y, expected.y, 1e-3);
-    auto* shellStart = Templates::Find(EnemyTemplates::kTankShell).GetComponent<EnemyTankBulletStartExecution>();
+    auto* shellStart =
+        Templates::Find(EnemyTemplates::kTankShell).GetComponent<EnemyTankBulletStartExecution>();
     for (int i = 0; i < 10; ++i) {
         GameObject* shell = Fire(EnemyTemplates::kTankShell, {0, -8, 0}, 60);
         Vector2 v = Velocity(shell);
@@ -134,7 +135,8 @@ TEST_F(EnemyProjectiles, MissileClimbsFirstAndNeverTurnsBelowItsHeightOrWhilePau
 }
 
 TEST_F(EnemyProjectiles, HitsOnTheTankAreOrdinaryOrOutrightAndABigBombLandingKills) {
-    GameObject* round = Fire(EnemyTemplates::kRoundBullet, tank->transform->position() + Vector3{0, 0.3f, 0}, -90);
+    GameObject* round =
+        Fire(EnemyTemplates::kRoundBullet, tank->transform->position() + Vector3{0, 0.3f, 0}, -90);
     Frames(2);
     EXPECT_EQ(tank->ordinaryHits, 1);
     EXPECT_TRUE(Parked(round));

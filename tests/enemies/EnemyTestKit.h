@@ -48,7 +48,7 @@ struct BordersOnlyGame : GameController {
 };
 
 class EnemyTest : public SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         GameObject* cam = scene->CreateGameObject("Main Camera");

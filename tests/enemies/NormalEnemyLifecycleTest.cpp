@@ -204,7 +204,8 @@ TEST_F(NormalEnemyLifecycle, ReuseStartsAFreshLifeAtFullHealthFacingRight) {
     ASSERT_TRUE(Parked(f->gameObject));
     Seconds(1.5f);  // its exhaust fades before it is back in the pool
     // Taken again but not started: the reuse alone has reset it.
-    GameObject* g = PoolManager::PoolInstantiate(Templates::Find(EnemyTemplates::kBomber), {}, game->enemiesParent);
+    GameObject* g =
+        PoolManager::PoolInstantiate(Templates::Find(EnemyTemplates::kBomber), {}, game->enemiesParent);
     ASSERT_EQ(g, f->gameObject);
     EXPECT_FLOAT_EQ(health->health, full);
     EXPECT_GT(g->transform->localScale.x, 0);

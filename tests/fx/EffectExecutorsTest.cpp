@@ -213,7 +213,7 @@ TEST_F(EffectExecutorsTest, ManualAngleGivesItsDirectionWith360StoredAsZero) {
 }
 
 class RaycastFXTest : public FxTest {
-  protected:
+protected:
     void SetUp() override {
         FxTest::SetUp();
         spark = Spark("TestGroundSpark");

@@ -4,12 +4,11 @@
 
 #include <unistd.h>
 
-
+#include "audio/AudioManager.h"
 #include "content/EffectTemplates.h"
 #include "content/EffectsScene.h"
 #include "fx/FxTestKit.h"
 #include "fx/TextMeshFloatingController.h"
-#include "audio/AudioManager.h"
 #include "platform/Storage.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/render/ParticleSystem.h"
@@ -21,7 +20,7 @@ using namespace fxtest;
 
 namespace {
 class EffectTemplatesTest : public FxTest {
-  protected:
+protected:
     void SetUp() override {
         FxTest::SetUp();
         SpriteLibrary::EnsureLoaded();
@@ -110,7 +109,7 @@ TEST_F(EffectTemplatesTest, FloatingScoreShowsTheScoreAndRises) {
 // The showcase fires every effect once per cycle; after the first cycle the pool holds all it needs,
 // so later cycles make no new objects.
 class EffectsSceneTest : public SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         AudioSystem::Open(true);

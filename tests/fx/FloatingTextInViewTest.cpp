@@ -7,7 +7,7 @@
 
 namespace {
 class FloatingTextInView : public RenderTest {
-  protected:
+protected:
     void SetUp() override {
         RenderTest::SetUp();
         scene->CreateGameObject("PoolManager")->AddComponent<PoolManager>();

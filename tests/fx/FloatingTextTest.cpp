@@ -55,10 +55,10 @@ Seen Watch(Fixture& f, TextMesh* text, int frames) {
 }
 
 class FloatingTextTest : public FxTest {
-  public:
+public:
     void Step() { Frames(1); }
 
-  protected:
+protected:
     // What the game controller does for a floating player text.
     TextMeshFloatingController* PlayerText(const Prefab& p, Vector3 at, bool flashing) {
         GameObject* g = PoolManager::PoolInstantiate(p, at, game->fxParent);

@@ -19,7 +19,7 @@ struct HoldersOnlyGame : GameController {
 };
 
 class FxTest : public SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         pool = scene->CreateGameObject("PoolManager")->AddComponent<PoolManager>();

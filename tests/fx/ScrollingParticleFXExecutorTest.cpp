@@ -11,7 +11,7 @@ using namespace fxtest;
 namespace {
 // The effects scene with a ground scroller moving left at 3 units per second (no tiles: riders only).
 class ScrollingFxTest : public FxTest {
-  protected:
+protected:
     void SetUp() override {
         FxTest::SetUp();
         ground = scene->CreateGameObject("Ground")->AddComponent<ScrollerController>();

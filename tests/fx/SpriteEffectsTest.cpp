@@ -16,7 +16,7 @@ using namespace fxtest;
 
 namespace {
 class SpriteEffectsTest : public FxTest {
-  protected:
+protected:
     void SetUp() override {
         FxTest::SetUp();
         GameObject* g = scene->CreateGameObject("Plane");

@@ -14,11 +14,11 @@
 #include "items/ItemManagerController.h"
 #include "platform/Template.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "player/ForceFieldController.h"
 #include "player/PlayerItemAffect.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/SpriteRenderer.h"
 
 using namespace tanktest;
 namespace T = PlayerTemplates;
@@ -91,7 +91,8 @@ TEST_F(Items, SurvivalOffersOnlyItemsThatChangeSomething) {
         EXPECT_EQ(offers[skill], 1) << skill;
     for (int i = 0; i < 200; ++i) {
         std::string drawn = manager->FindItemPrefab().name();
-        EXPECT_TRUE(drawn != T::kTankSpeedItem && drawn != T::kBulletRateItem && drawn != T::kBulletDamageItem);
+        EXPECT_TRUE(drawn != T::kTankSpeedItem && drawn != T::kBulletRateItem &&
+                    drawn != T::kBulletDamageItem);
     }
     Progress& p = stats->tempProgress;
     p.shield = p.bomb = 3;
@@ -106,10 +107,11 @@ TEST_F(Items, UpgradeItemsRaiseALevelUntilFourThenOnlyLog) {
         int Progress::*level;
         const char* text;
     };
-    const Case cases[] = {{PlayerItemAffect::ItemBulletDamageAffect, &Progress::bulletDamageLevel, "DAMAGE UP"},
-                          {PlayerItemAffect::ItemBulletRateAffect, &Progress::bulletRateLevel, "RATE UP"},
-                          {PlayerItemAffect::ItemBulletRaysAffect, &Progress::bulletRaysLevel, "GUN UP"},
-                          {PlayerItemAffect::ItemTankSpeedAffect, &Progress::tankSpeedLevel, "TANK SPEED UP"}};
+    const Case cases[] = {
+        {PlayerItemAffect::ItemBulletDamageAffect, &Progress::bulletDamageLevel, "DAMAGE UP"},
+        {PlayerItemAffect::ItemBulletRateAffect, &Progress::bulletRateLevel, "RATE UP"},
+        {PlayerItemAffect::ItemBulletRaysAffect, &Progress::bulletRaysLevel, "GUN UP"},
+        {PlayerItemAffect::ItemTankSpeedAffect, &Progress::tankSpeedLevel, "TANK SPEED UP"}};
     PlayToAction();
     for (const Case& c : cases) {
         Progress& p = stats->tempProgress;

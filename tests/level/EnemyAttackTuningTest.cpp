@@ -10,7 +10,7 @@
 namespace {
 
 class EnemyAttack : public LevelGame {
-  protected:
+protected:
     void SetUp() override {
         LevelGame::SetUp();
         standin::RegisterGunner("Enemy-Fighter", 1);

@@ -92,7 +92,7 @@ Gun<Pattern, Sequence> Assemble(GameObject* o, const Prefab& bullet) {
 }
 
 class GunTest : public SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         Shots().clear();

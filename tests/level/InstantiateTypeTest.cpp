@@ -150,7 +150,7 @@ TEST_F(Patterns, OneVolleyPerLiveSpawnPoint) {
 }
 
 class WindUp : public GunTest {
-  protected:
+protected:
     void SetUp() override {
         GunTest::SetUp();
         gun = MakeGun();
@@ -214,7 +214,7 @@ TEST_F(WindUp, WithoutAWindUpTheVolleyFiresAsItIsScheduled) {
 }
 
 class Muzzle : public GunTest {
-  protected:
+protected:
     int EffectsUnder(Transform* parent) {
         int n = 0;
         for (Transform* c : parent->children()) n += c->gameObject->name.rfind("GunT_Muzzle", 0) == 0;

@@ -11,7 +11,7 @@ namespace {
 using behaviourtest::StartProbe;
 
 class Instantiating : public GunTest {
-  protected:
+protected:
     void SetUp() override {
         GunTest::SetUp();
         gun = MakeGun();

@@ -58,8 +58,8 @@ TEST_F(LevelFlow, AMissionPlaysItsWavesThenTheBossThenEnds) {
 }
 
 TEST_F(LevelFlow, AWaveEndsOnlyAfterItsLastGroupAndTheNextStartsASecondLater) {
-    StartMission(Level(100, {Wave(4, {{"Enemy-Fighter", 1}, {"Enemy-Helicopter", 3}}),
-                             Wave(4, {{"Enemy-Bomber", 2}})}));
+    StartMission(Level(
+        100, {Wave(4, {{"Enemy-Fighter", 1}, {"Enemy-Helicopter", 3}}), Wave(4, {{"Enemy-Bomber", 2}})}));
     ASSERT_TRUE(Until(State::WAVE_EXISTING, 2));
     KillAll();  // both groups' first enemies
     Seconds(1);
@@ -171,7 +171,7 @@ TEST_F(LevelFlow, FinishingWithTwoLivesAddsTenThousand) {
     StartMission(Level(1, {Wave(5, {{"Enemy-Fighter", 1}})}));
     ASSERT_TRUE(UntilFirstWave());
     tank->Die();
-    ASSERT_TRUE(Until(State::WAVE_CLEARED, 5));  // the stand-in runs away and leaves
+    ASSERT_TRUE(Until(State::WAVE_CLEARED, 5));               // the stand-in runs away and leaves
     ASSERT_TRUE(Until(State::WARNING_BOSS_AND_SLOW_MAP, 3));  // the new tank acts: the length is over
     ASSERT_TRUE(Until(State::BOSS_SPAWNED, 10));
     stats->tempProgress.score = 700;
@@ -239,7 +239,8 @@ TEST_F(LevelFlow, TheGroundWarningNamesTheSideOfTheUnitThatCame) {
 
     // Killed and at once reused from the pool as the next ground unit: one warning, for the new one.
     Prefab dozer = Templates::Find("Enemy-Dozer");
-    while (PoolManager::instance->ParkedCount("Enemy-Dozer") > 0) PoolManager::PoolInstantiate(dozer, nullptr);
+    while (PoolManager::instance->ParkedCount("Enemy-Dozer") > 0)
+        PoolManager::PoolInstantiate(dozer, nullptr);
     level()->DoSpawnEnemy(dozer);
     ASSERT_TRUE(level()->currentGround);
     Ref<NormalEnemyController> reused = level()->currentGround;

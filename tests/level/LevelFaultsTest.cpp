@@ -12,7 +12,9 @@ using GState = GameController::State;
 class LevelFaults : public LevelGame {
 protected:
     // A mission whose first wave ends at once and whose length elapses at `length` seconds.
-    void StartShort(float length) { StartMission(Level(length, {Wave(1, {{"Enemy-Fighter", 1}}), Wave(1, {{"Enemy-Fighter", 2}})})); }
+    void StartShort(float length) {
+        StartMission(Level(length, {Wave(1, {{"Enemy-Fighter", 1}}), Wave(1, {{"Enemy-Fighter", 2}})}));
+    }
     void ToBossFight() {
         StartShort(1);
         ASSERT_TRUE(UntilFirstWave());
@@ -164,7 +166,8 @@ TEST_F(LevelFaults, NoItemJoinsALevelThatIsEnding) {
 }
 
 TEST_F(LevelFaults, AGroupBelowOneSendsOneEnemyAndAZeroLengthWaveDoesNotHang) {
-    StartMission(Level(100, {Wave(0, {{"Enemy-Fighter", 0}, {"Enemy-Bomber", 3}}), Wave(1, {{"Enemy-Fighter", 2}})}));
+    StartMission(
+        Level(100, {Wave(0, {{"Enemy-Fighter", 0}, {"Enemy-Bomber", 3}}), Wave(1, {{"Enemy-Fighter", 2}})}));
     ASSERT_TRUE(UntilFirstWave());
     Seconds(0.2f);
     EXPECT_EQ(stats->lastLevelData.enemiesSpawned, 4);
@@ -177,9 +180,11 @@ TEST_F(LevelFaults, AMissionWhoseBossOrEnemyHasNoTemplateIsRefusedAndNamed) {
     gc->survivalJson.waves[3].aircrafts[0].id = "Enemy-Unbuilt";
     logs.clear();
     LevelTemplateCheck::Prepare(*gc);
-    EXPECT_TRUE(Logged("Mission 2 can't be played: config/levels.json, mission 2: no template named \"Enemy-Unbuilt\"; "
-                       "config/levels.json, mission 2: no template named \"Boss-Unbuilt\""));
-    EXPECT_TRUE(Logged("Survival can't be played: config/survival.json, survival: no template named \"Enemy-Unbuilt\""));
+    EXPECT_TRUE(Logged(
+        "Mission 2 can't be played: config/levels.json, mission 2: no template named \"Enemy-Unbuilt\"; "
+        "config/levels.json, mission 2: no template named \"Boss-Unbuilt\""));
+    EXPECT_TRUE(Logged(
+        "Survival can't be played: config/survival.json, survival: no template named \"Enemy-Unbuilt\""));
     EXPECT_TRUE(gc->levelStartBlockers[0].empty());
 
     stats->tempProgress.unlockedLevelId = 1;
@@ -195,7 +200,8 @@ TEST_F(LevelFaults, AMissionWhoseBossOrEnemyHasNoTemplateIsRefusedAndNamed) {
 TEST_F(LevelFaults, TheCheckNamesEachMissingNameOnce) {
     PrefabList* enemies = scene->CreateGameObject("E")->AddComponent<PrefabList>();
     enemies->list.push_back(Templates::Find("Enemy-Fighter"));
-    LevelJson level = Level(10, {Wave(1, {{"Enemy-Fighter", 1}, {"Enemy-Tank", 2}}), Wave(1, {{"Enemy-Tank", 1}})});
+    LevelJson level =
+        Level(10, {Wave(1, {{"Enemy-Fighter", 1}, {"Enemy-Tank", 2}}), Wave(1, {{"Enemy-Tank", 1}})});
     auto missing = LevelTemplateCheck::Check(level, "levels.json", "mission 4", enemies, nullptr, false);
     ASSERT_EQ(missing.size(), 2u);
     EXPECT_EQ(missing[0].name, "Enemy-Tank");

@@ -70,7 +70,8 @@ TEST_F(ShippedLevels, Long_TheWholeCampaignPlaysThrough) {
         if (m + 1 == missions) break;
         // The point of each mission goes to the first offered skill that can take it, then Go.
         for (int id = 0; id < Progress::kSkillCount && stats->HasPointsToSpend(); ++id)
-            while (stats->CheckSkillEnable(id) && stats->OnClickIncrease(id)) {}
+            while (stats->CheckSkillEnable(id) && stats->OnClickIncrease(id)) {
+            }
         EXPECT_FALSE(stats->HasPointsToSpend());
         gc->OnClickGo_ShopScreen();
     }

@@ -9,7 +9,7 @@ using namespace guntest;
 namespace {
 
 class Spawner : public GunTest {
-  protected:
+protected:
     // A single-shot gun, switched on, firing bursts of `quantity` volleys `shift` seconds apart.
     Gun<> Armed(float rate, int quantity = 1, float shift = 0) {
         Gun<> gun = MakeGun();

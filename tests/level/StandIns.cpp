@@ -6,27 +6,31 @@
 #include "core/GameController.h"
 #include "core/PlayZone.h"
 #include "data/BossesJson.h"
+#include "level/InstantiateTypeSingle.h"
+#include "level/Instantiator.h"
 #include "level/LevelController.h"
+#include "level/WaveInstantiator.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Template.h"
 #include "platform/Time.h"
 #include "pool/PoolManager.h"
-#include "level/InstantiateTypeSingle.h"
-#include "level/Instantiator.h"
-#include "level/WaveInstantiator.h"
 #include "pool/PoolReuse.h"
 #include "toolkit/Countdowns.h"
 
 namespace standin {
 namespace {
 const char* kEnemyNames[] = {"Enemy-Fighter", "Enemy-Helicopter", "Enemy-Strafer", "Enemy-Cruise-Missile",
-                             "Enemy-Bomber", "Enemy-Jet-Shield", "Enemy-Blimp", "Enemy-Big-Missile"};
+                             "Enemy-Bomber",  "Enemy-Jet-Shield", "Enemy-Blimp",   "Enemy-Big-Missile"};
 const char* kGroundNames[] = {"Enemy-Tank", "Enemy-Dozer"};
 
-float Top() { return GameController::Current() ? BaseGameController::instance->playZone.top : 10.f; }
-float Right() { return GameController::Current() ? BaseGameController::instance->playZone.right : 5.625f; }
+float Top() {
+    return GameController::Current() ? BaseGameController::instance->playZone.top : 10.f;
+}
+float Right() {
+    return GameController::Current() ? BaseGameController::instance->playZone.right : 5.625f;
+}
 
 LevelController* Level() {
     GameController* gc = GameController::Current();
@@ -47,25 +51,25 @@ public:
 
 namespace {
 void BuildEnemy(GameObject& root, const std::string& name, bool ground) {
-        auto* reuse = root.AddComponent<PoolReuse>();
-        auto* enemy = root.AddComponent<Enemy>();
-        auto* list = root.AddComponent<EnemyList>();
-        auto* destroy = root.AddComponent<DestroySystem>();
-        auto* outZone = root.AddComponent<DestroyExecutor>();
-        list->enemy = enemy;
-        destroy->poolDestroy = true;
-        destroy->listSystem = list;
-        outZone->destroySystem = destroy;
-        enemy->listSystem = list;
-        enemy->destroySystem = destroy;
-        enemy->outZoneDestroy = outZone;
-        auto* bomb = root.AddComponent<Call>();
-        bomb->run = [enemy] { enemy->TakeBomb(); };
-        enemy->useBombExecutor = bomb;
-        enemy->isGround = ground;
-        enemy->bigMissile = name == LevelController::kBigMissileName;
-        reuse->defaultDestroySystem = destroy;
-        reuse->customReuseScripts = {enemy};
+    auto* reuse = root.AddComponent<PoolReuse>();
+    auto* enemy = root.AddComponent<Enemy>();
+    auto* list = root.AddComponent<EnemyList>();
+    auto* destroy = root.AddComponent<DestroySystem>();
+    auto* outZone = root.AddComponent<DestroyExecutor>();
+    list->enemy = enemy;
+    destroy->poolDestroy = true;
+    destroy->listSystem = list;
+    outZone->destroySystem = destroy;
+    enemy->listSystem = list;
+    enemy->destroySystem = destroy;
+    enemy->outZoneDestroy = outZone;
+    auto* bomb = root.AddComponent<Call>();
+    bomb->run = [enemy] { enemy->TakeBomb(); };
+    enemy->useBombExecutor = bomb;
+    enemy->isGround = ground;
+    enemy->bigMissile = name == LevelController::kBigMissileName;
+    reuse->defaultDestroySystem = destroy;
+    reuse->customReuseScripts = {enemy};
 }
 }  // namespace
 
@@ -81,7 +85,8 @@ void RegisterGunner(const std::string& name, float rate) {
         auto* pattern = root.AddComponent<InstantiateTypeSingle>();
         auto* instantiator = root.AddComponent<Instantiator>();
         instantiator->prefab = Templates::Find(kBulletName);
-        if (GameController* gc = GameController::Current()) instantiator->parentTransform = gc->enemyBulletsParent;
+        if (GameController* gc = GameController::Current())
+            instantiator->parentTransform = gc->enemyBulletsParent;
         pattern->instantiator = instantiator;
         pattern->_customAngle = true;
         pattern->customAngle._float = -90;
@@ -167,7 +172,9 @@ void Enemy::ManualStart_Attributes() {
     }
     showState = !bigMissile;
     if (gun) gun->ActivateRestart();
-    if (bigMissile) Countdowns::Function(this, [this] { showState = true; }, kRiseTime);
+    if (bigMissile)
+        Countdowns::Function(
+            this, [this] { showState = true; }, kRiseTime);
 }
 
 void Enemy::Kill() {
@@ -194,12 +201,15 @@ void Enemy::Update() {
 
 // ---- Dropper and item ----
 
-void Dropper::ManualStart_Attributes() { transform->SetPosition({-Right() - 1, Top() - 2, 0}); }
+void Dropper::ManualStart_Attributes() {
+    transform->SetPosition({-Right() - 1, Top() - 2, 0});
+}
 
 void Dropper::Kill() {
     LevelController* level = Level();
     if (itemPrefab && level && !level->isEnding()) {
-        GameObject* g = Instantiate(itemPrefab, transform->position(), 0, GameController::Current()->fxParent);
+        GameObject* g =
+            Instantiate(itemPrefab, transform->position(), 0, GameController::Current()->fxParent);
         if (auto* i = g ? g->GetComponent<Item>() : nullptr) level->AddItem(i);
     }
     if (listSystem) listSystem->RemoveList();
@@ -218,7 +228,8 @@ void Dropper::Update() {
 }
 
 void Dropper::OnDestroy() {
-    if (LevelController* level = Level(); level && level->enemyDropper.get() == this) level->enemyDropper.reset();
+    if (LevelController* level = Level(); level && level->enemyDropper.get() == this)
+        level->enemyDropper.reset();
 }
 
 void Item::Update() {
@@ -282,10 +293,13 @@ void Boss::Kill() {
     dying = true;
     shooting = false;
     if (LevelController* level = Level()) level->BossDying_BossDieExecutor();
-    Countdowns::Function(this, [this] {
-        if (LevelController* level = Level()) level->BossExplodeComplete_BossDieExecutor();
-        gameObject->scene()->Destroy(gameObject);
-    }, kBossExplodeTime);
+    Countdowns::Function(
+        this,
+        [this] {
+            if (LevelController* level = Level()) level->BossExplodeComplete_BossDieExecutor();
+            gameObject->scene()->Destroy(gameObject);
+        },
+        kBossExplodeTime);
 }
 
 void Boss::OnDestroy() {
@@ -306,32 +320,41 @@ void Tank::TryNewLive_FromLevelController() {
     ++newLiveRequests;
     LevelController* level = Level();
     float wait = level && level->state == LevelController::State::WAVE_CLEARED ? 0.f : kNewLiveTime;
-    Countdowns::Function(this, [this] {
-        LevelController* l = Level();
-        if (!l || !GameController::Current()->IsInGame()) return;
-        if (lives <= 0) {
-            playerState = PlayerState::NO_LIVE_LEFT;
-            l->PlayerHasNoLive_FromPlayerController();
-            return;
-        }
-        l->PlayerHasLive_FromPlayerController();
-        playerState = PlayerState::PREPARING;
-        Countdowns::Function(this, [this] {
-            playerState = PlayerState::ACTION;
-            if (LevelController* lv = Level()) lv->PlayerAction_FromPlayerController();
-        }, kPrepareTime);
-    }, wait);
+    Countdowns::Function(
+        this,
+        [this] {
+            LevelController* l = Level();
+            if (!l || !GameController::Current()->IsInGame()) return;
+            if (lives <= 0) {
+                playerState = PlayerState::NO_LIVE_LEFT;
+                l->PlayerHasNoLive_FromPlayerController();
+                return;
+            }
+            l->PlayerHasLive_FromPlayerController();
+            playerState = PlayerState::PREPARING;
+            Countdowns::Function(
+                this,
+                [this] {
+                    playerState = PlayerState::ACTION;
+                    if (LevelController* lv = Level()) lv->PlayerAction_FromPlayerController();
+                },
+                kPrepareTime);
+        },
+        wait);
 }
 
 void Tank::Update() {
     if (playerState == PlayerState::INGAME_STARTING && seen_ != PlayerState::INGAME_STARTING) {
         GameController* gc = GameController::Current();
         lives = gc && gc->mode == GameController::Mode::SURVIVAL ? 1 : 3;
-        Countdowns::Function(this, [this] {
-            if (playerState != PlayerState::INGAME_STARTING) return;
-            playerState = PlayerState::ACTION;
-            if (LevelController* l = Level()) l->PlayerAction_FromPlayerController();
-        }, kTankEnterTime);
+        Countdowns::Function(
+            this,
+            [this] {
+                if (playerState != PlayerState::INGAME_STARTING) return;
+                playerState = PlayerState::ACTION;
+                if (LevelController* l = Level()) l->PlayerAction_FromPlayerController();
+            },
+            kTankEnterTime);
     }
     seen_ = playerState;
 }

@@ -12,8 +12,8 @@
 #include "enemies/EnemyNormalBigMissileController.h"
 #include "items/BaseItemController.h"
 #include "items/ItemManagerController.h"
-#include "player/PlayerController.h"
 #include "level/SpawnerController.h"
+#include "player/PlayerController.h"
 #include "ui/InGameScreenController.h"
 
 // Stand-ins for the enemies, bosses, tank and HUD, so that whole levels run headless: enemies fly in
@@ -76,7 +76,9 @@ public:
 
     // Destroyed by the player: counted as a kill, back to the pool.
     void Kill();
-    bool alive() const { return destroySystem && !destroySystem->isDestroyed && gameObject->activeInHierarchy(); }
+    bool alive() const {
+        return destroySystem && !destroySystem->isDestroyed && gameObject->activeInHierarchy();
+    }
 
     void ManualStart_Attributes() override;
     void RunAway_FromLevelController() override {

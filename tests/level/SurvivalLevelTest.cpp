@@ -150,7 +150,8 @@ TEST_F(Targets, TheRandomTargetIsAnotherEnemyAndNeverARisingBigMissile) {
     Seconds(1.1f);  // the missiles have turned to fall
     bool missile = false;
     for (int i = 0; i < 50; ++i)
-        missile |= utility->FindRandomDifferentCanDamageEnemyTransform(current->transform) != other->transform;
+        missile |=
+            utility->FindRandomDifferentCanDamageEnemyTransform(current->transform) != other->transform;
     EXPECT_TRUE(missile);
 }
 

@@ -100,15 +100,16 @@ protected:
     // Timers the tutorial may have left on the HUD's hint pictures and the bomb button.
     int HintTimers() {
         int n = 0;
-        for (GameObject* g : {hud->handTutorial->gameObject, hud->arrowImage->gameObject,
-                              hud->bombs.bombButton->gameObject})
+        for (GameObject* g :
+             {hud->handTutorial->gameObject, hud->arrowImage->gameObject, hud->bombs.bombButton->gameObject})
             for (Countdown* c : g->GetComponents<Countdown>())
                 // The arrow's endless bob is the HUD's own.
                 if (!c->isRemoved() && !dynamic_cast<FlashCountdown*>(c)) ++n;
         return n;
     }
     // Checks that nothing of the tutorial is left once it has gone, however it went.
-    void ExpectNothingLeft(const std::vector<Ref<GameObject>>& enemies, const Ref<GameObject>& tutorialObject) {
+    void ExpectNothingLeft(const std::vector<Ref<GameObject>>& enemies,
+                           const Ref<GameObject>& tutorialObject) {
         Frames(2);
         EXPECT_FALSE(tutorialObject);
         EXPECT_EQ(Live(enemies), 0);
@@ -116,7 +117,8 @@ protected:
         EXPECT_EQ(hud->handTutorial->color.a, 0);
         EXPECT_FALSE(hud->tutorialText->gameObject->activeSelf());
         // The aiming stick is given back where its scheme is in use.
-        EXPECT_EQ(hud->gunJoystick->gameObject->activeSelf(), PlayerController::instance->currentControlId == 1);
+        EXPECT_EQ(hud->gunJoystick->gameObject->activeSelf(),
+                  PlayerController::instance->currentControlId == 1);
         EXPECT_FALSE(PlayerController::instance->gunActive);
     }
     // Skip, and yes on the question that follows.
@@ -226,7 +228,8 @@ TEST_F(Tutorial, SkipAtAnyStepEndsItAtOnceAndStartsTheChosenGame) {
         bool survival;
         State next;
     };
-    for (Case c : {Case{0, false, State::BRIEFING}, Case{2, false, State::BRIEFING}, Case{6, true, State::INGAME}}) {
+    for (Case c :
+         {Case{0, false, State::BRIEFING}, Case{2, false, State::BRIEFING}, Case{6, true, State::INGAME}}) {
         SCOPED_TRACE(c.step);
         TearDown();
         SetUp();

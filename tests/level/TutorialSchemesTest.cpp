@@ -12,13 +12,13 @@
 #include "level/TutorialController.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/Time.h"
 #include "player/ControlTexts.h"
 #include "player/PlayerActivator.h"
 #include "player/PlayerController.h"
@@ -92,9 +92,15 @@ protected:
         Joystick* move = PlayerActivator::JoystickOf(PlayerActivator::MovementDriver(tank->currentControlId));
         Vector2 from = move ? CentreOf(move) : Vector2{};
         switch (p.device) {
-            case D::Keyboard: Key(right ? KeyCode::RightArrow : KeyCode::LeftArrow, true, held); break;
-            case D::Gamepad: Input::InjectStick({dir, 0}); break;
-            case D::Mouse: Input::InjectMouse(Input::MouseAction::Down, from); break;
+            case D::Keyboard:
+                Key(right ? KeyCode::RightArrow : KeyCode::LeftArrow, true, held);
+                break;
+            case D::Gamepad:
+                Input::InjectStick({dir, 0});
+                break;
+            case D::Mouse:
+                Input::InjectMouse(Input::MouseAction::Down, from);
+                break;
             default:
                 if (p.scheme == 2)
                     Input::InjectTouch(1, TouchPhase::Began, ViewOf({dir * 5, -3, 0}));
@@ -103,13 +109,21 @@ protected:
         }
         Frames(2);
         if (p.device == D::Mouse) Input::InjectMouse(Input::MouseAction::Move, from + Vector2{dir * 200, 0});
-        if (p.device == D::Touch && p.scheme != 2) Input::InjectTouch(1, TouchPhase::Moved, from + Vector2{dir * 200, 0});
+        if (p.device == D::Touch && p.scheme != 2)
+            Input::InjectTouch(1, TouchPhase::Moved, from + Vector2{dir * 200, 0});
         bool reached = FramesUntil([&] { return Step() == next; }, 10 * 60);
         switch (p.device) {
-            case D::Keyboard: Key(right ? KeyCode::RightArrow : KeyCode::LeftArrow, false, held); break;
-            case D::Gamepad: Input::InjectStick({0, 0}); break;
-            case D::Mouse: Input::InjectMouse(Input::MouseAction::Up, from); break;
-            default: Input::InjectTouch(1, TouchPhase::Ended, from);
+            case D::Keyboard:
+                Key(right ? KeyCode::RightArrow : KeyCode::LeftArrow, false, held);
+                break;
+            case D::Gamepad:
+                Input::InjectStick({0, 0});
+                break;
+            case D::Mouse:
+                Input::InjectMouse(Input::MouseAction::Up, from);
+                break;
+            default:
+                Input::InjectTouch(1, TouchPhase::Ended, from);
         }
         Frames(3);
         return reached;
@@ -135,9 +149,12 @@ protected:
                     Key(KeyCode::UpArrow, std::fabs(want - have) <= 4, up);
                     break;
                 }
-                case D::Gamepad: Input::InjectRightStick({d.x / len, d.y / len}); break;
+                case D::Gamepad:
+                    Input::InjectRightStick({d.x / len, d.y / len});
+                    break;
                 case D::Mouse:
-                    Input::InjectMouse(pressed ? Input::MouseAction::Move : Input::MouseAction::Down, ViewOf(t));
+                    Input::InjectMouse(pressed ? Input::MouseAction::Move : Input::MouseAction::Down,
+                                       ViewOf(t));
                     pressed = true;
                     break;
                 default:
@@ -205,8 +222,9 @@ TEST_F(TutorialSchemes, EveryStepCanBeDoneWithTheControlsOfEachSchemeAndDevice) 
         EXPECT_EQ(tutorial()->shownTextKey(), ControlTexts::TutorialKey("TUTORIAL2", p.scheme, p.device));
         ASSERT_TRUE(Shoot(p)) << "killed " << tutorial()->enemyKilled;
         ASSERT_TRUE(FramesUntil([&] { return Step() == 6; }, 120));
-        EXPECT_EQ(tutorial()->shownTextKey(),
-                  ControlTexts::TutorialKey("TUTORIAL3", p.scheme, p.device == D::Touch ? D::Touch : p.device));
+        EXPECT_EQ(
+            tutorial()->shownTextKey(),
+            ControlTexts::TutorialKey("TUTORIAL3", p.scheme, p.device == D::Touch ? D::Touch : p.device));
         Bomb(p);
         EXPECT_EQ(Step(), 7);
         ASSERT_TRUE(FramesUntil([&] { return gc->state == State::BRIEFING; }, 8 * 60));
@@ -234,12 +252,14 @@ TEST_F(TutorialSchemes, ChangingSchemeMidStepRetargetsTheStep) {
     Input::InjectStick({0, 0});
     EXPECT_EQ(tank->currentControlId, 1);
     EXPECT_EQ(tutorial()->shownTextKey(), "TUTORIAL2 PAD");
-    EXPECT_TRUE(hud->gunJoystick->gameObject->activeSelf()) << "the two-stick scheme's aiming stick, for this step";
+    EXPECT_TRUE(hud->gunJoystick->gameObject->activeSelf())
+        << "the two-stick scheme's aiming stick, for this step";
     PlayerActivator::OnClickChangeTouch(3);
     Frames(2);
     EXPECT_EQ(tutorial()->shownTextKey(), "TUTORIAL2 AUTO");
     EXPECT_FALSE(hud->gunJoystick->gameObject->activeSelf());
-    EXPECT_TRUE(FramesUntil([&] { return Step() > 2; }, 60 * 60)) << "the gun shoots the planes down by itself";
+    EXPECT_TRUE(FramesUntil([&] { return Step() > 2; }, 60 * 60))
+        << "the gun shoots the planes down by itself";
 }
 
 // Enter presses Skip; Skip asks; a second Enter is needed to skip, and the back key keeps the tutorial.

@@ -94,9 +94,9 @@ TEST_F(Waves, EachWaveStartsItsOwnDropperTimer) {
 TEST_F(Waves, AWaveTheLevelDestroysSendsNothingMoreInThatFrame) {
     struct Case {
         const char* name;
-        int qty;      // over 2 s: the death comes at the second spawn, the last one when qty is 2
-        bool hover;   // the enemies hold their place until told to run away
-        bool bomb;    // bomb instead of dying
+        int qty;     // over 2 s: the death comes at the second spawn, the last one when qty is 2
+        bool hover;  // the enemies hold their place until told to run away
+        bool bomb;   // bomb instead of dying
     };
     const Case cases[] = {
         {"last spawn, death", 2, false, false},

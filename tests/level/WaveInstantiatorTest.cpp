@@ -10,7 +10,7 @@ using namespace guntest;
 namespace {
 
 class Sequence : public GunTest {
-  protected:
+protected:
     template <class S>
     void Arm(Gun<InstantiateTypeSingle, S>& gun, float rate, int quantity, float shift) {
         gun.spawner->spawningRate = rate;

@@ -45,7 +45,7 @@ TEST(Localization, TranslatesKnownKeysAndFallsBackToTheKey) {
 namespace {
 // Language tables in a temporary asset folder; the real one is restored afterwards.
 class LanguageTables : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         saved = Assets::Root();
         root = std::filesystem::temp_directory_path() / ("flakstorm-lang-" + std::to_string(::getpid()));

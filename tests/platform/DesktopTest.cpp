@@ -87,13 +87,15 @@ TEST_F(Xdg, AnOlderLayoutsPipesAndLinksAreNotCopied) {
     for (const char* name : {"config.json", "leaderboard.json", "prefs.json"}) {
         EXPECT_FALSE(fs::exists(fs::symlink_status(fs::path(folder) / name))) << name;
         bool logged = false;
-        for (const std::string& l : logs) logged = logged || l.find((old / name).string()) != std::string::npos;
+        for (const std::string& l : logs)
+            logged = logged || l.find((old / name).string()) != std::string::npos;
         EXPECT_TRUE(logged) << name;
     }
 }
 
 TEST(WindowPlacementTest, AStoredPlacementIsClampedAndOnlyUsedWhereItCanBeGrabbed) {
-    Storage::SetDataFolder((fs::temp_directory_path() / ("flakstorm-window-" + std::to_string(getpid()))).string());
+    Storage::SetDataFolder(
+        (fs::temp_directory_path() / ("flakstorm-window-" + std::to_string(getpid()))).string());
     PlayerPrefs::Reload();
     EXPECT_FALSE(WindowPlacement::Load().valid);
     WindowPlacement p;
@@ -141,11 +143,31 @@ TEST(WindowPlacementTest, AStoredPlacementIsFittedIntoTheUsableAreaOfADisplay) {
         {"on the second display, too tall for it", 2000, 100, 600, 1200, usable, true, 2000, 0, 600, 1024},
         {"above the top edge", 100, -30, 540, 960, usable, true, 100, 0, 540, 960},
         {"on no display", 5000, 50, 540, 960, usable, false, 5000, 50, 540, 960},
-        {"near the largest place", INT_MAX - 10, INT_MAX - 10, 540, 960, usable, false, INT_MAX - 10, INT_MAX - 10, 540, 960},
-        {"near the largest place, wrapping round onto a far display", INT_MAX - 100, 0, 16384, 960,
-         {{INT_MIN + 8000, 0, 1920, 1080}}, false, INT_MAX - 100, 0, 1920, 960},
+        {"near the largest place", INT_MAX - 10, INT_MAX - 10, 540, 960, usable, false, INT_MAX - 10,
+         INT_MAX - 10, 540, 960},
+        {"near the largest place, wrapping round onto a far display",
+         INT_MAX - 100,
+         0,
+         16384,
+         960,
+         {{INT_MIN + 8000, 0, 1920, 1080}},
+         false,
+         INT_MAX - 100,
+         0,
+         1920,
+         960},
         {"at the lowest place", INT_MIN, INT_MIN, 16384, 16384, usable, false, INT_MIN, INT_MIN, 1920, 1040},
-        {"a display smaller than the smallest window", 0, 0, 540, 960, {{0, 0, 800, 300}}, true, 0, 0, 540, 300},
+        {"a display smaller than the smallest window",
+         0,
+         0,
+         540,
+         960,
+         {{0, 0, 800, 300}},
+         true,
+         0,
+         0,
+         540,
+         300},
         {"no display known", 100, 50, 16384, 16384, {}, false, 100, 50, 16384, 16384},
     };
     for (const Case& c : cases) {
@@ -172,7 +194,8 @@ TEST(SoftwareRasterThreadsTest, FollowTheWindowsPixelsAndKeepTheUsersChoice) {
     struct Case {
         int w, h, threads;
     };
-    const Case cases[] = {{540, 944, 4}, {540, 960, 4}, {180, 320, 2}, {1080, 1920, 16}, {3840, 2160, 16}, {0, 0, 2}};
+    const Case cases[] = {{540, 944, 4},    {540, 960, 4},    {180, 320, 2},
+                          {1080, 1920, 16}, {3840, 2160, 16}, {0, 0, 2}};
     for (const Case& c : cases)
         EXPECT_EQ(Application::SoftwareRasterThreads(c.w, c.h), c.threads) << c.w << " x " << c.h;
 

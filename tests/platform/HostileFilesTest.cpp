@@ -25,7 +25,9 @@ using namespace storetest;
 namespace fs = std::filesystem;
 
 namespace {
-std::string Nested(size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); }
+std::string Nested(size_t levels) {
+    return std::string(levels, '[') + std::string(levels, ']');
+}
 
 // Runs `body` in a child process for which `dir` is read-only, and answers the log lines it wrote.
 // Permissions don't bind root, so a root test run drops to the unprivileged user for the child.
@@ -90,7 +92,7 @@ TEST_F(Store, ParseTakesOneValueOfModestDepth) {
         {Nested(kMaxDepth), true, false},
         {Nested(kMaxDepth + 1), false, true},
         {"{\"a\": " + Nested(100000) + ", \"touchId\": 2}", false, true},  // overflowed the stack once
-        {std::string("{\"a\": 1}\0garbage", 15), false, false},          // the parser stops at a NUL
+        {std::string("{\"a\": 1}\0garbage", 15), false, false},            // the parser stops at a NUL
         {R"({"a": 1} {"b": 2})", false, false},
         {R"({"a": 1e400})", false, false},
     };
@@ -183,7 +185,8 @@ TEST_F(Store, AStoredNameThatIsALinkIsNotReadAndASaveReplacesOnlyTheName) {
     struct Case {
         const char* name;
         bool hard;
-    } cases[] = {{"config.json", true}, {"progress.json", false}, {"prefs.json", true}, {"leaderboard.json", false}};
+    } cases[] = {
+        {"config.json", true}, {"progress.json", false}, {"prefs.json", true}, {"leaderboard.json", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         logs.clear();
@@ -252,9 +255,11 @@ TEST_F(Store, InAReadOnlyFolderTheLogSaysWhatHappened) {
     EXPECT_TRUE(Has(lines, "Data folder not writable, nothing will be saved")) << all;
     EXPECT_TRUE(Has(lines, "progress.json (parse error at line 1, column 23")) << all;
     EXPECT_TRUE(Has(lines, "defaults used; it could not be kept as " + Path("progress.json") +
-                               ".corrupt (Permission denied), so it stays in place")) << all;
+                               ".corrupt (Permission denied), so it stays in place"))
+        << all;
     EXPECT_TRUE(Has(lines, "the original could not be kept as " + Path("config.json") +
-                               ".corrupt (Permission denied), so it is not saved over")) << all;
+                               ".corrupt (Permission denied), so it is not saved over"))
+        << all;
     EXPECT_FALSE(Has(lines, "is kept as")) << all;
     EXPECT_EQ(Get("progress.json"), "{\"unlockedLevelId\": 3,,,");
     EXPECT_EQ(Get("config.json"), R"({"unlockedLevelId": 2.5, "flag": false})");

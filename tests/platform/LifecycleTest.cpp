@@ -99,8 +99,8 @@ TEST_F(Lifecycle, StartsRunInCreationOrderAndOnesSwitchedOnBehindThePassWait) {
     Frames(1);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"b.Start", "a.Awake", "a.OnEnable", "c.Awake", "c.OnEnable",
                                                  "c.Start", "b.FixedUpdate", "c.FixedUpdate", "a.Start",
-                                                 "a.Update", "b.Update", "c.Update",
-                                                 "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+                                                 "a.Update", "b.Update", "c.Update", "a.LateUpdate",
+                                                 "b.LateUpdate", "c.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, StartRunsOnceAcrossReactivation) {
@@ -150,9 +150,8 @@ TEST_F(Lifecycle, BuildDefersAwakeUntilFieldsAreSet) {
         int value = 0, seenInAwake = -1;
         void Awake() override { seenInAwake = value; }
     };
-    Prefab p = Templates::Register("TestReadsField", [](GameObject& root) {
-        root.AddComponent<ReadsField>()->value = 7;
-    });
+    Prefab p = Templates::Register("TestReadsField",
+                                   [](GameObject& root) { root.AddComponent<ReadsField>()->value = 7; });
     GameObject* clone = Instantiate(p, {1, 2, 0}, 30);
     ASSERT_NE(clone, nullptr);
     EXPECT_EQ(clone->name, "TestReadsField(Clone)");
@@ -228,7 +227,7 @@ TEST_F(Lifecycle, TransformKeepsWorldPoseOnReparent) {
     b->transform->SetParent(a->transform);
     EXPECT_NEAR(b->transform->position().x, 3, 1e-4);
     EXPECT_NEAR(b->transform->position().y, 4, 1e-4);
-    EXPECT_NEAR(b->transform->localPosition.x, 2, 1e-4);   // (3-2, 4) rotated -90, halved
+    EXPECT_NEAR(b->transform->localPosition.x, 2, 1e-4);  // (3-2, 4) rotated -90, halved
     EXPECT_NEAR(b->transform->localPosition.y, -0.5, 1e-4);
     EXPECT_NEAR(b->transform->lossyScale().x, 1, 1e-4);
     b->transform->localEulerAngles.z = 90;  // world 180: local +x points along world -x

@@ -16,15 +16,38 @@ bool Parse(std::vector<std::string> args, Options& o, std::string& error) {
 
 TEST(Options, RejectsBadOptionsAndValues) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"},          {"--frames", "ten"}, {"--frames", "-1"},     {"--frames", "5x"},
-        {"--seed", "-3"},      {"--data-dir", ""},  {"--scene"},           {"--at", "5"},
-        {"--screenshot"},      {"--missions", "2"}, {"--autoplay", "--missions", "0"}, {"-x"},
-        {"--no-draw"},         {"--bench", "--headless", "--no-draw"},
-        {"--reaction", "0.25"}, {"--autoplay", "--reaction", "-1"}, {"--autoplay", "--reaction", "fast"},
-        {"--reaction", "0"},   {"--profile", "novice"}, {"--autoplay", "--profile"}, {"--autoplay", "--profile", ""},
-        {"--fps"}, {"--fps", "0"}, {"--fps", "9"}, {"--fps", "1001"}, {"--fps", "60.5"}, {"--record"},
-        {"--replay", ""}, {"--replay", "r", "--autoplay"}, {"--replay", "r", "--seed", "3"},
-        {"--replay", "r", "--record", "s"}, {"--replay", "r", "--data-dir", "/tmp/x"},
+        {"--frames"},
+        {"--frames", "ten"},
+        {"--frames", "-1"},
+        {"--frames", "5x"},
+        {"--seed", "-3"},
+        {"--data-dir", ""},
+        {"--scene"},
+        {"--at", "5"},
+        {"--screenshot"},
+        {"--missions", "2"},
+        {"--autoplay", "--missions", "0"},
+        {"-x"},
+        {"--no-draw"},
+        {"--bench", "--headless", "--no-draw"},
+        {"--reaction", "0.25"},
+        {"--autoplay", "--reaction", "-1"},
+        {"--autoplay", "--reaction", "fast"},
+        {"--reaction", "0"},
+        {"--profile", "novice"},
+        {"--autoplay", "--profile"},
+        {"--autoplay", "--profile", ""},
+        {"--fps"},
+        {"--fps", "0"},
+        {"--fps", "9"},
+        {"--fps", "1001"},
+        {"--fps", "60.5"},
+        {"--record"},
+        {"--replay", ""},
+        {"--replay", "r", "--autoplay"},
+        {"--replay", "r", "--seed", "3"},
+        {"--replay", "r", "--record", "s"},
+        {"--replay", "r", "--data-dir", "/tmp/x"},
     };
     for (const auto& args : bad) {
         Options o;
@@ -38,10 +61,10 @@ TEST(Options, RejectsBadOptionsAndValues) {
 TEST(Options, ReadsEveryOption) {
     Options o;
     std::string error;
-    ASSERT_TRUE(Parse({"--headless", "--frames", "120", "--seed", "42", "--data-dir", "/tmp/x", "--scene",
-                       "gallery", "--screenshot", "a.png", "--at", "30", "--screenshot", "b.png", "--script",
-                       "s.txt", "--no-draw"},
-                      o, error))
+    ASSERT_TRUE(Parse(
+        {"--headless", "--frames", "120", "--seed", "42", "--data-dir", "/tmp/x", "--scene", "gallery",
+         "--screenshot", "a.png", "--at", "30", "--screenshot", "b.png", "--script", "s.txt", "--no-draw"},
+        o, error))
         << error;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120);
@@ -59,7 +82,8 @@ TEST(Options, ReadsEveryOption) {
 TEST(Options, FrameRateRecordAndReplay) {
     Options o;
     std::string error;
-    ASSERT_TRUE(Parse({"--autoplay", "--headless", "--fps", "144", "--record", "run.rpl"}, o, error)) << error;
+    ASSERT_TRUE(Parse({"--autoplay", "--headless", "--fps", "144", "--record", "run.rpl"}, o, error))
+        << error;
     EXPECT_EQ(o.fps, 144);
     EXPECT_EQ(o.recordFile, "run.rpl");
     Options r;
@@ -81,7 +105,8 @@ TEST(Options, BenchIsAFixedHeadlessBotRun) {
     EXPECT_GE(o.frames, 9000);
 
     Options a;
-    ASSERT_TRUE(Parse({"--autoplay", "--missions", "3", "--windowed", "--reaction", "0.25"}, a, error)) << error;
+    ASSERT_TRUE(Parse({"--autoplay", "--missions", "3", "--windowed", "--reaction", "0.25"}, a, error))
+        << error;
     EXPECT_FLOAT_EQ(a.reaction, 0.25f);
     EXPECT_TRUE(a.reactionGiven);
     EXPECT_TRUE(a.profile.empty());

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "TestFolder.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Storage.h"
 #include "platform/Time.h"
 #include "platform/physics/Layers.h"
-#include "TestFolder.h"
 
 // A fresh scene with headless time for each test, and a capture of log lines.
 class SceneTest : public ::testing::Test {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <functional>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -146,7 +146,9 @@ TEST_F(Store, AHeldSaveIsWhatAReadSees) {
     std::string text, error;
     const std::vector<std::function<bool()>> reads = {
         [&] { return Storage::ReadFile(path, text) && text == "held"; },
-        [&] { return Storage::ReadFileUpTo(path, text, 100, error) == Storage::ReadResult::Ok && text == "held"; },
+        [&] {
+            return Storage::ReadFileUpTo(path, text, 100, error) == Storage::ReadResult::Ok && text == "held";
+        },
         [&] { return Storage::ExistsFile(path); },
     };
     for (size_t i = 0; i < reads.size(); ++i) {

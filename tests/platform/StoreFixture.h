@@ -49,7 +49,7 @@ struct Record {
 
 // A fresh data folder per test, and a capture of the log.
 class Store : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
               ("flakstorm-store-" + std::to_string(getpid()) + "-" +

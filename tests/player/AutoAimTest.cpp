@@ -59,14 +59,14 @@ TEST_F(AutoAim, HitsACrossingTargetAtConstantSpeed) {
     struct Case {
         Vector2 at, velocity;
     } cases[] = {
-        {{-6, 7}, {5, 0}},     // left to right, high
-        {{6, 5}, {-6, 0}},     // right to left, lower and faster
-        {{-5, 10}, {3, -2.5f}}, // diving across
-        {{5, 4}, {-3.5f, 0.5f}} // climbing across, low
+        {{-6, 7}, {5, 0}},       // left to right, high
+        {{6, 5}, {-6, 0}},       // right to left, lower and faster
+        {{-5, 10}, {3, -2.5f}},  // diving across
+        {{5, 4}, {-3.5f, 0.5f}}  // climbing across, low
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "from " << c.at.x << "," << c.at.y << " at " << c.velocity.x << ","
-                                        << c.velocity.y);
+        SCOPED_TRACE(testing::Message()
+                     << "from " << c.at.x << "," << c.at.y << " at " << c.velocity.x << "," << c.velocity.y);
         Crosser* e = Launch(c.at, c.velocity);
         // Across the tank and 2 units beyond; the gun fires every 0.3 s.
         const float crossing = (std::fabs(c.at.x) + 2) / std::fabs(c.velocity.x);

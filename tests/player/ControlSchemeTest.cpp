@@ -7,16 +7,16 @@
 #include "TankTestKit.h"
 #include "components/TransformController.h"
 #include "platform/Camera.h"
+#include "platform/Localization.h"
 #include "platform/input/Input.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/Localization.h"
 #include "player/ControlTexts.h"
-#include "toolkit/Helpers.h"
 #include "player/CustomInputGetters.h"
 #include "player/PlayerActivator.h"
+#include "toolkit/Helpers.h"
 #include "ui/MenuScreenController.h"
 #include "ui/UIController.h"
 
@@ -205,7 +205,8 @@ TEST(ControlTextsTest, TheTutorialNamesTheBoundKeysAndButtons) {
         EXPECT_EQ(drive.find('{'), std::string::npos) << drive;
         EXPECT_NE(drive, Helpers::Localize("TUTORIAL0 KEYS"));
         const std::string aim = ControlTexts::TutorialText("TUTORIAL2 KEYS");
-        EXPECT_NE(aim.find(ControlTexts::KeysLabel(b.keys[int(InputAction::AimLeft)])), std::string::npos) << aim;
+        EXPECT_NE(aim.find(ControlTexts::KeysLabel(b.keys[int(InputAction::AimLeft)])), std::string::npos)
+            << aim;
         EXPECT_NE(ControlTexts::TutorialText("TUTORIAL0 MOUSE").find(right), std::string::npos);
         const std::string bomb = ControlTexts::TutorialText("TUTORIAL3 PAD");
         EXPECT_NE(bomb.find("LB"), std::string::npos) << bomb;

@@ -14,18 +14,18 @@ TEST(GunLead, FindsWhereABulletMeetsAMovingTarget) {
         Vector2 offset, velocity;
         bool meets;
     } cases[] = {
-        {{0, 8}, {0, 0}, true},      // standing still
-        {{-5, 7}, {6, 0}, true},     // crossing in front
-        {{5, 9}, {-4, -3}, true},    // diving across
-        {{0, 6}, {0, 25}, false},    // outrunning the bullet straight away
-        {{0, 6}, {0, -19}, true},    // as fast as the bullet, coming at the gun
-        {{0, 6}, {0, 19}, false},    // as fast as the bullet, going away
-        {{-3, 2}, {20, 0}, true},    // faster than the bullet but met on its way past
-        {{0.5f, 0.5f}, {3, 0}, true} // within the barrel's reach
+        {{0, 8}, {0, 0}, true},       // standing still
+        {{-5, 7}, {6, 0}, true},      // crossing in front
+        {{5, 9}, {-4, -3}, true},     // diving across
+        {{0, 6}, {0, 25}, false},     // outrunning the bullet straight away
+        {{0, 6}, {0, -19}, true},     // as fast as the bullet, coming at the gun
+        {{0, 6}, {0, 19}, false},     // as fast as the bullet, going away
+        {{-3, 2}, {20, 0}, true},     // faster than the bullet but met on its way past
+        {{0.5f, 0.5f}, {3, 0}, true}  // within the barrel's reach
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "offset " << c.offset.x << "," << c.offset.y << " velocity " << c.velocity.x
-                                        << "," << c.velocity.y);
+        SCOPED_TRACE(testing::Message() << "offset " << c.offset.x << "," << c.offset.y << " velocity "
+                                        << c.velocity.x << "," << c.velocity.y);
         float t = -1;
         ASSERT_EQ(InterceptTime(c.offset, c.velocity, speed, muzzle, t), c.meets);
         if (!c.meets) continue;

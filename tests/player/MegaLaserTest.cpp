@@ -27,7 +27,7 @@ using namespace tanktest;
 namespace {
 // An enemy with real health that counts the beam's touches.
 class Target : public NormalEnemyController {
-  public:
+public:
     int megaHits = 0;
     void MegaLaserHit() override {
         ++megaHits;
@@ -36,7 +36,7 @@ class Target : public NormalEnemyController {
 };
 
 class MegaLaser : public TankGame {
-  protected:
+protected:
     void SetUp() override {
         TankGame::SetUp();
         manager = gc->megaLaserManagerController;

@@ -58,7 +58,8 @@ protected:
     Joystick* StickOf(TransformController* driver) { return PlayerActivator::JoystickOf(driver); }
     // The fixture puts the tank into play under the menu: out of the way of touches on the sticks.
     void HideMenu() {
-        if (UIController* ui = UIController::Current(); ui && ui->menuScreen) ui->menuScreen->gameObject->SetActive(false);
+        if (UIController* ui = UIController::Current(); ui && ui->menuScreen)
+            ui->menuScreen->gameObject->SetActive(false);
     }
 };
 }  // namespace
@@ -72,27 +73,29 @@ TEST_F(TankInput, StickSteeringSlowsInTheBandsPushesBackBeyondAndHasADeadZone) {
         float x, h, expected;
     };
     const Case cases[] = {
-        {0, 1, 0.8f},                                             // full deflection gives 0.8
-        {0, -0.5f, -0.3f},                                        //
-        {0, 0.15f, 0},                                            // inside the dead zone
-        {l.rightOfLeft, -1, -0.8f},                               // the band starts: f = 1
-        {(l.leftOfLeft + l.rightOfLeft) / 2, -1, -0.4f},          // halfway into it: f = 0.5
-        {l.leftOfLeft, -1, 0},                                    // at the limit it stops
-        {l.leftOfLeft, 1, 0.8f},                                  // and may leave it inwards
-        {l.leftOfLeft - 0.3f, 0, 0.3f * 0.8f},                    // beyond it, stick released: pushed back
-        {l.leftOfLeft - 0.3f, -1, 0.3f * 0.8f},                   // even against the stick
-        {(l.leftOfRight + l.rightOfRight) / 2, 1, 0.4f},          // the right band
-        {l.rightOfRight + 0.5f, 0, -0.5f * 0.8f},                 // beyond the right limit
+        {0, 1, 0.8f},                                     // full deflection gives 0.8
+        {0, -0.5f, -0.3f},                                //
+        {0, 0.15f, 0},                                    // inside the dead zone
+        {l.rightOfLeft, -1, -0.8f},                       // the band starts: f = 1
+        {(l.leftOfLeft + l.rightOfLeft) / 2, -1, -0.4f},  // halfway into it: f = 0.5
+        {l.leftOfLeft, -1, 0},                            // at the limit it stops
+        {l.leftOfLeft, 1, 0.8f},                          // and may leave it inwards
+        {l.leftOfLeft - 0.3f, 0, 0.3f * 0.8f},            // beyond it, stick released: pushed back
+        {l.leftOfLeft - 0.3f, -1, 0.3f * 0.8f},           // even against the stick
+        {(l.leftOfRight + l.rightOfRight) / 2, 1, 0.4f},  // the right band
+        {l.rightOfRight + 0.5f, 0, -0.5f * 0.8f},         // beyond the right limit
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(Steer<CustomJoystickDirectionGetter>(c.x, c.h), c.expected, 1e-4f) << "x " << c.x << " h " << c.h;
+        EXPECT_NEAR(Steer<CustomJoystickDirectionGetter>(c.x, c.h), c.expected, 1e-4f)
+            << "x " << c.x << " h " << c.h;
 }
 
 TEST_F(TankInput, SingleStickSteeringQuantisesItsInput) {
     struct Case {
         float h, expected;
     };
-    for (Case c : {Case{0.3f, 0.4f}, Case{0.6f, 0.8f}, Case{-0.2f, -0.2f}, Case{-0.5f, -0.8f}, Case{0.05f, 0}})
+    for (Case c :
+         {Case{0.3f, 0.4f}, Case{0.6f, 0.8f}, Case{-0.2f, -0.2f}, Case{-0.5f, -0.8f}, Case{0.05f, 0}})
         EXPECT_NEAR(Steer<CustomJoystick1DirectionGetter>(0, c.h), c.expected, 1e-4f) << "h " << c.h;
 }
 
@@ -118,8 +121,8 @@ TEST_F(TankInput, TheGunNeverAimsBelowTheHorizontal) {
         Vector2 d;
         float angle;
     };
-    const Case cases[] = {{{1, 1}, 45},    {{0, 1}, 90},    {{-1, 0.2f}, 168.69f},
-                          {{-1, -1}, 180}, {{1, -0.5f}, 0}, {{0, -1}, 0}, {{0, 0}, 0}};
+    const Case cases[] = {{{1, 1}, 45}, {{0, 1}, 90}, {{-1, 0.2f}, 168.69f}, {{-1, -1}, 180}, {{1, -0.5f}, 0},
+                          {{0, -1}, 0}, {{0, 0}, 0}};
     for (const Case& c : cases) {
         direction->d = c.d;
         EXPECT_NEAR(gun->Get().z(), c.angle, 0.01f) << c.d.x << ", " << c.d.y;
@@ -218,7 +221,7 @@ TEST_F(TankInput, TheGunTurnsSmoothlyAtItsTurnSpeed) {
     Seconds(0.5f);
     ASSERT_NEAR(gun->rotationZ(), 90, 0.01f);
     Input::InjectRightStick({1, 0});  // a quarter turn to the right
-    Frames(1);  // the stick is read at the start of this frame and the gun turns in it
+    Frames(1);                        // the stick is read at the start of this frame and the gun turns in it
     const float perFrame = 720.f / 60;
     EXPECT_NEAR(gun->rotationZ(), 90 - perFrame, 0.5f) << "one frame's turn, not a jump";
     Seconds(0.2f);

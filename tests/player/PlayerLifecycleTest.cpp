@@ -140,7 +140,8 @@ TEST_F(TankLife, NewLifeAtOnceWhenTheWaveIsClearedElseAfterNewLiveTime) {
         LevelController::State levelState;
         float wait;
     };
-    for (Case c : {Case{LevelController::State::WAVE_CLEARED, 0}, Case{LevelController::State::BOSS_SPAWNED_PLAYER_DIE, 2}}) {
+    for (Case c : {Case{LevelController::State::WAVE_CLEARED, 0},
+                   Case{LevelController::State::BOSS_SPAWNED_PLAYER_DIE, 2}}) {
         PlayToAction();
         tank->PlayerDie_FromBigBullet_Dozer();
         level->state = c.levelState;
@@ -176,7 +177,8 @@ TEST_F(TankLife, TutorialBulletsNeverHurtBombAlwaysWorksSkillsStayOff) {
     EXPECT_EQ(tank->playerState, State::ACTION);
     tank->ActivateShoot_FromTutorial();
     EXPECT_TRUE(tank->gunActive);
-    EXPECT_FALSE(tank->missileActive || tank->laserActive || tank->lightningActive || tank->extraMissileActive);
+    EXPECT_FALSE(tank->missileActive || tank->laserActive || tank->lightningActive ||
+                 tank->extraMissileActive);
     tank->OnClickBomb();
     EXPECT_EQ(stats->tempProgress.bomb, 0);
 }
@@ -209,8 +211,11 @@ TEST_F(TankLife, TheShieldBubbleTakesTheColourOfTheShieldCount) {
         int shield;
         Color colour;
     };
-    const Case cases[] = {{3, Colors::dark_green}, {2, Colors::dark_yellow}, {1, Colors::dark_light_red},
-                          {0, Colors::black}, {5, Colors::black}};
+    const Case cases[] = {{3, Colors::dark_green},
+                          {2, Colors::dark_yellow},
+                          {1, Colors::dark_light_red},
+                          {0, Colors::black},
+                          {5, Colors::black}};
     SpriteRenderer* bubble = tank->shieldController->meshRenderer.get();
     const float alpha = bubble->color.a;
     for (const Case& c : cases) {

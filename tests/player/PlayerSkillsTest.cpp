@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "TankTestKit.h"
+#include "backgrounds/BackgroundsController.h"
+#include "backgrounds/ScrollerController.h"
 #include "components/TransformExecutors.h"
 #include "content/BossTemplates.h"
 #include "content/EnemyTemplates.h"
@@ -16,8 +18,6 @@
 #include "platform/Template.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
-#include "backgrounds/BackgroundsController.h"
-#include "backgrounds/ScrollerController.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Animator.h"
@@ -33,7 +33,7 @@ using namespace tanktest;
 namespace {
 // An enemy that counts the hits it takes.
 class Dummy : public NormalEnemyController {
-  public:
+public:
     int hits = 0;
     void PlayerBulletHit_FromPlayerBullet(float d) override {
         NormalEnemyController::PlayerBulletHit_FromPlayerBullet(d);
@@ -43,17 +43,17 @@ class Dummy : public NormalEnemyController {
 
 // Counts the orb notices a bullet receives.
 class CountingBullet : public EnemyBulletController {
-  public:
+public:
     int orbHits = 0;
 };
 class CountOrbHit : public BaseExecutor {
-  public:
+public:
     CountingBullet* bullet = nullptr;
     void Execute() override { ++bullet->orbHits; }
 };
 
 class Skills : public TankGame {
-  protected:
+protected:
     Dummy* AddDummy(Vector3 at, const char* tag = "Enemy") {
         GameObject* g = scene->CreateGameObject("Dummy");
         g->tag = tag;
@@ -67,7 +67,8 @@ class Skills : public TankGame {
     std::vector<GameObject*> LiveOrbs() {
         std::vector<GameObject*> orbs;
         for (Transform* t : gc->cloneObjectsParent->children())
-            if (t->gameObject->activeSelf() && t->gameObject->name == std::string(PlayerSkillTemplates::kExplodeOrb) + "(Clone)")
+            if (t->gameObject->activeSelf() &&
+                t->gameObject->name == std::string(PlayerSkillTemplates::kExplodeOrb) + "(Clone)")
                 orbs.push_back(t->gameObject);
         return orbs;
     }
@@ -112,8 +113,8 @@ TEST_F(Skills, OneExplodeOrbPerIntervalNearTheFirstHit) {
 TEST_F(Skills, AnExplodeOrbHurtsOneEnemyPerIntervalForItsLifetime) {
     PlayToAction();
     tank->explodeDamage = 7;
-    GameObject* orb = PoolManager::PoolInstantiate(Templates::Find(PlayerSkillTemplates::kExplodeOrb), {0, 5, 0},
-                                                   0.f, gc->cloneObjectsParent);
+    GameObject* orb = PoolManager::PoolInstantiate(Templates::Find(PlayerSkillTemplates::kExplodeOrb),
+                                                   {0, 5, 0}, 0.f, gc->cloneObjectsParent);
     auto* controller = orb->GetComponent<PlayerExplodeOrbController>();
     Dummy* a = AddDummy({0, 5, 0});
     Dummy* b = AddDummy({0.2f, 5, 0});
@@ -142,12 +143,9 @@ TEST_F(Skills, ShieldOrbCountsAnglesAndSpins) {
         float speed;
     };
     const Case cases[] = {
-        {0, {false, false, false}, {}, 0},
-        {1, {true, false, false}, {}, 12},
-        {2, {true, true, false}, {0, 180}, 8},
-        {3, {true, true, true}, {0, 120, 240}, 4},
-        {4, {false, false, false}, {}, 0},
-        {2.5f, {false, false, false}, {}, 0},
+        {0, {false, false, false}, {}, 0},     {1, {true, false, false}, {}, 12},
+        {2, {true, true, false}, {0, 180}, 8}, {3, {true, true, true}, {0, 120, 240}, 4},
+        {4, {false, false, false}, {}, 0},     {2.5f, {false, false, false}, {}, 0},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.count);
@@ -169,7 +167,8 @@ TEST_F(Skills, ShieldOrbCountsAnglesAndSpins) {
         EXPECT_GE(std::round(steps), 2);
         // The others keep their spacing.
         for (size_t i = 1; i < k.angles.size(); ++i)
-            EXPECT_NEAR(std::fmod(PivotAngle(orbs[i]) - PivotAngle(orbs[0]) + 360.f, 360.f), k.angles[i], 0.01f);
+            EXPECT_NEAR(std::fmod(PivotAngle(orbs[i]) - PivotAngle(orbs[0]) + 360.f, 360.f), k.angles[i],
+                        0.01f);
     }
     tank->OnPlayerOutGame();
     for (ShieldOrbController* o : orbs) EXPECT_FALSE(o->isActivating) << "hidden with the tank";
@@ -286,7 +285,8 @@ TEST_F(Skills, WheelsTurnAgainstTravelAndStopWhenPaused) {
 // stand still while paused.
 TEST_F(Skills, TheTanksRoadWheelsRollAndStopWhenPaused) {
     PlayToAction();
-    Transform* wheel = tank->transform->Find("Body") ? tank->transform->Find("Body")->Find("Wheel3") : nullptr;
+    Transform* wheel =
+        tank->transform->Find("Body") ? tank->transform->Find("Body")->Find("Wheel3") : nullptr;
     ASSERT_NE(wheel, nullptr);
     ASSERT_TRUE(wheel->gameObject->activeInHierarchy());
     gc->backgroundController->speed = 0;

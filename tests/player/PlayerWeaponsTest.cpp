@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "TankTestKit.h"
-#include "audio/LoopingSound.h"
 #include "audio/AudioManager.h"
+#include "audio/LoopingSound.h"
 #include "audio/Sound.h"
 #include "components/TakeDamageSystem.h"
 #include "components/ValueComponents.h"
@@ -22,11 +22,11 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/LineRenderer.h"
-#include "pool/PoolManager.h"
 #include "player/LaserController.h"
 #include "player/PlayerActivator.h"
 #include "player/PlayerStat.h"
 #include "player/PlayerWeapons.h"
+#include "pool/PoolManager.h"
 
 using namespace tanktest;
 
@@ -79,7 +79,8 @@ protected:
         return g->AddComponent<Dummy>();
     }
     GameObject* Fire(const char* projectile, Vector3 at, float angle) {
-        GameObject* g = PoolManager::PoolInstantiate(Templates::Find(projectile), at, angle, gc->cloneObjectsParent);
+        GameObject* g =
+            PoolManager::PoolInstantiate(Templates::Find(projectile), at, angle, gc->cloneObjectsParent);
         if (auto* start = g->GetComponent<BaseStartExecution>()) start->Execute(tank->gameObject);
         return g;
     }
@@ -96,7 +97,8 @@ TEST_F(TankWeapons, TheGunFiresAFanAroundItsAimOnlyWhileThePlayerAims) {
     auto shots = [&] {
         angles.clear();
         for (Transform* t : gc->cloneObjectsParent->children())
-            if (t->gameObject->activeSelf() && t->gameObject->name == std::string(PlayerTemplates::kBullet) + "(Clone)")
+            if (t->gameObject->activeSelf() &&
+                t->gameObject->name == std::string(PlayerTemplates::kBullet) + "(Clone)")
                 angles.push_back(t->rotationZ());
         std::sort(angles.begin(), angles.end());
     };

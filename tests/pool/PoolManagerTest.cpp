@@ -284,7 +284,7 @@ TEST_F(PoolTest, WarmsToACountAndMeasuresTheMostHandedOutAtOnce) {
     for (int i = 0; i < 4; ++i) taken.push_back(PoolManager::PoolInstantiate(a, {}, nullptr));
     EXPECT_EQ(Parked(a), 0);  // the fifth came from a clone
     for (GameObject* g : taken) PoolManager::PoolDestroy(g);
-    PoolManager::PoolDestroy(taken[0]);  // returned twice: counted once
+    PoolManager::PoolDestroy(taken[0]);                                 // returned twice: counted once
     EXPECT_EQ(PoolManager::PoolInstantiate(a, {}, nullptr), taken[0]);  // the oldest parked
     EXPECT_EQ(pool->Peaks(), (std::vector<std::pair<std::string, int>>{{"PoolT_Warm", 5}}));
     // A new measure starts from what is out now: the first object and the one just taken.

@@ -7,20 +7,22 @@
 #include <unistd.h>
 
 #include "../platform/SceneFixture.h"
+#include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SystemBrowser.h"
+#include "platform/Template.h"
 #include "services/AdsManager.h"
 #include "services/AnalysticManager.h"
 #include "services/OrvoLeaderboard.h"
 #include "services/OrvoSDK.h"
 #include "services/OrvoSDKV1.h"
 #include "services/ServiceSettings.h"
-#include "platform/Template.h"
-#include "platform/GameObject.h"
 
 namespace {
 float g_now = 0;
-float FakeClock() { return g_now; }
+float FakeClock() {
+    return g_now;
+}
 
 // An advert network that always has an advert loaded, and counts what it showed.
 class FakeAds : public AdsBackend {
@@ -71,7 +73,9 @@ protected:
         Frames(1);
         return a;
     }
-    std::filesystem::path Data(const char* name) const { return std::filesystem::path(Storage::DataFolder()) / name; }
+    std::filesystem::path Data(const char* name) const {
+        return std::filesystem::path(Storage::DataFolder()) / name;
+    }
 };
 }  // namespace
 
@@ -135,7 +139,8 @@ TEST_F(Services, TheFacadeWithoutImplementationLogsAndNeverLeavesACallbackWaitin
     sdk->ShowVideoReward([&](bool r) { answers += r ? 10 : 1; });
     EXPECT_EQ(answers, 1);
     EXPECT_FALSE(sdk->IsVideoRewardReady());
-    EXPECT_EQ(OrvoSDK::GamePlatform::GetLeaderboardId("HighScore"), ServiceSettings::Get().highScoreLeaderboardId);
+    EXPECT_EQ(OrvoSDK::GamePlatform::GetLeaderboardId("HighScore"),
+              ServiceSettings::Get().highScoreLeaderboardId);
     EXPECT_EQ(OrvoSDK::GamePlatform::GetLeaderboardId("Other"), "");
 }
 
@@ -143,9 +148,11 @@ TEST_F(Services, TheLocalLeaderboardKeepsTheBestScoresInOrderAcrossRuns) {
     {
         LocalLeaderboard board;
         board.Init(nullptr);
-        for (int64_t s : {int64_t(500), int64_t(9000), int64_t(120), int64_t(0), int64_t(9000), int64_t(7000000000LL), int64_t(-5)})
+        for (int64_t s : {int64_t(500), int64_t(9000), int64_t(120), int64_t(0), int64_t(9000),
+                          int64_t(7000000000LL), int64_t(-5)})
             board.ReportScore("HighScore", s, 0, GameSpeed::kFull, nullptr);
-        for (int i = 0; i < 20; ++i) board.ReportScore("SurvivalHighScore", i * 10, float(i) * 6.5f, GameSpeed::kFull, nullptr);
+        for (int i = 0; i < 20; ++i)
+            board.ReportScore("SurvivalHighScore", i * 10, float(i) * 6.5f, GameSpeed::kFull, nullptr);
     }
     LocalLeaderboard again;
     again.Init(nullptr);
@@ -179,9 +186,7 @@ TEST_F(Services, StoredEntriesThatAreNotValidScoresAreDroppedAndTheOriginalKept)
         {"score": 9223372036854775807, "date": "2026-02-03"}, {"score": 9223372036854775808}]},
       {"id": "SurvivalHighScore", "entries": [{"score": 300, "date": "2026-03-01", "timeSurvived": 75},
         {"score": 200, "date": 5, "timeSurvived": -4}, {"score": 100, "timeSurvived": Infinity}]}]})";
-    {
-        std::ofstream(Data(LocalLeaderboard::kFileName)) << original;
-    }
+    { std::ofstream(Data(LocalLeaderboard::kFileName)) << original; }
     LocalLeaderboard board;
     board.Init(nullptr);
     std::vector<int64_t> kept;
@@ -238,9 +243,7 @@ TEST_F(Services, ABestScoreKeepsTheGameSpeedItWasMadeAt) {
 }
 
 TEST_F(Services, ACorruptLeaderboardFileIsKeptAsideAndAHandEditedOneIsPutInOrder) {
-    {
-        std::ofstream(Data(LocalLeaderboard::kFileName)) << "{\"boards\": [ {\"id\": \"HighScore\"";
-    }
+    { std::ofstream(Data(LocalLeaderboard::kFileName)) << "{\"boards\": [ {\"id\": \"HighScore\""; }
     LocalLeaderboard board;
     board.Init(nullptr);
     EXPECT_TRUE(board.Entries("HighScore").empty());
@@ -354,7 +357,8 @@ TEST_F(Services, TheEventFileIsNeitherWaitedOnNorWrittenThroughAPipeOrALink) {
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFEXITED(status)) << "the event stalled on the file (status " << status << ")";
-        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << "no log line, or the event was not sent";
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0)
+            << "no log line, or the event was not sent";
         std::ifstream in(victim);
         EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "precious\n");
     }
@@ -426,7 +430,8 @@ TEST_F(Services, EventsBeforeTheSenderIsReadyAreDroppedButCountersStillAdvance) 
 
 TEST_F(Services, TheShippedImplementationOpensTheLeaderboardAndReportsThroughTheFacade) {
     auto* sdk = scene->CreateGameObject("Sdk")->AddComponent<OrvoSDK>();
-    sdk->orvoPrefab = Templates::Register("TestOrvoSDKV1", [](GameObject& g) { g.AddComponent<OrvoSDKV1>(); });
+    sdk->orvoPrefab =
+        Templates::Register("TestOrvoSDKV1", [](GameObject& g) { g.AddComponent<OrvoSDKV1>(); });
     Frames(1);
     auto* impl = dynamic_cast<OrvoSDKV1*>(sdk->implementation());
     ASSERT_NE(impl, nullptr);

@@ -10,8 +10,8 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "toolkit/Countdown.h"
 #include "toolkit/CountdownGroup.h"
-#include "toolkit/FlashCountdown.h"
 #include "toolkit/Countdowns.h"
+#include "toolkit/FlashCountdown.h"
 
 namespace {
 struct Owner : Component {};
@@ -21,7 +21,7 @@ constexpr float kFrame = 0.125f;
 }  // namespace
 
 class CountdownTest : public SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         Time::SetFixedDeltaTime(kFrame);  // one simulation step per frame
@@ -134,7 +134,10 @@ TEST_F(CountdownTest, RemovalWaitsForTheEndOfTheStepSoLaterHooksStillRun) {
     // asked for waits for the end of the simulation step, so a frame timer on the same host still ticks.
     auto* c = Countdowns::Velocity(host->AddComponent<Rigidbody2D>(), {0, 0, 0}, 0);
     c->SetCompleteFunction([&] { ++completions; })->SetAutoRestart(true)->SetDestroyOnComplete(true);
-    Countdowns::Function(owner, [&] { ++frameTicks; }, 0)->SetAutoRestart(true)->SetDestroyOnComplete(false);
+    Countdowns::Function(
+        owner, [&] { ++frameTicks; }, 0)
+        ->SetAutoRestart(true)
+        ->SetDestroyOnComplete(false);
     Step();
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(frameTicks, 1);
@@ -264,15 +267,15 @@ TEST_F(CountdownTest, GroupCompletionSurvivesCallbacksThatChangeTheGroup) {
     Countdown* made[3] = {};
     for (int i = 0; i < 3; ++i) {
         made[i] = Countdowns::AddTo(Countdowns::Function(
-                                         owner,
-                                         [&, i] {
-                                             order.push_back(i);
-                                             if (i != 0) return;
-                                             Countdowns::Destroy(made[1]);  // a removed one is skipped
-                                             late = Countdowns::AddTo(Countdown::New(host, 5), group);
-                                         },
-                                         10),
-                                     group);
+                                        owner,
+                                        [&, i] {
+                                            order.push_back(i);
+                                            if (i != 0) return;
+                                            Countdowns::Destroy(made[1]);  // a removed one is skipped
+                                            late = Countdowns::AddTo(Countdown::New(host, 5), group);
+                                        },
+                                        10),
+                                    group);
     }
     group.CompleteCountdowns();
     EXPECT_EQ(order, (std::vector<int>{0, 2}));

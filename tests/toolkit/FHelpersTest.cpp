@@ -175,7 +175,8 @@ TEST(FVectors, AnglesAndDirections) {
     EXPECT_EQ(rounded.y, 1);
     EXPECT_EQ(Helpers::CalculatePerpendicularVector({1, 0}, true), (Vector2{0, -1}));
     EXPECT_EQ(Helpers::CalculatePerpendicularVector({1, 0}, false), (Vector2{0, 1}));
-    EXPECT_EQ(Helpers::CalculateQuaternionRotation(Rotation::Euler(10, 20, 30), 45), Rotation::Euler(10, 20, 45));
+    EXPECT_EQ(Helpers::CalculateQuaternionRotation(Rotation::Euler(10, 20, 30), 45),
+              Rotation::Euler(10, 20, 45));
     EXPECT_FLOAT_EQ(Helpers::CalculateQuaternionRotation(Vector2{3, 3}, Vector2{2, 2}).z(), 45);
 }
 

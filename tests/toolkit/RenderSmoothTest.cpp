@@ -8,12 +8,12 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "toolkit/CountdownKinds.h"
-#include "toolkit/RenderSmooths.h"
 #include "toolkit/Countdowns.h"
 #include "toolkit/Helpers.h"
+#include "toolkit/RenderSmooths.h"
 
 class RenderSmoothTest : public SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         // One simulation step per frame of 1/8 s keeps every sum of times exact in binary.

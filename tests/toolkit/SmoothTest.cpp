@@ -8,11 +8,11 @@
 #include "platform/Time.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "toolkit/Countdowns.h"
+#include "toolkit/Helpers.h"
 #include "toolkit/TransformSmooths.h"
 #include "toolkit/ValueSmooths.h"
 #include "toolkit/VelocitySmooth.h"
-#include "toolkit/Countdowns.h"
-#include "toolkit/Helpers.h"
 
 namespace {
 struct Owner : Component {};
@@ -27,7 +27,7 @@ struct Drift : Component {
 constexpr float kStep = 0.03125f;
 
 class SmoothTest : public SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         // Four simulation steps of 1/32 s per frame of 1/8 s keep every sum of times exact in binary.

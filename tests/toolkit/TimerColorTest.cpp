@@ -3,9 +3,9 @@
 #include "platform/GameObject.h"
 #include "platform/SceneFixture.h"
 #include "platform/Time.h"
-#include "toolkit/Timer.h"
 #include "toolkit/Circles.h"
 #include "toolkit/Colors.h"
+#include "toolkit/Timer.h"
 
 class TimerTest : public SceneTest {};
 

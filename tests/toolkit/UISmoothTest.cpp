@@ -13,12 +13,12 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "toolkit/CountdownKinds.h"
-#include "toolkit/UISmooths.h"
 #include "toolkit/Countdowns.h"
 #include "toolkit/Helpers.h"
+#include "toolkit/UISmooths.h"
 
 class UISmoothTest : public SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         // One simulation step per frame of 1/8 s keeps every sum of times exact in binary.

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "../platform/SceneFixture.h"
-#include "toolkit/VelocityTracker.h"
 #include "platform/GameObject.h"
+#include "toolkit/VelocityTracker.h"
 
 namespace {
 // Moves its object along x at `speed`, on the physics clock (as enemies fly) or on the frame clock.

@@ -9,7 +9,7 @@
 #include "toolkit/Wiggler.h"
 
 class WigglerTest : public SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         Random::InitState(5);

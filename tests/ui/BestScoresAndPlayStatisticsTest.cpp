@@ -23,7 +23,7 @@ using State = GameController::State;
 using Board = LeaderboardScreenController::Board;
 
 class BestScores : public GameScreens {
-  protected:
+protected:
     void SetUp() override {
         GameScreens::SetUp();
         PlayerPrefs::Reload();
@@ -127,14 +127,16 @@ TEST_F(BestScores, OpenFromTheMenuAndCloseWithCloseOrTheBackKeyGivingTheMenuBack
 
 TEST_F(BestScores, TheBoardsListTheStoredScoresBestFirstInTheLanguagesFormat) {
     // A game that scored nothing is no best score: an entry of 0 left by an older version is not listed.
-    ASSERT_TRUE(Storage::WriteFile(JsonStore::FilePathOf("leaderboard.json"), R"({"boards": [{"id": "HighScore", "entries": [
+    ASSERT_TRUE(Storage::WriteFile(JsonStore::FilePathOf("leaderboard.json"),
+                                   R"({"boards": [{"id": "HighScore", "entries": [
         {"score": 1500, "date": "2026-03-01"}, {"score": 1234567, "date": "2026-12-24"}, {"score": 90, "date": "soon"},
         {"score": 0, "date": "2026-03-02"}]}]})"));
     Start();
     Seconds(1.2f);
     LeaderboardScreenController* boards = OpenBoards();
     ASSERT_TRUE(Selected(boards->boardGroup, Board::Campaign));
-    EXPECT_EQ(Shown(boards), (std::vector<std::string>{"1 1,234,567 24 Dec 2026", "2 1,500 1 Mar 2026", "3 90 "}));
+    EXPECT_EQ(Shown(boards),
+              (std::vector<std::string>{"1 1,234,567 24 Dec 2026", "2 1,500 1 Mar 2026", "3 90 "}));
     EXPECT_FALSE(boards->timeHeader->gameObject->activeSelf());  // a mission's time is not kept
     EXPECT_TRUE(Logged("Leaderboard entry 3 has no readable date: \"soon\""));
     EXPECT_FALSE(boards->emptyText->gameObject->activeSelf());

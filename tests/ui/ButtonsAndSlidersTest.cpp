@@ -14,7 +14,7 @@
 
 namespace {
 class Widgets : public SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         Input::Install(*scene);
@@ -24,8 +24,9 @@ class Widgets : public SceneTest {
     }
     // A button with a background (authored alpha `alpha`), a second image and a label.
     UIButtonController* MakeButton(float alpha = 1) {
-        Button* b = UIFactory::CreateButton(*scene, "Button", canvas->transform, UILayout::At({0.5f, 0.5f}, {0, 0}, {300, 120}),
-                                            nullptr, Color{0.2f, 0.4f, 0.6f, alpha}, "Go");
+        Button* b = UIFactory::CreateButton(*scene, "Button", canvas->transform,
+                                            UILayout::At({0.5f, 0.5f}, {0, 0}, {300, 120}), nullptr,
+                                            Color{0.2f, 0.4f, 0.6f, alpha}, "Go");
         UIFactory::CreateImage(*scene, "Icon", b->transform, UILayout::Fill(20), nullptr, Color{1, 0, 0, 1});
         auto* c = b->gameObject->AddComponent<UIButtonController>();
         Frames(1);
@@ -118,14 +119,21 @@ TEST_F(Widgets, RadioGroupShowsExactlyOneChoice) {
 }
 
 TEST_F(Widgets, ASliderPinsAtItsEndsReportsEveryDragFrameAndStopsOncePerRelease) {
-    RectTransform* area = UIFactory::CreateRect(*scene, "Slider", canvas->transform, UILayout::At({0.5f, 0.5f}, {0, 0}, {600, 80}));
+    RectTransform* area = UIFactory::CreateRect(*scene, "Slider", canvas->transform,
+                                                UILayout::At({0.5f, 0.5f}, {0, 0}, {600, 80}));
     auto* s = area->gameObject->AddComponent<SliderController>();
-    s->left = UIFactory::CreateRect(*scene, "Left", area->transform, UILayout::At({0, 0.5f}, {0, 0}, {2, 2}))->transform;
-    s->right = UIFactory::CreateRect(*scene, "Right", area->transform, UILayout::At({1, 0.5f}, {0, 0}, {2, 2}))->transform;
-    s->button = UIFactory::CreateRect(*scene, "Knob", area->transform, UILayout::At({0, 0.5f}, {0, 0}, {60, 60}))->transform;
+    s->left = UIFactory::CreateRect(*scene, "Left", area->transform, UILayout::At({0, 0.5f}, {0, 0}, {2, 2}))
+                  ->transform;
+    s->right =
+        UIFactory::CreateRect(*scene, "Right", area->transform, UILayout::At({1, 0.5f}, {0, 0}, {2, 2}))
+            ->transform;
+    s->button =
+        UIFactory::CreateRect(*scene, "Knob", area->transform, UILayout::At({0, 0.5f}, {0, 0}, {60, 60}))
+            ->transform;
     std::vector<float> values;
     int stops = 0;
-    s->SetAttributes(0.25f, [&](float v) { values.push_back(v); }, [&] { ++stops; });
+    s->SetAttributes(
+        0.25f, [&](float v) { values.push_back(v); }, [&] { ++stops; });
     Frames(1);
     float l = s->left->position().x, r = s->right->position().x;
     EXPECT_NEAR(s->button->position().x, l + (r - l) * 0.25f, 1e-4);

@@ -14,7 +14,7 @@
 
 // The whole game scene after its start-up (the menu asked for), for tests of the real screens.
 class GameScreens : public SceneTest {
-  protected:
+protected:
     void Start() {
         // Missions start only when every enemy and boss they name has a template.
         standin::RegisterAll();
@@ -58,6 +58,6 @@ class GameScreens : public SceneTest {
     GameStatsController* stats = nullptr;
     UIController* ui = nullptr;
 
-  private:
+private:
     ServiceSettings savedServices_ = ServiceSettings::Get();
 };

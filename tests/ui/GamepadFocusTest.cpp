@@ -8,7 +8,7 @@
 
 namespace {
 class PadFocus : public GameScreens {
-  protected:
+protected:
     void SetUp() override {
         GameScreens::SetUp();
         Start();

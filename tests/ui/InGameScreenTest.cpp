@@ -4,19 +4,19 @@
 #include <functional>
 
 #include "bosses/UpdateBossHealthUISystem.h"
-#include "platform/GameObject.h"
-#include "platform/Localization.h"
-#include "platform/ui/Image.h"
-#include "platform/render/Animator.h"
 #include "components/TransformController.h"
 #include "core/BaseGameController.h"
 #include "core/ScreenFlow.h"
 #include "level/HudView.h"
-#include "player/PlayerActivator.h"
-#include "player/MegaLaserManagerController.h"
-#include "player/PlayerController.h"
+#include "platform/GameObject.h"
+#include "platform/Localization.h"
 #include "platform/input/Input.h"
+#include "platform/render/Animator.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
+#include "player/MegaLaserManagerController.h"
+#include "player/PlayerActivator.h"
+#include "player/PlayerController.h"
 #include "ui/InGameScreenController.h"
 #include "ui/OptionScreenControllers.h"
 #include "ui/UIButtonController.h"
@@ -24,7 +24,7 @@
 namespace {
 using State = GameController::State;
 class Hud : public GameScreens {
-  protected:
+protected:
     void SetUp() override {
         GameScreens::SetUp();
         Start();
@@ -265,8 +265,8 @@ TEST_F(Hud, GroundWarningsFlashForThreeSecondsAndTheBossWarningEnds) {
 // The white layer over play: at most kPeak opaque, so the field always shows through, and gone within
 // kLongest seconds. Measured frame by frame for the bomb's real effect and for every other caller's time.
 TEST_F(Hud, FlashesAreShortAndNeverBlankTheField) {
-    constexpr float kPeak = 0.45f;     // highest alpha of the white layer
-    constexpr float kLongest = 0.3f;   // seconds until it is below kGone
+    constexpr float kPeak = 0.45f;    // highest alpha of the white layer
+    constexpr float kLongest = 0.3f;  // seconds until it is below kGone
     constexpr float kGone = 0.02f;
     PlayerController* tank = PlayerController::instance;
     ASSERT_TRUE(tank && tank->bombFXExecutor);
@@ -303,7 +303,8 @@ TEST_F(Hud, APopUpOverPlayLetsGoOfTheSticks) {
     gc->OnClickGo_BriefingScreen();
     Seconds(4);
     ASSERT_EQ(gc->state, State::INGAME);
-    Joystick* aim = PlayerActivator::JoystickOf(PlayerController::instance->gunJoystickRotationController.get());
+    Joystick* aim =
+        PlayerActivator::JoystickOf(PlayerController::instance->gunJoystickRotationController.get());
     ASSERT_NE(aim, nullptr);
     Vector2 at = aim->screenCenter();
     Input::InjectTouch(1, TouchPhase::Began, at);
@@ -324,7 +325,8 @@ TEST_F(Hud, APopUpOverPlayLetsGoOfTheSticks) {
 TEST_F(Hud, TheFlashSettingDimsOrRemovesTheWhiteScreen) {
     using Config = BaseGameStatsController::Config;
     PlayerController* tank = PlayerController::instance;
-    ASSERT_TRUE(tank && tank->bombFXExecutor && tank->megaLaserManager && tank->megaLaserManager->fireExecutor);
+    ASSERT_TRUE(tank && tank->bombFXExecutor && tank->megaLaserManager &&
+                tank->megaLaserManager->fireExecutor);
     struct Fire {
         const char* what;
         std::function<void()> fire;
@@ -370,5 +372,6 @@ TEST_F(Hud, TheFlashSettingDimsOrRemovesTheWhiteScreen) {
         last = hud->whiteBG->color.a;
     }
     ASSERT_GE(shownAt.size(), 4u);  // the flashes still show, spaced out
-    for (size_t i = 3; i < shownAt.size(); ++i) EXPECT_GE(shownAt[i] - shownAt[i - 3], 60) << "four flashes in one second";
+    for (size_t i = 3; i < shownAt.size(); ++i)
+        EXPECT_GE(shownAt[i] - shownAt[i - 3], 60) << "four flashes in one second";
 }

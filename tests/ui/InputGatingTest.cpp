@@ -30,7 +30,7 @@ enum class Stage {
 
 // The whole game; each row of the table touches one control in one stage.
 class InputGating : public GameScreens {
-  protected:
+protected:
     void Reach(Stage stage) {
         Start();
         stats->config.hideTutorial = true;
@@ -99,8 +99,8 @@ TEST_F(InputGating, OnlyTheShownEnabledScreensControlsTakeInput) {
         };
     };
     auto volumes = [this] {
-        return std::to_string(stats->config.musicVolume) + " " + std::to_string(stats->config.soundVolume) + " " +
-               StoredConfig();
+        return std::to_string(stats->config.musicVolume) + " " + std::to_string(stats->config.soundVolume) +
+               " " + StoredConfig();
     };
     auto language = [this] { Touch(Centre(options()->languageGroup.buttons[1].get())); };
     auto scheme = [this] { Touch(Centre(options()->controlGroup.buttons[2].get())); };

@@ -13,10 +13,10 @@ namespace {
 using State = GameController::State;
 
 class FallThrough : public GameScreens {
-  protected:
+protected:
     void SetUp() override {
         GameScreens::SetUp();
-            Start();
+        Start();
     }
     void TearDown() override {
         SystemBrowser::SetOpener(nullptr);
@@ -45,7 +45,8 @@ TEST_F(FallThrough, SpaceForTheBombDoesNotPressRetryOnTheGameOver) {
     Seconds(1.5f);
     ASSERT_EQ(gc->state, State::INGAME);
     gc->OnGameOver();
-    Mash(KeyCode::Space, [&] { return ui->gameOverScreen->isButtonsEnabled; }, 0.2f);
+    Mash(
+        KeyCode::Space, [&] { return ui->gameOverScreen->isButtonsEnabled; }, 0.2f);
     Frames(2);
     EXPECT_EQ(gc->state, State::GAMEOVER) << "Retry was pressed by a bomb key";
     Seconds(0.5f);
@@ -60,11 +61,13 @@ TEST_F(FallThrough, EnterThatLeavesOnePopUpDoesNotPressTheNext) {
     Seconds(1.5f);
     Key(KeyCode::DownArrow);  // the focus ring up
     ASSERT_EQ(ui->GetComponent<KeyboardFocus>()->focused()->gameObject->name, "ContinueButton");
-    Mash(KeyCode::Return, [&] { return ui->ratingScreen->isButtonsEnabled; }, 0.2f);
+    Mash(
+        KeyCode::Return, [&] { return ui->ratingScreen->isButtonsEnabled; }, 0.2f);
     Frames(2);
     EXPECT_EQ(gc->state, State::SHOP);
     ASSERT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(ui->ratingScreen));
-    EXPECT_FALSE(ui->ratingScreen->isHiding()) << "the rating pop-up was answered by the key that left the results";
+    EXPECT_FALSE(ui->ratingScreen->isHiding())
+        << "the rating pop-up was answered by the key that left the results";
     EXPECT_FALSE(Logged("OrvoSDK: Rate"));
     Seconds(0.5f);
     Key(KeyCode::RightArrow);

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "GameScreensKit.h"
+#include "components/LocalizedText.h"
 #include "data/JsonStore.h"
 #include "fx/ThreatPalette.h"
 #include "platform/GameObject.h"
@@ -8,15 +9,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "ui/AccessibilityScreenController.h"
-#include "ui/BindingsScreenController.h"
-#include "components/LocalizedText.h"
 #include "services/OrvoLeaderboard.h"
 #include "services/OrvoSDK.h"
+#include "ui/AccessibilityScreenController.h"
+#include "ui/BindingsScreenController.h"
 #include "ui/KeyboardFocus.h"
 #include "ui/LeaderboardScreenController.h"
-#include "ui/ResultScreenControllers.h"
 #include "ui/OptionScreenControllers.h"
+#include "ui/ResultScreenControllers.h"
 #include "ui/ShopScreenController.h"
 #include "ui/SliderController.h"
 #include "ui/UIButtonController.h"
@@ -25,7 +25,7 @@ namespace {
 using State = GameController::State;
 
 class Focus : public GameScreens {
-  protected:
+protected:
     void SetUp() override {
         GameScreens::SetUp();
         Start();
@@ -45,7 +45,8 @@ class Focus : public GameScreens {
     using Path = std::vector<std::string>;
     KeyboardFocus* focus = nullptr;
 };
-constexpr KeyCode Up = KeyCode::UpArrow, Down = KeyCode::DownArrow, Left = KeyCode::LeftArrow, Right = KeyCode::RightArrow;
+constexpr KeyCode Up = KeyCode::UpArrow, Down = KeyCode::DownArrow, Left = KeyCode::LeftArrow,
+                  Right = KeyCode::RightArrow;
 }  // namespace
 
 TEST_F(Focus, MenuAndItsContinueSet) {
@@ -66,8 +67,8 @@ TEST_F(Focus, MenuAndItsContinueSet) {
 
 TEST_F(Focus, TheBestScoresBesideTheOptions) {
     Seconds(1.2f);
-    EXPECT_EQ(Walk({Down, Down, Down, Right, Up}),
-              (Path{"MissionButton", "SurvivalButton", "OptionButton", "LeaderboardButton", "SurvivalButton"}));
+    EXPECT_EQ(Walk({Down, Down, Down, Right, Up}), (Path{"MissionButton", "SurvivalButton", "OptionButton",
+                                                         "LeaderboardButton", "SurvivalButton"}));
     Walk({Down, Right});
     Key(KeyCode::Return);
     Seconds(0.5f);
@@ -92,7 +93,7 @@ TEST_F(Focus, ContinueSet) {
 
 TEST_F(Focus, BriefingShopAndEnd) {
     stats->config.hideTutorial = true;
-    stats->progress.unlockedLevelId = 10;  // every skill offered
+    stats->progress.unlockedLevelId = 10;         // every skill offered
     stats->progress.skills = {2, 2, 2, 1, 1, 1};  // one point left, so every button can act
     gc->OnClickMission_MenuScreen();
     gc->OnClickContinue_ContinuePopUpScreen();
@@ -141,7 +142,8 @@ TEST_F(Focus, PauseOptionsAndTheResultPopUps) {
     // The ring stays up from screen to screen: the first key already moves.
     ASSERT_EQ(Focused(), "MusicSlider");
     EXPECT_EQ(Walk({Down, Down, Down, Down, Down, Down, Down}),
-              (Path{"SoundSlider", "Control4", "Control3", "Language1", "AnalyticsOn", "AccessibilityButton", "OkButton"}));
+              (Path{"SoundSlider", "Control4", "Control3", "Language1", "AnalyticsOn", "AccessibilityButton",
+                    "OkButton"}));
     EXPECT_EQ(Walk({Right, Left, Right}), (Path{"OkButton", "RateButton", "OkButton"}));
     // Left and right on a slider move it and store the volume.
     Walk({Up, Up, Up, Up, Up, Up, Up});
@@ -226,14 +228,16 @@ TEST_F(Focus, TheAccessibilityPageAndBack) {
     EXPECT_EQ(Walk({Down, Right}), (Path{"ColourBlind1", "ColourBlind2"}));
     Key(KeyCode::Return);
     EXPECT_EQ(stats->config.colourBlind, ThreatPalette::kDeuteranopia);
-    EXPECT_NE(SpriteLibrary::SourceOf("enemies/bullets/round").find(ThreatPalette::MainColour(ThreatPalette::kDeuteranopia)),
+    EXPECT_NE(SpriteLibrary::SourceOf("enemies/bullets/round")
+                  .find(ThreatPalette::MainColour(ThreatPalette::kDeuteranopia)),
               std::string::npos);
     ASSERT_TRUE(Storage::ReadFile(JsonStore::FilePathOf("config.json"), config));
     EXPECT_NE(config.find("\"colourBlind\": 2"), std::string::npos) << config;
     EXPECT_EQ(Walk({Left, Left, Left}), (Path{"ColourBlind1", "ColourBlind0", "ColourBlind0"}));
     Key(KeyCode::Return);
-    EXPECT_NE(SpriteLibrary::SourceOf("enemies/bullets/round").find(ThreatPalette::MainColour(ThreatPalette::kOff)),
-              std::string::npos);
+    EXPECT_NE(
+        SpriteLibrary::SourceOf("enemies/bullets/round").find(ThreatPalette::MainColour(ThreatPalette::kOff)),
+        std::string::npos);
     EXPECT_EQ(Walk({Down}), (Path{"BackButton"}));
 
     Key(KeyCode::Escape);  // back to the options
@@ -268,7 +272,8 @@ TEST_F(Focus, EveryMoveGoesToAControlInThatDirectionOrStays) {
     };
     const Screen screens[] = {
         {"menu", [] {}},
-        {"accessibility", [&] {
+        {"accessibility",
+         [&] {
              gc->OnClickOption_MenuScreen();
              Seconds(1.5f);
              gc->OnClickAccessibility_OptionScreen();
@@ -294,7 +299,8 @@ TEST_F(Focus, EveryMoveGoesToAControlInThatDirectionOrStays) {
                     EXPECT_TRUE(ahead(from, to, dir)) << trace;
                 } else {
                     for (UIButtonController* other : all)
-                        EXPECT_FALSE(other != from && ahead(from, other, dir)) << trace << ", though " << other->gameObject->name << " lies that way";
+                        EXPECT_FALSE(other != from && ahead(from, other, dir))
+                            << trace << ", though " << other->gameObject->name << " lies that way";
                 }
             }
     }
@@ -389,7 +395,8 @@ TEST_F(Focus, ACampaignScoreMadePartlyAtASlowerSpeedKeepsItsMarkOnTheBestScores)
     EXPECT_EQ(ui->inGameScreen->speedNote->text, "SPEED 60 %");
     gc->OnGameOver();
     Seconds(1);
-    for (auto& [speed, note] : ui->gameOverScreen->assistNotes) EXPECT_EQ(note->gameObject->activeInHierarchy(), speed == 60);
+    for (auto& [speed, note] : ui->gameOverScreen->assistNotes)
+        EXPECT_EQ(note->gameObject->activeInHierarchy(), speed == 60);
 
     LocalLeaderboard board;
     board.Init(nullptr);

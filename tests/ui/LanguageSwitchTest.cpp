@@ -35,7 +35,7 @@ std::string Letters(const std::string& s) {
 enum class From { Menu, Mission, Survival, Tutorial, Briefing, Shop, GameOver };
 
 class LanguageSwitch : public GameScreens {
-  protected:
+protected:
     void SetUp() override {
         GameScreens::SetUp();
         std::string en, vi;
@@ -44,7 +44,8 @@ class LanguageSwitch : public GameScreens {
         auto english = nlohmann::json::parse(en), vietnamese = nlohmann::json::parse(vi);
         // The English texts that read otherwise in Vietnamese: on screen after the switch, they are stale.
         for (auto& [key, value] : english.items())
-            if (vietnamese.contains(key) && vietnamese[key] != value && !Letters(value.get<std::string>()).empty())
+            if (vietnamese.contains(key) && vietnamese[key] != value &&
+                !Letters(value.get<std::string>()).empty())
                 english_.push_back(Letters(value.get<std::string>()));
     }
     // Plays up to the moment of the switch; in play, the pause pop-up is up.
@@ -133,8 +134,8 @@ class LanguageSwitch : public GameScreens {
 }  // namespace
 
 TEST_F(LanguageSwitch, EveryShownTextFollowsTheSwitchAtOnce) {
-    const From cases[] = {From::Menu, From::Mission, From::Survival, From::Tutorial,
-                          From::Briefing, From::Shop, From::GameOver};
+    const From cases[] = {From::Menu,     From::Mission, From::Survival, From::Tutorial,
+                          From::Briefing, From::Shop,    From::GameOver};
     const char* names[] = {"menu", "mission", "survival", "tutorial", "briefing", "shop", "game over"};
     for (From from : cases) {
         SCOPED_TRACE(names[int(from)]);
@@ -153,7 +154,8 @@ TEST_F(LanguageSwitch, EveryShownTextFollowsTheSwitchAtOnce) {
         }
         if (from == From::GameOver)
             EXPECT_EQ(TextOf(ui->gameOverScreen->mapReachedLabelText), Helpers::Localize("TIME SURVIVED"));
-        if (from == From::Menu || from == From::Briefing || from == From::Shop || from == From::GameOver) continue;
+        if (from == From::Menu || from == From::Briefing || from == From::Shop || from == From::GameOver)
+            continue;
         InGameScreenController* hud = ui->inGameScreen;
         EXPECT_EQ(TextOf(hud->scoreText), "12.345");  // the grouping of the language
         if (from == From::Mission) {

@@ -1,25 +1,25 @@
 #include "GameScreensKit.h"
-#include "data/JsonStore.h"
-#include "platform/ui/Button.h"
 #include "components/Group.h"
+#include "data/JsonStore.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/Storage.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "player/PlayerController.h"
 #include "ui/BriefingScreenController.h"
-#include "ui/ShopScreenController.h"
 #include "ui/MenuScreenController.h"
 #include "ui/OptionScreenControllers.h"
 #include "ui/ResultScreenControllers.h"
+#include "ui/ShopScreenController.h"
 #include "ui/UIButtonController.h"
 
 namespace {
 using State = GameController::State;
 
 class Screens : public GameScreens {
-  protected:
+protected:
     void SetUp() override {
         GameScreens::SetUp();
         Start();
@@ -273,7 +273,7 @@ TEST_F(Screens, NewGameOverASavedCampaignAsksBeforeStartingOver) {
     ASSERT_EQ(ui->currentPopUpScreen, static_cast<BaseScreenController*>(ui->confirmScreen));
     EXPECT_EQ(gc->state, State::CONTINUEPOPUP);
     for (auto& b : menu->continueButtons) EXPECT_FALSE(b->IsPressable());  // covered by the question
-    Key(KeyCode::Escape);  // the back key cancels
+    Key(KeyCode::Escape);                                                  // the back key cancels
     Seconds(1);
     EXPECT_EQ(ui->currentPopUpScreen, nullptr);
     EXPECT_EQ(gc->state, State::CONTINUEPOPUP);
@@ -288,7 +288,7 @@ TEST_F(Screens, NewGameOverASavedCampaignAsksBeforeStartingOver) {
 
     ASSERT_TRUE(menu->continueButtons[1]->Press());
     Seconds(1);
-    ASSERT_TRUE(ui->confirmScreen->defaultButtons[0]->Press());  // New Game
+    ASSERT_TRUE(ui->confirmScreen->defaultButtons[0]->Press());   // New Game
     EXPECT_FALSE(ui->confirmScreen->defaultButtons[0]->Press());  // answered once
     EXPECT_EQ(gc->state, State::BRIEFING);
     EXPECT_EQ(stats->tempProgress.unlockedLevelId, 0);

@@ -23,7 +23,7 @@ namespace {
 using State = GameController::State;
 
 class OptionsRestart : public GameScreens {
-  protected:
+protected:
     OptionScreenController* OpenOptions() {
         Seconds(1.2f);
         gc->OnClickOption_MenuScreen();

@@ -14,7 +14,7 @@ namespace {
 using State = GameController::State;
 
 class Shop : public GameScreens {
-  protected:
+protected:
     // Opens the shop with `cleared` missions behind and the given skill levels.
     void Open(int cleared, std::vector<int> skills) {
         Start();
@@ -171,7 +171,8 @@ TEST_F(Shop, MusicVolumeFollowsTheDragAndIsStoredOnRelease) {
     OptionScreenController* options = ui->optionScreen;
     SliderController* music = options->musicSlider.get();
     auto* area = music->GetComponent<RectTransform>();
-    Vector2 left = Canvas::LocalToScreen(area, {area->rect().xMin() - 100, area->rect().center().y});  // past the end
+    Vector2 left =
+        Canvas::LocalToScreen(area, {area->rect().xMin() - 100, area->rect().center().y});  // past the end
     Vector2 mid = Canvas::LocalToScreen(area, area->rect().center());
     Input::InjectTouch(0, TouchPhase::Began, mid);
     Frames(2);

@@ -4,25 +4,25 @@
 
 #include <algorithm>
 #include <regex>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "components/LocalizedText.h"
 #include "platform/Assets.h"
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/ui/Canvas.h"
+#include "toolkit/Helpers.h"
 #include "ui/BindingsScreenController.h"
 #include "ui/BriefingScreenController.h"
 #include "ui/InGameScreenController.h"
 #include "ui/LeaderboardScreenController.h"
-#include "components/LocalizedText.h"
 #include "ui/OptionScreenControllers.h"
 #include "ui/ResultScreenControllers.h"
 #include "ui/ShopScreenController.h"
 #include "ui/UIButtonController.h"
 #include "ui/UIScaleRule.h"
-#include "toolkit/Helpers.h"
 
 // Every text the screens show from the translation tables, laid out in its own box at the size the
 // screen gives it, in both languages and at every UI scale. A text that wraps out of its box, loses a
@@ -30,7 +30,7 @@
 // language; so does a text or a button that leaves the canvas, and two buttons of one panel that overlap.
 namespace {
 class TextFit : public GameScreens {
-  protected:
+protected:
     void SetUp() override {
         GameScreens::SetUp();
         Start();
@@ -57,10 +57,10 @@ class TextFit : public GameScreens {
             Rect r = t->rectTransform()->rect(), ink = t->inkBounds();
             ADD_FAILURE() << ScreenOf(t) << " / " << t->gameObject->name << ": key \"" << key << "\" in "
                           << Localization::CurrentLanguage() << " (\"" << shown << "\", size "
-                          << t->shownFontSize() << ", " << t->lineCount() << " lines) leaves its box " << r.width
-                          << " x " << r.height << ": ink x " << ink.xMin() << ".." << ink.xMax() << " y "
-                          << ink.yMin() << ".." << ink.yMax() << " in x " << r.xMin() << ".." << r.xMax() << " y "
-                          << r.yMin() << ".." << r.yMax();
+                          << t->shownFontSize() << ", " << t->lineCount() << " lines) leaves its box "
+                          << r.width << " x " << r.height << ": ink x " << ink.xMin() << ".." << ink.xMax()
+                          << " y " << ink.yMin() << ".." << ink.yMax() << " in x " << r.xMin() << ".."
+                          << r.xMax() << " y " << r.yMin() << ".." << r.yMax();
         }
         t->SetText(before);
     }
@@ -121,16 +121,20 @@ class TextFit : public GameScreens {
         EXPECT_EQ(skills.size(), 6u);
         for (const std::string& k : skills) CheckKey(shop->skillDescriptionText.get(), k);
 
-        for (const char* k : {"MAP REACHED", "TIME SURVIVED"}) CheckKey(ui->gameOverScreen->mapReachedLabelText.get(), k);
+        for (const char* k : {"MAP REACHED", "TIME SURVIVED"})
+            CheckKey(ui->gameOverScreen->mapReachedLabelText.get(), k);
         // The options' controls line once the player has bound keys or buttons of their own.
         for (const char* k : {"CONTROLS KEYS BOUND", "CONTROLS PAD BOUND"})
             CheckKey(ui->optionScreen->controlsHelp->GetComponent<Text>(), k);
         // What the keys-and-buttons page says, the refusal with every action it can name.
         Text* message = ui->bindingsScreen->message->GetComponent<Text>();
-        for (const char* k : {"PRESS A KEY", "PRESS A BUTTON", "NOTHING CHANGED. ESCAPE AND START ALWAYS PAUSE."}) CheckKey(message, k);
+        for (const char* k :
+             {"PRESS A KEY", "PRESS A BUTTON", "NOTHING CHANGED. ESCAPE AND START ALWAYS PAUSE."})
+            CheckKey(message, k);
         for (int a = 0; a < kInputActionCount; ++a)
             Check(message, "ALREADY USED BY",
-                  Helpers::Localize("ALREADY USED BY") + ": " + Helpers::Localize(BindingsScreenController::ActionKey(InputAction(a))));
+                  Helpers::Localize("ALREADY USED BY") + ": " +
+                      Helpers::Localize(BindingsScreenController::ActionKey(InputAction(a))));
         // The game speed a score was made at, beside the score in play and under a best score's date.
         ASSERT_FALSE(ui->leaderboardScreen->rows.empty());
         for (const char* k : {"SPEED 80 %", "SPEED 60 %"}) {
@@ -142,15 +146,19 @@ class TextFit : public GameScreens {
     static Rect CanvasBox(const Component* c, Rect local) {
         RectTransform* canvas = Canvas::RootOf(c->gameObject)->rectTransform();
         Transform::Affine m = c->transform->localToWorld();
-        Vector2 a = canvas->WorldToLocal(m.Apply(local.min())), b = canvas->WorldToLocal(m.Apply(local.max()));
+        Vector2 a = canvas->WorldToLocal(m.Apply(local.min())),
+                b = canvas->WorldToLocal(m.Apply(local.max()));
         return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
     }
-    static Rect CanvasBox(const Component* c) { return CanvasBox(c, c->GetComponent<RectTransform>()->rect()); }
+    static Rect CanvasBox(const Component* c) {
+        return CanvasBox(c, c->GetComponent<RectTransform>()->rect());
+    }
     // Whether the object or one above it keeps its size and place at every scale (moved by its own code,
     // as the briefing's card that slides in from beyond the edge).
     static bool Fixed(const Component* c) {
         for (Transform* t = c->transform; t; t = t->parent())
-            if (auto* rule = t->gameObject->GetComponent<UIScaleRule>(); rule && rule->mode == UIScaleRule::Mode::Fixed)
+            if (auto* rule = t->gameObject->GetComponent<UIScaleRule>();
+                rule && rule->mode == UIScaleRule::Mode::Fixed)
                 return true;
         return false;
     }
@@ -169,27 +177,31 @@ class TextFit : public GameScreens {
         auto place = [&](const Component* c, Rect r, const char* what) {
             if (Fixed(c)) return;
             ++placed;
-            EXPECT_TRUE(in(r)) << ScreenOf(c) << " / " << c->gameObject->name << ": the " << what << " x " << r.xMin()
-                               << ".." << r.xMax() << " y " << r.yMin() << ".." << r.yMax() << " leaves the canvas "
-                               << size.x << " x " << size.y;
+            EXPECT_TRUE(in(r)) << ScreenOf(c) << " / " << c->gameObject->name << ": the " << what << " x "
+                               << r.xMin() << ".." << r.xMax() << " y " << r.yMin() << ".." << r.yMax()
+                               << " leaves the canvas " << size.x << " x " << size.y;
         };
         // What a text shows is its ink; a button takes presses over its whole box.
         for (Text* t : canvas->gameObject->GetComponentsInChildren<Text>(true))
-            if (ScreenOf(t) != "canvas" && t->inkBounds().width > 0) place(t, CanvasBox(t, t->inkBounds()), "text's ink");
-        std::vector<UIButtonController*> buttons = canvas->gameObject->GetComponentsInChildren<UIButtonController>(true);
+            if (ScreenOf(t) != "canvas" && t->inkBounds().width > 0)
+                place(t, CanvasBox(t, t->inkBounds()), "text's ink");
+        std::vector<UIButtonController*> buttons =
+            canvas->gameObject->GetComponentsInChildren<UIButtonController>(true);
         for (UIButtonController* b : buttons) place(b, CanvasBox(b), "button");
         for (size_t i = 0; i < buttons.size(); ++i)
             for (size_t j = i + 1; j < buttons.size(); ++j) {
                 if (buttons[i]->transform->parent() != buttons[j]->transform->parent()) continue;
                 Rect a = CanvasBox(buttons[i]), b = CanvasBox(buttons[j]);
-                bool apart = a.xMax() <= b.xMin() + 0.5f || b.xMax() <= a.xMin() + 0.5f || a.yMax() <= b.yMin() + 0.5f ||
-                             b.yMax() <= a.yMin() + 0.5f;
+                bool apart = a.xMax() <= b.xMin() + 0.5f || b.xMax() <= a.xMin() + 0.5f ||
+                             a.yMax() <= b.yMin() + 0.5f || b.yMax() <= a.yMin() + 0.5f;
                 const std::pair<UIButtonController*, UIButtonController*> pair{buttons[i], buttons[j]};
                 if (!builtPairs) {
                     if (!apart) overlappingAsBuilt.push_back(pair);
                     continue;
                 }
-                if (std::find(overlappingAsBuilt.begin(), overlappingAsBuilt.end(), pair) != overlappingAsBuilt.end()) continue;
+                if (std::find(overlappingAsBuilt.begin(), overlappingAsBuilt.end(), pair) !=
+                    overlappingAsBuilt.end())
+                    continue;
                 EXPECT_TRUE(apart) << ScreenOf(buttons[i]) << ": " << buttons[i]->gameObject->name << " and "
                                    << buttons[j]->gameObject->name << " overlap";
             }

@@ -16,18 +16,18 @@ using Phase = BaseScreenController::Phase;
 
 // A screen that counts its back-key presses and how often it started showing.
 class TestScreen : public BaseScreenController {
-  public:
+public:
     int backPresses = 0;
     int shows = 0;
     void UI_BackButton() override { ++backPresses; }
 
-  protected:
+protected:
     void ShowUI_Start_Extra() override { ++shows; }
 };
 
 // A canvas, a UI controller and four screens (two full screens, two pop-ups) with one button each.
 class Choreography : public SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         Input::Install(*scene);
@@ -42,7 +42,8 @@ class Choreography : public SceneTest {
         Frames(1);
     }
     TestScreen* Screen(Canvas* canvas, const std::string& element) {
-        RectTransform* root = UIFactory::CreateRect(*scene, "UIE - " + element, canvas->transform, UILayout::Fill());
+        RectTransform* root =
+            UIFactory::CreateRect(*scene, "UIE - " + element, canvas->transform, UILayout::Fill());
         root->gameObject->AddComponent<UIView>()->viewName = element;
         auto* s = root->gameObject->AddComponent<TestScreen>();
         s->uIEConfig.fadeOutDelay = 0.2f;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/GameObject.h"
-#include "platform/Localization.h"
 #include "components/LocalizedText.h"
 #include "data/JsonStore.h"
+#include "platform/GameObject.h"
+#include "platform/Localization.h"
 #include "platform/Storage.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -20,7 +20,7 @@
 // The UI scale grows the screens about their anchors, as far as the portrait canvas allows, at once.
 namespace {
 class UIScaleTest : public GameScreens {
-  protected:
+protected:
     void SetUp() override {
         GameScreens::SetUp();
         Start();
@@ -91,14 +91,11 @@ TEST_F(UIScaleTest, EachScreenGrowsAsFarAsThePortraitCanvasAllows) {
         {"Confirm", 1.1f, 1.2f},        // a 900-wide panel
         {"ShopWarning", 1.15f, 1.25f},  // an 860-wide panel
         {"FinishLevel", 1.05f, 1.12f},  // 980-wide panels
-        {"GameOver", 1.05f, 1.12f},
-        {"Rating", 1.05f, 1.12f},
-        {"Leaderboard", 1.05f, 1.12f},
-        {"End", 1.0f, 1.05f},           // the grid of missions meets the button below it
-        {"Briefing", 1.0f, 1.03f},      // titles, logo and cards fill the window's height
-        {"Shop", 1.0f, 1.03f},          // the panels that fill the window stay as built
-        {"Option", 1.0f, 1.03f},
-        {"Accessibility", 1.0f, 1.03f},
+        {"GameOver", 1.05f, 1.12f},    {"Rating", 1.05f, 1.12f},       {"Leaderboard", 1.05f, 1.12f},
+        {"End", 1.0f, 1.05f},       // the grid of missions meets the button below it
+        {"Briefing", 1.0f, 1.03f},  // titles, logo and cards fill the window's height
+        {"Shop", 1.0f, 1.03f},      // the panels that fill the window stay as built
+        {"Option", 1.0f, 1.03f},       {"Accessibility", 1.0f, 1.03f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
@@ -173,7 +170,8 @@ TEST_F(UIScaleTest, LabelsGrowInsideTheScreensThatCannotGrowAndAlikeLabelsStayAl
         EXPECT_GT(grown, 1.15f) << "the labels of the options pages are larger on the whole";
         stats->config.uiScale = 100;
         Frames(1);
-        for (size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i]->fontSize, built[i]) << labels[i]->gameObject->name;
+        for (size_t i = 0; i < labels.size(); ++i)
+            EXPECT_EQ(labels[i]->fontSize, built[i]) << labels[i]->gameObject->name;
     }
     Localization::SetLanguage("English");
 }
@@ -202,7 +200,8 @@ TEST_F(UIScaleTest, EveryControlIsStillReachedByTheArrowKeys) {
             }
         }
         for (UIButtonController* b : all)
-            EXPECT_NE(std::find(seen.begin(), seen.end(), b), seen.end()) << b->gameObject->name << " can't be reached";
+            EXPECT_NE(std::find(seen.begin(), seen.end(), b), seen.end())
+                << b->gameObject->name << " can't be reached";
     };
     stats->config.uiScale = 150;
     Seconds(3);  // the menu has opened

@@ -33,9 +33,10 @@ std::unique_ptr<AudioClip> AudioClip::FromFloat(std::string name, const std::vec
     return FromPcm(std::move(name), Quantise(samples), loopStart, peak, frequency);
 }
 
-std::unique_ptr<AudioClip> AudioClip::FromPcm(std::string name, std::vector<int16_t> pcm, int loopStart, float peak,
-                                              int frequency) {
-    auto clip = std::make_unique<AudioClip>(std::move(name), std::move(pcm), frequency, std::max(loopStart, 0));
+std::unique_ptr<AudioClip> AudioClip::FromPcm(std::string name, std::vector<int16_t> pcm, int loopStart,
+                                              float peak, int frequency) {
+    auto clip =
+        std::make_unique<AudioClip>(std::move(name), std::move(pcm), frequency, std::max(loopStart, 0));
     clip->peak_ = peak;
     clip->loops_ = loopStart >= 0;
     return clip;
@@ -53,8 +54,8 @@ void AudioClip::Fill(std::vector<int16_t> pcm, int loopStart, float peak) {
     Fill(std::move(pcm), loopStart, peak, std::move(none), 0);
 }
 
-void AudioClip::Fill(std::vector<int16_t> pcm, int loopStart, float peak, std::unique_ptr<AudioClipDevice>&& device,
-                     uint32_t deviceSerial) {
+void AudioClip::Fill(std::vector<int16_t> pcm, int loopStart, float peak,
+                     std::unique_ptr<AudioClipDevice>&& device, uint32_t deviceSerial) {
     // Leaving and rejoining the audio system stops the channels on the old samples and builds the
     // device copy of the new ones, unless a copy for the open device came with them.
     AudioSystem::Unregister(this);

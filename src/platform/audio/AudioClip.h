@@ -13,7 +13,7 @@ struct AudioClipDevice;
 // Clips are neither copied nor moved: players keep pointers to them. While the audio device is open,
 // each clip also holds a copy in the device's format; destroying a clip stops every channel playing it.
 class AudioClip {
-  public:
+public:
     AudioClip(std::string name, std::vector<int16_t> pcm, int frequency = 44100, int loopStartSample = 0);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
@@ -24,8 +24,8 @@ class AudioClip {
     static std::unique_ptr<AudioClip> FromFloat(std::string name, const std::vector<float>& samples,
                                                 int loopStart, float peak, int frequency = 44100);
     // The same from samples quantised already (Quantise), with the float samples' `peak`.
-    static std::unique_ptr<AudioClip> FromPcm(std::string name, std::vector<int16_t> pcm, int loopStart, float peak,
-                                              int frequency = 44100);
+    static std::unique_ptr<AudioClip> FromPcm(std::string name, std::vector<int16_t> pcm, int loopStart,
+                                              float peak, int frequency = 44100);
     // `seconds` of silence (the stand-in for a missing or broken definition).
     static std::unique_ptr<AudioClip> Silence(std::string name, float seconds = 1.f);
     // Float samples (full scale at +-1) as 16-bit PCM, louder values clamped. Safe on any thread.
@@ -58,7 +58,7 @@ class AudioClip {
     // True for the silence that stands in for a missing or broken definition.
     bool isPlaceholder() const { return placeholder_; }
 
-  private:
+private:
     friend class AudioSystem;
     std::string name_;
     std::vector<int16_t> pcm_;

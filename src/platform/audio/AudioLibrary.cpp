@@ -113,7 +113,7 @@ Finished RenderTrack(AudioClip* clip, const Synth::Definition& def, unsigned thr
 // One background thread renders the queued tracks in order, one at a time, so a render's buffers are
 // never held for two tracks at once. It renders on itself alone: the frame keeps the other cores.
 class TrackRenderer {
-  public:
+public:
     ~TrackRenderer() { Stop(); }
     void Queue(AudioClip* clip, std::shared_ptr<const Synth::Definition> def) {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -140,7 +140,7 @@ class TrackRenderer {
         finished_.clear();
     }
 
-  private:
+private:
     struct Pending {
         AudioClip* clip;
         std::shared_ptr<const Synth::Definition> def;
@@ -245,7 +245,8 @@ void Fill(AudioClip& clip, Finished& done) {
     track.queued = false;
     if (done.pcm.empty()) {
         // Cannot happen for a definition that passed its check; keep the clip silent rather than empty.
-        Log::Line("Audio: " + track.path + ": renders no samples; \"" + clip.name() + "\" plays silence instead");
+        Log::Line("Audio: " + track.path + ": renders no samples; \"" + clip.name() +
+                  "\" plays silence instead");
         done.pcm.assign(size_t(AudioSystem::kFrequency), 0);
     }
     clip.Fill(std::move(done.pcm), done.loopStart, done.peak, std::move(done.device), done.deviceSerial);

@@ -20,7 +20,7 @@ class AudioClip;
 // Request asks for it. Tracks render one at a time on a background thread (off the frame); Update puts
 // a finished track into its clip and drops tracks that have not played nor been asked for in a while.
 class AudioLibrary {
-  public:
+public:
     // Renders every definition of the folder (default: the asset folder's audio/) except the tracks,
     // which are only checked. Returns the number of clips now in the library. Sound effects render on
     // several threads; the result does not depend on it.

@@ -10,7 +10,7 @@ class AudioClip;
 // its object is disabled, and on destruction. Playback runs on unscaled time: pausing the game (time
 // scale 0) does not pause sound.
 class AudioSource : public Component {
-  public:
+public:
     // Not owned; must outlive the playback (the clip library keeps its clips for the whole run). A new
     // clip takes effect at the next Play().
     AudioClip* clip = nullptr;
@@ -42,7 +42,7 @@ class AudioSource : public Component {
     void OnDisable() override;
     void OnDestroy() override;
 
-  private:
+private:
     AudioHandle handle_;
     const AudioClip* playing_ = nullptr;  // the clip the channel was started with
     float volume_ = 1.f;

@@ -354,8 +354,9 @@ AudioDeviceFormat AudioSystem::DeviceFormat() {
     return f;
 }
 
-std::unique_ptr<AudioClipDevice> AudioSystem::Convert(const AudioDeviceFormat& f, const std::vector<int16_t>& pcm,
-                                                      int frequency, int loopStartSample, std::string& error) {
+std::unique_ptr<AudioClipDevice> AudioSystem::Convert(const AudioDeviceFormat& f,
+                                                      const std::vector<int16_t>& pcm, int frequency,
+                                                      int loopStartSample, std::string& error) {
     if (f.serial == 0 || pcm.empty()) return nullptr;
     auto d = std::make_unique<AudioClipDevice>();
     const int n = int(pcm.size());
@@ -377,7 +378,8 @@ std::unique_ptr<AudioClipDevice> AudioSystem::Convert(const AudioDeviceFormat& f
         d->bytes = d->data.data();
     } else {
         SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, frequency, f.format, Uint8(f.channels), f.frequency) < 0) {
+        if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, frequency, f.format, Uint8(f.channels), f.frequency) <
+            0) {
             error = SDL_GetError();
             return nullptr;
         }

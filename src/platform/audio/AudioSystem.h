@@ -34,7 +34,7 @@ struct AudioHandle {
 // one wraps to its clip's loop start. Main thread only; the mixer's finished callback only touches atomics
 // and chains the looping part of a clip after an intro or a seek.
 class AudioSystem {
-  public:
+public:
     enum class Driver { Closed, Device, Silent };
     static constexpr int kChannels = 256;
     static constexpr int kFrequency = 44100;
@@ -71,14 +71,15 @@ class AudioSystem {
     // arrives ready to play, see AudioClip::Fill). For a mono 16-bit device at `frequency` the answer
     // points into `pcm` itself: it is valid while those samples are (moving the vector keeps them). Null
     // with `error` set when they can't be converted, or without a device (serial 0).
-    static std::unique_ptr<AudioClipDevice> Convert(const AudioDeviceFormat& f, const std::vector<int16_t>& pcm,
-                                                    int frequency, int loopStartSample, std::string& error);
+    static std::unique_ptr<AudioClipDevice> Convert(const AudioDeviceFormat& f,
+                                                    const std::vector<int16_t>& pcm, int frequency,
+                                                    int loopStartSample, std::string& error);
     static int PlayingCount();
     // True while some channel plays `clip`.
     static bool IsPlayingClip(const AudioClip& clip);
     static void StopAll();
 
-  private:
+private:
     friend class AudioClip;
     static void Register(AudioClip* clip);
     static void Unregister(AudioClip* clip);

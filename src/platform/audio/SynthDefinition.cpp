@@ -19,7 +19,7 @@ using Json = nlohmann::ordered_json;
 
 // Reads members with type and range checks and keeps the first problem found, with its path.
 class Reader {
-  public:
+public:
     explicit Reader(std::string& error) : error_(error) {}
 
     bool Fail(const std::string& path, const std::string& problem) {
@@ -88,7 +88,7 @@ class Reader {
         return path.empty() ? key : path + "." + key;
     }
 
-  private:
+private:
     static std::string Format(double v) {
         char buf[32];
         std::snprintf(buf, sizeof buf, "%g", v);
@@ -257,7 +257,8 @@ bool ParseLayers(Reader& r, const Json& j, const std::string& path, bool instrum
 bool WithinClipLength(Reader& r, const std::string& field, double seconds, const char* what) {
     if (seconds <= kMaxClipSeconds) return true;
     char buf[96];
-    std::snprintf(buf, sizeof buf, "%s %.0f s; a clip may last at most %.0f s", what, seconds, kMaxClipSeconds);
+    std::snprintf(buf, sizeof buf, "%s %.0f s; a clip may last at most %.0f s", what, seconds,
+                  kMaxClipSeconds);
     return r.Fail(field, buf);
 }
 
@@ -354,8 +355,8 @@ bool MusicWithinClipLength(Reader& r, const MusicDefinition& d) {
         if (!PatchWithinClipLength(r, in.patch, path, "makes every note last")) return false;
         if (d.loop) continue;
         const double tail = double(PatchSamples(in.patch, 0.f)) / kRate;
-        const double echo = double(std::lround(in.echoSteps * stepSeconds * kRate)) *
-                            EchoRepeats(in.echoFeedback) / kRate;
+        const double echo =
+            double(std::lround(in.echoSteps * stepSeconds * kRate)) * EchoRepeats(in.echoFeedback) / kRate;
         if (!WithinClipLength(r, path + ".layers", seconds + tail, "makes the track last") ||
             !WithinClipLength(r, path + ".echo", seconds + tail + echo, "makes the track last"))
             return false;

@@ -298,13 +298,16 @@ void RenderMusic(const MusicDefinition& def, Rendered& out, unsigned threads) {
         for (size_t batch = 0, first = 0; first < chosen.size(); ++batch) {
             size_t end = first;
             while (end < chosen.size() && batchOf[chosen[end]] == batch) ++end;
-            ParallelFor(end - first, [&](size_t k) {
-                Note& n = notes[chosen[first + k]];
-                const Instrument& inst = def.instruments[size_t(n.first->instrument)];
-                n.samples.assign(size_t(std::max(1, PatchSamples(inst.patch, n.first->gate))), 0.f);
-                RenderPatch(inst.patch, n.first->frequency, n.first->gate, n.first->velocity, n.seed,
-                            n.samples.data(), int(n.samples.size()));
-            }, threads);
+            ParallelFor(
+                end - first,
+                [&](size_t k) {
+                    Note& n = notes[chosen[first + k]];
+                    const Instrument& inst = def.instruments[size_t(n.first->instrument)];
+                    n.samples.assign(size_t(std::max(1, PatchSamples(inst.patch, n.first->gate))), 0.f);
+                    RenderPatch(inst.patch, n.first->frequency, n.first->gate, n.first->velocity, n.seed,
+                                n.samples.data(), int(n.samples.size()));
+                },
+                threads);
             for (size_t i = 0; i < events.size(); ++i)
                 if (batchOf[noteOf[i]] == batch) MixNote(notes[noteOf[i]].samples, events[i], out, loopStart);
             for (size_t k = first; k < end; ++k) std::vector<float>().swap(notes[chosen[k]].samples);

@@ -137,8 +137,12 @@ void Input::PressPad(PadButton button, bool down) {
     if (k != KeyCode::None) QueueButton(int(k), down, InputDevice::Gamepad);
 }
 
-void Input::InjectKey(KeyCode key, bool down) { PressKey(key, down); }
-void Input::InjectPadButton(PadButton button, bool down) { PressPad(button, down); }
+void Input::InjectKey(KeyCode key, bool down) {
+    PressKey(key, down);
+}
+void Input::InjectPadButton(PadButton button, bool down) {
+    PressPad(button, down);
+}
 
 void Input::InjectAction(InputAction action, bool down) {
     QueueButton(int(InputBindings::ActionKey(action)), down, InputDevice::Keyboard);
@@ -180,7 +184,8 @@ bool Input::OfferCapture(KeyCode key, PadButton pad) {
 
 void Input::InjectMouse(MouseAction action, Vector2 viewPosition) {
     mousePosition_ = viewPosition;
-    if (action != MouseAction::Move) QueueButton(kKeyCodeCount, action == MouseAction::Down, InputDevice::Mouse);
+    if (action != MouseAction::Move)
+        QueueButton(kKeyCodeCount, action == MouseAction::Down, InputDevice::Mouse);
     PointerAction a = action == MouseAction::Down ? PointerAction::Down
                       : action == MouseAction::Up ? PointerAction::Up
                                                   : PointerAction::Move;
@@ -334,22 +339,38 @@ void Input::HandleEvent(const SDL_Event& e) {
 
 PadButton Input::FromSdlPadButton(int b) {
     switch (b) {
-        case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
-        case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
-        case SDL_CONTROLLER_BUTTON_X: return PadButton::X;
-        case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
-        case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
-        case SDL_CONTROLLER_BUTTON_GUIDE: return PadButton::Guide;
-        case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
-        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return PadButton::LeftStick;
-        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return PadButton::RightStick;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PadButton::LeftShoulder;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::RightShoulder;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::DPadUp;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DPadDown;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::DPadLeft;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::DPadRight;
-        default: return PadButton::None;
+        case SDL_CONTROLLER_BUTTON_A:
+            return PadButton::A;
+        case SDL_CONTROLLER_BUTTON_B:
+            return PadButton::B;
+        case SDL_CONTROLLER_BUTTON_X:
+            return PadButton::X;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return PadButton::Y;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return PadButton::Back;
+        case SDL_CONTROLLER_BUTTON_GUIDE:
+            return PadButton::Guide;
+        case SDL_CONTROLLER_BUTTON_START:
+            return PadButton::Start;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return PadButton::LeftStick;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return PadButton::RightStick;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return PadButton::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return PadButton::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return PadButton::DPadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return PadButton::DPadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return PadButton::DPadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return PadButton::DPadRight;
+        default:
+            return PadButton::None;
     }
 }
 

@@ -35,7 +35,7 @@ struct Touch {
 // of a frame's code sees the same state. A press and release within one frame are spread over two frames
 // (Began, then Ended; GetKeyDown, then GetKeyUp) so that no tap is lost.
 class Input {
-  public:
+public:
     // Registers the SDL event handler (once per process) and the per-frame step at the start of `scene`'s
     // frames (installing again is harmless). Clears any state left from an earlier scene. Opens gamepads
     // when SDL is running.
@@ -142,7 +142,7 @@ class Input {
     // coordinates) into view pixels (origin bottom-left) with the live render context.
     static Vector2 TargetToView(Vector2 targetPixel);
 
-  private:
+private:
     friend class Replay;  // records and replays the input each step applies
     // Run first in each Step: a replay being recorded reads the step's input, one being played sets it.
     static inline void (*stepFilter)() = nullptr;

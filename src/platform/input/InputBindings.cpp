@@ -7,26 +7,42 @@ namespace {
 using K = KeyCode;
 using P = PadButton;
 
-constexpr const char* kActionIds[kInputActionCount] = {"steerLeft", "steerRight", "aimLeft", "aimRight", "fire",
-                                                       "bomb",      "pause",      "confirm", "back"};
-constexpr KeyCode kActionKeys[kInputActionCount] = {K::LeftArrow, K::RightArrow, K::Z,      K::X,     K::UpArrow,
-                                                    K::Space,     K::Escape,     K::Return, K::Escape};
+constexpr const char* kActionIds[kInputActionCount] = {
+    "steerLeft", "steerRight", "aimLeft", "aimRight", "fire", "bomb", "pause", "confirm", "back"};
+constexpr KeyCode kActionKeys[kInputActionCount] = {
+    K::LeftArrow, K::RightArrow, K::Z, K::X, K::UpArrow, K::Space, K::Escape, K::Return, K::Escape};
 
 // Names of the keys after Z, in KeyCode order from Alpha0.
-constexpr const char* kKeyNames[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Space", "Return", "Escape",
-                                     "Backspace", "Tab", "Delete", "Insert", "Home", "End", "PageUp", "PageDown",
-                                     "Up", "Down", "Left", "Right", "LeftShift", "RightShift", "LeftCtrl",
-                                     "RightCtrl", "LeftAlt", "RightAlt", "Minus", "Equals", "Comma", "Period", "Slash",
-                                     "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
-                                     "KeypadEnter"};
+constexpr const char* kKeyNames[] = {
+    "0",         "1",       "2",        "3",     "4",         "5",          "6",
+    "7",         "8",       "9",        "Space", "Return",    "Escape",     "Backspace",
+    "Tab",       "Delete",  "Insert",   "Home",  "End",       "PageUp",     "PageDown",
+    "Up",        "Down",    "Left",     "Right", "LeftShift", "RightShift", "LeftCtrl",
+    "RightCtrl", "LeftAlt", "RightAlt", "Minus", "Equals",    "Comma",      "Period",
+    "Slash",     "F1",      "F2",       "F3",    "F4",        "F5",         "F6",
+    "F7",        "F8",      "F9",       "F10",   "F11",       "F12",        "KeypadEnter"};
 static_assert(int(K::Alpha0) + int(std::size(kKeyNames)) == kKeyCodeCount, "a name for every key");
 
-constexpr const char* kPadNames[kPadButtonCount] = {"None",      "A",          "B",          "X",        "Y",
-                                                    "Back",      "Guide",      "Start",      "LeftStick", "RightStick",
-                                                    "LeftShoulder", "RightShoulder", "DPadUp", "DPadDown", "DPadLeft",
+constexpr const char* kPadNames[kPadButtonCount] = {"None",
+                                                    "A",
+                                                    "B",
+                                                    "X",
+                                                    "Y",
+                                                    "Back",
+                                                    "Guide",
+                                                    "Start",
+                                                    "LeftStick",
+                                                    "RightStick",
+                                                    "LeftShoulder",
+                                                    "RightShoulder",
+                                                    "DPadUp",
+                                                    "DPadDown",
+                                                    "DPadLeft",
                                                     "DPadRight"};
 
-bool IsActionKey(KeyCode key) { return std::find(std::begin(kActionKeys), std::end(kActionKeys), key) != std::end(kActionKeys); }
+bool IsActionKey(KeyCode key) {
+    return std::find(std::begin(kActionKeys), std::end(kActionKeys), key) != std::end(kActionKeys);
+}
 
 template <class T>
 InputAction Find(const std::vector<T> (&lists)[kInputActionCount], T item) {
@@ -36,8 +52,8 @@ InputAction Find(const std::vector<T> (&lists)[kInputActionCount], T item) {
 }
 
 template <class T>
-InputBindings::Bind BindIn(std::vector<T> (&lists)[kInputActionCount], InputAction action, T item, bool reserved,
-                           InputAction* other) {
+InputBindings::Bind BindIn(std::vector<T> (&lists)[kInputActionCount], InputAction action, T item,
+                           bool reserved, InputAction* other) {
     if (other) *other = InputAction::Count;
     if (reserved || action == InputAction::Count) return InputBindings::Bind::Reserved;
     InputAction owner = Find(lists, item);
@@ -72,8 +88,12 @@ KeyCode InputBindings::ActionKey(InputAction action) {
     return action == InputAction::Count ? K::None : kActionKeys[int(action)];
 }
 
-InputAction InputBindings::ActionOf(KeyCode key) const { return Find(keys, key); }
-InputAction InputBindings::ActionOf(PadButton button) const { return Find(pads, button); }
+InputAction InputBindings::ActionOf(KeyCode key) const {
+    return Find(keys, key);
+}
+InputAction InputBindings::ActionOf(PadButton button) const {
+    return Find(pads, button);
+}
 
 KeyCode InputBindings::Translate(KeyCode key) const {
     if (key == K::Escape) return K::Escape;
@@ -93,7 +113,8 @@ InputBindings::Bind InputBindings::BindKey(InputAction action, KeyCode key, Inpu
 }
 
 InputBindings::Bind InputBindings::BindPad(InputAction action, PadButton button, InputAction* other) {
-    return BindIn(pads, action, button, button == P::None || button == P::Start || int(button) >= kPadButtonCount, other);
+    return BindIn(pads, action, button,
+                  button == P::None || button == P::Start || int(button) >= kPadButtonCount, other);
 }
 
 const char* InputBindings::ActionId(InputAction action) {

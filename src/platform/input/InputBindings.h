@@ -10,7 +10,18 @@
 // The game's rebindable actions. Game code reads each one as its own key (ActionKey): a key or gamepad
 // button bound to the action arrives as that key, so play, the screens and replays see the same keys
 // whatever the player bound.
-enum class InputAction : uint8_t { SteerLeft, SteerRight, AimLeft, AimRight, Fire, Bomb, Pause, Confirm, Back, Count };
+enum class InputAction : uint8_t {
+    SteerLeft,
+    SteerRight,
+    AimLeft,
+    AimRight,
+    Fire,
+    Bomb,
+    Pause,
+    Confirm,
+    Back,
+    Count
+};
 constexpr int kInputActionCount = int(InputAction::Count);
 
 // A gamepad's buttons, in SDL's game-controller layout.

@@ -14,7 +14,16 @@ constexpr size_t kMaxVersion = 64;
 constexpr uint32_t kMaxCheckEvery = 100000;
 constexpr uint64_t kMaxSteps = uint64_t(1) << 40;
 
-enum Tag : uint8_t { Idle = 1, Pointer = 2, Button = 3, Stick = 4, Mouse = 5, StepEnd = 6, Check = 7, End = 8 };
+enum Tag : uint8_t {
+    Idle = 1,
+    Pointer = 2,
+    Button = 3,
+    Stick = 4,
+    Mouse = 5,
+    StepEnd = 6,
+    Check = 7,
+    End = 8
+};
 
 Replay* g_active = nullptr;
 
@@ -172,8 +181,8 @@ void Replay::RecordStep() {
     }
     ++stepsFed_;
     float sticks[4][2], mouse[2];
-    ReadState(sticks, mouse, Input::stick_, Input::injectedStick_, Input::rightStick_, Input::injectedRightStick_,
-              Input::mousePosition_);
+    ReadState(sticks, mouse, Input::stick_, Input::injectedStick_, Input::rightStick_,
+              Input::injectedRightStick_, Input::mousePosition_);
     std::string& out = data_;
     bool any = false;
     auto open = [&] {
@@ -224,8 +233,9 @@ void Replay::Compare(uint64_t step, uint64_t hash) {
     if (parted_ || hash == finalHash_) return;
     parted_ = true;
     partedReport_ = "the replay parts from the recording between steps " +
-                    std::to_string(step > checkEvery_ ? step - checkEvery_ : 1) + " and " + std::to_string(step - 1) +
-                    " (" + std::to_string(double(step - 1) / 60.0).substr(0, 6) + " s of play)";
+                    std::to_string(step > checkEvery_ ? step - checkEvery_ : 1) + " and " +
+                    std::to_string(step - 1) + " (" + std::to_string(double(step - 1) / 60.0).substr(0, 6) +
+                    " s of play)";
 }
 
 void Replay::PlayStep() {
@@ -250,7 +260,8 @@ void Replay::PlayStep() {
         for (; next_ < items_.size() && items_[next_].tag != StepEnd; ++next_) {
             const Item& it = items_[next_];
             if (it.tag == Pointer)
-                Input::pointerQueue_.push_back({Input::Device(it.a), Input::PointerAction(it.b), it.source, {it.x, it.y}});
+                Input::pointerQueue_.push_back(
+                    {Input::Device(it.a), Input::PointerAction(it.b), it.source, {it.x, it.y}});
             else if (it.tag == Button)
                 Input::buttonQueue_.push_back({int(it.n), it.a != 0, InputDevice(it.b)});
             else if (it.tag == Stick) {
@@ -263,7 +274,8 @@ void Replay::PlayStep() {
         }
         ++next_;  // the step's end
     }
-    Vector2* all[4] = {&Input::stick_, &Input::injectedStick_, &Input::rightStick_, &Input::injectedRightStick_};
+    Vector2* all[4] = {&Input::stick_, &Input::injectedStick_, &Input::rightStick_,
+                       &Input::injectedRightStick_};
     for (int i = 0; i < 4; ++i) *all[i] = {sticks_[i][0], sticks_[i][1]};
     Input::mousePosition_ = {mouse_[0], mouse_[1]};
     if (++stepsFed_ >= totalSteps_) {
@@ -290,7 +302,8 @@ bool Replay::Load(const std::string& file, std::string& error) {
                         std::to_string(kFormat),
                     error);
     uint8_t versionLength = in.Value<uint8_t>("the header");
-    if (in.ok() && (versionLength == 0 || versionLength > kMaxVersion)) in.Bad("the game version is malformed");
+    if (in.ok() && (versionLength == 0 || versionLength > kMaxVersion))
+        in.Bad("the game version is malformed");
     if (in.Need(versionLength, "the game version")) {
         version_.assign(data_, in.at, versionLength);
         in.at += versionLength;
@@ -298,12 +311,14 @@ bool Replay::Load(const std::string& file, std::string& error) {
             if (c < 0x20 || c > 0x7e) in.Bad("the game version is malformed");
     }
     if (in.ok() && version_ != FLAKSTORM_VERSION)
-        return Fail("it was recorded by Flakstorm " + version_ + " and this is Flakstorm " FLAKSTORM_VERSION
-                    "; a replay plays back only on the version that recorded it",
+        return Fail("it was recorded by Flakstorm " + version_ +
+                        " and this is Flakstorm " FLAKSTORM_VERSION
+                        "; a replay plays back only on the version that recorded it",
                     error);
     seed_ = in.Value<uint64_t>("the header");
     checkEvery_ = in.Value<uint32_t>("the header");
-    if (in.ok() && (checkEvery_ == 0 || checkEvery_ > kMaxCheckEvery)) in.Bad("the hash interval is out of range");
+    if (in.ok() && (checkEvery_ == 0 || checkEvery_ > kMaxCheckEvery))
+        in.Bad("the hash interval is out of range");
     flags_ = in.Value<uint8_t>("the header");
     uint8_t saveCount = in.Value<uint8_t>("the header");
     if (in.ok() && saveCount > SaveFiles().size()) in.Bad("it holds too many save files");
@@ -337,7 +352,8 @@ bool Replay::Load(const std::string& file, std::string& error) {
         switch (it.tag) {
             case Idle:
                 it.n = in.Varint("a run of steps");
-                if (in.ok() && (open || it.n == 0 || it.n > kMaxSteps - steps)) in.Bad("a run of steps is malformed");
+                if (in.ok() && (open || it.n == 0 || it.n > kMaxSteps - steps))
+                    in.Bad("a run of steps is malformed");
                 steps += it.n;
                 break;
             case Pointer: {
@@ -347,7 +363,8 @@ bool Replay::Load(const std::string& file, std::string& error) {
                 it.source = int64_t(z >> 1) ^ -int64_t(z & 1);
                 it.x = in.Finite("a touch's position", kMaxPixel);
                 it.y = in.Finite("a touch's position", kMaxPixel);
-                if (in.ok() && (it.a > uint8_t(Input::Device::Injected) || it.b > uint8_t(Input::PointerAction::Cancel)))
+                if (in.ok() &&
+                    (it.a > uint8_t(Input::Device::Injected) || it.b > uint8_t(Input::PointerAction::Cancel)))
                     in.Bad("a touch is malformed");
                 open = true;
                 ++groupEvents;
@@ -459,8 +476,8 @@ bool Replay::Finish(Scene& scene, std::string& report) {
         partedReport_ = "the replay parts from the recording in the last " + std::to_string(checkEvery_) +
                         " steps: the final state differs";
     bool ok = partedReport_.empty();
-    report = ok ? "replay: " + std::to_string(totalSteps_) + " steps replayed, every state hash matches (final " +
-                      std::to_string(hash) + ")"
+    report = ok ? "replay: " + std::to_string(totalSteps_) +
+                      " steps replayed, every state hash matches (final " + std::to_string(hash) + ")"
                 : "replay: " + partedReport_;
     parted_ = !ok;
     return ok;

@@ -15,7 +15,7 @@ class Scene;
 // The file is outside input: it is read whole (at most kMaxFileBytes), every field is checked against its
 // bounds before it is used, and anything wrong is refused with a message naming the byte offset.
 class Replay {
-  public:
+public:
     static constexpr uint16_t kFormat = 2;
     static constexpr uint32_t kCheckEvery = 60;  // steps between two state hashes (one second)
     static constexpr size_t kMaxFileBytes = size_t(64) << 20;
@@ -54,7 +54,7 @@ class Replay {
     size_t bytes() const { return data_.size(); }
     const std::string& version() const { return version_; }
 
-  private:
+private:
     enum class Mode { None, Record, Play };
     static void Filter();
     void RecordStep();

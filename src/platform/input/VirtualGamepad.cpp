@@ -8,11 +8,14 @@
 #include "platform/Log.h"
 
 namespace {
-int g_index = -1;                    // SDL's device index of the attached pad, -1 without one
-SDL_Joystick* g_joystick = nullptr;  // opened here only to set its state; SDL counts the game's own open apart
+int g_index = -1;  // SDL's device index of the attached pad, -1 without one
+SDL_Joystick* g_joystick =
+    nullptr;  // opened here only to set its state; SDL counts the game's own open apart
 }  // namespace
 
-bool VirtualGamepad::attached() { return g_joystick != nullptr; }
+bool VirtualGamepad::attached() {
+    return g_joystick != nullptr;
+}
 
 bool VirtualGamepad::Attach() {
     if (g_joystick) {

@@ -55,8 +55,14 @@ bool Collider2D::OverlapPoint(Vector2 p) const {
     return std::fabs(l.x) <= s.halfExtents.x && std::fabs(l.y) <= s.halfExtents.y;
 }
 
-void Collider2D::OnEnable() { gameObject->scene()->physics().AddCollider(this); }
+void Collider2D::OnEnable() {
+    gameObject->scene()->physics().AddCollider(this);
+}
 
-void Collider2D::OnDisable() { gameObject->scene()->physics().RemoveCollider(this); }
+void Collider2D::OnDisable() {
+    gameObject->scene()->physics().RemoveCollider(this);
+}
 
-void Collider2D::OnDestroy() { gameObject->scene()->physics().RemoveCollider(this); }
+void Collider2D::OnDestroy() {
+    gameObject->scene()->physics().RemoveCollider(this);
+}

@@ -21,7 +21,9 @@ std::array<uint32_t, Layers::kCount> g_matrix = [] {
     m.fill(0xFFFFFFFFu);
     return m;
 }();
-bool Valid(int l) { return l >= 0 && l < Layers::kCount; }
+bool Valid(int l) {
+    return l >= 0 && l < Layers::kCount;
+}
 }  // namespace
 
 int Layers::NameToLayer(std::string_view name) {
@@ -51,7 +53,9 @@ void Layers::IgnoreLayerCollision(int a, int b, bool ignore) {
     }
 }
 
-bool Layers::GetIgnoreLayerCollision(int a, int b) { return !Interact(a, b); }
+bool Layers::GetIgnoreLayerCollision(int a, int b) {
+    return !Interact(a, b);
+}
 
 bool Layers::Interact(int a, int b) {
     if (!Valid(a) || !Valid(b)) return false;

@@ -21,10 +21,14 @@ public:
     }
 };
 
-Transform* RaycastHit2D::transform() const { return collider ? collider->transform : nullptr; }
+Transform* RaycastHit2D::transform() const {
+    return collider ? collider->transform : nullptr;
+}
 
 namespace {
-b2Vec2 B2(Vector2 v) { return {v.x, v.y}; }
+b2Vec2 B2(Vector2 v) {
+    return {v.x, v.y};
+}
 
 b2AABB AabbOf(const Collider2D::WorldShape& s) {
     b2AABB box;
@@ -92,14 +96,18 @@ Physics2D::Physics2D(Scene* scene)
 
 Physics2D::~Physics2D() = default;
 
-void Physics2D::Shutdown() { shutdown_ = true; }
+void Physics2D::Shutdown() {
+    shutdown_ = true;
+}
 
 Vector2 Physics2D::gravity() const {
     b2Vec2 g = world_->GetGravity();
     return {g.x, g.y};
 }
 
-void Physics2D::SetGravity(Vector2 g) { world_->SetGravity(B2(g)); }
+void Physics2D::SetGravity(Vector2 g) {
+    world_->SetGravity(B2(g));
+}
 
 bool Physics2D::Participates(const Collider2D* c) {
     if (!c->isActiveAndEnabled()) return false;
@@ -193,9 +201,12 @@ void Physics2D::ReconcileFixture(Collider2D* c) {
     Vector2 rel = w.center - framePos;
     float r = -frameAngle * Mathf::Deg2Rad;
     Vector2 localCenter{std::cos(r) * rel.x - std::sin(r) * rel.y, std::sin(r) * rel.x + std::cos(r) * rel.y};
-    Vector2 key[3] = {localCenter, w.circle ? Vector2{w.radius, -1} : w.halfExtents,
+    Vector2 key[3] = {localCenter,
+                      w.circle ? Vector2{w.radius, -1} : w.halfExtents,
                       {w.angle - frameAngle, float(reinterpret_cast<uintptr_t>(body) & 0xFFFFF)}};
-    auto near = [](Vector2 a, Vector2 b) { return std::fabs(a.x - b.x) < 1e-4f && std::fabs(a.y - b.y) < 1e-4f; };
+    auto near = [](Vector2 a, Vector2 b) {
+        return std::fabs(a.x - b.x) < 1e-4f && std::fabs(a.y - b.y) < 1e-4f;
+    };
     if (c->fixture_ && near(key[0], c->fixtureShapeKey_[0]) && near(key[1], c->fixtureShapeKey_[1]) &&
         near(key[2], c->fixtureShapeKey_[2])) {
         if (c->ownStaticBody_) {
@@ -278,7 +289,8 @@ void Physics2D::IntegrateTriggerBodies(float dt) {
             rb->pendingForce_ = {};
         }
         float w = b->GetAngularVelocity();
-        if (v.x != 0 || v.y != 0 || w != 0) b->SetTransform(b->GetPosition() + dt * v, b->GetAngle() + dt * w);
+        if (v.x != 0 || v.y != 0 || w != 0)
+            b->SetTransform(b->GetPosition() + dt * v, b->GetAngle() + dt * w);
     }
 }
 
@@ -400,9 +412,15 @@ void Physics2D::Deliver(Collider2D* self, Collider2D* other, Phase phase) {
             Component* c = comps[i].get();
             if (!(c->hooks_ & hook) || !c->isActiveAndEnabled()) continue;
             switch (phase) {
-                case Phase::Enter: c->OnTriggerEnter2D(other); break;
-                case Phase::Stay: c->OnTriggerStay2D(other); break;
-                case Phase::Exit: c->OnTriggerExit2D(other); break;
+                case Phase::Enter:
+                    c->OnTriggerEnter2D(other);
+                    break;
+                case Phase::Stay:
+                    c->OnTriggerStay2D(other);
+                    break;
+                case Phase::Exit:
+                    c->OnTriggerExit2D(other);
+                    break;
             }
         }
     }
@@ -443,7 +461,8 @@ int Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int
     // insertion sort: no temporary buffer, so a beam casting every frame allocates nothing; a ray meets
     // few colliders.
     auto before = [](const RaycastHit2D& a, const RaycastHit2D& b) {
-        return a.fraction < b.fraction || (a.fraction == b.fraction && a.collider->listIndex_ < b.collider->listIndex_);
+        return a.fraction < b.fraction ||
+               (a.fraction == b.fraction && a.collider->listIndex_ < b.collider->listIndex_);
     };
     for (size_t i = 1; i < out.size(); ++i) {
         RaycastHit2D hit = out[i];
@@ -464,6 +483,7 @@ int Physics2D::OverlapPoint(Vector2 point, int layerMask, std::vector<Collider2D
         if (Participates(c) && c->OverlapPoint(point)) out.push_back(c);
     found_.clear();
     // In collider order, as a scan of every collider would give them.
-    std::sort(out.begin(), out.end(), [](const Collider2D* a, const Collider2D* b) { return a->listIndex_ < b->listIndex_; });
+    std::sort(out.begin(), out.end(),
+              [](const Collider2D* a, const Collider2D* b) { return a->listIndex_ < b->listIndex_; });
     return int(out.size());
 }

@@ -27,10 +27,11 @@ struct RaycastHit2D {
 };
 
 // The scene's 2D physics: Box2D for bodies and solid collisions, and per-layer trees (TriggerBroadphase)
-// for trigger contacts and queries. Trigger contacts follow one rule: a contact exists between two enabled colliders on interacting layers
-// when at least one is a trigger and at least one of the two has a Rigidbody2D (any body type).
-// Enter, stay (every step) and exit are delivered after the step. A collider that is disabled,
-// deactivated or destroyed while touching sends exit at once; re-enabling gives a fresh enter.
+// for trigger contacts and queries. Trigger contacts follow one rule: a contact exists between two enabled
+// colliders on interacting layers when at least one is a trigger and at least one of the two has a
+// Rigidbody2D (any body type). Enter, stay (every step) and exit are delivered after the step. A collider
+// that is disabled, deactivated or destroyed while touching sends exit at once; re-enabling gives a fresh
+// enter.
 class Physics2D {
 public:
     explicit Physics2D(Scene* scene);
@@ -42,7 +43,8 @@ public:
     // First hit along the ray within `distance`, on layers in `layerMask`; triggers are hit too.
     RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = 1e4f, int layerMask = ~0);
     // Every hit, nearest first. Fills `out` (cleared first) and returns the count.
-    int RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask, std::vector<RaycastHit2D>& out);
+    int RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask,
+                   std::vector<RaycastHit2D>& out);
     // Colliders whose shape contains the point.
     int OverlapPoint(Vector2 point, int layerMask, std::vector<Collider2D*>& out);
 

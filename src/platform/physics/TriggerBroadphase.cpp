@@ -7,7 +7,9 @@ namespace {
 // World units a collider may move in a step for its leaf to reach ahead of it.
 constexpr float kMaxPredicted = 0.5f;
 
-bool Valid(int layer) { return layer >= 0 && layer < Layers::kCount; }
+bool Valid(int layer) {
+    return layer >= 0 && layer < Layers::kCount;
+}
 
 // Collects every leaf a tree query meets.
 struct Collect {
@@ -137,7 +139,8 @@ void TriggerBroadphase::Query(uint32_t layerMask, const b2AABB& box, std::vector
         }
 }
 
-void TriggerBroadphase::RayCast(uint32_t layerMask, const b2RayCastInput& ray, std::vector<Collider2D*>& out) const {
+void TriggerBroadphase::RayCast(uint32_t layerMask, const b2RayCastInput& ray,
+                                std::vector<Collider2D*>& out) const {
     for (int i = 0; i < kTrees; ++i)
         if (const Tree* t = trees_[size_t(i)].get(); t && ((layerMask >> (i / 2)) & 1u)) {
             Collect q{&t->tree, &out};

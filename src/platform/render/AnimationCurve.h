@@ -13,7 +13,7 @@ struct Keyframe {
 // A float curve through keys, cubic Hermite between neighbours; constant before the first and after the
 // last key. An empty curve answers 0. Evaluation never allocates.
 class AnimationCurve {
-  public:
+public:
     AnimationCurve() = default;
     AnimationCurve(std::initializer_list<Keyframe> keys);
 
@@ -35,6 +35,6 @@ class AnimationCurve {
     // Time of the last key (0 for an empty curve).
     float duration() const { return keys_.empty() ? 0 : keys_.back().time; }
 
-  private:
+private:
     std::vector<Keyframe> keys_;
 };

@@ -75,7 +75,7 @@ struct AnimatorStateTransition {
 // playhead starts just before 0 when a state is entered. Reactivating the object restarts the default
 // state with every parameter at its default.
 class Animator : public Component {
-  public:
+public:
     bool unscaledTime = false;  // play on unscaled time (screens that animate while paused)
     float speed = 1;
     std::string defaultState;  // empty: the first clip added
@@ -110,7 +110,7 @@ class Animator : public Component {
     void OnEnable() override;
     void Update() override;
 
-  private:
+private:
     enum class ParamType { Bool, Trigger };
     struct Param {
         std::string name;

@@ -80,12 +80,12 @@ void DrawInto(AtlasPages::Picture& p, SDL_Surface* page) {
         }
     }
     if (s && SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-    p.why = !s                                      ? std::string(IMG_GetError())
-            : s->w <= 0 || s->h <= 0                ? "empty picture"
-            : svg && !MeasureVisiblePart(s, p)      ? "nothing visible"
-            : s->w > placeW || s->h > placeH        ? "too large"
-            : !page                                 ? "no memory for its atlas page"
-                                                    : "";
+    p.why = !s                                 ? std::string(IMG_GetError())
+            : s->w <= 0 || s->h <= 0           ? "empty picture"
+            : svg && !MeasureVisiblePart(s, p) ? "nothing visible"
+            : s->w > placeW || s->h > placeH   ? "too large"
+            : !page                            ? "no memory for its atlas page"
+                                               : "";
     if (p.why.empty()) {
         Uint8* to = static_cast<Uint8*>(page->pixels) + p.y * page->pitch + p.x * 4;
         for (int row = 0; row < s->h; ++row)
@@ -135,10 +135,12 @@ void AtlasPages::Draw(std::vector<Picture> pictures, int pageSize, const Sprite*
     Layout(width, pageSize, true);
     pageWidth_ = width;
     for (int h : heights_)
-        pages_.push_back(SDL_CreateRGBSurfaceWithFormat(0, width, std::max(h, 1), 32, SDL_PIXELFORMAT_RGBA32));
+        pages_.push_back(
+            SDL_CreateRGBSurfaceWithFormat(0, width, std::max(h, 1), 32, SDL_PIXELFORMAT_RGBA32));
     // Every picture rasterises on its own (the SVG rasteriser keeps no shared state) into a place of its
     // own, so they are drawn in parallel.
-    Parallel::For(pictures_.size(), [this](size_t i) { DrawInto(pictures_[i], pages_[size_t(pictures_[i].page)]); });
+    Parallel::For(pictures_.size(),
+                  [this](size_t i) { DrawInto(pictures_[i], pages_[size_t(pictures_[i].page)]); });
 }
 
 long long AtlasPages::Layout(int width, int height, bool place) {

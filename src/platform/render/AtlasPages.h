@@ -14,7 +14,7 @@ struct Sprite;
 // no sprite, so it may run on another thread while the window opens. Upload, on the renderer's thread,
 // makes a texture of each page and points the sprites at their places.
 class AtlasPages {
-  public:
+public:
     static constexpr int kPadding = 2;
     static constexpr int kWidthStep = 32;  // page widths tried when sizing pages to their content
 
@@ -28,7 +28,7 @@ class AtlasPages {
         // The part holding visible pixels, as fractions from the bottom-left (Sprite::visibleX0...), set
         // by Draw for a rasterised picture; a picture made in code counts as visible all over.
         float visibleX0 = 0, visibleY0 = 0, visibleX1 = 1, visibleY1 = 1;
-        std::string why;                   // why it could not be drawn ("" when it was)
+        std::string why;  // why it could not be drawn ("" when it was)
     };
 
     AtlasPages() = default;
@@ -48,13 +48,13 @@ class AtlasPages {
 
     // Makes a texture of each page (sampled at the nearest texel when `nearest`), appended to `textures`,
     // and sets the rectangle, texture coordinates and page of every drawn picture's sprite; failed pictures
-    // are left alone. Frees the page surfaces and forgets the pictures. False when a page texture could not be made (logged; that
-    // page's sprites get no texture).
+    // are left alone. Frees the page surfaces and forgets the pictures. False when a page texture could not
+    // be made (logged; that page's sprites get no texture).
     bool Upload(SDL_Renderer* renderer, bool nearest, std::vector<SDL_Texture*>& textures);
     // Frees the page surfaces and forgets the pictures, without making textures.
     void Clear();
 
-  private:
+private:
     // Places the pictures on shelves in pages of `width` x `height` (only when `place`); answers the
     // texels of the pages, each cut to its content's height.
     long long Layout(int width, int height, bool place);

@@ -13,7 +13,7 @@
 // Transform::SnapDrawnPose() since (re-parented, activated, or a teleport the code announces), or when
 // the step moved it further than a step's travel can be (a teleport nobody announced).
 class DrawnPose {
-  public:
+public:
     // A step moving a transform this far (world units) is a jump, not motion: 120 units a second at
     // 1/60 s steps, six times the screen's height.
     static constexpr float kJumpDistance = 2.f;
@@ -34,7 +34,7 @@ class DrawnPose {
     // Records every registered renderer and the main camera (the scene calls it before a frame's last step).
     static void RecordAll();
 
-  private:
+private:
     Transform::Affine previous_;
     uint64_t recordedAt_ = 0;  // the step the record precedes (Time::stepCount() + 1 then); 0: none
 };

@@ -20,7 +20,7 @@ struct GradientAlphaKey {
 // linear blending between neighbouring keys, or by stepping with Mode::Fixed. A plain value: copies are
 // cheap and evaluation never allocates.
 class Gradient {
-  public:
+public:
     static constexpr int kMaxKeys = 8;
     enum class Mode { Blend, Fixed };
 
@@ -52,7 +52,7 @@ class Gradient {
 
     Mode mode = Mode::Blend;
 
-  private:
+private:
     static int Clamp(int i, int n) { return i < 0 ? 0 : (i >= n ? n - 1 : i); }
     std::array<GradientColorKey, kMaxKeys> colors_{};
     std::array<GradientAlphaKey, kMaxKeys> alphas_{};

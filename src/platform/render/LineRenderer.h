@@ -11,7 +11,7 @@
 // colorGradient, both over the normalised length of the line. A material texture repeats along the line
 // by its tiling and scrolls by its offset (in repeats).
 class LineRenderer : public Renderer {
-  public:
+public:
     enum class TextureMode {
         Stretch,  // u goes 0..1 over the whole line, then tiling and offset
         Tile      // u is the distance in world units, then tiling and offset
@@ -41,6 +41,6 @@ class LineRenderer : public Renderer {
 
     void Draw(RenderBatch& batch, const WorldView& view) override;
 
-  private:
+private:
     std::vector<Vector3> positions_;
 };

@@ -30,6 +30,6 @@ struct Material {
     float GetFloat(std::string_view property, float fallback = 0) const;
     bool HasFloat(std::string_view property) const;
 
-  private:
+private:
     std::vector<std::pair<std::string, float>> floats_;
 };

@@ -17,7 +17,7 @@ struct Sprite;
 // Directions: the cone shape emits along the object's local +x (rotated by shape.rotation degrees);
 // the circle shape emits outwards from its centre. Angles are degrees counter-clockwise.
 class ParticleSystem : public Renderer {
-  public:
+public:
     // A float drawn per particle in [min, max] (both ends included). From one float: a constant.
     struct MinMax {
         float min = 0, max = 0;
@@ -139,10 +139,10 @@ class ParticleSystem : public Renderer {
     void Update() override;
     void Draw(RenderBatch& batch, const WorldView& view) override;
 
-  protected:
+protected:
     void OnRendererEnable() override;
 
-  private:
+private:
     struct Particle {
         Vector2 pos, vel;         // simulation space
         Vector2 extraVel, force;  // over-lifetime draws, in their own space

@@ -20,9 +20,12 @@ uint8_t Byte(float v) {
 }
 SDL_BlendMode ToSdl(BlendMode b) {
     switch (b) {
-        case BlendMode::Additive: return SDL_BLENDMODE_ADD;
-        case BlendMode::Opaque: return SDL_BLENDMODE_NONE;
-        case BlendMode::Alpha: break;
+        case BlendMode::Additive:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::Opaque:
+            return SDL_BLENDMODE_NONE;
+        case BlendMode::Alpha:
+            break;
     }
     return SDL_BLENDMODE_BLEND;
 }
@@ -67,7 +70,8 @@ void RenderBatch::CountFill(Vector2 a, Vector2 b, Vector2 c) {
     float x0 = std::min({a.x, b.x, c.x}), x1 = std::max({a.x, b.x, c.x});
     float y0 = std::min({a.y, b.y, c.y}), y1 = std::max({a.y, b.y, c.y});
     float box = (x1 - x0) * (y1 - y0);
-    float inX = std::min(x1, clipX1_) - std::max(x0, clipX0_), inY = std::min(y1, clipY1_) - std::max(y0, clipY0_);
+    float inX = std::min(x1, clipX1_) - std::max(x0, clipX0_),
+          inY = std::min(y1, clipY1_) - std::max(y0, clipY0_);
     if (inX <= 0 || inY <= 0 || box <= 0) return;
     g_filledPixels += double(area) * double(inX * inY / box);
 }
@@ -111,7 +115,8 @@ int RenderBatch::Vertex(Vector2 px, Color c, float u, float v) {
 }
 
 void RenderBatch::Triangle(int a, int b, int c) {
-    CountFill({vertices_[size_t(a)].x, vertices_[size_t(a)].y}, {vertices_[size_t(b)].x, vertices_[size_t(b)].y},
+    CountFill({vertices_[size_t(a)].x, vertices_[size_t(a)].y},
+              {vertices_[size_t(b)].x, vertices_[size_t(b)].y},
               {vertices_[size_t(c)].x, vertices_[size_t(c)].y});
     indices_.push_back(a);
     indices_.push_back(b);
@@ -141,8 +146,8 @@ void RenderBatch::Picture(const Sprite& s, const Vector2 corners[4], Color color
     Quad(a, b, c, d);
 }
 
-void RenderBatch::PicturePart(const Sprite& s, const Vector2 corners[4], Color color, BlendMode blend, float x0,
-                              float y0, float x1, float y1) {
+void RenderBatch::PicturePart(const Sprite& s, const Vector2 corners[4], Color color, BlendMode blend,
+                              float x0, float y0, float x1, float y1) {
     Realise(s);
     Use(s.texture, blend);
     // The same texture coordinates as the whole picture has at these fractions (v0 is its top).

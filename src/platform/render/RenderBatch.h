@@ -14,7 +14,7 @@ struct Sprite;
 // renderer, pictures go out one by one as rotated copies instead (its geometry path is slow), while
 // strips (lines, trails) still use geometry. Buffers grow during warm-up and are reused afterwards.
 class RenderBatch {
-  public:
+public:
     RenderBatch();
     ~RenderBatch();
     RenderBatch(const RenderBatch&) = delete;
@@ -44,8 +44,8 @@ class RenderBatch {
     void Picture(const Sprite& sprite, const Vector2 corners[4], Color color, BlendMode blend);
     // The part of a sprite's picture between the fractions x0..x1 and y0..y1 (from its bottom-left), at
     // those corners. Not for the software renderer, which copies whole pictures.
-    void PicturePart(const Sprite& sprite, const Vector2 corners[4], Color color, BlendMode blend, float x0, float y0,
-                     float x1, float y1);
+    void PicturePart(const Sprite& sprite, const Vector2 corners[4], Color color, BlendMode blend, float x0,
+                     float y0, float x1, float y1);
     // A picture from a whole texture (text): texture coordinates 0..1.
     void TexturePicture(SDL_Texture* texture, int texW, int texH, const Vector2 corners[4], Color color,
                         BlendMode blend);
@@ -63,7 +63,7 @@ class RenderBatch {
         float u, v;
     };
 
-  private:
+private:
     void CountFill(Vector2 a, Vector2 b, Vector2 c);
     void CopyPicture(SDL_Texture* texture, int sx, int sy, int sw, int sh, const Vector2 corners[4],
                      Color color, BlendMode blend);

@@ -32,15 +32,19 @@ SDL_RWops* StringWriter(std::string& out) {
     if (!rw) return nullptr;
     rw->type = SDL_RWOPS_UNKNOWN;
     rw->hidden.unknown.data1 = &out;
-    rw->size = [](SDL_RWops* self) -> Sint64 { return Sint64(static_cast<std::string*>(self->hidden.unknown.data1)->size()); };
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return Sint64(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
     rw->seek = [](SDL_RWops* self, Sint64, int whence) -> Sint64 {
         // Only "where am I" is answered: the encoder writes straight through.
         auto* text = static_cast<std::string*>(self->hidden.unknown.data1);
-        return whence == RW_SEEK_CUR || whence == RW_SEEK_END ? Sint64(text->size()) : SDL_SetError("no seeking");
+        return whence == RW_SEEK_CUR || whence == RW_SEEK_END ? Sint64(text->size())
+                                                              : SDL_SetError("no seeking");
     };
     rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
     rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
         return count;
     };
     rw->close = [](SDL_RWops* self) -> int {
@@ -101,7 +105,8 @@ void WarmShaders(RenderContext& ctx) {
     SDL_Texture* textures[2] = {nullptr, nullptr};
     for (int i = 0; i < 2; ++i) {
         const int side = 1 + 2 * i;
-        textures[i] = SDL_CreateTexture(ctx.sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side);
+        textures[i] =
+            SDL_CreateTexture(ctx.sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side);
         if (textures[i]) SDL_SetTextureScaleMode(textures[i], SDL_ScaleModeLinear);
     }
     const SDL_Vertex pixel[3] = {{{0, 0}, {255, 255, 255, 255}, {0, 0}},

@@ -14,7 +14,7 @@ struct WorldView;
 // on an active object; the render pass walks the registry by sortingOrder, then creation order, without
 // searching the scene.
 class Renderer : public Component {
-  public:
+public:
     Renderer();
     ~Renderer() override;
 
@@ -37,12 +37,12 @@ class Renderer : public Component {
     static const std::vector<Renderer*>& registry();
     static void SortRegistry();
 
-  protected:
+protected:
     // Run after the renderer joins / leaves the draw registry.
     virtual void OnRendererEnable() {}
     virtual void OnRendererDisable() {}
 
-  private:
+private:
     void Unregister();
     uint64_t serial_;
     DrawnPose drawnPose_;

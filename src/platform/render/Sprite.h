@@ -20,6 +20,6 @@ struct Sprite {
     // at its edge reads the same as over the whole picture), as fractions from the bottom-left. Drawing
     // only this part fills fewer pixels and looks the same wherever clear pixels change nothing.
     float visibleX0 = 0, visibleY0 = 0, visibleX1 = 1, visibleY1 = 1;
-    bool placeholder = false;              // the magenta stand-in for a missing or broken picture
-    bool onDemand = false;                 // rasterised when first drawn (SpriteLibrary::Realise)
+    bool placeholder = false;  // the magenta stand-in for a missing or broken picture
+    bool onDemand = false;     // rasterised when first drawn (SpriteLibrary::Realise)
 };

@@ -25,7 +25,7 @@
 namespace {
 struct Entry {
     std::unique_ptr<Sprite> sprite;
-    std::string file;  // full path; empty for names that were asked for but never existed
+    std::string file;      // full path; empty for names that were asked for but never existed
     std::string svg;       // what is drawn: the file, recoloured when a recolouring names it
     std::string original;  // the file as read
     std::string set;  // the picture set it is drawn with on demand ("backgrounds/desert"); "" when at start
@@ -75,7 +75,8 @@ struct Library {
 };
 
 // `text` with each colour of `swaps` replaced by its pair (whole "#RRGGBB" tokens, as the files write them).
-std::string Recoloured(const std::string& text, const std::vector<std::pair<std::string, std::string>>& swaps) {
+std::string Recoloured(const std::string& text,
+                       const std::vector<std::pair<std::string, std::string>>& swaps) {
     std::string out = text;
     for (const auto& [from, to] : swaps)
         for (size_t at = out.find(from); at != std::string::npos; at = out.find(from, at + to.size()))
@@ -86,7 +87,8 @@ std::string Recoloured(const std::string& text, const std::vector<std::pair<std:
 void ApplyRecolour(Library& lib) {
     for (auto& [name, e] : lib.entries) {
         if (e.original.empty()) continue;
-        const bool named = std::find(lib.recolourNames.begin(), lib.recolourNames.end(), name) != lib.recolourNames.end();
+        const bool named =
+            std::find(lib.recolourNames.begin(), lib.recolourNames.end(), name) != lib.recolourNames.end();
         e.svg = named ? Recoloured(e.original, lib.recolourSwaps) : e.original;
     }
 }
@@ -272,7 +274,8 @@ void TakeFailures(Library& lib, const AtlasPages& atlas) {
     std::vector<const AtlasPages::Picture*> failed;
     for (const AtlasPages::Picture& p : atlas.pictures())
         if (!p.why.empty() && p.svg) failed.push_back(&p);
-    std::sort(failed.begin(), failed.end(), [](auto* a, auto* b) { return a->sprite->name < b->sprite->name; });
+    std::sort(failed.begin(), failed.end(),
+              [](auto* a, auto* b) { return a->sprite->name < b->sprite->name; });
     for (const AtlasPages::Picture* p : failed) {
         auto it = lib.entries.find(p->sprite->name);
         if (it == lib.entries.end()) continue;
@@ -303,10 +306,12 @@ bool UploadStartPictures(Library& lib, Uint64 t0, double drawnAside) {
     size_t later = 0;
     for (auto& [name, e] : lib.entries) later += !e.set.empty() && !e.broken;
     char line[240];
-    int n = std::snprintf(line, sizeof line, "Sprite library: %zu pictures on %zu atlas pages (%.1f MB of texels) in %.0f ms",
+    int n = std::snprintf(line, sizeof line,
+                          "Sprite library: %zu pictures on %zu atlas pages (%.1f MB of texels) in %.0f ms",
                           drawn, lib.pages.size(), double(texels) * 4 / (1024.0 * 1024.0), lib.rasteriseMs);
     if (drawnAside > 0 && n > 0 && size_t(n) < sizeof line)
-        n += std::snprintf(line + n, sizeof line - size_t(n), " (drawn in %.0f ms while the window opened)", drawnAside);
+        n += std::snprintf(line + n, sizeof line - size_t(n), " (drawn in %.0f ms while the window opened)",
+                           drawnAside);
     if (n > 0 && size_t(n) < sizeof line)
         std::snprintf(line + n, sizeof line - size_t(n), "; %zu pictures are drawn when first shown", later);
     Log::Line(line);
@@ -439,8 +444,10 @@ void UploadSet(Library& lib, const std::string& set, AtlasPages& atlas, Uint64 t
     for (auto& [name, e] : lib.entries)
         if (e.set == set && e.broken) CopyPicture(*e.sprite, lib.placeholder);
     char line[200];
-    std::snprintf(line, sizeof line, "Sprite library: the pictures of %s drawn on %zu atlas pages (%.1f MB of texels) in %.0f ms",
-                  set.c_str(), pages.size(), double(texels) * 4 / (1024.0 * 1024.0), MsSince(t0));
+    std::snprintf(
+        line, sizeof line,
+        "Sprite library: the pictures of %s drawn on %zu atlas pages (%.1f MB of texels) in %.0f ms",
+        set.c_str(), pages.size(), double(texels) * 4 / (1024.0 * 1024.0), MsSince(t0));
     Log::Line(line);
 }
 }  // namespace
@@ -473,7 +480,8 @@ void SpriteLibrary::BeginRasterise(float ppu) {
     if (!lib.aheadSet.empty()) lib.pendingSetPictures = PicturesOf(lib, lib.aheadSet, ppu, kPageSize);
     auto draw = [&lib] {
         lib.pending.Draw(std::move(lib.pendingPictures), kPageSize, &lib.white);
-        if (!lib.pendingSetPictures.empty()) lib.pendingSet.Draw(std::move(lib.pendingSetPictures), kPageSize, nullptr);
+        if (!lib.pendingSetPictures.empty())
+            lib.pendingSet.Draw(std::move(lib.pendingSetPictures), kPageSize, nullptr);
         lib.pendingDrawMs = MsSince(lib.pendingStart);
     };
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
@@ -602,7 +610,8 @@ Sprite* SpriteLibrary::Get(std::string_view name) {
     return e.sprite.get();
 }
 
-void SpriteLibrary::SetRecolour(std::vector<std::string> names, std::vector<std::pair<std::string, std::string>> swaps) {
+void SpriteLibrary::SetRecolour(std::vector<std::string> names,
+                                std::vector<std::pair<std::string, std::string>> swaps) {
     Library& lib = Lib();  // not loaded yet: the load applies it
     if (names == lib.recolourNames && swaps == lib.recolourSwaps) return;
     // Pictures being drawn on the worker read the old text: they are dropped, and drawn again below

@@ -19,7 +19,7 @@ struct Sprite;
 // drawn before it (a mission shows one). Without a renderer, sprites have sizes but no texture.
 // A missing or broken file is logged with its name and shows as a magenta placeholder.
 class SpriteLibrary {
-  public:
+public:
     // What the root <svg> element of a sprite file says.
     struct SvgHeader {
         Vector2 sizeUnits{1, 1};
@@ -56,7 +56,8 @@ class SpriteLibrary {
     // Draws the sprites `names` with each "#RRGGBB" colour of `swaps` replaced by its pair (empty lists:
     // every sprite as its file draws it), from now on and in later loads; with a renderer the atlas is
     // drawn again at once. Setting what is already set does nothing.
-    static void SetRecolour(std::vector<std::string> names, std::vector<std::pair<std::string, std::string>> swaps);
+    static void SetRecolour(std::vector<std::string> names,
+                            std::vector<std::pair<std::string, std::string>> swaps);
     // The SVG text a sprite is drawn from (recoloured or not); empty for an unknown name.
     static std::string_view SourceOf(std::string_view name);
 

@@ -10,7 +10,7 @@ struct Sprite;
 // Draws one sprite at its object's pose: the sprite's world size times the transform's scale, rotated
 // about the sprite's pivot. The drawn colour is `color` times the material colour.
 class SpriteRenderer : public Renderer {
-  public:
+public:
     Sprite* sprite = nullptr;  // nothing is drawn while null
     Color color{1, 1, 1, 1};
     bool flipX = false, flipY = false;
@@ -20,12 +20,11 @@ class SpriteRenderer : public Renderer {
     // The four world corners (bottom-left, bottom-right, top-right, top-left); false without a sprite.
     bool WorldCorners(Vector2 out[4]) const;
 
-  private:
+private:
     // The corners of the part of the picture between the fractions x0..x1, y0..y1 (from its bottom-left).
     bool Corners(const Transform::Affine& m, Vector2 out[4], float x0 = 0, float y0 = 0, float x1 = 1,
                  float y1 = 1) const;
 
-  public:
-
+public:
     void Draw(RenderBatch& batch, const WorldView& view) override;
 };

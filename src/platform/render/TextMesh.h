@@ -17,7 +17,7 @@ enum class TextAlignment { Left, Center, Right };
 // (times the transform's scale); the text is rasterised at the pixel size the camera needs and again only
 // when the text, size, face or outline change. Colour changes cost nothing. Line breaks with "\n".
 class TextMesh : public Renderer {
-  public:
+public:
     TextMesh() = default;
     ~TextMesh() override;
 
@@ -37,7 +37,7 @@ class TextMesh : public Renderer {
 
     void Draw(RenderBatch& batch, const WorldView& view) override;
 
-  private:
+private:
     void ReleaseTexture();
     bool Rasterise(SDL_Renderer* renderer, int pixelSize, int outline);
 

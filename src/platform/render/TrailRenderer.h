@@ -11,7 +11,7 @@
 // `time` (1). Points live in a fixed ring, so a trail never allocates after creation. Disabling or
 // deactivating the trail clears it: re-enabled, it starts afresh where its object is.
 class TrailRenderer : public Renderer {
-  public:
+public:
     static constexpr int kDefaultCapacity = 256;
 
     float time = 0.5f;                      // seconds a point lives
@@ -32,11 +32,11 @@ class TrailRenderer : public Renderer {
     void LateUpdate() override;
     void Draw(RenderBatch& batch, const WorldView& view) override;
 
-  protected:
+protected:
     void OnRendererEnable() override { Clear(); }
     void OnRendererDisable() override { Clear(); }
 
-  private:
+private:
     struct Point {
         Vector2 pos;
         float born;

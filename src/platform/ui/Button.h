@@ -8,7 +8,7 @@
 // cancelled touch or a button made non-interactable during the press gives no click. While pressed the
 // target graphic takes the pressed tint.
 class Button : public Selectable {
-  public:
+public:
     UIEvent<> onClick;
 
     void OnPointerClick(const PointerEventData& e) override;

@@ -25,7 +25,7 @@ struct RenderContext;
 //   scale = camera height / 1920), so UI world positions compare directly with world objects.
 // Either way a canvas unit has the same size on screen.
 class Canvas : public Component {
-  public:
+public:
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
@@ -73,7 +73,7 @@ class Canvas : public Component {
     // Canvas units per world unit of sprites (a 1-unit sprite is 96 canvas units, as in the world view).
     static constexpr float kUnitsPerWorldUnit = 96.f;
 
-  private:
+private:
     Camera* FollowedCamera() const;
     // World of the tree to render-target pixels.
     Transform::Affine WorldToPixel(const RenderContext& ctx) const;

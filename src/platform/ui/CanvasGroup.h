@@ -5,7 +5,7 @@
 // Alpha and input switches for a UI element and everything under it. Alphas of nested groups multiply;
 // a group with ignoreParentGroups stops the walk. A subtree whose alpha is 0 is not drawn.
 class CanvasGroup : public Component {
-  public:
+public:
     float alpha = 1;
     // Off: selectables below are not interactable (buttons show their disabled look and ignore presses).
     bool interactable = true;

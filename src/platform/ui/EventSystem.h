@@ -11,7 +11,7 @@ class Selectable;
 // touch's drags and its release; the release is also a click when it happens over the same selectable.
 // Each finger is routed separately (two joysticks can be held at once).
 class EventSystem {
-  public:
+public:
     // Hooks Process into Input's step (once per process; every Canvas does it on creation).
     static void Install();
     static void Process();

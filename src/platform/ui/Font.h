@@ -28,7 +28,7 @@ struct GlyphInfo {
 // A face at one pixel size, with its glyph cache. Made and owned by Font; lives until Font::Reset. The
 // sizes of a face share its one open font, which each sets to its own size before asking it anything.
 class FontInstance {
-  public:
+public:
     // `faceSize`: the size the shared `font` is set to now (none: `font` is this instance's alone).
     FontInstance(TTF_Font* font, int pixelSize, FontInstance* fallback, int* faceSize = nullptr);
     FontInstance(const FontInstance&) = delete;
@@ -47,7 +47,7 @@ class FontInstance {
     const GlyphInfo& RenderedGlyph(uint32_t codepoint, SDL_Renderer* renderer);
     float Kerning(uint32_t previous, uint32_t codepoint);
 
-  private:
+private:
     friend class Font;
     GlyphInfo& Entry(uint32_t codepoint);
     // The shared font set to this instance's size (none without a font).
@@ -78,7 +78,7 @@ class FontInstance {
 // metrics, and glyph pictures packed on shared atlas pages, so that all UI text batches. A glyph the face
 // lacks comes from DejaVu Sans; with no font at all, texts measure 0 and draw nothing.
 class Font {
-  public:
+public:
     // Never null (an instance without a font when none could be opened). Sizes are clamped to 1..256.
     static FontInstance* Get(FontFace face, int pixelSize);
     // Frees the atlas pages (done by itself when the render context switches away from their renderer);
@@ -94,7 +94,7 @@ class Font {
 
     static constexpr int kAtlasSize = 1024;
 
-  private:
+private:
     friend class FontInstance;
     // Frees (or, for pages of a renderer that may be gone, only forgets) the glyph pages; every glyph
     // rasterises again on its next draw.

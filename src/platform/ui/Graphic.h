@@ -25,7 +25,7 @@ struct UIDrawContext {
 // Base of the drawn UI elements (Image, Text). Drawn by the canvas in hierarchy order: a parent before
 // its children, siblings in order, so later ones lie on top. Hit tests run in the reverse order.
 class Graphic : public Component {
-  public:
+public:
     Color color{1, 1, 1, 1};
     // Whether touches stop at this graphic (and go to the selectable above it in the hierarchy).
     bool raycastTarget = true;

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/render/RenderBatch.h"
-#include "platform/render/Sprite.h"
 #include "platform/GameObject.h"
+#include "platform/render/RenderBatch.h"
 #include "platform/render/RenderContext.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 
@@ -86,8 +86,9 @@ bool Image::CoversView() const {
     const RectTransform* rt = rectTransform();
     if (!rt) return false;
     Rect r = DrawRect();
-    Vector2 p[4] = {Canvas::LocalToScreen(rt, {r.xMin(), r.yMin()}), Canvas::LocalToScreen(rt, {r.xMax(), r.yMin()}),
-                    Canvas::LocalToScreen(rt, {r.xMax(), r.yMax()}), Canvas::LocalToScreen(rt, {r.xMin(), r.yMax()})};
+    Vector2 p[4] = {
+        Canvas::LocalToScreen(rt, {r.xMin(), r.yMin()}), Canvas::LocalToScreen(rt, {r.xMax(), r.yMin()}),
+        Canvas::LocalToScreen(rt, {r.xMax(), r.yMax()}), Canvas::LocalToScreen(rt, {r.xMin(), r.yMax()})};
     // Upright only: a turned picture leaves corners of the view open.
     const float eps = 0.5f;
     if (std::fabs(p[0].y - p[1].y) > eps || std::fabs(p[0].x - p[3].x) > eps) return false;

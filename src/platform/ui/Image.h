@@ -11,7 +11,7 @@ struct Sprite;
 //  Sliced: nine-slice; the border strips keep their size, the middle stretches (rounded panels).
 //  Filled: only fillAmount (0..1) of the picture, horizontally, vertically or as a 360-degree sweep.
 class Image : public Graphic {
-  public:
+public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     // fillOrigin values, by fill method.
@@ -63,7 +63,7 @@ class Image : public Graphic {
     static int FillPolygon(const Rect& r, FillMethod method, int origin, bool clockwise, float amount,
                            Vector2 out[8]);
 
-  private:
+private:
     Rect DrawRect() const;
     void DrawSliced(UIDrawContext& ctx, const Rect& r, Color c);
     void DrawFilled(UIDrawContext& ctx, const Rect& r, Color c);

@@ -11,7 +11,7 @@ class RectTransform;
 // times the base's radius, and Horizontal / Vertical read the deflection, -1..1. Releasing (or Reset)
 // centres the knob and zeroes the values. Each finger is tracked separately, so two sticks work at once.
 class Joystick : public Selectable {
-  public:
+public:
     enum class AxisOptions { Both, Horizontal, Vertical };
     enum class Type { Fixed, Floating };
     enum class Visibility { Always, WhileHeld };
@@ -49,7 +49,7 @@ class Joystick : public Selectable {
     void Start() override;
     void Update() override;
 
-  private:
+private:
     void Follow(Vector2 screen);
     float Snap(float value, bool xAxis) const;
     void ShowBase();

@@ -6,7 +6,7 @@
 // An area that is held while a finger or the mouse presses it, and knows where that pointer is. Give it
 // a graphic (a transparent Image will do) so presses find it; elements above it take their own presses.
 class PointerArea : public Selectable {
-  public:
+public:
     PointerArea() { transition = Transition::None; }
 
     bool isHeld() const { return pressed_; }
@@ -16,6 +16,6 @@ class PointerArea : public Selectable {
     void OnPointerDown(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override { position_ = e.position; }
 
-  private:
+private:
     Vector2 position_;
 };

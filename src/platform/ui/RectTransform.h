@@ -32,7 +32,7 @@ struct Rect {
 // changes, the anchoredPosition is kept and the Transform follows, as the model requires.
 // A new RectTransform starts centred on its anchors (anchoredPosition 0), size 100 x 100.
 class RectTransform : public Component {
-  public:
+public:
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
 
@@ -80,7 +80,7 @@ class RectTransform : public Component {
 
     void Awake() override { Apply(); }
 
-  private:
+private:
     Vector2 AnchorReference() const;
     // Adopts an outside move of the Transform as a new anchoredPosition.
     void Pull() const;

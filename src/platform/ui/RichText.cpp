@@ -104,8 +104,9 @@ void RichText::Parse(std::string_view text, bool markup, std::vector<Char>& out)
     out.clear();
     constexpr int kMaxDepth = 16;
     Color stack[kMaxDepth];
-    int depth = 0;     // open colour tags on the stack
-    int overflow = 0;  // tags opened beyond kMaxDepth: counted, and their text keeps the deepest stored colour
+    int depth = 0;  // open colour tags on the stack
+    int overflow =
+        0;  // tags opened beyond kMaxDepth: counted, and their text keeps the deepest stored colour
     size_t pos = 0;
     while (pos < text.size()) {
         if (markup && text[pos] == '<') {

@@ -29,7 +29,7 @@ struct ColorBlock {
 // selectable is interactable while its own flag and every enclosing CanvasGroup allow it; a press on
 // one that is not interactable is swallowed, and losing interactability during a press cancels it.
 class Selectable : public Component {
-  public:
+public:
     enum class Transition { None, ColorTint };
 
     bool interactable = true;
@@ -58,11 +58,11 @@ class Selectable : public Component {
     void Update() override;
     void OnDisable() override;
 
-  protected:
+protected:
     Graphic* target() const;
     bool pressed_ = false;
 
-  private:
+private:
     Color currentTint_{1, 1, 1, 1};
     bool tintStarted_ = false;
 };

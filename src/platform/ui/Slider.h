@@ -16,7 +16,7 @@ class RectTransform;
 // parent (the slide area), whose rect is also the range a finger maps onto. Without a handle the fill's
 // parent, and without either the slider's own rect, is that range.
 class Slider : public Selectable {
-  public:
+public:
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
@@ -41,7 +41,7 @@ class Slider : public Selectable {
     void OnPressCancelled() override;
     void Start() override { UpdateVisuals(); }
 
-  private:
+private:
     float Clean(float v) const;
     void Set(float v, bool notify);
     void UpdateVisuals();

@@ -73,8 +73,8 @@ bool Text::FitsLaid() const {
     // is negative overhangs the edge it is aligned to by about one unit.
     constexpr float kSlack = 2;
     const Rect& r = laidRect_;
-    return ink_.xMin() >= r.xMin() - kSlack && ink_.xMax() <= r.xMax() + kSlack && ink_.yMin() >= r.yMin() - kSlack &&
-           ink_.yMax() <= r.yMax() + kSlack;
+    return ink_.xMin() >= r.xMin() - kSlack && ink_.xMax() <= r.xMax() + kSlack &&
+           ink_.yMin() >= r.yMin() - kSlack && ink_.yMax() <= r.yMax() + kSlack;
 }
 
 void Text::EnsureLayout() {
@@ -82,10 +82,10 @@ void Text::EnsureLayout() {
     Rect r = rt ? rt->rect() : Rect{};
     uint32_t generation = Font::generation();
     if (laidText_ == text && laidFont_ == font && laidSize_ == fontSize && laidBestFit_ == bestFit &&
-        laidMinSize_ == bestFitMinSize && laidAlignment_ == alignment &&
-        laidSpacing_ == lineSpacing && laidRich_ == richText && laidHorizontal_ == horizontalOverflow &&
-        laidVertical_ == verticalOverflow && laidRect_.x == r.x && laidRect_.y == r.y &&
-        laidRect_.width == r.width && laidRect_.height == r.height && laidGeneration_ == generation)
+        laidMinSize_ == bestFitMinSize && laidAlignment_ == alignment && laidSpacing_ == lineSpacing &&
+        laidRich_ == richText && laidHorizontal_ == horizontalOverflow && laidVertical_ == verticalOverflow &&
+        laidRect_.x == r.x && laidRect_.y == r.y && laidRect_.width == r.width &&
+        laidRect_.height == r.height && laidGeneration_ == generation)
         return;
     laidText_ = text;
     laidFont_ = font;

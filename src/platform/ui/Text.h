@@ -24,7 +24,7 @@ enum class VerticalWrapMode : uint8_t { Truncate, Overflow };
 // With bestFit the text is laid out smaller, down to bestFitMinSize, until it fits its rect.
 // Layout is cached and redone only when the text, font, size, alignment, wrapping or rect changes.
 class Text : public Graphic {
-  public:
+public:
     std::string text;
     FontFace font = FontFace::Body;
     int fontSize = 40;
@@ -74,7 +74,7 @@ class Text : public Graphic {
 
     void Draw(UIDrawContext& ctx) override;
 
-  private:
+private:
     void EnsureLayout();
     // Lays the text out at `size` into the members below.
     void LayOutAt(int size, const Rect& r);

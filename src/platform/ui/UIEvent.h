@@ -9,7 +9,7 @@
 // Listeners that act on other objects should hold Refs to them and check them.
 template <class... Args>
 class UIEvent {
-  public:
+public:
     using Listener = std::function<void(Args...)>;
 
     // Answers an id for RemoveListener.
@@ -34,7 +34,7 @@ class UIEvent {
             if (l.second) l.second(args...);
     }
 
-  private:
+private:
     std::vector<std::pair<int, Listener>> listeners_;
     int lastId_ = 0;
 };

@@ -63,7 +63,7 @@ struct UIViewAnimation {
 // object stays active, so components on it keep running. Registered from construction to destruction,
 // so a view is found whatever its object's state.
 class UIView : public Component {
-  public:
+public:
     enum class State { Hidden, Showing, Visible, Hiding };
 
     std::string category = "Uncategorized";
@@ -100,7 +100,7 @@ class UIView : public Component {
     void Awake() override;
     void Update() override { Advance(); }
 
-  private:
+private:
     struct Pose {
         float alpha = 1;
         Vector2 position;

@@ -11,13 +11,13 @@
 #include <thread>
 #include <vector>
 
+#include "TestFolder.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioTestUtil.h"
 #include "platform/audio/SynthRender.h"
-#include "TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -55,7 +55,7 @@ Synth::MusicDefinition ParseMusicFile(const std::string& name) {
 
 // The game's own clips, rendered once for the tests that judge them.
 class AuthoredAudio : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         LogCapture capture;
         AudioLibrary::Clear();
@@ -72,7 +72,7 @@ class AuthoredAudio : public ::testing::Test {
 };
 
 class TempAudioFolder : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir = TestFolder("audio");
         fs::remove_all(dir);
@@ -328,7 +328,8 @@ TEST_F(TempAudioFolder, TracksRenderInTheBackgroundAndIdleOnesAreDropped) {
         AudioLibrary::Update(1.f / 60);
     }
     EXPECT_EQ(tune->samples(), 44100);
-    for (int frame = 0; frame < int(AudioLibrary::kKeepSeconds * 60) + 2; ++frame) AudioLibrary::Update(1.f / 60);
+    for (int frame = 0; frame < int(AudioLibrary::kKeepSeconds * 60) + 2; ++frame)
+        AudioLibrary::Update(1.f / 60);
     EXPECT_EQ(tune->samples(), 0);
     EXPECT_TRUE(tune->loops());
     AudioLibrary::Request(tune);
@@ -348,13 +349,14 @@ TEST(AudioLibraryBuild, BuildsFromTextOrExplainsWhyNot) {
 // A definition nested too deep to parse safely is hostile, not just broken: it is listed as refused
 // (the game exits) instead of playing silence, and a broken one is not.
 TEST_F(TempAudioFolder, ADeeplyNestedDefinitionIsRefused) {
-    Write("sfx/deep.json", "{\"type\": \"sound\", \"layers\": " + std::string(100000, '[') +
-                               std::string(100000, ']') + "}");
+    Write("sfx/deep.json",
+          "{\"type\": \"sound\", \"layers\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
     Write("sfx/broken.json", "{ \"type\": \"sound\", ");
     LogCapture log;
     AudioLibrary::LoadFolder(dir.string());
     EXPECT_EQ(AudioLibrary::Refused(), std::vector<std::string>{Path("sfx/deep.json")});
-    EXPECT_TRUE(log.Has(Path("sfx/deep.json") + ": not valid JSON: nested deeper than 32 levels; the game can't run"))
+    EXPECT_TRUE(
+        log.Has(Path("sfx/deep.json") + ": not valid JSON: nested deeper than 32 levels; the game can't run"))
         << ::testing::PrintToString(log.lines);
     AudioLibrary::Clear();
     EXPECT_TRUE(AudioLibrary::Refused().empty());

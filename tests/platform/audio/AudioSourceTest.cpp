@@ -18,7 +18,7 @@ std::unique_ptr<AudioClip> Ramp(const char* name, float seconds, float loopStart
 
 // Players under the silent driver, in a fresh headless scene (frames of exactly 1/60 s = 735 samples).
 class AudioSourceTest : public SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         AudioSystem::Open(true);

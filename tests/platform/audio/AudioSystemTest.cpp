@@ -11,10 +11,10 @@
 #include <thread>
 #include <vector>
 
+#include "TestFolder.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioClipDevice.h"
-#include "TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -22,7 +22,7 @@ namespace {
 
 // Sets environment variables for one test and puts the old values back afterwards.
 class Env {
-  public:
+public:
     void Set(const char* name, const std::string& value) {
         const char* old = std::getenv(name);
         saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
@@ -37,12 +37,12 @@ class Env {
         }
     }
 
-  private:
+private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
 class AudioSystemTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         AudioSystem::Close();
         Log::SetSink([this](std::string_view l) { logs.emplace_back(l); });

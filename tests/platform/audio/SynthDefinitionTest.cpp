@@ -100,7 +100,8 @@ TEST(SynthDefinition, DefinitionsLongerThanTheClipCapAreRefused) {
     // 16 steps at 120 BPM and 4 steps a beat: 2 s a pass.
     const std::string bar = R"("p": {"instrument": "kick", "notes": "x . . . x . . . x . . . x . . ."})";
     std::string sections;
-    for (int i = 0; i < 4; ++i) sections += std::string(i ? ", " : "") + R"({"patterns": ["p"], "repeat": 256})";
+    for (int i = 0; i < 4; ++i)
+        sections += std::string(i ? ", " : "") + R"({"patterns": ["p"], "repeat": 256})";
     struct Case {
         std::string text;
         std::string error;

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TestFolder.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioLibrary.h"
-#include "TestFolder.h"
 
 namespace fs = std::filesystem;
 

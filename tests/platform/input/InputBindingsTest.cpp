@@ -11,7 +11,7 @@ using K = KeyCode;
 using P = PadButton;
 
 class Bindings : public SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         Input::Install(*scene);
@@ -44,12 +44,21 @@ TEST_F(Bindings, AReboundActionComesFromItsNewKeyAndTheOldOneDoesNothing) {
     struct Case {
         K pressed, arrives;
     };
-    const Case defaults[] = {{K::LeftArrow, K::LeftArrow}, {K::A, K::LeftArrow}, {K::D, K::RightArrow},
-                             {K::J, K::Z},                 {K::K, K::X},         {K::W, K::UpArrow},
-                             {K::Space, K::Space},         {K::P, K::Escape},    {K::KeypadEnter, K::Return},
-                             {K::Backspace, K::Escape},    {K::Escape, K::Escape}, {K::G, K::G},
+    const Case defaults[] = {{K::LeftArrow, K::LeftArrow},
+                             {K::A, K::LeftArrow},
+                             {K::D, K::RightArrow},
+                             {K::J, K::Z},
+                             {K::K, K::X},
+                             {K::W, K::UpArrow},
+                             {K::Space, K::Space},
+                             {K::P, K::Escape},
+                             {K::KeypadEnter, K::Return},
+                             {K::Backspace, K::Escape},
+                             {K::Escape, K::Escape},
+                             {K::G, K::G},
                              {K::DownArrow, K::DownArrow}};
-    for (const Case& c : defaults) EXPECT_EQ(d.Translate(c.pressed), c.arrives) << InputBindings::KeyName(c.pressed);
+    for (const Case& c : defaults)
+        EXPECT_EQ(d.Translate(c.pressed), c.arrives) << InputBindings::KeyName(c.pressed);
     EXPECT_EQ(d.Translate(P::B), K::Escape);
     EXPECT_EQ(d.Translate(P::A), K::Return);
     EXPECT_EQ(d.Translate(P::RightShoulder), K::Space);

@@ -8,7 +8,7 @@
 #include "platform/render/RenderContext.h"
 
 class InputTest : public SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         Input::Install(*scene);

@@ -12,7 +12,7 @@
 
 // A replay file is outside input: everything in it is checked before anything plays.
 class ReplayFile : public SceneTest {
-  protected:
+protected:
     // Records a few steps of a bare scene: a key press, a touch, a stick; returns the file's bytes.
     std::string Recorded() {
         Input::Install(*scene);
@@ -89,8 +89,8 @@ TEST_F(ReplayFile, DamagedOrForeignFilesAreRefusedWithTheirFault) {
         {"hash interval 0", with([&](std::string& b) { std::memset(&b[seedAt + 8], 0, 4); }), "interval"},
         {"too many saves", with([&](std::string& b) { b[saveCountAt] = 9; }), "too many save files"},
         {"a save of an unknown name", with([&](std::string& b) { b[saveCountAt + 1] = 7; }), "unknown name"},
-        {"a save larger than saves are", with([&](std::string& b) { std::memset(&b[saveCountAt + 2], 0x7f, 4); }),
-         "larger than a save"},
+        {"a save larger than saves are",
+         with([&](std::string& b) { std::memset(&b[saveCountAt + 2], 0x7f, 4); }), "larger than a save"},
         {"bytes after the end", good + "x", "after the end"},
         {"an unknown record", with([&](std::string& b) { b.insert(b.size() - 17, 1, char(42)); }),
          "unknown record"},

@@ -12,7 +12,7 @@
 
 namespace {
 class AnimatorTest : public SceneTest {
-  protected:
+protected:
     // An animator with states Idle (1 s loop) and Fire (0.5 s, once), built inside a template build so
     // the set-up is complete before it wakes.
     Animator* Make() {

@@ -20,7 +20,7 @@ struct Mover : Component {
 }  // namespace
 
 class DrawnPoseTest : public SceneTest {
-  protected:
+protected:
     GameObject* MovingSprite(float speed, float spin = 0) {
         GameObject* g = scene->CreateGameObject("plane");
         renderer = g->AddComponent<SpriteRenderer>();
@@ -59,7 +59,7 @@ TEST_F(DrawnPoseTest, DrawnMotionIsEvenAtEveryFrameRate) {
 TEST_F(DrawnPoseTest, RotationBlendsByAngleAndTheSimulationPoseIsUntouched) {
     GameObject* g = MovingSprite(0, 360.f);  // a turn a second: 6 degrees a step
     Frames(3);
-    scene->Frame(0.5f / 60);                  // half a step of real time: one step ahead, drawn midway
+    scene->Frame(0.5f / 60);  // half a step of real time: one step ahead, drawn midway
     ASSERT_NEAR(Time::interpolation(), 0.5f, 1e-4);
     Transform::Affine m = renderer->drawnMatrix();
     float drawn = std::atan2(m.b, m.a) * Mathf::Rad2Deg;
@@ -79,18 +79,24 @@ TEST_F(DrawnPoseTest, TeleportsReuseAndReparentingSnap) {
     };
     const std::vector<Case> cases = {
         {"moves on", [](GameObject*, GameObject*) {}, false},
-        {"announced teleport", [](GameObject* g, GameObject*) {
+        {"announced teleport",
+         [](GameObject* g, GameObject*) {
              g->transform->localPosition.x += 0.5f;
              g->transform->SnapDrawnPose();
-         }, true},
-        {"jump further than motion goes", [](GameObject* g, GameObject*) { g->transform->localPosition.x += 8; }, true},
+         },
+         true},
+        {"jump further than motion goes",
+         [](GameObject* g, GameObject*) { g->transform->localPosition.x += 8; }, true},
         {"flipped", [](GameObject* g, GameObject*) { g->transform->localEulerAngles.z += 180; }, true},
-        {"pool reuse", [](GameObject* g, GameObject*) {
+        {"pool reuse",
+         [](GameObject* g, GameObject*) {
              g->SetActive(false);
              g->transform->localPosition.x = 1;
              g->SetActive(true);
-         }, true},
-        {"new parent", [](GameObject* g, GameObject* other) { g->transform->SetParent(other->transform); }, true},
+         },
+         true},
+        {"new parent", [](GameObject* g, GameObject* other) { g->transform->SetParent(other->transform); },
+         true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);

@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class FontsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         broken = fs::temp_directory_path() / ("flakstorm-broken-font-" + std::to_string(::getpid()) + ".ttf");
         std::ofstream(broken) << "not a font";

@@ -24,7 +24,7 @@ struct Pixel {
 
 // The whole shell, headless, in this process: the gallery drawn into the offscreen target and read back.
 class GalleryRenderTest : public ::testing::TestWithParam<const char*> {
-  protected:
+protected:
     void SetUp() override {
         Time::Reset();
         Layers::Reset();
@@ -151,7 +151,8 @@ TEST_P(GalleryRenderTest, RunWritesTheRequestedScreenshotsAndFailsOnMissedOnes) 
         EXPECT_TRUE(fs::exists(dir / "fine.png"));
         EXPECT_FALSE(fs::exists(missed.file));
         bool reported = false;
-        for (auto& l : logs) reported = reported || l.find(missed.file + " was not written") != std::string::npos;
+        for (auto& l : logs)
+            reported = reported || l.find(missed.file + " was not written") != std::string::npos;
         EXPECT_TRUE(reported);
     }
     EXPECT_GT(app.startupMs(), 0);

@@ -12,7 +12,7 @@
 // filled per frame are counted so that hidden drawing shows up in the figures.
 namespace {
 class OpaqueCover : public RenderTest {
-  protected:
+protected:
     void SetUp() override {
         RenderTest::SetUp();
         MakeCamera({0, 0, 1, 1});

@@ -11,7 +11,7 @@
 
 namespace {
 class ParticleTest : public SceneTest {
-  protected:
+protected:
     ParticleSystem* Make(float rate, float lifetime) {
         GameObject* g = scene->CreateGameObject("Particles");
         auto* ps = g->AddComponent<ParticleSystem>();

@@ -25,7 +25,7 @@ inline std::ostream& operator<<(std::ostream& os, const Rgb& c) {
 // for it: rendering checks without any video driver. `software` picks the picture path of the batch
 // (one copy per picture, as on the software renderer) or the geometry path (as on OpenGL).
 class RenderTest : public SceneTest {
-  protected:
+protected:
     static constexpr int kW = 540, kH = 960;
 
     void SetUp() override {

@@ -10,7 +10,7 @@
 
 namespace {
 class RenderPassTest : public RenderTest {
-  protected:
+protected:
     // A flat square of the given colour and size at a point.
     SpriteRenderer* Square(Vector3 at, float size, Color c, int order) {
         GameObject* g = scene->CreateGameObject("Square");

@@ -24,7 +24,7 @@ const char* kInvisible =
 
 // A folder of sprite files made for one test, removed afterwards; the library is reset around it.
 class SpriteLibraryTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         folder = fs::temp_directory_path() / ("flakstorm-sprites-" + std::to_string(::getpid()));
         fs::remove_all(folder);

@@ -12,7 +12,7 @@
 // picture on screen, fewer pixels filled.
 namespace {
 class SpriteVisiblePart : public RenderTest {
-  protected:
+protected:
     void SetUp() override {
         RenderTest::SetUp();
         MakeCamera({0.2f, 0.3f, 0.4f, 1});
@@ -46,7 +46,8 @@ class SpriteVisiblePart : public RenderTest {
     static int Differing(const std::vector<Rgb>& a, const std::vector<Rgb>& b) {
         int n = 0;
         for (size_t i = 0; i < a.size(); ++i)
-            n += std::max({std::abs(a[i].r - b[i].r), std::abs(a[i].g - b[i].g), std::abs(a[i].b - b[i].b)}) > 1;
+            n += std::max({std::abs(a[i].r - b[i].r), std::abs(a[i].g - b[i].g), std::abs(a[i].b - b[i].b)}) >
+                 1;
         return n;
     }
     Sprite* sprite = nullptr;

@@ -7,7 +7,7 @@
 
 namespace {
 class TrailTest : public SceneTest {
-  protected:
+protected:
     TrailRenderer* MakeTrail(int capacity = TrailRenderer::kDefaultCapacity) {
         GameObject* g = scene->CreateGameObject("Bullet");
         auto* trail = g->AddComponent<TrailRenderer>(capacity);

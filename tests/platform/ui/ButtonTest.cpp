@@ -23,7 +23,7 @@ struct ClickCase {
 }  // namespace
 
 class ButtonClickTable : public UiTest, public ::testing::WithParamInterface<ClickCase> {
-  protected:
+protected:
     void SetUp() override {
         UiTest::SetUp();
         RectTransform* group = Rect("Group", root, UILayout::Fill());

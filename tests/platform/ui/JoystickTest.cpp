@@ -8,7 +8,7 @@
 
 // A 400 x 400 touch area centred at (540, 960) with a base of radius 100 at its centre.
 class JoystickTest : public UiTest {
-  protected:
+protected:
     void SetUp() override {
         UiTest::SetUp();
         stick = MakeStick("Stick", {0, 0});

@@ -15,7 +15,7 @@ struct GroupCase {
 };
 
 class NumberFormatTable : public ::testing::TestWithParam<GroupCase> {
-  protected:
+protected:
     void TearDown() override { NumberFormat::SetCulture(NumberFormat::Culture::FollowLanguage); }
 };
 }  // namespace

@@ -9,7 +9,7 @@
 // A 600 x 60 slider at the canvas centre: its box spans x 240..840, y 930..990; the handle's centre
 // travels 270..810 (the slide area is inset by half the 60-unit handle).
 class SliderTest : public UiTest {
-  protected:
+protected:
     void SetUp() override {
         UiTest::SetUp();
         slider =

@@ -17,7 +17,7 @@ const char* kVietnamese = "Chúc mừng · Nhiệm vụ · Cửa hàng · Điể
 
 // Measuring needs no renderer; texts live in a 1080 x 1920 canvas.
 class TextLayoutTest : public SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         canvas = UIFactory::CreateCanvas(*scene, "Canvas");
@@ -114,7 +114,8 @@ TEST_F(TextLayoutTest, BestFitShrinksToTheLargestSizeThatFits) {
     EXPECT_LT(size, 76);
     EXPECT_GE(size, t->bestFitMinSize);
     // One size up would not fit.
-    Text* bigger = Make("HOÀN THÀNH NHIỆM VỤ", {600, 150}, TextAnchor::MiddleCenter, FontFace::Display, size + 1);
+    Text* bigger =
+        Make("HOÀN THÀNH NHIỆM VỤ", {600, 150}, TextAnchor::MiddleCenter, FontFace::Display, size + 1);
     EXPECT_FALSE(bigger->FitsRect());
     // A text that fits keeps its size; the floor holds when nothing fits.
     t->SetText("OK");
@@ -160,7 +161,7 @@ TEST_F(TextLayoutTest, PixelSizesShareOneOpenFaceAndMeasureAsTheirOwn) {
 
 // Drawn through the overlay pass with SDL's software renderer.
 class TextRenderTest : public RenderTest {
-  protected:
+protected:
     void TearDown() override {
         Fonts::ResetCandidates();
         Font::Reset();
@@ -220,7 +221,8 @@ TEST_F(TextRenderTest, MissingFontLogsAndFallsBack) {
 // and freeing the pages makes every glyph, from the table of common ones or not, rasterise again.
 TEST_F(TextRenderTest, GlyphsKeepTheirPlaceAndRasteriseAgainAfterThePagesGo) {
     FontInstance* f = Font::Get(FontFace::Body, 37);
-    const uint32_t kept[] = {'A', '?', 0x1EC3 /* ể */, 0x4E00 /* one the faces may lack: the fallback's, or '?' */};
+    const uint32_t kept[] = {'A', '?', 0x1EC3 /* ể */,
+                             0x4E00 /* one the faces may lack: the fallback's, or '?' */};
     std::vector<const GlyphInfo*> entries;
     for (uint32_t cp : kept) {
         entries.push_back(&f->RenderedGlyph(cp, renderer));

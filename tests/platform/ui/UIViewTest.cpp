@@ -9,7 +9,7 @@
 
 // Headless frames are 1/60 s of unscaled time; the game is paused throughout (time scale 0).
 class UIViewTest : public UiTest {
-  protected:
+protected:
     void SetUp() override {
         UiTest::SetUp();
         Time::SetTimeScale(0);

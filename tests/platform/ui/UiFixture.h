@@ -13,7 +13,7 @@
 // A scene with input installed and one overlay canvas. Without a render context the view is the
 // reference 1080 x 1920, so screen pixels equal canvas units and the canvas centre is (540, 960).
 class UiTest : public SceneTest {
-  protected:
+protected:
     void SetUp() override {
         SceneTest::SetUp();
         Input::Install(*scene);
