@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 PACKAGES=(cmake g++ make pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libbox2d-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev
-  xvfb xdotool python3)
+  xvfb xdotool python3 clang-format)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
