@@ -2,7 +2,11 @@
 
 #include <cstddef>
 
-// Counts heap allocations made through operator new in the benchmark binary.
+#include "alloc/AllocationCounter.h"
+
+// Heap allocations made through operator new in the benchmark binary, which links the game's counter.
 namespace AllocCounter {
-size_t count();
+inline size_t count() {
+    return size_t(AllocationCount());
 }
+}  // namespace AllocCounter
