@@ -1,21 +1,14 @@
 #include <string>
 #include <vector>
 
-#include "GameScreensKit.h"
+#include "FocusScreensKit.h"
 #include "ui/KeyboardFocus.h"
 #include "ui/SliderController.h"
 #include "ui/UIButtonController.h"
 
 namespace {
-class PadFocus : public GameScreens {
+class PadFocus : public FocusScreens {
 protected:
-    void SetUp() override {
-        GameScreens::SetUp();
-        Start();
-        focus = ui->GetComponent<KeyboardFocus>();
-        ASSERT_NE(focus, nullptr);
-    }
-    std::string Focused() const { return focus->focused() ? focus->focused()->gameObject->name : "<none>"; }
     // The focused button after each push of the left stick, held for `hold` frames and let go.
     std::vector<std::string> Pushes(std::initializer_list<Vector2> pushes, int hold = 2) {
         std::vector<std::string> seen;
@@ -28,7 +21,6 @@ protected:
         }
         return seen;
     }
-    KeyboardFocus* focus = nullptr;
 };
 using Path = std::vector<std::string>;
 }  // namespace

@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "GameScreensKit.h"
+#include "FocusScreensKit.h"
 #include "components/LocalizedText.h"
 #include "data/JsonStore.h"
 #include "fx/ThreatPalette.h"
@@ -24,15 +24,8 @@
 namespace {
 using State = GameController::State;
 
-class Focus : public GameScreens {
+class Focus : public FocusScreens {
 protected:
-    void SetUp() override {
-        GameScreens::SetUp();
-        Start();
-        focus = ui->GetComponent<KeyboardFocus>();
-        ASSERT_NE(focus, nullptr);
-    }
-    std::string Focused() const { return focus->focused() ? focus->focused()->gameObject->name : "<none>"; }
     // The focused button after each key in turn (the first key only brings the ring up).
     std::vector<std::string> Walk(std::initializer_list<KeyCode> keys) {
         std::vector<std::string> seen;
@@ -43,7 +36,6 @@ protected:
         return seen;
     }
     using Path = std::vector<std::string>;
-    KeyboardFocus* focus = nullptr;
 };
 constexpr KeyCode Up = KeyCode::UpArrow, Down = KeyCode::DownArrow, Left = KeyCode::LeftArrow,
                   Right = KeyCode::RightArrow;
